@@ -1,0 +1,124 @@
+#include "platform/ui/dialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace zelta::ui {
+namespace {
+
+Dialogs*& installed() {
+  static Dialogs* service = nullptr;
+  return service;
+}
+
+QMessageBox::StandardButton toStandard(Button b) {
+  switch (b) {
+    case Button::Ok: return QMessageBox::Ok;
+    case Button::Yes: return QMessageBox::Yes;
+    case Button::No: return QMessageBox::No;
+    case Button::Cancel: return QMessageBox::Cancel;
+    case Button::None: break;
+  }
+  return QMessageBox::NoButton;
+}
+
+Button fromStandard(int b) {
+  switch (b) {
+    case QMessageBox::Ok: return Button::Ok;
+    case QMessageBox::Yes: return Button::Yes;
+    case QMessageBox::No: return Button::No;
+    case QMessageBox::Cancel: return Button::Cancel;
+    default: return Button::Cancel;
+  }
+}
+
+// Ends a local event loop when the watched window is hidden or closed.
+class HideWatcher : public QObject {
+public:
+  explicit HideWatcher(QEventLoop* loop) : loop_(loop) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Hide || e->type() == QEvent::Close) loop_->quit();
+    return false;
+  }
+
+private:
+  QEventLoop* loop_;
+};
+
+}  // namespace
+
+void Dialogs::warning(const QString& text) {
+  message(MessageKind::Warning, QStringLiteral("Atenção"), text, Button::Ok, Button::Ok);
+}
+
+void Dialogs::advertencia(const QString& text) {
+  message(MessageKind::Warning, QStringLiteral(".:: Advertência ::."), text, Button::Ok, Button::Ok);
+}
+
+void Dialogs::information(const QString& text, const QString& title) {
+  message(MessageKind::Information, title, text, Button::Ok, Button::Ok);
+}
+
+void Dialogs::error(const QString& text, const QString& title) {
+  message(MessageKind::Error, title, text, Button::Ok, Button::Ok);
+}
+
+void Dialogs::showMessage(const QString& text) {
+  message(MessageKind::Plain, QApplication::applicationName(), text, Button::Ok, Button::Ok);
+}
+
+bool Dialogs::confirm(const QString& text, const QString& title) {
+  return message(MessageKind::Question, title, text, Button::Yes | Button::No, Button::Yes) == Button::Yes;
+}
+
+Button Dialogs::confirmYesNoCancel(const QString& text, const QString& title) {
+  return message(MessageKind::Question, title, text, Button::Yes | Button::No | Button::Cancel,
+                 Button::Yes);
+}
+
+Dialogs& dialogs() {
+  static WidgetDialogs real;
+  return installed() ? *installed() : real;
+}
+
+Dialogs* setDialogs(Dialogs* service) {
+  Dialogs* previous = installed();
+  installed() = service;
+  return previous;
+}
+
+Button WidgetDialogs::message(MessageKind kind, const QString& title, const QString& text,
+                              Buttons buttons, Button defaultButton) {
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  switch (kind) {
+    case MessageKind::Warning: icon = QMessageBox::Warning; break;
+    case MessageKind::Information: icon = QMessageBox::Information; break;
+    case MessageKind::Error: icon = QMessageBox::Critical; break;
+    case MessageKind::Question: icon = QMessageBox::Question; break;
+    case MessageKind::Plain: break;
+  }
+  QMessageBox box(icon, title, text, QMessageBox::NoButton, QApplication::activeWindow());
+  for (Button b : {Button::Ok, Button::Yes, Button::No, Button::Cancel})
+    if (buttons.testFlag(b)) box.addButton(toStandard(b));
+  if (defaultButton != Button::None) box.setDefaultButton(toStandard(defaultButton));
+  return fromStandard(box.exec());
+}
+
+int WidgetDialogs::execModal(QWidget* window) {
+  if (auto* dialog = qobject_cast<QDialog*>(window)) return dialog->exec();
+  // A plain window shown modally: a local event loop that ends when the window hides or closes.
+  QEventLoop loop;
+  HideWatcher watcher(&loop);
+  window->installEventFilter(&watcher);
+  window->setWindowModality(Qt::ApplicationModal);
+  window->show();
+  loop.exec();
+  window->removeEventFilter(&watcher);
+  const QVariant result = window->property("modalResult");
+  return result.isValid() ? result.toInt() : 0;
+}
+
+}  // namespace zelta::ui
