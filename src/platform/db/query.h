@@ -135,6 +135,9 @@ public:
   QVariant currentOldValue(int index) const;
   bool currentBlobModified(int index) const;
   void setCurrentValue(int index, const QVariant& v);
+  // Values of any visible record without moving to it (grids).
+  QVariant valueAt(int visibleRow, int fieldIndex) const;
+  QString displayTextAt(int visibleRow, int fieldIndex) const;
 
 signals:
   void stateChanged();
@@ -160,6 +163,9 @@ private:
   void notifyScroll();
   void notifyState();
   void applyRow(Row& row);
+  void markCommitted(Row& row);
+  void beginInsert(Row* row, int position);
+  void discardInsert();
   Row* currentRow() const;
 
   Database* db_;
@@ -181,6 +187,8 @@ private:
   Row* insertedRow_ = nullptr;                       // the row an insert added, until posted
   int rowsAffected_ = 0;
   int disabled_ = 0;
+  mutable Row* peekRow_ = nullptr;                   // a record read without moving to it
+  Row* calcRow_ = nullptr;                           // the record onCalcFields is filling
   bool pendingData_ = false, pendingScroll_ = false, pendingRecord_ = false;
 };
 

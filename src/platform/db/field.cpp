@@ -1,0 +1,176 @@
+#include "platform/db/field.h"
+
+#include <cmath>
+
+#include "platform/core/format.h"
+#include "platform/db/db_error.h"
+#include "platform/db/query.h"
+
+namespace zelta::db {
+
+Field::Field(Query* query, QString name, FieldType type) : query_(query), name_(std::move(name)), type_(type) {}
+
+QVariant Field::value() const {
+  if (validating_) return proposed_;
+  return query_->currentValue(index_);
+}
+
+bool Field::isNull() const {
+  const QVariant v = value();
+  return !v.isValid() || v.isNull();
+}
+
+QVariant Field::convert(const QVariant& v) const {
+  if (!v.isValid() || v.isNull()) return {};
+  bool ok = true;
+  switch (type_) {
+    case FieldType::Float: {
+      if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString();
+        if (s.trimmed().isEmpty()) return {};
+        const auto d = parseFloatText(s);
+        if (!d) throw DatasetError(QStringLiteral("'%1' não é um valor numérico válido para o campo '%2'").arg(s, name_));
+        return *d;
+      }
+      const double d = v.toDouble(&ok);
+      if (ok) return d;
+      break;
+    }
+    case FieldType::Integer: {
+      if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString();
+        if (s.trimmed().isEmpty()) return {};
+        const auto d = parseFloatText(s);
+        if (!d || *d != std::floor(*d))
+          throw DatasetError(QStringLiteral("'%1' não é um número inteiro válido para o campo '%2'").arg(s, name_));
+        return static_cast<qlonglong>(*d);
+      }
+      const double d = v.toDouble(&ok);
+      if (ok) return static_cast<qlonglong>(std::llround(d));
+      break;
+    }
+    case FieldType::String:
+    case FieldType::Unknown: {
+      QString s = v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 15) : v.toString();
+      if (size > 0 && s.size() > size) s.truncate(size);
+      return s;
+    }
+    case FieldType::DateTime: {
+      if (v.typeId() == QMetaType::QDateTime) return v;
+      if (v.typeId() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
+      if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString();
+        if (s.trimmed().isEmpty()) return {};
+        if (auto d = parseDateTimeText(s)) return *d;
+        const QDateTime iso = QDateTime::fromString(s, Qt::ISODate);
+        if (iso.isValid()) return iso;
+        throw DatasetError(QStringLiteral("'%1' não é uma data válida").arg(s));
+      }
+      break;
+    }
+    case FieldType::Boolean:
+      return v.toBool();
+    case FieldType::Blob:
+      return v.toByteArray();
+  }
+  throw DatasetError(QStringLiteral("Valor inválido para o campo '%1'").arg(name_));
+}
+
+void Field::setValue(const QVariant& v) {
+  if (readOnly && !calculated_) throw DatasetError(QStringLiteral("O campo '%1' não pode ser alterado").arg(name_));
+  const QVariant converted = convert(v);
+  if (onValidate) {
+    // The handler reads the proposed value through this field, as the suite's validators do.
+    proposed_ = converted;
+    validating_ = true;
+    try {
+      onValidate(*this);
+    } catch (...) {
+      validating_ = false;
+      proposed_ = QVariant();
+      throw;
+    }
+    validating_ = false;
+    proposed_ = QVariant();
+  }
+  query_->setCurrentValue(index_, converted);
+  if (onChange) onChange(*this);
+}
+
+double Field::asFloat() const {
+  const QVariant v = value();
+  if (!v.isValid() || v.isNull()) return 0.0;
+  if (v.typeId() == QMetaType::QString) return parseFloatText(v.toString()).value_or(0.0);
+  if (v.typeId() == QMetaType::QDateTime) return static_cast<double>(v.toDateTime().toSecsSinceEpoch()) / 86400.0;
+  return v.toDouble();
+}
+
+qlonglong Field::asInteger() const { return static_cast<qlonglong>(std::llround(asFloat())); }
+
+QString Field::asString() const {
+  const QVariant v = value();
+  if (!v.isValid() || v.isNull()) return {};
+  switch (v.typeId()) {
+    case QMetaType::Double: return QString::number(v.toDouble(), 'g', 15);
+    case QMetaType::QDateTime: return dateTimeToStr(v.toDateTime());
+    case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default: return v.toString();
+  }
+}
+
+QDateTime Field::asDateTime() const {
+  const QVariant v = value();
+  if (!v.isValid() || v.isNull()) return {};
+  if (v.typeId() == QMetaType::QDateTime) return v.toDateTime();
+  if (v.typeId() == QMetaType::QString) return parseDateTimeText(v.toString()).value_or(QDateTime());
+  return v.toDateTime();
+}
+
+bool Field::asBoolean() const {
+  const QVariant v = value();
+  if (!v.isValid() || v.isNull()) return false;
+  if (v.typeId() == QMetaType::QString) {
+    const QString s = v.toString().trimmed().toUpper();
+    return s == QLatin1String("1") || s == QLatin1String("S") || s == QLatin1String("T") || s == QLatin1String("TRUE");
+  }
+  return v.toDouble() != 0;
+}
+
+QByteArray Field::asBytes() const { return value().toByteArray(); }
+
+void Field::setAsString(const QString& v) { setValue(v.isEmpty() ? QVariant() : QVariant(v)); }
+
+QVariant Field::oldValue() const { return query_->currentOldValue(index_); }
+
+bool Field::modified() const { return query_->currentBlobModified(index_); }
+
+QString Field::displayText() const {
+  const QVariant v = value();
+  if (!v.isValid() || v.isNull()) return {};
+  switch (type_) {
+    case FieldType::Float:
+    case FieldType::Integer:
+      return displayFormat.isEmpty() ? floatToStr(v.toDouble()) : formatFloat(displayFormat, v.toDouble());
+    case FieldType::DateTime:
+      return displayFormat.isEmpty() ? dateTimeToStr(v.toDateTime()) : formatDateTime(displayFormat, v.toDateTime());
+    case FieldType::Blob:
+      return QStringLiteral("(BLOB)");
+    default:
+      return asString();
+  }
+}
+
+QString Field::text() const {
+  const QVariant v = value();
+  if (!v.isValid() || v.isNull()) return {};
+  if (isNumeric()) return editFormat.isEmpty() ? floatToStr(v.toDouble()) : formatFloat(editFormat, v.toDouble());
+  if (type_ == FieldType::DateTime) return dateTimeToStr(v.toDateTime());
+  return asString();
+}
+
+void Field::setText(const QString& text) {
+  if (text.trimmed().isEmpty() && type_ != FieldType::String) setValue(QVariant());
+  else setAsString(text);
+}
+
+}  // namespace zelta::db
