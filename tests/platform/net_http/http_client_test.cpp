@@ -1,0 +1,263 @@
+// The HTTP layer against real servers on loopback: what arrives on the wire, how statuses and
+// transport failures come back, TLS verification, and the modal wait indicator.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QNetworkProxy>
+#include <QTcpServer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/net/http_client.h"
+#include "platform/net/http_wait_indicator.h"
+#include "platform/net_http/loopback_http_server.h"
+#include "platform/net_http/throwaway_pki.h"
+
+using namespace zelta::net;
+using zelta::test::LoopbackHttpServer;
+using zelta::test::ScriptedAnswer;
+
+namespace {
+
+HttpRequest jsonRequest(const QString& url, HttpMethod method, const QByteArray& body) {
+  HttpRequest r;
+  r.method = method;
+  r.url = QUrl(url);
+  r.body = body;
+  r.contentType = "application/json";
+  r.contentEncoding = "UTF-8";
+  r.accept = "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8";
+  r.userAgent = "Mozilla/3.0 (compatible; Indy Library)";
+  r.userName = QStringLiteral("integrador");
+  r.password = QStringLiteral("s3nh@:ç");
+  return r;
+}
+
+// A port nothing listens on: bound once, then released.
+quint16 closedPort() {
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  const quint16 port = probe.serverPort();
+  probe.close();
+  return port;
+}
+
+}  // namespace
+
+struct MethodCase {
+  HttpMethod method;
+  QByteArray wireName;
+};
+
+class HttpMethods : public ::testing::TestWithParam<MethodCase> {};
+
+// Every method carries the body byte for byte, with the headers the peers expect and the
+// credentials on the first (and only) request.
+TEST_P(HttpMethods, SendBodyAndHeadersOnTheFirstRequest) {
+  LoopbackHttpServer server;
+  ASSERT_TRUE(server.start());
+  const QByteArray body = QStringLiteral(R"({"z":1,"a":"Integração","m":[1,2]})").toUtf8();
+
+  HttpClient client;
+  const HttpResponse answer =
+      client.send(jsonRequest(server.baseUrl() + "/api/webhook", GetParam().method, body));
+
+  EXPECT_EQ(answer.status, 200);
+  EXPECT_EQ(answer.body, QByteArray(R"({"status":"OK","message":"ok"})"));
+  ASSERT_EQ(server.requests().size(), 1u);
+  const auto& got = server.requests()[0];
+  EXPECT_EQ(got.method, GetParam().wireName);
+  EXPECT_EQ(got.target, "/api/webhook");
+  EXPECT_EQ(got.version, "HTTP/1.1");
+  EXPECT_EQ(got.body, body);
+  EXPECT_EQ(got.header("Content-Type"), "application/json");
+  EXPECT_EQ(got.header("Content-Encoding"), "UTF-8");
+  EXPECT_EQ(got.header("Accept"), "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
+  EXPECT_EQ(got.header("User-Agent"), "Mozilla/3.0 (compatible; Indy Library)");
+  EXPECT_EQ(got.header("Authorization"),
+            "Basic " + QStringLiteral("integrador:s3nh@:ç").toUtf8().toBase64());
+}
+
+INSTANTIATE_TEST_SUITE_P(AllMethods, HttpMethods,
+                         ::testing::Values(MethodCase{HttpMethod::Post, "POST"},
+                                           MethodCase{HttpMethod::Put, "PUT"},
+                                           MethodCase{HttpMethod::Delete, "DELETE"},
+                                           MethodCase{HttpMethod::Get, "GET"}),
+                         [](const auto& info) { return std::string(info.param.wireName.constData()); });
+
+TEST(HttpClient, WithoutCredentialsSendsNoAuthorization) {
+  LoopbackHttpServer server;
+  ASSERT_TRUE(server.start());
+  HttpRequest r = jsonRequest(server.baseUrl() + "/x", HttpMethod::Post, "{}");
+  r.userName.clear();
+  r.password.clear();
+  HttpClient client;
+  client.send(r);
+  ASSERT_EQ(server.requests().size(), 1u);
+  EXPECT_FALSE(server.requests()[0].hasHeader("Authorization"));
+}
+
+TEST(HttpClient, DeleteWithoutBodySendsNone) {
+  LoopbackHttpServer server;
+  ASSERT_TRUE(server.start());
+  HttpRequest r = jsonRequest(server.baseUrl() + "/x", HttpMethod::Delete, "{\"a\":1}");
+  r.sendBody = false;
+  HttpClient client;
+  client.send(r);
+  ASSERT_EQ(server.requests().size(), 1u);
+  EXPECT_EQ(server.requests()[0].method, "DELETE");
+  EXPECT_TRUE(server.requests()[0].body.isEmpty());
+}
+
+struct StatusCase {
+  int status;
+  QByteArray body;
+};
+
+class HttpStatuses : public ::testing::TestWithParam<StatusCase> {};
+
+// A status outside 2xx is an answer: it comes back with its status and body as received,
+// redirects included (they are not followed).
+TEST_P(HttpStatuses, ComeBackAsStatusErrorsWithTheBody) {
+  LoopbackHttpServer server;
+  ASSERT_TRUE(server.start());
+  ScriptedAnswer a = ScriptedAnswer::json(GetParam().status, GetParam().body);
+  if (GetParam().status == 302)
+    a.headers.append(qMakePair(QByteArray("Location"), server.baseUrl().toUtf8() + "/elsewhere"));
+  server.answer(a);
+
+  HttpClient client;
+  try {
+    client.send(jsonRequest(server.baseUrl() + "/x", HttpMethod::Post, "{}"));
+    FAIL() << "no error for status " << GetParam().status;
+  } catch (const HttpStatusError& e) {
+    EXPECT_EQ(e.status(), GetParam().status);
+    EXPECT_EQ(e.body(), GetParam().body);
+    EXPECT_TRUE(e.message().startsWith(QStringLiteral("HTTP/1.1 %1").arg(GetParam().status)));
+  }
+  EXPECT_EQ(server.requests().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, HttpStatuses,
+    ::testing::Values(StatusCase{500, R"({"status":"Erro","message":"falhou"})"}, StatusCase{403, ""},
+                      StatusCase{404, "not here"}, StatusCase{302, ""}),
+    [](const auto& info) { return "Status" + std::to_string(info.param.status); });
+
+// The integration log recognises a receiver that is not running by "10061" at characters 16–20.
+TEST(HttpClient, RefusedConnectionIsWordedWithSocketError10061) {
+  HttpClient client;
+  try {
+    client.send(jsonRequest(QStringLiteral("http://127.0.0.1:%1/x").arg(closedPort()), HttpMethod::Post, "{}"));
+    FAIL() << "no error";
+  } catch (const HttpTransportError& e) {
+    EXPECT_EQ(e.kind(), TransportFailure::ConnectionRefused);
+    EXPECT_EQ(e.message().trimmed().mid(15, 5), QStringLiteral("10061"));
+  }
+}
+
+TEST(HttpClient, SilentPeerEndsAtTheReadTimeout) {
+  LoopbackHttpServer server;
+  ASSERT_TRUE(server.start());
+  ScriptedAnswer silent;
+  silent.silent = true;
+  server.answer(silent);
+  HttpRequest r = jsonRequest(server.baseUrl() + "/x", HttpMethod::Put, "{}");
+  r.readTimeoutMs = 300;
+  HttpClient client;
+  QElapsedTimer clock;
+  clock.start();
+  try {
+    client.send(r);
+    FAIL() << "no error";
+  } catch (const HttpTransportError& e) {
+    EXPECT_EQ(e.kind(), TransportFailure::Timeout);
+    EXPECT_EQ(e.message(), QStringLiteral("Read timed out."));
+  }
+  EXPECT_GE(clock.elapsed(), 250);
+  EXPECT_LT(clock.elapsed(), 10000);
+}
+
+// While the peer takes its time, an application-modal indicator is up; it is gone afterwards.
+TEST(HttpClient, WaitsBehindAModalIndicator) {
+  LoopbackHttpServer server;
+  ASSERT_TRUE(server.start());
+  ScriptedAnswer slow = ScriptedAnswer::json(200, "{}");
+  slow.delayMs = 300;
+  server.answer(slow);
+
+  QString modalName;
+  Qt::WindowModality modality = Qt::NonModal;
+  bool indicatorVisible = false;
+  QTimer::singleShot(150, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      modalName = modal->objectName();
+      modality = modal->windowModality();
+    }
+    indicatorVisible = HttpWaitIndicator::current() && HttpWaitIndicator::current()->isVisible();
+  });
+  HttpClient client;
+  client.send(jsonRequest(server.baseUrl() + "/x", HttpMethod::Post, "{}"));
+
+  EXPECT_EQ(modalName, QStringLiteral("HttpWaitIndicator"));
+  EXPECT_EQ(modality, Qt::ApplicationModal);
+  EXPECT_TRUE(indicatorVisible);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(HttpWaitIndicator::current(), nullptr);
+}
+
+TEST(HttpClient, KeepsCookiesWithinOneClient) {
+  LoopbackHttpServer server;
+  ASSERT_TRUE(server.start());
+  ScriptedAnswer first = ScriptedAnswer::json(200, "{}");
+  first.headers.append(qMakePair(QByteArray("Set-Cookie"), QByteArray("sessao=abc123; Path=/")));
+  server.answer(first);
+  HttpClient client;
+  client.send(jsonRequest(server.baseUrl() + "/a", HttpMethod::Post, "{}"));
+  client.send(jsonRequest(server.baseUrl() + "/b", HttpMethod::Post, "{}"));
+  ASSERT_EQ(server.requests().size(), 2u);
+  EXPECT_FALSE(server.requests()[0].hasHeader("Cookie"));
+  EXPECT_EQ(server.requests()[1].header("Cookie"), "sessao=abc123");
+}
+
+// Through a proxy the request goes to the proxy with the full address of the peer.
+TEST(HttpClient, GoesThroughTheProxy) {
+  LoopbackHttpServer proxy;
+  ASSERT_TRUE(proxy.start());
+  HttpClient client;
+  client.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.port()));
+  client.send(jsonRequest(QStringLiteral("http://receptor.invalid:8090/api/x"), HttpMethod::Put, "{}"));
+  ASSERT_EQ(proxy.requests().size(), 1u);
+  EXPECT_EQ(proxy.requests()[0].method, "PUT");
+  EXPECT_EQ(proxy.requests()[0].target, "http://receptor.invalid:8090/api/x");
+}
+
+// HTTPS: a peer whose certificate chains to a trusted root is reached; the same peer is refused
+// when its CA is not trusted, before any request is sent.
+TEST(HttpClient, HttpsTrustedCertificateIsAccepted) {
+  const auto& pki = zelta::test::throwAwayPki();
+  LoopbackHttpServer server;
+  server.useTls(pki.server, pki.serverKey);
+  ASSERT_TRUE(server.start());
+  HttpClient client;
+  client.addTrustedCertificates({pki.ca});
+  const HttpResponse answer = client.send(jsonRequest(server.baseUrl() + "/seguro", HttpMethod::Post, "{\"a\":1}"));
+  EXPECT_EQ(answer.status, 200);
+  ASSERT_EQ(server.requests().size(), 1u);
+  EXPECT_EQ(server.requests()[0].body, QByteArray("{\"a\":1}"));
+}
+
+TEST(HttpClient, HttpsUntrustedCertificateIsRefused) {
+  const auto& pki = zelta::test::throwAwayPki();
+  LoopbackHttpServer server;
+  server.useTls(pki.server, pki.serverKey);
+  ASSERT_TRUE(server.start());
+  HttpClient client;
+  try {
+    client.send(jsonRequest(server.baseUrl() + "/seguro", HttpMethod::Post, "{}"));
+    FAIL() << "an untrusted certificate was accepted";
+  } catch (const HttpTransportError& e) {
+    EXPECT_EQ(e.kind(), TransportFailure::Tls);
+    EXPECT_FALSE(e.message().isEmpty());
+  }
+  EXPECT_TRUE(server.requests().empty());
+}
