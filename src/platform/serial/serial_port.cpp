@@ -1,0 +1,172 @@
+#include "platform/serial/serial_port.h"
+
+#include <QSerialPort>
+
+#include "platform/serial/io_wait.h"
+#include "platform/serial/port_names.h"
+#include "platform/serial/serial_settings_dialog.h"
+#include "platform/ui/dialogs.h"
+
+namespace zelta::serial {
+namespace {
+
+QSerialPort::StopBits toQt(StopBits v) {
+  switch (v) {
+    case StopBits::One: return QSerialPort::OneStop;
+    case StopBits::OneAndHalf: return QSerialPort::OneAndHalfStop;
+    case StopBits::Two: return QSerialPort::TwoStop;
+  }
+  return QSerialPort::OneStop;
+}
+
+QSerialPort::Parity toQt(Parity v) {
+  switch (v) {
+    case Parity::None: return QSerialPort::NoParity;
+    case Parity::Even: return QSerialPort::EvenParity;
+    case Parity::Odd: return QSerialPort::OddParity;
+    case Parity::Mark: return QSerialPort::MarkParity;
+    case Parity::Space: return QSerialPort::SpaceParity;
+  }
+  return QSerialPort::NoParity;
+}
+
+QSerialPort::FlowControl toQt(FlowControl v) {
+  switch (v) {
+    case FlowControl::None: return QSerialPort::NoFlowControl;
+    case FlowControl::Hardware: return QSerialPort::HardwareControl;
+    case FlowControl::Software: return QSerialPort::SoftwareControl;
+  }
+  return QSerialPort::NoFlowControl;
+}
+
+}  // namespace
+
+SerialError::SerialError(const QString& message) : std::runtime_error(message.toStdString()) {}
+
+SerialPort::SerialPort(QObject* parent) : QObject(parent), port_(new QSerialPort(this)) {
+  connect(port_, &QSerialPort::readyRead, this, &SerialPort::onReadyRead);
+  connect(port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
+    // An unplugged adapter (or a closed pseudo-terminal) keeps reporting errors while open.
+    if (e == QSerialPort::ResourceError && port_->isOpen()) {
+      port_->close();
+      emit deviceLost();
+    }
+  });
+}
+
+SerialPort::~SerialPort() = default;
+
+void SerialPort::setSettings(const PortSettings& settings) {
+  const bool renamed = settings.portName != settings_.portName;
+  settings_ = settings;
+  if (renamed && connected()) close();
+  apply();
+}
+
+void SerialPort::setPortName(const QString& name) {
+  PortSettings s = settings_;
+  s.portName = name;
+  setSettings(s);
+}
+
+void SerialPort::setBaudRate(int rate) {
+  if (rate <= 0) return;
+  settings_.baudRate = rate;
+  apply();
+}
+
+void SerialPort::setDataBits(int bits) {
+  if (bits < 5 || bits > 8) return;
+  settings_.dataBits = bits;
+  apply();
+}
+
+void SerialPort::setStopBits(StopBits bits) { settings_.stopBits = bits; apply(); }
+void SerialPort::setParity(Parity parity) { settings_.parity = parity; apply(); }
+void SerialPort::setFlowControl(FlowControl flow) { settings_.flowControl = flow; apply(); }
+
+QString SerialPort::devicePath() const { return devicePathForPort(settings_.portName); }
+
+// Line settings go to the device only while it is open; QSerialPort keeps them for the next open.
+void SerialPort::apply() {
+  port_->setBaudRate(settings_.baudRate);
+  port_->setDataBits(static_cast<QSerialPort::DataBits>(settings_.dataBits));
+  port_->setStopBits(toQt(settings_.stopBits));
+  port_->setParity(toQt(settings_.parity));
+  port_->setFlowControl(toQt(settings_.flowControl));
+}
+
+void SerialPort::open() {
+  if (port_->isOpen()) return;
+  const QString device = devicePath();
+  if (device.isEmpty()) throw SerialError(QStringLiteral("Porta serial não informada."));
+  port_->setPortName(device);
+  apply();
+  if (!port_->open(QIODevice::ReadWrite)) {
+    const QString reason = port_->errorString();
+    port_->clearError();
+    throw SerialError(QStringLiteral("Não foi possível abrir a porta %1 (%2): %3")
+                          .arg(settings_.portName, device, reason));
+  }
+}
+
+void SerialPort::close() {
+  announcePending_ = false;
+  if (port_->isOpen()) port_->close();
+  port_->clearError();
+}
+
+bool SerialPort::connected() const { return port_->isOpen(); }
+
+void SerialPort::clearBuffers() {
+  if (!port_->isOpen()) return;
+  port_->clear(QSerialPort::AllDirections);
+  port_->readAll();  // what QSerialPort had already taken from the device
+}
+
+QByteArray SerialPort::read(qint64 maxBytes) {
+  if (!port_->isOpen()) return {};
+  return maxBytes < 0 ? port_->readAll() : port_->read(maxBytes);
+}
+
+qint64 SerialPort::bytesAvailable() const { return port_->isOpen() ? port_->bytesAvailable() : 0; }
+
+bool SerialPort::write(const QByteArray& bytes) {
+  if (!port_->isOpen()) return false;
+  if (port_->write(bytes) != bytes.size()) return false;
+  port_->waitForBytesWritten(100);
+  return true;
+}
+
+bool SerialPort::storeSettings(const QString& iniPath) const { return saveSettingsFile(settings_, iniPath); }
+
+bool SerialPort::loadSettings(const QString& iniPath) {
+  PortSettings s = settings_;
+  if (!loadSettingsFile(s, iniPath)) return false;
+  setSettings(s);
+  return true;
+}
+
+bool SerialPort::showSetupDialog(QWidget* parent) {
+  SerialSettingsDialog dialog(parent);
+  dialog.setSettings(settings_);
+  if (ui::dialogs().execModal(&dialog) != QDialog::Accepted) return false;
+  setSettings(dialog.settings());
+  return true;
+}
+
+void SerialPort::onReadyRead() {
+  if (io::pausing()) {
+    if (!announcePending_) {
+      announcePending_ = true;
+      io::whenNotPausing(this, [this] {
+        announcePending_ = false;
+        if (port_->isOpen() && port_->bytesAvailable() > 0) emit dataAvailable();
+      });
+    }
+    return;
+  }
+  emit dataAvailable();
+}
+
+}  // namespace zelta::serial

@@ -1,0 +1,82 @@
+#pragma once
+// A serial port on QSerialPort with the operations the scale routines use: name and line
+// settings, open and close, clearing both buffers, reading what is available, a settings dialog,
+// and the settings saved to and loaded from an INI file.
+//
+// Data that arrives is announced by dataAvailable() and stays in the port until someone reads it.
+// During a pause of the interface thread (io::pause) the announcement waits for the pause to end.
+#include <stdexcept>
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include "platform/serial/port_settings.h"
+
+class QSerialPort;
+class QWidget;
+
+namespace zelta::serial {
+
+// An error of the port itself: a port that does not exist, is busy or refuses a setting.
+class SerialError : public std::runtime_error {
+public:
+  explicit SerialError(const QString& message);
+};
+
+class SerialPort : public QObject {
+  Q_OBJECT
+public:
+  explicit SerialPort(QObject* parent = nullptr);
+  ~SerialPort() override;
+
+  // Settings apply at once to an open port, and otherwise when it is opened.
+  const PortSettings& settings() const { return settings_; }
+  void setSettings(const PortSettings& settings);
+  QString portName() const { return settings_.portName; }
+  void setPortName(const QString& name);
+  void setBaudRate(int rate);
+  void setDataBits(int bits);
+  void setStopBits(StopBits bits);
+  void setParity(Parity parity);
+  void setFlowControl(FlowControl flow);
+
+  // The device the port name opens (see port_names.h).
+  QString devicePath() const;
+
+  // Opens the port for reading and writing, exclusively. Raises SerialError.
+  void open();
+  void close();
+  bool connected() const;
+
+  // Discards what was received and not read, and what was written and not sent.
+  void clearBuffers();
+  // What was received and not yet read, at most maxBytes (all when negative).
+  QByteArray read(qint64 maxBytes = -1);
+  qint64 bytesAvailable() const;
+  // Writes and waits briefly for the bytes to leave; false when the port is closed or refuses.
+  bool write(const QByteArray& bytes);
+
+  // "PORT.INI": saving reports whether the file was written; loading whether one was read.
+  bool storeSettings(const QString& iniPath) const;
+  bool loadSettings(const QString& iniPath);
+
+  // The settings dialog (port, rate, data bits, stop bits, parity, flow control), run through the
+  // dialogs service. Applies the chosen settings and returns true when the user confirmed.
+  bool showSetupDialog(QWidget* parent = nullptr);
+
+signals:
+  // New data can be read (never emitted during a pause of the interface thread).
+  void dataAvailable();
+  // The port was closed because the device went away.
+  void deviceLost();
+
+private:
+  void apply();
+  void onReadyRead();
+
+  PortSettings settings_;
+  QSerialPort* port_;
+  bool announcePending_ = false;
+};
+
+}  // namespace zelta::serial

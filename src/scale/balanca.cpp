@@ -1,0 +1,226 @@
+#include "scale/balanca.h"
+
+#include <cmath>
+#include <optional>
+
+#include "scale/numero_texto.h"
+#include "scale/texto.h"
+
+namespace zelta::scale {
+namespace {
+
+constexpr qsizetype kTamanhoQuadroPadrao = 25;  // geraStringLeitura without a TamanhoBuffer
+constexpr qsizetype kLimiteTextoColetado = 200;
+
+// A field may hold digits, blanks around them and at most one "," and one "." (thousands or
+// decimal marks, both dropped): the field without its first "," and first ".", or nullopt when
+// anything else is in it (a sign, a letter, a blank between digits is caught by the conversion).
+std::optional<QString> campoNumerico(QString f) {
+  const qsizetype virgula = f.indexOf(QLatin1Char(','));
+  if (virgula >= 0) f.remove(virgula, 1);
+  const qsizetype ponto = f.indexOf(QLatin1Char('.'));
+  if (ponto >= 0) f.remove(ponto, 1);
+  QString c = f;
+  const qsizetype outroPonto = c.indexOf(QLatin1Char('.'));
+  if (outroPonto >= 0) c.remove(outroPonto, 1);
+  c.remove(QLatin1Char(' '));
+  if (somenteDigitos(f) != c) return std::nullopt;
+  return f;
+}
+
+void removerPrimeiro(QString& texto, QChar c) {
+  const qsizetype i = texto.indexOf(c);
+  if (i >= 0) texto.remove(i, 1);
+}
+
+}  // namespace
+
+void TBalanca::manterLeituraAnterior() {
+  peso_ = FPesoAnterior;
+  pesoEstavel_ = FPesoEstavelAnterior;
+}
+
+QString TBalanca::lerCaracterEstabilizacao(const QString& x) const {
+  return copiar(semQuebrasDeLinha(x), PosicaoCaracterEstabilizacao, PosicaoCaracterEstabilizacao < 1 ? 0 : 1);
+}
+
+double TBalanca::divisorDecimais() const { return potenciaDeDez(CasasDecimaisPeso); }
+
+double TBalanca::extrairPeso(const QString& x) const {
+  const auto f = campoNumerico(copiar(semQuebrasDeLinha(x), PosicaoInicioPeso, TamanhoPeso));
+  if (!f) return FPesoAnterior;
+  const auto valor = textoParaNumero(*f, separadorDecimal());
+  if (!valor) return FPesoAnterior;
+  const double peso = *valor / divisorDecimais();
+  return std::isfinite(peso) ? peso : FPesoAnterior;
+}
+
+double TBalanca::extrairIndicadorPesagem(const QString& x) {
+  const QString y = semQuebrasDeLinha(x);
+  const QString resto = copiar(y, PosicaoInicioIndicadorPesagem, y.size());
+  // The indicator runs up to and including the first blank after it; the weight follows.
+  TamanhoIndicadorPesagem = static_cast<qint16>(posicao(QLatin1Char(' '), resto));
+  PosicaoInicioPeso = static_cast<qint16>(PosicaoInicioIndicadorPesagem + TamanhoIndicadorPesagem);
+  const auto f = campoNumerico(copiar(y, PosicaoInicioIndicadorPesagem, TamanhoIndicadorPesagem));
+  if (!f) return vSeqPesagemAnterior;
+  const auto valor = textoParaNumero(*f, separadorDecimal());
+  return valor ? *valor : vSeqPesagemAnterior;
+}
+
+double TBalanca::extrairPesoProtocolo2(const QString& x) {
+  QString t = semQuebrasDeLinha(x);
+  removerPrimeiro(t, QLatin1Char('['));
+  removerPrimeiro(t, QLatin1Char(']'));
+  t.replace(QLatin1Char('.'), separadorDecimal());
+  // A leading "U" (or blank) marks a weight still moving.
+  pesoEstavel_ = !t.isEmpty() && (t[0] == QLatin1Char('-') || (t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9')));
+  if (t.startsWith(QLatin1Char('U'))) t.remove(0, 1);
+  const auto v = textoParaNumero(t, separadorDecimal());
+  if (!v) return FPesoAnterior;
+  if (*v == FPesoAnterior)
+    ++QuantidadeVezesPesoVerificado;
+  else
+    QuantidadeVezesPesoVerificado = 0;
+  if (UtilizaEstabilizacaoBalanca == 0 && QuantidadeVezesPesoVerificado < QuantidadeVerificacoesPeso)
+    pesoEstavel_ = false;
+  if (QuantidadeVerificacoesPeso == 0 && UtilizaEstabilizacaoBalanca == 0) pesoEstavel_ = false;
+  FPesoAnterior = peso_;
+  return *v;
+}
+
+void TBalanca::processarString(const QVariant& stringBalanca) noexcept {
+  try {
+    if (stringBalanca.metaType() == QMetaType::fromType<QByteArray>())
+      processarString(QString::fromLatin1(stringBalanca.toByteArray()));
+    else if (stringBalanca.canConvert<QString>())
+      processarString(stringBalanca.toString());
+    else {
+      StringProcessada = false;
+      manterLeituraAnterior();
+    }
+  } catch (...) {
+    manterLeituraAnterior();
+  }
+}
+
+void TBalanca::processarString(const QString& stringBalanca) noexcept {
+  try {
+    processar(stringBalanca);
+  } catch (...) {
+    manterLeituraAnterior();
+  }
+}
+
+void TBalanca::processar(QString x) {
+  StringProcessada = false;
+
+  // A frame of the wrong length is a piece of one, or two run together.
+  if (TamanhoBuffer >= 1) {
+    if (x.size() > TamanhoBuffer) {
+      x.truncate(TamanhoBuffer);
+    } else if (x.size() < TamanhoBuffer) {
+      manterLeituraAnterior();
+      return;
+    }
+  }
+
+  // A new sequence number: a new weighing has begun, and it starts from zero.
+  if (FormaEnvioPeso == 1) {
+    const double sequencia = extrairIndicadorPesagem(x);
+    if (sequencia != vSeqPesagemAnterior) {
+      FPesoAnterior = peso_;
+      pesoEstavel_ = true;
+      peso_ = 0;
+      QuantidadeVezesPesoVerificado = 0;
+      StringProcessada = true;
+      vSeqPesagemAnterior = sequencia;
+      return;
+    }
+  }
+
+  const bool protocolo2 = ProtocoloCapturaPeso == 2;
+  if (protocolo2) {
+    // One pair of brackets, one decimal point, and a "U" only in front.
+    QString t = x;
+    removerPrimeiro(t, QLatin1Char('['));
+    removerPrimeiro(t, QLatin1Char(']'));
+    if (t.contains(QLatin1Char('[')) || t.contains(QLatin1Char(']'))) return manterLeituraAnterior();
+    removerPrimeiro(t, QLatin1Char('.'));
+    if (t.contains(QLatin1Char('.'))) return manterLeituraAnterior();
+    if (t.indexOf(QLatin1Char('U')) >= 1) return manterLeituraAnterior();
+    removerPrimeiro(t, QLatin1Char('U'));
+    if (t.contains(QLatin1Char('U'))) return manterLeituraAnterior();
+    StringProcessada = true;
+
+    peso_ = extrairPesoProtocolo2(x);
+  } else {
+    peso_ = extrairPeso(x);
+    if (peso_ == FPesoAnterior)
+      ++QuantidadeVezesPesoVerificado;
+    else
+      QuantidadeVezesPesoVerificado = 0;
+
+    if (FormaEnvioPeso == 1)
+      pesoEstavel_ = true;
+    else if (UtilizaEstabilizacaoBalanca == 1 && !CaracterPesoEstavel.isEmpty() &&
+             lerCaracterEstabilizacao(x) == CaracterPesoEstavel)
+      pesoEstavel_ = true;
+    else if (UtilizaEstabilizacaoBalanca != 0)
+      pesoEstavel_ = false;
+    else
+      pesoEstavel_ = QuantidadeVezesPesoVerificado >= QuantidadeVerificacoesPeso;
+    // Without a stability character and without a number of readings there is no way to know.
+    if (QuantidadeVerificacoesPeso == 0 && UtilizaEstabilizacaoBalanca == 0) pesoEstavel_ = false;
+    if (UtilizaProtocoloPrt1) pesoEstavel_ = true;
+    FPesoAnterior = peso_;
+    FPesoEstavelAnterior = pesoEstavel_;
+  }
+
+  if (protocolo2) {
+    // Protocol 2 takes a weight only once it has been read the same way again.
+    if (peso_ == FPesoAnteriorChecagem)
+      ++QuantidadeChecagemPeso;
+    else
+      QuantidadeChecagemPeso = 0;
+    FPesoAnteriorChecagem = peso_;
+    if (QuantidadeChecagemPeso >= 2) {
+      StringProcessada = true;
+    } else {
+      peso_ = FPesoAnterior;
+      FPesoEstavelAnterior = pesoEstavel_;
+      StringProcessada = false;
+    }
+  } else {
+    StringProcessada = true;
+  }
+}
+
+QString TBalanca::geraStringLeitura(const QString& str) noexcept {
+  try {
+    FStringSerial += str;
+    const qsizetype tamanho = TamanhoBuffer > 0 ? TamanhoBuffer : kTamanhoQuadroPadrao;
+    QString quadro;
+    if (FStringSerial.size() >= tamanho) {
+      const QChar inicio = CaracterInicioString >= 0 && CaracterInicioString <= 0xFFFF
+                               ? QChar(static_cast<char16_t>(CaracterInicioString))
+                               : QChar(QChar::ReplacementCharacter);
+      const qsizetype a = FStringSerial.indexOf(inicio);  // 0-based
+      if (a >= 0) {
+        if (FStringSerial.size() - (a + 1) < tamanho) {
+          FStringSerial.remove(0, a);
+        } else {
+          quadro = FStringSerial.mid(a + 1, tamanho);
+          FStringSerial.remove(0, a + 1 + tamanho);
+        }
+      }
+    }
+    if (FStringSerial.size() > kLimiteTextoColetado)
+      FStringSerial.remove(0, FStringSerial.size() - kLimiteTextoColetado);
+    return quadro;
+  } catch (...) {
+    FStringSerial.clear();
+    return {};
+  }
+}
+
+}  // namespace zelta::scale

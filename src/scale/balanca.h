@@ -1,0 +1,77 @@
+#pragma once
+// The generic weight-frame parser (workstations whose scale routine is "G"): turns each frame a
+// scale sends into a weight and a "stable" flag, keeping the reading history between frames.
+// One instance per weighing window, for the window's lifetime.
+//
+// Three frame styles, chosen by the properties:
+//  - fixed positions: a digit field at PosicaoInicioPeso with CasasDecimaisPeso implied decimals;
+//    stable by a stability character or by repeated identical readings;
+//  - with a weighing sequence indicator (FormaEnvioPeso = 1): a number in front of the weight that
+//    changes with every new weighing;
+//  - protocol 2 (ProtocoloCapturaPeso = 2): "[U1234.5]" — a bracketed number with "." as decimal
+//    point and "U" in front of an unstable weight, accepted only once it repeats.
+//
+// A malformed, short, oversized or binary frame repeats the previous reading; nothing raises.
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+namespace zelta::scale {
+
+class TBalanca {
+public:
+  TBalanca() = default;
+
+  // Settings (the weighing windows copy the first seven from the workstation's parameters).
+  qint16 PosicaoCaracterEstabilizacao = 0;  // 1-based position of the stability character
+  QString CaracterPesoEstavel;              // the character that means "stable"
+  qint16 PosicaoInicioPeso = 0;             // 1-based position of the weight field
+  qint16 TamanhoPeso = 0;                   // its length
+  qint16 CasasDecimaisPeso = 0;             // its implied decimals
+  qint16 UtilizaEstabilizacaoBalanca = 0;   // 1 = stability character; 0 = repeated readings
+  qint16 QuantidadeVerificacoesPeso = 0;    // identical readings needed for "stable"
+  bool StringProcessada = false;            // the last frame was consumed
+  bool UtilizaProtocoloPrt1 = false;        // every accepted reading counts as stable
+  qint16 ProtocoloCapturaPeso = 0;          // 2 = protocol 2
+  int CaracterInicioString = 0;             // character code that starts a frame (geraStringLeitura)
+  QDateTime UltimaLeituraBalanca;           // kept for the caller; not used here
+  qint16 TamanhoBuffer = 0;                 // expected frame length (0 = any)
+  qint16 FormaEnvioPeso = 0;                // 1 = frames carry a weighing sequence indicator
+  qint16 PosicaoInicioIndicadorPesagem = 0;  // 1-based position of the indicator
+  qint16 TamanhoIndicadorPesagem = 0;       // its length, found in each frame
+
+  double Peso() const { return peso_; }        // last accepted weight
+  bool PesoEstavel() const { return pesoEstavel_; }
+
+  // Takes one received frame.
+  void processarString(const QString& stringBalanca) noexcept;
+  // The same for a variant holding the text; a value that is not text repeats the previous reading.
+  void processarString(const QVariant& stringBalanca) noexcept;
+
+  // Collects unframed text across calls and returns the next complete frame (the TamanhoBuffer
+  // characters after a CaracterInicioString character, 25 when TamanhoBuffer is 0), or empty.
+  QString geraStringLeitura(const QString& str) noexcept;
+
+  // Inner steps, public for the tests.
+  QString lerCaracterEstabilizacao(const QString& x) const;
+  double divisorDecimais() const;
+  double extrairPeso(const QString& x) const;
+  double extrairIndicadorPesagem(const QString& x);
+  double extrairPesoProtocolo2(const QString& x);
+
+private:
+  void manterLeituraAnterior();
+  void processar(QString x);
+
+  double peso_ = 0;
+  bool pesoEstavel_ = false;
+  double FPesoAnterior = 0;
+  double FPesoAnteriorChecagem = 0;
+  bool FPesoEstavelAnterior = false;
+  QString FStringSerial;
+  int QuantidadeVezesPesoVerificado = 0;
+  int QuantidadeChecagemPeso = 0;
+  double vSeqPesagemAnterior = 0;
+};
+
+}  // namespace zelta::scale

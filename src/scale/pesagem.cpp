@@ -1,0 +1,109 @@
+#include "scale/pesagem.h"
+
+#include <cmath>
+
+#include "platform/core/format.h"
+#include "scale/numero_texto.h"
+#include "scale/texto.h"
+
+namespace zelta::scale {
+namespace {
+
+// Text kept while a frame is incomplete. A frame is a few dozen characters; text that grows past
+// this without ever completing one (a wrong end character, a scale sending something else) is
+// not a frame in the making, and keeping all of it would only slow every later reading.
+constexpr qsizetype kLimiteTextoAcumulado = 1000;
+
+QChar caracter(int codigo) {
+  return codigo >= 0 && codigo <= 0xFFFF ? QChar(static_cast<char16_t>(codigo)) : QChar(QChar::ReplacementCharacter);
+}
+
+}  // namespace
+
+std::optional<QString> formatarPeso(const QString& mascara, double peso) {
+  try {
+    return zelta::formatFloat(mascara, peso);
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+QString extrairUltimoQuadro(QChar inicio, QChar fim, const QString& texto) {
+  QString resposta;
+  qsizetype de = 0;  // the working copy is texto from here on
+  for (;;) {
+    const qsizetype i = texto.indexOf(inicio, de);
+    const qsizetype j = texto.indexOf(fim, de);
+    if (i < 0 || j < 0) break;
+    if (j >= i) resposta = texto.mid(i, j - i + 1);
+    de = j + 1;
+  }
+  return resposta;
+}
+
+void processarPesagem(TPesagem& w, const TParametrizacaoPeriferico& p, const QString& t) noexcept {
+  try {
+    w.EstabilizadoModulo = false;
+    w.EstabilizadoSistema = false;
+    w.LeuString = false;
+    if (p.ArmazenaBuffer)
+      w.StringLida += t;
+    else
+      w.StringLida = t;
+
+    const QChar s = caracter(p.CaracterInicio), e = caracter(p.CaracterFim);
+    QString f;
+    if (p.Balanca == QStringLiteral("TOLEDO"))
+      f = w.StringLida;
+    else if (p.Balanca == QStringLiteral("LIDER"))
+      f = extrairUltimoQuadro(s, e, w.StringLida);
+    else
+      return;
+
+    const qsizetype i = posicao(s, f), j = posicao(e, f);
+    const qsizetype posicaoPeso = i + p.PosicoesInicioPeso;
+    const qsizetype posicaoEstab = i + p.PosicoesInicioEstab;
+    const QString textoPeso = TrimBrancos(copiar(f, posicaoPeso, p.TamanhoString));
+
+    if (j <= i) {
+      if (p.ArmazenaBuffer && p.Balanca == QStringLiteral("TOLEDO") && j > 0) {
+        // An end character before the first start: the tail of a frame whose beginning was missed
+        // (the scale was already talking when the port opened). It can never complete, and kept
+        // at the front it would hide every later frame, so it goes.
+        w.StringLida.remove(0, j);
+      }
+      if (w.StringLida.size() > kLimiteTextoAcumulado)
+        w.StringLida.remove(0, w.StringLida.size() - kLimiteTextoAcumulado);
+      return;
+    }
+
+    double novo = 0;
+    const QString digitos = TrimBrancos(somenteDigitos(textoPeso));
+    if (!digitos.isEmpty()) {
+      const auto valor = textoParaNumero(digitos, separadorDecimal());
+      const double lido = valor ? *valor / potenciaDeDez(p.NumeroDecimais) : 0;
+      if (valor && std::isfinite(lido)) {
+        novo = lido;
+        w.LeuString = true;
+      }
+    }
+
+    if (w.Peso - p.VariacaoVerificacaoPeso <= novo && novo <= w.Peso + p.VariacaoVerificacaoPeso && novo > 0)
+      ++w.LeiturasIdenticas;
+    else
+      w.LeiturasIdenticas = 0;
+    w.EstabilizadoSistema = w.LeiturasIdenticas >= p.QuantidadeVerificacaoPeso;
+    // The stability character is read from the frame the weight came from: the positions count
+    // from that frame's start character.
+    const QString estab = copiar(f, posicaoEstab, 1);
+    w.EstabilizadoModulo = !estab.isEmpty() && estab == p.CaracterEstab;
+
+    w.Peso = novo;
+    if (const auto tela = formatarPeso(p.MascaraStringPeso, novo)) w.PesoTela = *tela;
+    w.StringLida.clear();
+  } catch (...) {
+    // Nothing a frame holds may stop the reading: the weighing stays as it was.
+  }
+}
+
+}  // namespace zelta::scale

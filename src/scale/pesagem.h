@@ -1,0 +1,36 @@
+#pragma once
+// Weighing with the Toledo and Líder frame routines (workstations whose scale model has a routine
+// other than "G"): the received text is accumulated or replaced, one frame is taken out of it, and
+// the weight and the two stability flags are worked out from the workstation's frame layout.
+#include <optional>
+#include <QString>
+
+#include "scale/parametrizacao_periferico.h"
+
+namespace zelta::scale {
+
+// State of a weighing, one per weighing window.
+struct TPesagem {
+  double Peso = 0;               // last weight read
+  QString PesoTela;              // Peso in the workstation's weight mask
+  QString StringLida;            // received text not yet consumed
+  bool LeuString = false;        // the last call found a weight
+  int LeiturasIdenticas = 0;     // consecutive readings within the tolerance
+  bool EstabilizadoModulo = false;   // the frame's stability character says stable
+  bool EstabilizadoSistema = false;  // enough identical readings
+};
+
+// Takes the text received from the scale. Never raises: text that holds no frame leaves the weight
+// as it was.
+void processarPesagem(TPesagem& pesagem, const TParametrizacaoPeriferico& parametros,
+                      const QString& texto) noexcept;
+
+// The last complete frame (from a start character to the next end character, both included) in
+// the text, or an empty text.
+QString extrairUltimoQuadro(QChar inicio, QChar fim, const QString& texto);
+
+// The weight in the workstation's mask ("#,##0.0" → "1.234,5"); an empty mask gives the general
+// format. nullopt when the mask cannot be applied.
+std::optional<QString> formatarPeso(const QString& mascara, double peso);
+
+}  // namespace zelta::scale

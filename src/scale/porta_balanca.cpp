@@ -1,0 +1,232 @@
+#include "scale/porta_balanca.h"
+
+#include <exception>
+#include <QDir>
+
+#include "platform/db/query.h"
+#include "platform/net/tcp_client.h"
+#include "platform/serial/io_wait.h"
+#include "platform/serial/port_names.h"
+#include "platform/serial/serial_port.h"
+#include "platform/ui/dialogs.h"
+#include "scale/texto.h"
+
+namespace zelta::scale {
+namespace {
+
+const QString kArquivoConfiguracao = QStringLiteral("PORT.INI");
+
+// The routines that pause must not start again from something the pause let through (a timer of
+// the window): the second call does nothing.
+class RotinaEmCurso {
+public:
+  RotinaEmCurso() : livre_(!emCurso_) { emCurso_ = true; }
+  ~RotinaEmCurso() {
+    if (livre_) emCurso_ = false;
+  }
+  bool livre() const { return livre_; }
+
+private:
+  static inline bool emCurso_ = false;
+  bool livre_;
+};
+
+void configurarLinha(serial::SerialPort& porta, const TParametrizacaoPeriferico& p) {
+  porta.setPortName(p.PortaComunicacao);
+  switch (p.BitsSegundos) {
+    case 110: case 300: case 600: case 1200: case 2400: case 4800: case 9600: case 14400:
+    case 19200: case 38400: case 56000: case 57600: case 115200: case 128000: case 256000:
+      porta.setBaudRate(p.BitsSegundos);
+      break;
+    default:  // a rate the port does not offer leaves the one it has
+      break;
+  }
+  if (p.BitsDados >= 5 && p.BitsDados <= 8) porta.setDataBits(p.BitsDados);
+  if (p.BitsParada == 1)
+    porta.setStopBits(serial::StopBits::One);
+  else if (p.BitsParada == 1.5)
+    porta.setStopBits(serial::StopBits::OneAndHalf);
+  else
+    porta.setStopBits(serial::StopBits::Two);
+  switch (p.Paridade) {
+    case ppNenhum: porta.setParity(serial::Parity::None); break;
+    case ppPar: porta.setParity(serial::Parity::Even); break;
+    case ppImpar: porta.setParity(serial::Parity::Odd); break;
+    case ppMarca: porta.setParity(serial::Parity::Mark); break;
+    case ppEspaco: porta.setParity(serial::Parity::Space); break;
+  }
+  switch (p.ControleFluxo) {
+    case cfNenhum: porta.setFlowControl(serial::FlowControl::None); break;
+    case cfHardware: porta.setFlowControl(serial::FlowControl::Hardware); break;
+    case cfSoftware: porta.setFlowControl(serial::FlowControl::Software); break;
+  }
+}
+
+bool abrirSerial(serial::SerialPort& porta, const TParametrizacaoPeriferico& p, const QString& diretorio) {
+  if (p.Parametrizado)
+    configurarLinha(porta, p);
+  else
+    porta.loadSettings(diretorio + kArquivoConfiguracao);
+  if (p.PortaComunicacao.isEmpty()) return false;
+  if (!portaSerialExiste(p.PortaComunicacao)) {
+    ui::dialogs().advertencia(mensagemPortaIndisponivel(p.PortaComunicacao));
+    return false;
+  }
+  try {
+    porta.open();
+    porta.clearBuffers();
+    return true;
+  } catch (const std::exception&) {
+    return false;  // taken by someone else between the check and the opening
+  }
+}
+
+void abrirSocket(net::TcpClient& socket, const TParametrizacaoPeriferico& p) {
+  socket.close();
+  io::pause(250);
+  socket.setHost(p.balancaIP);
+  socket.setPort(p.balancaIpPorta);
+  try {
+    socket.open();
+  } catch (const std::exception& e) {
+    ui::dialogs().advertencia(mensagemFalhaAberturaSocket(
+        socket.host() + QLatin1Char(':') + QString::number(socket.port()), QString::fromUtf8(e.what())));
+  }
+}
+
+}  // namespace
+
+const QString kMensagemDispositivoDesconhecido =
+    QStringLiteral("Dispositivo desconhecido.\nEntre em contato com o suporte técnico!");
+const QString kMensagemBalancaNaoLocalizada = QStringLiteral(
+    "Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!");
+
+QString mensagemPortaIndisponivel(const QString& porta) {
+  return QStringLiteral("Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.").arg(porta);
+}
+
+QString mensagemFalhaAberturaSocket(const QString& hostPorta, const QString& erro) {
+  return QStringLiteral("Não foi possível abrir a porta de comunicação \"") + hostPorta + QLatin1Char('\n') + erro;
+}
+
+QString diretorioTemporario() {
+  const QString base = QDir::tempPath();
+  const QString diretorio = base.isEmpty() ? QStringLiteral("/tmp/ZELTA/") : base + QStringLiteral("/TERVANTA/");
+  QDir().mkpath(diretorio);
+  return diretorio;
+}
+
+bool abrirPortaBalanca(QObject* componente, const TParametrizacaoPeriferico& parametros) {
+  const RotinaEmCurso rotina;
+  if (!rotina.livre()) return false;
+  const QString diretorio = diretorioTemporario();
+  fecharPortaBalanca(componente);
+  if (auto* porta = qobject_cast<serial::SerialPort*>(componente)) return abrirSerial(*porta, parametros, diretorio);
+  if (auto* socket = qobject_cast<net::TcpClient*>(componente)) {
+    abrirSocket(*socket, parametros);
+    return false;
+  }
+  ui::dialogs().advertencia(kMensagemDispositivoDesconhecido);
+  return false;
+}
+
+void fecharPortaBalanca(QObject* componente) {
+  if (auto* porta = qobject_cast<serial::SerialPort*>(componente)) {
+    if (!porta->connected()) return;
+    try {
+      gravarConfiguracaoPorta(porta, QString(), kArquivoConfiguracao);
+    } catch (...) {
+    }
+    porta->clearBuffers();
+    porta->close();
+  } else if (auto* socket = qobject_cast<net::TcpClient*>(componente)) {
+    if (socket->active()) socket->close();
+  }
+}
+
+void gravarConfiguracaoPorta(serial::SerialPort* porta, const QString& diretorio, const QString& arquivo) {
+  if (!porta) return;
+  try {
+    QString destino = TrimBrancos(diretorio).isEmpty() ? diretorioTemporario() : diretorio;
+    if (!destino.endsWith(QLatin1Char('/'))) destino += QLatin1Char('/');
+    porta->storeSettings(destino + arquivo);
+  } catch (...) {
+    // The settings file is a convenience: failing to write it never stops the weighing.
+  }
+}
+
+bool aguardarConexaoBalanca(net::TcpClient* socket) {
+  if (!socket) return false;
+  const RotinaEmCurso rotina;
+  if (!rotina.livre()) return socket->active();
+  io::pause(300);
+  io::pause(300);
+  if (socket->active()) return true;
+  ui::dialogs().advertencia(
+      mensagemPortaIndisponivel(socket->host() + QLatin1Char(':') + QString::number(socket->port())));
+  return false;
+}
+
+bool portaSerialExiste(const QString& nomePorta) {
+  serial::SerialPort sonda;
+  sonda.setPortName(nomePorta);
+  try {
+    sonda.open();
+  } catch (const serial::SerialError&) {
+    return false;
+  }
+  sonda.close();
+  return true;
+}
+
+QString lerPortaSerial(serial::SerialPort* porta, const QString& nomePorta) {
+  if (!porta) return {};
+  porta->close();
+  porta->setPortName(nomePorta);
+  try {
+    porta->open();
+  } catch (const serial::SerialError&) {
+    return {};
+  }
+  for (int tentativa = 0; tentativa < 31; ++tentativa) {
+    io::pause(4);
+    const QByteArray lido = porta->read(1024);
+    if (!lido.isEmpty()) return QString::fromLatin1(lido);
+  }
+  return {};
+}
+
+void detectarPortaSerial(db::Database& db, const TParametrizacaoPeriferico& parametros, serial::SerialPort* porta) {
+  if (parametros.detectar_porta_serial != 1 || !porta) return;
+  const RotinaEmCurso rotina;
+  if (!rotina.livre()) return;
+  if (!lerPortaSerial(porta, porta->portName()).isEmpty()) return;
+  QString encontrada;
+  for (const QString& nome : serial::probedPortNames()) {
+    if (!lerPortaSerial(porta, nome).isEmpty()) {
+      encontrada = nome;
+      break;
+    }
+  }
+  if (encontrada.isEmpty()) {
+    ui::dialogs().warning(kMensagemBalancaNaoLocalizada);
+    return;
+  }
+  if (encontrada != parametros.PortaComunicacao) gravarPortaSerialDetectada(db, parametros, encontrada);
+}
+
+void gravarPortaSerialDetectada(db::Database& db, const TParametrizacaoPeriferico& parametros,
+                                const QString& nomePorta) {
+  if (TrimBrancos(nomePorta).isEmpty()) return;
+  db::Query q(&db);
+  q.loadSql(QStringLiteral(":/scale/setar_porta_serial_balanca.sql"));
+  db::Param& item = q.paramByName(QStringLiteral("P_ID_PARAMETRO_BALANCA_ITEM"));
+  if (parametros.id_parametro_balanca_item.isNull())
+    item.clear(db::ParamType::Float);
+  else
+    item.setAsFloat(parametros.id_parametro_balanca_item.toDouble());
+  q.paramByName(QStringLiteral("P_PORTA")).setAsString(nomePorta);
+  q.execSql();
+}
+
+}  // namespace zelta::scale

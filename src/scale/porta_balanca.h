@@ -1,0 +1,69 @@
+#pragma once
+// Opening, probing and closing the scale's connection: a serial port (serial::SerialPort) or a
+// network scale's socket (net::TcpClient), set up from the workstation's parameters.
+//
+// These routines run on the interface thread and pause on it (250 ms before a socket is reopened,
+// 2 × 300 ms while it connects, 4 ms polls while a port is probed). The pauses keep the windows
+// painted; mouse and keyboard input wait, and data received in the meantime is delivered after the
+// pause, so a window's reading handler is never re-entered (see platform/serial/io_wait.h).
+#include <QObject>
+#include <QString>
+
+#include "scale/parametrizacao_periferico.h"
+
+namespace zelta::db {
+class Database;
+}
+namespace zelta::serial {
+class SerialPort;
+}
+namespace zelta::net {
+class TcpClient;
+}
+
+namespace zelta::scale {
+
+// The directory of the port settings file: the user's temporary directory plus "TERVANTA/",
+// created when missing, ending in "/".
+QString diretorioTemporario();
+
+// Opens the scale's connection. A serial port is set up from the parameters (or from "PORT.INI"
+// when the workstation has none) and opened when its port exists; a socket starts connecting to
+// balancaIP:balancaIpPorta. Returns true only when a serial port was opened. Failures are told to
+// the user in the ".:: Advertência ::." box and leave the caller usable.
+bool abrirPortaBalanca(QObject* componente, const TParametrizacaoPeriferico& parametros);
+
+// Closes the connection: a connected serial port first stores its settings in "PORT.INI".
+void fecharPortaBalanca(QObject* componente);
+
+// Stores the port's settings as directory + file name (the temporary directory when the directory
+// is blank). Errors are ignored.
+void gravarConfiguracaoPorta(serial::SerialPort* porta, const QString& diretorio, const QString& arquivo);
+
+// Waits for a network scale (300 ms twice); warns and returns false when it did not connect.
+bool aguardarConexaoBalanca(net::TcpClient* socket);
+
+// Whether the port can be opened now (it exists and nobody else holds it).
+bool portaSerialExiste(const QString& nomePorta);
+
+// Opens the port under that name and reads what the scale sends within about 124 ms (empty when
+// nothing came or the port could not be opened). The port stays open under that name.
+QString lerPortaSerial(serial::SerialPort* porta, const QString& nomePorta);
+
+// When the parameters ask for it (detectar_porta_serial = 1), finds the port the scale talks on:
+// the port's current one, else COM1…COM20 in order. A numbered port found that differs from the
+// configured one is stored for the scale. Database errors reach the caller.
+void detectarPortaSerial(zelta::db::Database& db, const TParametrizacaoPeriferico& parametros,
+                         serial::SerialPort* porta);
+
+// Stores the detected port for the workstation's scale item (the record in memory is not changed).
+void gravarPortaSerialDetectada(zelta::db::Database& db, const TParametrizacaoPeriferico& parametros,
+                                const QString& nomePorta);
+
+// The messages of these routines.
+QString mensagemPortaIndisponivel(const QString& porta);
+QString mensagemFalhaAberturaSocket(const QString& hostPorta, const QString& erro);
+extern const QString kMensagemDispositivoDesconhecido;
+extern const QString kMensagemBalancaNaoLocalizada;
+
+}  // namespace zelta::scale

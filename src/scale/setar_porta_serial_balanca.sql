@@ -1,0 +1,1 @@
+SELECT zelta_pcp.pkg_parametro_balanca_item__setar_porta_serial_balanca(:P_ID_PARAMETRO_BALANCA_ITEM, :P_PORTA)
