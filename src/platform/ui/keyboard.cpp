@@ -1,0 +1,113 @@
+#include "platform/ui/keyboard.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QWidget>
+
+#include "platform/ui/db_grid.h"
+
+namespace zelta::ui {
+
+namespace {
+
+bool isEnter(const QKeyEvent* e) {
+  return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+         !(e->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier));
+}
+
+// The grid a focused widget belongs to (its viewport or a cell editor count as the grid).
+DBGrid* gridOf(QWidget* w) {
+  for (; w; w = w->parentWidget()) {
+    if (auto* g = qobject_cast<DBGrid*>(w)) return g;
+    if (w->isWindow()) break;
+  }
+  return nullptr;
+}
+
+class EnterNavigation : public QObject {
+public:
+  explicit EnterNavigation(QWidget* window) : QObject(window), window_(window) {
+    qApp->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != window_ || w == window_) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!isEnter(key)) return false;
+    return handleEnterKey(window_, w);
+  }
+
+private:
+  QWidget* window_;
+};
+
+class PopupShortcuts : public QObject {
+public:
+  PopupShortcuts(QWidget* control, QMenu* menu) : QObject(control), menu_(menu) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QKeySequence pressed(key->keyCombination());
+    for (QAction* a : menu_->actions()) {
+      if (a->shortcut().isEmpty()) continue;
+      const bool enterAlias = (a->shortcut() == QKeySequence(Qt::Key_Return) && key->key() == Qt::Key_Enter &&
+                               key->modifiers() == Qt::KeypadModifier);
+      if (a->shortcut() != pressed && !enterAlias) continue;
+      if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();  // ahead of the window's shortcuts
+        return true;
+      }
+      if (a->isEnabled()) a->trigger();
+      return true;
+    }
+    return false;
+  }
+
+private:
+  QMenu* menu_;
+};
+
+}  // namespace
+
+QWidget* nextTabControl(QWidget* window, QWidget* from) {
+  QWidget* w = from;
+  for (int guard = 0; guard < 10000; ++guard) {
+    w = w->nextInFocusChain();
+    if (!w || w == from) return nullptr;
+    if (w->window() != window || w == window) continue;
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled() && !w->focusProxy())
+      return w;
+  }
+  return nullptr;
+}
+
+bool handleEnterKey(QWidget* window, QWidget* focus) {
+  if (!focus) return false;
+  if (DBGrid* grid = gridOf(focus)) {
+    if (grid->editing()) return false;
+    grid->nextColumn();
+    return false;
+  }
+  if (qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QTextEdit*>(focus)) return false;
+  if (focus->parentWidget() && (qobject_cast<QPlainTextEdit*>(focus->parentWidget()) ||
+                                qobject_cast<QTextEdit*>(focus->parentWidget())))
+    return false;  // the memo's viewport
+  if (QWidget* next = nextTabControl(window, focus)) next->setFocus(Qt::TabFocusReason);
+  return true;
+}
+
+void installEnterNavigation(QWidget* window) { new EnterNavigation(window); }
+
+void bindPopupMenu(QWidget* control, QMenu* menu) {
+  control->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(control, &QWidget::customContextMenuRequested, menu,
+                   [control, menu](const QPoint& pos) { menu->popup(control->mapToGlobal(pos)); });
+  control->installEventFilter(new PopupShortcuts(control, menu));
+}
+
+}  // namespace zelta::ui
