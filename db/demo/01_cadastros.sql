@@ -151,11 +151,12 @@ SELECT e.id_entidade, t.id_tipo_entidade
     OR (e.id_entidade BETWEEN 301 AND 399 AND t.codigo_tipo_entidade = 3)
     OR (e.id_entidade BETWEEN 401 AND 499 AND t.codigo_tipo_entidade = 6);
 
--- Producers: individuals by CPF, the two companies by CNPJ (also towards the tax authority).
+-- Producers: individuals by CPF, the two companies by CNPJ (also towards the tax authority); the
+-- producer's documents are kept as digits.
 INSERT INTO zelta_pec.pecuarista (id_pecuarista, id_entidade, cnpj, cpf_cnpj, possui_cnpj, utiliza_cnpj_sefaz)
 SELECT e.id_entidade - 100, e.id_entidade,
-       CASE WHEN length(e.cpf_cnpj) = 18 THEN e.cpf_cnpj END,
-       e.cpf_cnpj,
+       CASE WHEN length(e.cpf_cnpj) = 18 THEN zelta.so_numero(e.cpf_cnpj) END,
+       zelta.so_numero(e.cpf_cnpj),
        CASE WHEN length(e.cpf_cnpj) = 18 THEN 1 ELSE 0 END,
        CASE WHEN length(e.cpf_cnpj) = 18 THEN 1 ELSE 0 END
   FROM zelta_ven.entidade e

@@ -299,12 +299,12 @@ SELECT zelta_mat.pkg_integracao_log__inserir_log(1, 'enviarRecebimento (Ordem Co
          '{"cnpj": "99385466000110", "recebimento": [{"id_recebimento_gado": 2002}, {"id_recebimento_gado": 2003}]}', NULL, NULL, 0, 0);
 INSERT INTO zelta_mat.integracao_log (id_integracao_recurso, timestamp_log, identificador, chave, situacao, json_envio,
                                       json_retorno, mensagem_retorno, resolve_integracao) VALUES
-  (4, current_date - 1 + time '17:02', 'INCLUSÃO', '1022', 'Conexão Recusada (Servidor não está online)',
+  (4, to_char(current_date - 1 + time '17:02', 'DD/MM/YYYY HH24:MI:SS'), 'INCLUSÃO', '1022', 'Conexão Recusada (Servidor não está online)',
    '{"documento": "RecebimentoAnimais", "operacao": "insert", "id_integracao": 6009}', NULL,
    'Socket Error # 10061 Connection refused.', 1);
 INSERT INTO zelta_mat.integracao_log (id_integracao_recurso, timestamp_log, identificador, chave, situacao, json_envio,
                                       json_retorno, mensagem_retorno, resolve_integracao) VALUES
-  (4, current_date - 1 + time '17:20', 'INCLUSÃO', '1022', 'Integração Concluida',
+  (4, to_char(current_date - 1 + time '17:20', 'DD/MM/YYYY HH24:MI:SS'), 'INCLUSÃO', '1022', 'Integração Concluida',
    '{"documento": "RecebimentoAnimais", "operacao": "insert", "id_integracao": 6009}',
    '{"status": "OK", "message": "Recebido"}', '{"status": "OK", "message": "Recebido"}', 0);
 UPDATE zelta_mat.integracao_log l

@@ -117,6 +117,14 @@ AS $$
   SELECT p_data_final - p_data_inicial
 $$;
 
+-- The same for moments with time zone (what to_timestamp gives for a date typed on a screen).
+CREATE OR REPLACE FUNCTION zelta.diferenca_data_hora(p_data_final timestamptz, p_data_inicial timestamptz)
+  RETURNS interval
+  LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$
+  SELECT p_data_final - p_data_inicial
+$$;
+
 -- HORAS: a time span as hours and minutes in one number: the integer part is the whole hours (days
 -- count as 24 hours), the two decimals the minutes; seconds are dropped. 2 h 30 min gives 2.30,
 -- 26 h 5 min 26.05; a negative span gives the negative of that (-2.30); null gives null.

@@ -1,7 +1,7 @@
 -- Packages PKG_INTEGRACAO_LOG, PKG_PARAMETRO_BALANCA_ITEM and PKG_INCONSISTENCIA_CONTABIL.
 
--- INSERIR_LOG: writes one row of the integration log (key from zelta_mat.sq_integracao_log, time
--- localtimestamp) and returns its id.
+-- INSERIR_LOG: writes one row of the integration log (key from zelta_mat.sq_integracao_log, moment
+-- localtimestamp written as "dd/mm/yyyy hh24:mi:ss") and returns its id.
 --   p_situacao "Falha na Execução" leaves the row pending (RESOLVE_INTEGRACAO 1); any other
 --   situation ("Executada", "Resolvido", "Offline") is done (0).
 --   Earlier pending rows of the same resource, identifier and key are marked resolved by the new
@@ -28,7 +28,7 @@ BEGIN
   INSERT INTO zelta_mat.integracao_log
          (id_integracao_log, id_integracao_recurso, timestamp_log, identificador, chave, situacao,
           json_envio, json_retorno, mensagem_retorno, resolve_integracao, id_tervantaapi_contingencia)
-  VALUES (v_id, p_id_integracao_recurso, localtimestamp(0), p_identificador, p_chave, p_situacao,
+  VALUES (v_id, p_id_integracao_recurso, to_char(localtimestamp(0), 'DD/MM/YYYY HH24:MI:SS'), p_identificador, p_chave, p_situacao,
           p_jsonenvio, p_jsonretorno, p_mensagemretorno, v_pendente, nullif(p_id_tervantaapi_contingencia, 0));
 
   IF v_pendente = 0 OR coalesce(p_resolve_pendencia, 0) = 1 THEN

@@ -38,8 +38,12 @@ BEGIN
     ASSERT v IS NOT DISTINCT FROM c.esperado,
       format('horas(%s - %s) = %s, esperado %s', c.chegada, c.embarque, v, c.esperado);
   END LOOP;
-  ASSERT zelta.diferenca_data_hora('2025-03-10 12:30', '2025-03-10 10:00') = interval '2 hours 30 minutes',
+  ASSERT zelta.diferenca_data_hora('2025-03-10 12:30'::timestamp, '2025-03-10 10:00'::timestamp) = interval '2 hours 30 minutes',
     'diferenca_data_hora é chegada menos embarque';
+  -- Dates typed on a screen arrive through to_timestamp (with time zone).
+  ASSERT zelta.horas(zelta.diferenca_data_hora(to_timestamp('10/03/2025 12:30:00', 'DD/MM/YYYY HH24:MI:SS'),
+                                               to_timestamp('09/03/2025 22:45:00', 'DD/MM/YYYY HH24:MI:SS'))) = 13.45,
+    'diferença entre datas digitadas';
 END $$;
 
 -- The screens show the travel time with to_char(..., 'FM999900D00') and turn the decimal comma into

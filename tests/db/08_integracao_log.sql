@@ -21,7 +21,7 @@ BEGIN
      AND r.mensagem_retorno = 'Servidor indisponível', 'colunas gravadas: ' || row_to_json(r)::text;
   ASSERT r.resolve_integracao = 1, 'uma falha fica pendente';
   ASSERT r.id_tervantaapi_contingencia = 5, 'contingência';
-  ASSERT r.timestamp_log = localtimestamp(0), 'data e hora da tentativa';
+  ASSERT r.timestamp_log = to_char(localtimestamp(0), 'DD/MM/YYYY HH24:MI:SS'), 'data e hora da tentativa: ' || r.timestamp_log;
   ASSERT v_falha1 = currval('zelta_mat.sq_integracao_log'), 'a chave vem de zelta_mat.sq_integracao_log';
 
   v_falha2 := zelta_mat.pkg_integracao_log__inserir_log(1, 'enviarRecebimento (Ordem Compra Gado)', '1001', 'Falha na Execução', NULL, NULL, NULL, 0, 0);
