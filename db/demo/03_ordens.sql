@@ -293,10 +293,13 @@ INSERT INTO zelta_pec.acerto (id_ordem_compra_gado, data_acerto, valor_total, en
 
 -- Integration log of the last days: the slaughter-data API works offline on line 1, and the webhook
 -- receiver was once unreachable and accepted the same order later.
-SELECT zelta_mat.pkg_integracao_log__inserir_log(1, 'enviarRecebimento (Ordem Compra Gado)', '1022', 'Offline',
-         '{"cnpj": "99385466000110", "recebimento": [{"id_recebimento_gado": 2012}]}', NULL, NULL, 0, 0);
-SELECT zelta_mat.pkg_integracao_log__inserir_log(1, 'enviarRecebimento (Ordem Compra Gado)', '1002', 'Offline',
-         '{"cnpj": "99385466000110", "recebimento": [{"id_recebimento_gado": 2002}, {"id_recebimento_gado": 2003}]}', NULL, NULL, 0, 0);
+DO $$
+BEGIN
+  PERFORM zelta_mat.pkg_integracao_log__inserir_log(1, 'enviarRecebimento (Ordem Compra Gado)', '1022', 'Offline',
+            '{"cnpj": "99385466000110", "recebimento": [{"id_recebimento_gado": 2012}]}', NULL, NULL, 0, 0);
+  PERFORM zelta_mat.pkg_integracao_log__inserir_log(1, 'enviarRecebimento (Ordem Compra Gado)', '1002', 'Offline',
+            '{"cnpj": "99385466000110", "recebimento": [{"id_recebimento_gado": 2002}, {"id_recebimento_gado": 2003}]}', NULL, NULL, 0, 0);
+END $$;
 INSERT INTO zelta_mat.integracao_log (id_integracao_recurso, timestamp_log, identificador, chave, situacao, json_envio,
                                       json_retorno, mensagem_retorno, resolve_integracao) VALUES
   (4, to_char(current_date - 1 + time '17:02', 'DD/MM/YYYY HH24:MI:SS'), 'INCLUSÃO', '1022', 'Conexão Recusada (Servidor não está online)',

@@ -68,7 +68,8 @@ SQL
 }
 
 # The steps of "scripts/db migrate": schema files not yet recorded, each once in one transaction,
-# then every routine file again.
+# then every routine file again. (The test functions run inside "if", where set -e does not stop
+# them, so every step checks its own result.)
 migrate_again() {
   local db=$1 f name v
   for f in "$ROOT"/db/schema/*.sql; do
@@ -76,12 +77,12 @@ migrate_again() {
     name=$(basename "$f" .sql); v=$((10#${name%%_*}))
     if [ -z "$("${PSQL[@]}" -d "$db" -At -c "SELECT 1 FROM zelta.schema_migration WHERE versao = $v")" ]; then
       { cat "$f"; echo; echo "INSERT INTO zelta.schema_migration (versao, nome) VALUES ($v, '$name');"; } \
-        | "${PSQL[@]}" -d "$db" --single-transaction -f -
+        | "${PSQL[@]}" -d "$db" --single-transaction -f - || return 1
     fi
   done
   for f in "$ROOT"/db/routines/*.sql; do
     [ -e "$f" ] || continue
-    "${PSQL[@]}" -d "$db" --single-transaction -f "$f"
+    "${PSQL[@]}" -d "$db" --single-transaction -f "$f" || return 1
   done
 }
 
@@ -93,25 +94,25 @@ test_demo() {       # test_demo DB
   local f
   for f in "$ROOT"/db/demo/*.sql; do
     echo "-- carregando $(basename "$f")"
-    "${PSQL[@]}" -d "$1" --single-transaction -f "$f"
+    "${PSQL[@]}" -d "$1" --single-transaction -f "$f" || return 1
   done
   for f in "$HERE"/demo/*.sql; do
     echo "-- verificando $(basename "$f")"
-    "${PSQL[@]}" -d "$1" -f "$f"
+    "${PSQL[@]}" -d "$1" -f "$f" || return 1
   done
 }
 
 test_migracao_repetida() {   # test_migracao_repetida DB
   local db=$1 arquivos registradas
   arquivos=$(find "$ROOT/db/schema" -maxdepth 1 -name '[0-9][0-9][0-9][0-9]_*.sql' | wc -l)
-  registradas=$("${PSQL[@]}" -d "$db" -At -c "SELECT count(*) FROM zelta.schema_migration")
+  registradas=$("${PSQL[@]}" -d "$db" -At -c "SELECT count(*) FROM zelta.schema_migration") || return 1
   if [ "$arquivos" -ne "$registradas" ]; then
     echo "o modelo registra $registradas migrações, mas db/schema tem $arquivos arquivos"
     return 1
   fi
-  describe_schema "$db" >"$WORK/antes.txt"
-  migrate_again "$db"
-  describe_schema "$db" >"$WORK/depois.txt"
+  describe_schema "$db" >"$WORK/antes.txt" || return 1
+  migrate_again "$db" || return 1
+  describe_schema "$db" >"$WORK/depois.txt" || return 1
   if ! diff -u "$WORK/antes.txt" "$WORK/depois.txt"; then
     echo "migrar de novo mudou o esquema"
     return 1
