@@ -223,4 +223,14 @@ QString TBalanca::geraStringLeitura(const QString& str) noexcept {
   }
 }
 
+void configurarBalanca(TBalanca& b, const TParametrizacaoPeriferico& p) {
+  b.PosicaoCaracterEstabilizacao = static_cast<qint16>(p.PosicoesInicioEstab);
+  b.CaracterPesoEstavel = p.CaracterEstab;
+  b.PosicaoInicioPeso = static_cast<qint16>(p.PosicoesInicioPeso);
+  b.TamanhoPeso = static_cast<qint16>(p.TamanhoString);
+  b.CasasDecimaisPeso = static_cast<qint16>(p.NumeroDecimais);
+  b.UtilizaEstabilizacaoBalanca = static_cast<qint16>(p.UtilizaEstabilizacaoBalanca);
+  b.QuantidadeVerificacoesPeso = static_cast<qint16>(p.QuantidadeVerificacaoPeso);
+}
+
 }  // namespace zelta::scale

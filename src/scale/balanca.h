@@ -16,6 +16,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "scale/parametrizacao_periferico.h"
+
 namespace zelta::scale {
 
 class TBalanca {
@@ -73,5 +75,10 @@ private:
   int QuantidadeChecagemPeso = 0;
   double vSeqPesagemAnterior = 0;
 };
+
+// What every weighing window does when it is shown with a generic-routine scale: copies the
+// workstation's frame layout into its parser (stability position and character, weight position,
+// length and decimals, how stability is recognised, identical readings needed).
+void configurarBalanca(TBalanca& balanca, const TParametrizacaoPeriferico& parametros);
 
 }  // namespace zelta::scale
