@@ -44,7 +44,7 @@ BEGIN
     RETURN;
   END IF;
   IF NOT EXISTS (SELECT 1 FROM zelta_fis.empresa e WHERE e.codigo_empresa = p_codigo_empresa) THEN
-    RAISE EXCEPTION 'Empresa % não cadastrada.', p_codigo_empresa
+    RAISE EXCEPTION 'Empresa % não cadastrada.', trim_scale(p_codigo_empresa)
       USING ERRCODE = 'no_data_found';
   END IF;
   PERFORM set_config('zelta.empresa', p_codigo_empresa::text, false);

@@ -28,20 +28,20 @@ BEGIN
    WHERE o.id_ordem_compra_gado = p_id_ordem_compra_gado
      FOR UPDATE;
   IF NOT FOUND THEN
-    RAISE EXCEPTION 'Ordem de Compra % não encontrada.', coalesce(p_id_ordem_compra_gado::text, '(vazia)');
+    RAISE EXCEPTION 'Ordem de Compra % não encontrada.', coalesce(trim_scale(p_id_ordem_compra_gado)::text, '(vazia)');
   END IF;
 
   IF v_operacao = 'F' THEN
     IF v_situacao = 'RE' THEN
-      RAISE EXCEPTION 'O recebimento da Ordem de Compra % já está fechado.', p_id_ordem_compra_gado;
+      RAISE EXCEPTION 'O recebimento da Ordem de Compra % já está fechado.', trim_scale(p_id_ordem_compra_gado);
     END IF;
     IF v_situacao NOT IN ('AP', 'FE') THEN
       RAISE EXCEPTION 'A Ordem de Compra % está %: só é possível fechar o recebimento de ordens aprovadas ou fechadas.',
-        p_id_ordem_compra_gado, zelta_pec.pkg_ordem_compra_gado__descricao_situacao(v_situacao);
+        trim_scale(p_id_ordem_compra_gado), zelta_pec.pkg_ordem_compra_gado__descricao_situacao(v_situacao);
     END IF;
     IF NOT EXISTS (SELECT 1 FROM zelta_pec.recebimento_gado r
                     WHERE r.id_ordem_compra_gado = p_id_ordem_compra_gado) THEN
-      RAISE EXCEPTION 'A Ordem de Compra % não possui recebimento de gado para fechar.', p_id_ordem_compra_gado;
+      RAISE EXCEPTION 'A Ordem de Compra % não possui recebimento de gado para fechar.', trim_scale(p_id_ordem_compra_gado);
     END IF;
 
     UPDATE zelta_pec.recebimento_gado r
@@ -52,7 +52,7 @@ BEGIN
      WHERE o.id_ordem_compra_gado = p_id_ordem_compra_gado;
   ELSE
     IF v_situacao <> 'RE' THEN
-      RAISE EXCEPTION 'O recebimento da Ordem de Compra % não está fechado.', p_id_ordem_compra_gado;
+      RAISE EXCEPTION 'O recebimento da Ordem de Compra % não está fechado.', trim_scale(p_id_ordem_compra_gado);
     END IF;
     SELECT p.aprovacao_ordem_compra INTO v_aprovacao
       FROM zelta_pec.parametros p
@@ -88,14 +88,14 @@ BEGIN
     FROM zelta_pec.recebimento_gado r
    WHERE r.id_recebimento_gado = p_id_recebimento_gado;
   IF NOT FOUND THEN
-    RAISE EXCEPTION 'Recebimento % não encontrado.', coalesce(p_id_recebimento_gado::text, '(vazio)');
+    RAISE EXCEPTION 'Recebimento % não encontrado.', coalesce(trim_scale(p_id_recebimento_gado)::text, '(vazio)');
   END IF;
   IF v_ordem IS DISTINCT FROM p_id_ordem_compra_gado THEN
     RAISE EXCEPTION 'O Recebimento % não pertence à Ordem de Compra %.',
-      p_id_recebimento_gado, coalesce(p_id_ordem_compra_gado::text, '(vazia)');
+      trim_scale(p_id_recebimento_gado), coalesce(trim_scale(p_id_ordem_compra_gado)::text, '(vazia)');
   END IF;
   IF v_fechamento IS NOT NULL THEN
-    RAISE EXCEPTION 'O Recebimento % está fechado: não é possível incluir itens.', p_id_recebimento_gado;
+    RAISE EXCEPTION 'O Recebimento % está fechado: não é possível incluir itens.', trim_scale(p_id_recebimento_gado);
   END IF;
 
   INSERT INTO zelta_pec.item_recebimento_gado
@@ -142,7 +142,7 @@ BEGIN
     FROM zelta_pec.nota_fiscal_produtor n
    WHERE n.id_nota_fiscal_produtor = p_id_nota_fiscal_produtor;
   IF NOT FOUND THEN
-    RAISE EXCEPTION 'Nota Fiscal do Produtor % não encontrada.', coalesce(p_id_nota_fiscal_produtor::text, '(vazia)');
+    RAISE EXCEPTION 'Nota Fiscal do Produtor % não encontrada.', coalesce(trim_scale(p_id_nota_fiscal_produtor)::text, '(vazia)');
   END IF;
 
   v_recebimento := coalesce(v_recebimento, v_nota.id_recebimento_gado);
@@ -151,7 +151,7 @@ BEGIN
         WHERE r.id_recebimento_gado = v_recebimento
           AND r.id_ordem_compra_gado = v_nota.id_ordem_compra_gado) THEN
     RAISE EXCEPTION 'O Recebimento % não pertence à Ordem de Compra % da Nota Fiscal %.',
-      v_recebimento, v_nota.id_ordem_compra_gado, p_id_nota_fiscal_produtor;
+      trim_scale(v_recebimento), trim_scale(v_nota.id_ordem_compra_gado), trim_scale(p_id_nota_fiscal_produtor);
   END IF;
 
   INSERT INTO zelta_pec.item_nota_fiscal_produtor

@@ -60,7 +60,7 @@ BEGIN
    WHERE i.id_parametro_balanca_item = p_id_parametro_balanca_item;
   IF NOT FOUND THEN
     RAISE EXCEPTION 'Balança % não encontrada nos parâmetros da estação.',
-      coalesce(p_id_parametro_balanca_item::text, '(vazia)');
+      coalesce(trim_scale(p_id_parametro_balanca_item)::text, '(vazia)');
   END IF;
 END;
 $$;

@@ -61,7 +61,7 @@ DECLARE
 BEGIN
   UPDATE zelta_pec.ordem_compra_gado SET situacao = 'RE' WHERE id_ordem_compra_gado = 60;
   FOR c IN SELECT * FROM (VALUES
-      (999, 'F', 'Ordem de Compra 999 não encontrada.'),
+      (999.00, 'F', 'Ordem de Compra 999 não encontrada.'),  -- a key that arrives as 999.00 (a double) reads 999
       (NULL, 'F', 'Ordem de Compra (vazia) não encontrada.'),
       (30, 'F', 'A Ordem de Compra 30 não possui recebimento de gado para fechar.'),
       (40, 'F', 'A Ordem de Compra 40 está Cancelada: só é possível fechar o recebimento de ordens aprovadas ou fechadas.'),
