@@ -9,5 +9,7 @@ void dbSync(void* reserved1, void* databaseHandle, void* reserved2);
 void openReceivingList(void* reserved, bool modal);
 // Frees the module's global objects before the host unloads the library.
 void libExit();
+// Makes the error dialog the handler of every error that escapes an action of the module.
+void installErrorHandler();
 
 }  // namespace zelta::host

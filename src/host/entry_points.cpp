@@ -1,0 +1,59 @@
+#include "host/entry_points.h"
+
+#include <QApplication>
+
+#include "data/data_module.h"
+#include "data/u_zelta.h"
+#include "host/module.h"
+#include "platform/core/guard.h"
+#include "platform/ui/dialogs.h"
+
+namespace zelta::host {
+
+using zelta::data::DataModule_Library;
+using zelta::receiving::F_RecebimentoGado;
+using zelta::receiving::TF_RecebimentoGado;
+
+void dbSync(void*, void* databaseHandle, void*) {
+  ensureLoaded();
+  if (!DataModule_Library)
+    throw std::runtime_error("O módulo precisa do objeto de aplicação do hospedeiro antes de DBSync");
+  installErrorHandler();
+  zelta::db::Database& db = DataModule_Library->Database1;
+  db.close();  // closes every dataset of the module, then lets go of the previous handle
+  db.attach(static_cast<PGconn*>(databaseHandle));
+  const QString params = zelta::data::LeParametrosSessao();
+  // The parameters are replaced while detached, then the same handle is attached again.
+  db.close();
+  db.setParamsText(params);
+  db.attach(static_cast<PGconn*>(databaseHandle));
+  bool ok = false;
+  int language = db.paramValue(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
+  if (!ok) language = 1;
+  DataModule_Library->siLangDispatcher_Main.setActiveLanguage(language);
+}
+
+void openReceivingList(void*, bool modal) {
+  zelta::guarded([&] {
+    ensureLoaded();
+    auto* list = new TF_RecebimentoGado();
+    F_RecebimentoGado = list;
+    if (modal) {
+      const QDateTime servidor = zelta::data::DataHoraServidor();
+      const QDateTime local = QDateTime::currentDateTime();
+      if (relogiosDivergem(servidor, local))
+        zelta::ui::dialogs().warning(QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+      else
+        zelta::ui::dialogs().execModal(list);
+      delete list;
+      return;
+    }
+    // Closing a non-modal list only hides it; it lives until the library is unloaded.
+    moduleApplication()->openLists.emplace_back(list);
+    list->show();
+  });
+}
+
+void libExit() { releaseModule(); }
+
+}  // namespace zelta::host

@@ -1,0 +1,54 @@
+#include "host/module.h"
+
+#include <QApplication>
+
+#include "data/data_module.h"
+#include "platform/core/format.h"
+
+namespace zelta::host {
+namespace {
+
+ModuleApplication* g_application = nullptr;
+
+}  // namespace
+
+ModuleApplication::ModuleApplication() { setObjectName(QStringLiteral("ModuleApplication")); }
+
+ModuleApplication::~ModuleApplication() {
+  for (auto& list : openLists) delete list.data();
+}
+
+ModuleApplication* moduleApplication() { return g_application; }
+
+bool moduleLoaded() { return g_application != nullptr; }
+
+void ensureLoaded() {
+  if (g_application) return;
+  // Windows need the host's application object; without one there is nothing to create yet.
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+  g_application = new ModuleApplication();
+  zelta::data::DataModule_Library = new zelta::data::TDataModule_Library(g_application);
+  zelta::formatSettings().shortDateFormat = QStringLiteral("dd/mm/yyyy");
+}
+
+void releaseModule() {
+  if (!g_application) return;
+  zelta::receiving::F_RecebimentoGado = nullptr;
+  for (auto& list : g_application->openLists) delete list.data();
+  g_application->openLists.clear();
+  auto* dm = zelta::data::DataModule_Library;
+  zelta::data::DataModule_Library = nullptr;
+  delete dm;
+  delete g_application;
+  g_application = nullptr;
+}
+
+bool relogiosDivergem(const QDateTime& servidor, const QDateTime& local) {
+  const qint64 tolerancia = static_cast<qint64>(kToleranciaRelogioDias * 86400.0 * 1000.0);
+  return servidor.addMSecs(-tolerancia) > local || servidor.addMSecs(tolerancia) < local;
+}
+
+// The library's load-time initialisation, for hosts that create their application first.
+__attribute__((constructor)) static void loadTimeInitialisation() { ensureLoaded(); }
+
+}  // namespace zelta::host
