@@ -1,0 +1,1 @@
+SELECT zelta.pkg_zelta__set_empresa(:EMPRESA)

@@ -1,0 +1,1 @@
+SELECT zelta.set_nls_parameters()

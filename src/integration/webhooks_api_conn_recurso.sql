@@ -1,0 +1,9 @@
+SELECT ir.id_integracao_recurso,
+       ir.nome_recurso,
+       ir.stored_procedure
+  FROM zelta_mat.integracao_api ia
+  JOIN zelta_mat.integracao_recurso ir ON ir.id_integracao_api = ia.id_integracao_api
+ WHERE upper(ir.nome_recurso) = upper(:NOME_RECURSO)
+   AND strpos(upper(ia.nome), upper(:NOME_API)) > 0
+   AND ia.url IS NOT NULL
+ ORDER BY ir.id_integracao_recurso

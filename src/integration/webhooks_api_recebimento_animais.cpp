@@ -1,0 +1,78 @@
+#include "integration/webhooks_api_recebimento_animais.h"
+
+#include "integration/integration_error.h"
+#include "integration/row_json.h"
+#include "integration/webhooks_api_conn.h"
+#include "platform/db/query.h"
+
+namespace zelta::integration {
+
+const QString TRecebimentoAnimais::kNomeApi = QStringLiteral("TervantaWebhooks");
+const QString TRecebimentoAnimais::kNomeRecurso = QStringLiteral("RecebimentoAnimais");
+
+namespace {
+const QString kIdNota = QStringLiteral("ID_NOTA_FISCAL_PRODUTOR");
+
+double numeroDaOrdem(const QString& texto) {
+  bool ok = false;
+  const double numero = texto.trimmed().toDouble(&ok);
+  if (!ok) throw IntegrationError(QStringLiteral("'%1' não é um número válido").arg(texto));
+  return numero;
+}
+}  // namespace
+
+TRecebimentoAnimais::TRecebimentoAnimais(db::Database& shared) : shared_(shared) {}
+
+Json TRecebimentoAnimais::documentoDaNota(const QString& AOperacao, db::Query& nota, db::Query& itens) {
+  Json documento = TConexao::RetornaHeadJson(kNomeRecurso, TConexao::RetornaOperacao(AOperacao),
+                                             nota.fieldByName(kIdNota).asFloat());
+  Json dados = documentoDaLinha(nota);
+  dados.erase(utf8(kIdNota.toLower()));  // it travels as "id_integracao"
+  if (!itens.isEmpty()) {
+    Json lista = Json::array();
+    for (itens.first(); !itens.eof(); itens.next()) lista.push_back(documentoDaLinha(itens));
+    dados["itens"] = lista;
+  }
+  documento["dados"] = dados;
+  return documento;
+}
+
+QString TRecebimentoAnimais::Post_RecebimentoAnimais(const QString& AId_Recebimento_Gado, const QString& AOperacao,
+                                                     const QString& AJsonRetorno) {
+  TConexao conexao(shared_);
+  conexao.http().addTrustedCertificates(certificados_);
+  if (!conexao.RecursoHabilitado(kNomeApi, kNomeRecurso)) return QStringLiteral("OK");
+
+  QString resultado;
+  try {
+    db::Query nota(&shared_);
+    nota.loadSql(QStringLiteral(":/integration/webhooks_api_recebimento_animais_nota.sql"));
+    nota.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(numeroDaOrdem(AId_Recebimento_Gado));
+    nota.open();
+    if (nota.isEmpty())
+      throw IntegrationError(
+          QStringLiteral("Não foi encontrado nenhuma nota fiscal para o recebimento %1").arg(AId_Recebimento_Gado));
+
+    const QString servico = conexao.RetornaNomeServico(kNomeApi, kNomeRecurso);
+    for (nota.first(); !nota.eof(); nota.next()) {
+      db::Query itens(&shared_);
+      itens.loadSql(QStringLiteral(":/integration/webhooks_api_recebimento_animais_item.sql"));
+      itens.paramByName(kIdNota).setAsFloat(nota.fieldByName(kIdNota).asFloat());
+      itens.open();
+      const Json documento = documentoDaNota(AOperacao, nota, itens);
+      int status = 0;
+      resultado = conexao.RequestJson(kNomeApi, QStringLiteral("I"), servico, AId_Recebimento_Gado, documento,
+                                      status, AOperacao, AJsonRetorno);
+      // A refusal answered with an HTTP error status comes back as text, not raised: it ends the
+      // sending all the same, so that a later invoice's "OK" cannot hide it.
+      const bool aceita = status >= 200 && status <= 299 &&
+                          (AJsonRetorno != QLatin1String("N") || resultado == QLatin1String("OK"));
+      if (!aceita) break;
+    }
+  } catch (const std::exception& e) {
+    resultado = exceptionMessage(e);
+  }
+  return resultado;
+}
+
+}  // namespace zelta::integration
