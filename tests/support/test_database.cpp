@@ -46,7 +46,7 @@ void run(PGconn* c, const std::string& sql) {
 }
 
 std::string serverConninfo(const std::string& db) {
-  return "dbname=" + quoteConn(db) + " application_name='zelta tests'";
+  return "dbname=" + quoteConn(db) + " application_name='zelta tests' options='-c client_min_messages=warning'";
 }
 
 }  // namespace
