@@ -73,6 +73,9 @@ public:
   std::function<void(Field&)> onChange;
 
   QString label() const { return displayLabel.isEmpty() ? name_ : displayLabel; }
+  // The result column's name as the server gave it ("nome" for the field NOME), which is how
+  // generated SQL (sorting, filtering, searching) must name it; empty for calculated fields.
+  const QString& sqlName() const { return sqlName_; }
 
   // Converts a value to this field's type; raises DatasetError when it cannot.
   QVariant convert(const QVariant& v) const;
@@ -83,6 +86,7 @@ private:
   QString name_;
   FieldType type_;
   int index_ = -1;
+  QString sqlName_;
   bool calculated_ = false;
   mutable QVariant proposed_;  // the value being validated (read by value() inside onValidate)
   mutable bool validating_ = false;

@@ -186,12 +186,14 @@ void Query::buildFields(const ResultPtr& result) {
     return nullptr;
   };
   for (int c = 0; c < columns; ++c) {
-    const QString name = upperIfUnquoted(QString::fromUtf8(PQfname(result.get(), c)));
+    const QString serverName = QString::fromUtf8(PQfname(result.get(), c));
+    const QString name = upperIfUnquoted(serverName);
     const FieldType type = fieldTypeOf(PQftype(result.get(), c));
     std::unique_ptr<Field> f = takeFrom(previous, name);
     if (!f) f = takeFrom(declared_, name);
     if (!f) f = std::make_unique<Field>(this, name, type);
     f->name_ = name;
+    f->sqlName_ = serverName;
     f->type_ = type;
     f->calculated_ = false;
     f->index_ = c;
@@ -640,6 +642,14 @@ void Query::deleteRecord() {
 bool Query::updatesPending() const {
   if (editing()) return true;
   return std::any_of(rows_.begin(), rows_.end(), [](const auto& r) { return r->status != UpdateStatus::Unmodified; });
+}
+
+bool Query::cachePending() const {
+  return std::any_of(rows_.begin(), rows_.end(), [this](const auto& r) {
+    if (r.get() == insertedRow_) return false;
+    // A row being edited counts with the status it had before this edit.
+    return r->status != UpdateStatus::Unmodified;
+  });
 }
 
 UpdateStatus Query::updateStatus() const {

@@ -112,6 +112,9 @@ public:
   bool cachedUpdates = true;
   UpdateSql* updateObject = nullptr;
   bool updatesPending() const;
+  // Whether the cache holds posted changes not yet applied (the record being edited or inserted
+  // and not posted does not count), as the close question of the record windows needs it.
+  bool cachePending() const;
   UpdateStatus updateStatus() const;
   void applyUpdates();
   void commitUpdates();

@@ -111,7 +111,9 @@ public:
     if (!index.isValid()) return fl;
     const DBGridColumn& col = grid_->column(index.column());
     const Field* f = col.field();
-    if (!grid_->readOnly() && !col.ReadOnly && f && !f->readOnly && !f->isCalculated()) fl |= Qt::ItemIsEditable;
+    if (!grid_->readOnly() && !col.ReadOnly && f && !f->readOnly && !f->isCalculated() &&
+        (!grid_->CanEditCell || grid_->CanEditCell(index.row(), col)))
+      fl |= Qt::ItemIsEditable;
     return fl;
   }
 

@@ -102,6 +102,8 @@ public:
   std::function<void(DBGridColumn&)> OnTitleClick;
   std::function<void()> OnDblClick;
   std::function<void(const CellInfo&, CellStyle&)> OnDrawColumnCell;
+  // Whether a cell may be edited, beyond the grid's and the column's read-only settings.
+  std::function<bool(int row, const DBGridColumn&)> CanEditCell;
 
   // The text a cell shows (the field's display text of that row).
   QString cellText(int row, int column) const;

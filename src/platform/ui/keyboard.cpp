@@ -88,6 +88,13 @@ QWidget* nextTabControl(QWidget* window, QWidget* from) {
 
 bool handleEnterKey(QWidget* window, QWidget* focus) {
   if (!focus) return false;
+  // A control whose pop-up menu has an item on Enter gives Enter to that item.
+  for (QWidget* w = focus; w && w != window; w = w->parentWidget()) {
+    if (auto* menu = w->property("zeltaPopupMenu").value<QMenu*>()) {
+      for (QAction* a : menu->actions())
+        if (a->shortcut() == QKeySequence(Qt::Key_Return)) return false;
+    }
+  }
   if (DBGrid* grid = gridOf(focus)) {
     if (grid->editing()) return false;
     grid->nextColumn();
@@ -104,6 +111,7 @@ bool handleEnterKey(QWidget* window, QWidget* focus) {
 void installEnterNavigation(QWidget* window) { new EnterNavigation(window); }
 
 void bindPopupMenu(QWidget* control, QMenu* menu) {
+  control->setProperty("zeltaPopupMenu", QVariant::fromValue(menu));
   control->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(control, &QWidget::customContextMenuRequested, menu,
                    [control, menu](const QPoint& pos) { menu->popup(control->mapToGlobal(pos)); });

@@ -1,0 +1,1 @@
+select zelta.pkg_erro__mensagem_erro(:MENSAGEM) mensagem

@@ -1,0 +1,70 @@
+#pragma once
+// TF_PesquisaGlobal5: the shared search dialog. A screen hands it a select and gets back one
+// column of the row the user chose, or null:
+//
+//   const QVariant codigo = F_PesquisaGlobal5->Open(
+//       ":/receiving/pesquisa_especie.sql" contents, 1, 2, 3, pgWordSearch, {});
+//   if (!codigo.isNull()) …
+//
+// The user narrows the rows with a word on a chosen column (upper case, lower case or as typed),
+// sorts by a column title, and chooses with Enter, a double click or OK. A search that leaves
+// exactly one row chooses it at once.
+#include <QVariant>
+
+#include "framework/global_form5.h"
+#include "platform/db/query.h"
+#include "platform/ui/data_source.h"
+
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace zelta::ui {
+class DBGrid;
+}
+
+namespace zelta::framework {
+
+enum pgStyle { pgSingle, pgWordSearch };
+
+class TF_PesquisaGlobal5 : public TF_Global_Form5 {
+  Q_OBJECT
+public:
+  explicit TF_PesquisaGlobal5(QWidget* parent = nullptr);
+  ~TF_PesquisaGlobal5() override;
+
+  zelta::ui::SpeedButton *B_OK, *B_Cancela, *B_Localiza, *B_Tabela;
+  QWidget* Panel1;
+  QLineEdit* Word_Search;
+  QComboBox* ComboBox1;
+  QComboBox* ComboBox2;
+  QRadioButton *RadioMaiuscula, *RadioMinuscula, *RadioIdentico;
+  zelta::ui::DBGrid* DBGrid1;
+  QMenu* PopupMenu1;
+  QAction *Pesquisar1, *OK1, *Cancela1;
+  QMenu* PopupMenu2;
+  QAction* Localizar1;
+  zelta::db::Query Query;
+  zelta::ui::DataSource DataSource1;
+
+  // statement; 1-based result column; 1-based default search column; 1-based default operator
+  // ("Contendo" is 3); style; a column alias to order by, or empty.
+  QVariant Open(const QString& statement, int resultColumn, int defaultSearchColumn, int defaultOperator,
+                pgStyle style, const QString& orderColumn);
+
+  void B_LocalizaClick();
+
+protected:
+  void FormShow() override;
+  void retranslateUi() override;
+
+private:
+  void choose();
+  void searchFromBox();
+  bool wordSearch_ = false;
+};
+
+// The module's instance (created when the library loads, freed when it unloads).
+extern TF_PesquisaGlobal5* F_PesquisaGlobal5;
+
+}  // namespace zelta::framework
