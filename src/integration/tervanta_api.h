@@ -1,0 +1,89 @@
+#pragma once
+// tTervantaApi (U_TervantaAPI): sends the plant's cattle data to the slaughter-data API
+// "TERVANTAAPI" — the receipt of a purchase order, the slaughter schedule of a day, the carcass
+// weighings of a lot, as full snapshots, and their withdrawals — and records every call in the
+// integration log through zelta_mat.pkg_integracao_log__inserir_log, with the open contingency
+// period of the production line. A line set to work offline sends nothing; its calls are logged
+// as "Offline" to be repeated later from the log (resolverIntegracao).
+//
+// The receiving detail creates one with the shared connection and frees it with the screen;
+// closing a receipt calls integrarRecebimentoGado(order, tInsere), reopening it (order, tDelete).
+// A refusal of the API raises its message after the call was logged; the result says the rest.
+#include <functional>
+#include <memory>
+#include <QDate>
+#include <QList>
+#include <QSslCertificate>
+#include <QVariant>
+
+#include "integration/dm_tervanta_api.h"
+#include "integration/json_values.h"
+#include "integration/tervanta_api_types.h"
+#include "platform/net/http_client.h"
+
+namespace zelta::integration {
+
+class tTervantaApi {
+public:
+  // Loads the API's parameters; raises when its address carries no port.
+  explicit tTervantaApi(db::Database& dataBase);
+  ~tTervantaApi();
+  tTervantaApi(const tTervantaApi&) = delete;
+  tTervantaApi& operator=(const tTervantaApi&) = delete;
+
+  TResultado integrarRecebimentoGado(double id_ordem_compra_gado, tOperacao operacao);
+  TResultado integrarEscalaAbate(const QDate& data_abate, tOperacao operacao);
+  TResultado integrarPesagensAbate(double id_lote_abate, const QDate& data_abate, tOperacao operacao);
+  // Repeats the call of a log row (online, logged "Resolvido" on success).
+  TResultado resolverIntegracao(double id_log);
+
+  // Certificates trusted, besides the system's roots, by the HTTP clients this object creates.
+  void confiarCertificados(const QList<QSslCertificate>& certificados) { certificados_ = certificados; }
+
+  // Longest wait for the API's answer.
+  static constexpr int kReadTimeoutMs = 120000;
+
+  // The API's parameters as loaded (for tests and diagnostics; the password is not exposed).
+  const QString& host() const { return FHost; }
+  quint16 porta() const { return FPorta; }
+
+private:
+  void carregarParametrosApi();
+  bool localizarRecurso(const QString& nome);
+  void criarClienteHttp();
+  QString enviarRequisicao(net::HttpMethod metodo, const QString& corpo);
+  TResultado avaliarResultado(const QString& corpo, const QString& resposta) const;
+  void gravarLogIntegracao(const QString& chave, const QString& identificador, const TResultado& resultado,
+                           double idRecurso);
+  void carregarContingencia(double id_linha_producao);
+  // After the gate: the mode and the open contingency of the gate query's production line.
+  void prepararIntegracao(const db::Query& linha);
+
+  // One call: resource, body, request (online), evaluation, log, raise on refusal.
+  TResultado executar(const QString& recurso, net::HttpMethod metodo, const QString& identificador,
+                      const QString& chave, const std::function<Json()>& corpo);
+
+  TResultado enviarRecebimento(double id_ordem_compra_gado);
+  TResultado excluirRecebimento(double id_ordem_compra_gado);
+  TResultado enviarEscalaAbate(const QDate& data_abate);
+  TResultado excluirEscalaAbate(const QDate& data_abate);
+  TResultado enviarPesagensAbate(double id_lote_abate);
+  TResultado excluirPesagensAbate(double id_lote_abate);
+
+  tModoOperacao FModoOperacao = tonline;
+  std::unique_ptr<net::HttpClient> FHttpClient;
+  db::Database& FDataBase;
+  QString FHost;
+  quint16 FPorta = 0;
+  QString FUsuario, FSenha;
+  QString FServico;
+  QString FServicoHost;
+  double FServicoIdRecurso = 0;
+  bool FResolve = false;
+  std::unique_ptr<db::Query> QBuscaRecurso;
+  QVariant FidTervantaAPIContingencia;
+  std::unique_ptr<TDMTervantaAPI> dm_;
+  QList<QSslCertificate> certificados_;
+};
+
+}  // namespace zelta::integration
