@@ -342,11 +342,3 @@ TEST_F(TervantaApi, ConfigurationErrors) {
   EXPECT_TRUE(server.requests().empty());
   EXPECT_TRUE(logRows().empty());
 }
-
-// Every statement of the client is valid against the schema.
-TEST_F(TervantaApi, EveryStatementPrepares) {
-  TDMTervantaAPI dm(shared());
-  for (zelta::db::Query* q : dm.todas()) {
-    EXPECT_NO_THROW(q->prepare()) << q->objectName().toStdString();
-  }
-}

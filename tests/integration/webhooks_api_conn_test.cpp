@@ -300,3 +300,21 @@ TEST(ConexaoDocuments, HeadOperationAndErrorDocuments) {
   EXPECT_EQ(TConexao::RetornaOperacao(""), "update");
   EXPECT_EQ(TConexao::erroJson("falhou").dump(), R"({"errorCode":"404","status":"Erro","message":"falhou"})");
 }
+
+// The connection of its own takes the host's password from the parameters; a refused login says
+// why without ever repeating it.
+TEST_F(Conexao, RefusedLoginNeverShowsThePassword) {
+  db.exec("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'integdev_login') THEN "
+          "CREATE ROLE integdev_login LOGIN PASSWORD 'a-senha-certa'; END IF; END $$");
+  shared().setParamValue(QStringLiteral("SERVER NAME"), QStringLiteral("127.0.0.1"));
+  shared().setParamValue(QStringLiteral("USER NAME"), QStringLiteral("integdev_login"));
+  shared().setParamValue(QStringLiteral("PASSWORD"), QStringLiteral("senha-errada-4471"));
+  try {
+    TConexao conexao(shared());
+    FAIL() << "a wrong password was accepted";
+  } catch (const std::exception& e) {
+    const std::string text = e.what();
+    EXPECT_NE(text.find("integdev_login"), std::string::npos) << text;
+    EXPECT_EQ(text.find("senha-errada-4471"), std::string::npos) << text;
+  }
+}
