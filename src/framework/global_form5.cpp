@@ -105,6 +105,7 @@ void TF_Global_Form5::reject() { close(); }
 void TF_Global_Form5::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (e->spontaneous()) return;
+  setResult(QDialog::Rejected);
   if (OnShow) zelta::guarded([this] { OnShow(); });
   zelta::guarded([this] { FormActivate(); });
 }

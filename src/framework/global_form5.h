@@ -13,13 +13,14 @@
 #include <QDialog>
 #include <QKeySequence>
 #include <QStyle>
+#include <QVBoxLayout>
 
 class QAbstractButton;
 class QAction;
 class QFrame;
 class QHBoxLayout;
 class QMenu;
-class QVBoxLayout;
+
 
 namespace zelta::ui {
 class SpeedButton;

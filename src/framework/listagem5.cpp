@@ -37,9 +37,10 @@ void TF_Listagem5::CriaRelatorio(const zelta::ui::DBGrid& grid) {
     const Qt::Alignment align = numeric ? Qt::AlignRight : Qt::AlignLeft;
     const int width = grid.columnWidth(c) > 0 ? grid.columnWidth(c) : 64;
 
+    const int left = ColumnHeader.itemsRight() + 10;
     ReportItem& label = ColumnHeader.add(ReportItem::Kind::Label, QStringLiteral("Label%1").arg(c));
     label.caption = column.title();
-    label.left = ColumnHeader.itemsRight() + 10;
+    label.left = left;
     label.top = 2;
     label.width = width;
     label.height = 17;

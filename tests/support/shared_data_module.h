@@ -1,6 +1,7 @@
 #pragma once
-// The module's shared data module bound to a fresh test database, as DBSync leaves it: the
-// global DataModule_Library with Database1 attached to a connection of the test's.
+// The shared data module for a test: its connection "Data_Base" attached to a connection of the
+// test's database (as DBSync attaches the host's), installed as the module-wide instance for the
+// test's lifetime.
 #include <memory>
 
 #include "data/data_module.h"
@@ -10,17 +11,17 @@ namespace zelta::test {
 
 class SharedDataModule {
 public:
-  explicit SharedDataModule(const std::string& templateName = schemaTemplate())
-      : db(templateName), module(std::make_unique<zelta::data::TDataModule_Library>()) {
-    zelta::data::DataModule_Library = module.get();
-    module->Database1.attach(db.connect());
-  }
-  ~SharedDataModule() { zelta::data::DataModule_Library = nullptr; }
+  explicit SharedDataModule(TestDatabase& db);
+  ~SharedDataModule();
+  SharedDataModule(const SharedDataModule&) = delete;
+  SharedDataModule& operator=(const SharedDataModule&) = delete;
 
-  zelta::db::Database& database() { return module->Database1; }
+  zelta::data::TDataModule_Library& module() { return *module_; }
+  zelta::db::Database& database() { return module_->Database1; }
 
-  TestDatabase db;
-  std::unique_ptr<zelta::data::TDataModule_Library> module;
+private:
+  std::unique_ptr<zelta::data::TDataModule_Library> module_;
+  zelta::data::TDataModule_Library* previous_;
 };
 
 }  // namespace zelta::test
