@@ -1,6 +1,8 @@
 #include "platform/report/banded_report.h"
 
+#include <cmath>
 #include <QPainter>
+#include <QTextOption>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -12,6 +14,15 @@
 #include "platform/ui/dialogs.h"
 
 namespace zelta::report {
+
+namespace {
+// A memo breaks between words, and inside a word longer than its width.
+QTextOption memoOption(const ReportItem& item) {
+  QTextOption o(item.alignment | Qt::AlignTop);
+  o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  return o;
+}
+}  // namespace
 
 // --- bands ----------------------------------------------------------------------------------------
 
@@ -90,10 +101,8 @@ int BandedReport::detailHeight(QPainter& p, int row) const {
   for (const auto& item : Detail.items) {
     if (!item->enabled || item->kind != ReportItem::Kind::Memo) continue;
     p.setFont(fontOf(*item));
-    const QRect need = p.fontMetrics().boundingRect(QRect(0, 0, item->width, 100000),
-                                                    Qt::TextWordWrap | static_cast<int>(item->alignment),
-                                                    textOf(*item, row, 0));
-    h = std::max(h, item->top + need.height() + 2);
+    const QRectF need = p.boundingRect(QRectF(0, 0, item->width, 100000), textOf(*item, row, 0), memoOption(*item));
+    h = std::max(h, item->top + static_cast<int>(std::ceil(need.height())) + 2);
   }
   return h;
 }
@@ -113,6 +122,10 @@ void BandedReport::drawBand(QPainter& p, const Band& band, int y, int row, int p
         break;
       case ReportItem::Kind::Shape:
         p.drawLine(r.left(), r.center().y(), r.right(), r.center().y());
+        break;
+      case ReportItem::Kind::Memo:
+        p.setFont(fontOf(*item));
+        p.drawText(QRectF(r), textOf(*item, row, page), memoOption(*item));
         break;
       default:
         p.setFont(fontOf(*item));
