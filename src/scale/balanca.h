@@ -54,6 +54,9 @@ public:
   // characters after a CaracterInicioString character, 25 when TamanhoBuffer is 0), or empty.
   QString geraStringLeitura(const QString& str) noexcept;
 
+  // Text collected by geraStringLeitura and not yet returned (at most 200 characters).
+  const QString& textoColetado() const { return FStringSerial; }
+
   // Inner steps, public for the tests.
   QString lerCaracterEstabilizacao(const QString& x) const;
   double divisorDecimais() const;

@@ -21,8 +21,21 @@ QChar caracter(int codigo) {
 }  // namespace
 
 std::optional<QString> formatarPeso(const QString& mascara, double peso) {
+  // A scale at rest sends the same weight several times a second: the last text is reused.
+  struct Ultimo {
+    QString mascara, texto;
+    double peso = 0;
+    QChar decimal, milhar;
+  };
+  static Ultimo ultimo;
+  const zelta::FormatSettings& fs = zelta::formatSettings();
+  if (!ultimo.texto.isEmpty() && ultimo.peso == peso && ultimo.mascara == mascara &&
+      ultimo.decimal == fs.decimalSeparator && ultimo.milhar == fs.thousandSeparator)
+    return ultimo.texto;
   try {
-    return zelta::formatFloat(mascara, peso);
+    QString texto = zelta::formatFloat(mascara, peso);
+    ultimo = {mascara, texto, peso, fs.decimalSeparator, fs.thousandSeparator};
+    return texto;
   } catch (...) {
     return std::nullopt;
   }

@@ -25,7 +25,9 @@ bool validHost(const QString& host) {
 SocketError::SocketError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
 TcpClient::TcpClient(QObject* parent) : QObject(parent), socket_(new QTcpSocket(this)) {
-  connect(socket_, &QTcpSocket::readyRead, this, &TcpClient::onReadyRead);
+  // Queued: the socket does not announce new data while one of its own announcements is still
+  // running, and a reader that pauses inside its handler would otherwise miss what came meanwhile.
+  connect(socket_, &QTcpSocket::readyRead, this, &TcpClient::onReadyRead, Qt::QueuedConnection);
   connect(socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
     const QString message = socket_->errorString();
     if (onError) zelta::guarded([&] { onError(message); });

@@ -17,9 +17,9 @@
 #include <QPointer>
 #include <QString>
 
-namespace zelta::serial {
+#include "platform/serial/serial_port.h"
 
-class SerialPort;
+namespace zelta::serial {
 
 class PacketSplitter : public QObject {
   Q_OBJECT

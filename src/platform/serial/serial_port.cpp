@@ -44,7 +44,9 @@ QSerialPort::FlowControl toQt(FlowControl v) {
 SerialError::SerialError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
 SerialPort::SerialPort(QObject* parent) : QObject(parent), port_(new QSerialPort(this)) {
-  connect(port_, &QSerialPort::readyRead, this, &SerialPort::onReadyRead);
+  // Queued: QSerialPort does not announce new data while one of its own announcements is still
+  // running, and a reader that pauses inside its handler would otherwise miss what came meanwhile.
+  connect(port_, &QSerialPort::readyRead, this, &SerialPort::onReadyRead, Qt::QueuedConnection);
   connect(port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
     // An unplugged adapter (or a closed pseudo-terminal) keeps reporting errors while open.
     if (e == QSerialPort::ResourceError && port_->isOpen()) {
