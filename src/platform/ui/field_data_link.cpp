@@ -53,6 +53,10 @@ bool FieldDataLink::canModify() const {
 
 bool FieldDataLink::beginChange() {
   if (loading_) return false;
+  // Marked first: putting the query into edit state notifies every control, and this one must
+  // keep what the user just typed.
+  const bool wasModified = modified_;
+  modified_ = true;
   bool ok = false;
   if (canModify()) {
     ok = zelta::guarded([&] {
@@ -60,10 +64,10 @@ bool FieldDataLink::beginChange() {
     });
   }
   if (!ok) {
+    modified_ = wasModified;
     reset();
     return false;
   }
-  modified_ = true;
   return true;
 }
 
