@@ -2,7 +2,11 @@
 
 #include <QApplication>
 
+#include "platform/core/guard.h"
+
 #include "data/data_module.h"
+#include "framework/erro.h"
+#include "framework/pesquisa_global5.h"
 #include "platform/core/format.h"
 
 namespace zelta::host {
@@ -27,6 +31,9 @@ void ensureLoaded() {
   // Windows need the host's application object; without one there is nothing to create yet.
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
   g_application = new ModuleApplication();
+  // In this order, each owned by the module's application object.
+  zelta::framework::F_PesquisaGlobal5 = new zelta::framework::TF_PesquisaGlobal5();
+  zelta::framework::F_Erro = new zelta::framework::TF_Erro();
   zelta::data::DataModule_Library = new zelta::data::TDataModule_Library(g_application);
   zelta::formatSettings().shortDateFormat = QStringLiteral("dd/mm/yyyy");
 }
@@ -36,6 +43,14 @@ void releaseModule() {
   zelta::receiving::F_RecebimentoGado = nullptr;
   for (auto& list : g_application->openLists) delete list.data();
   g_application->openLists.clear();
+  // Search dialog, error dialog, data module: each reference cleared before its object goes.
+  auto* pesquisa = zelta::framework::F_PesquisaGlobal5;
+  zelta::framework::F_PesquisaGlobal5 = nullptr;
+  delete pesquisa;
+  zelta::setErrorHandler(nullptr);
+  auto* erro = zelta::framework::F_Erro;
+  zelta::framework::F_Erro = nullptr;
+  delete erro;
   auto* dm = zelta::data::DataModule_Library;
   zelta::data::DataModule_Library = nullptr;
   delete dm;

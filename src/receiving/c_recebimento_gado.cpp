@@ -1,0 +1,168 @@
+#include "receiving/c_recebimento_gado.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+#include "framework/app_database.h"
+#include "platform/ui/date_edit.h"
+#include "platform/ui/db_grid.h"
+#include "platform/ui/db_lookup_combo_box.h"
+#include "platform/ui/speed_button.h"
+
+namespace zelta::receiving {
+namespace {
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text = {}) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(name);
+  return l;
+}
+
+QLabel* numberCell(QWidget* parent, const QString& name) {
+  QLabel* l = label(parent, name);
+  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  l->setFrameShape(QFrame::StyledPanel);
+  l->setMinimumWidth(80);
+  return l;
+}
+
+}  // namespace
+
+TCF_RecebimentoGado::TCF_RecebimentoGado(QWidget* parent)
+    : TF_EntryGrid5(parent),
+      Q_Empresa(zelta::framework::appDatabase(), QStringLiteral("Q_Empresa"), this),
+      DS_Empresa(&Q_Empresa, this, QStringLiteral("DS_Empresa")),
+      Q_TotalAReceber(zelta::framework::appDatabase(), QStringLiteral("Q_TotalAReceber"), this),
+      Q_TotalRecebidas(zelta::framework::appDatabase(), QStringLiteral("Q_TotalRecebidas"), this),
+      Q_BalancaPec(zelta::framework::appDatabase(), QStringLiteral("Q_BalancaPec"), this) {
+  setObjectName(QStringLiteral("F_RecebimentoGado"));
+  setWindowTitle(QStringLiteral("Recebimento do Gado"));
+
+  // The list only reads: no cached changes, nothing to write back.
+  MainTable.cachedUpdates = false;
+  MainTable.updateObject = nullptr;
+  MainTable.loadSql(QStringLiteral(":/receiving/recebimento_gado_main.sql"));
+  Q_Empresa.loadSql(QStringLiteral(":/receiving/recebimento_gado_empresa.sql"));
+  DS_Empresa.autoEdit = false;
+  Q_TotalAReceber.loadSql(QStringLiteral(":/receiving/recebimento_gado_total_a_receber.sql"));
+  Q_TotalRecebidas.loadSql(QStringLiteral(":/receiving/recebimento_gado_total_recebidas.sql"));
+  Q_BalancaPec.loadSql(QStringLiteral(":/receiving/recebimento_gado_balanca_pec.sql"));
+
+  // The list is read-only: new and delete are not offered; "change" opens the order's detail.
+  B_Novo->hide();
+  B_Exclui->hide();
+  B_Altera->setText(QStringLiteral("&Detalhe"));
+  Altera1->setText(B_Altera->text());
+
+  montaTopo();
+  montaGrade();
+  montaRodape();
+  resize(1100, 680);
+}
+
+void TCF_RecebimentoGado::montaTopo() {
+  Panel_Topo = new QWidget(Panel_Client);
+  Panel_Topo->setObjectName(QStringLiteral("Panel_Topo"));
+  auto* row = new QHBoxLayout(Panel_Topo);
+  row->setContentsMargins(4, 4, 4, 4);
+  Label1 = label(Panel_Topo, QStringLiteral("Label1"), QStringLiteral("Linha Produção"));
+  DBLookupComboBox1 = new zelta::ui::DBLookupComboBox(Panel_Topo, QStringLiteral("DBLookupComboBox1"));
+  DBLookupComboBox1->setListSource(&DS_Empresa, QStringLiteral("ID_LINHA_PRODUCAO"), QStringLiteral("DESCRICAO"));
+  DBLookupComboBox1->setMinimumWidth(320);
+  Label2 = label(Panel_Topo, QStringLiteral("Label2"), QStringLiteral("Data do Abate"));
+  AdrockDateTimeEdit1 = new zelta::ui::DateEdit(Panel_Topo, QStringLiteral("AdrockDateTimeEdit1"));
+  AdrockDateTimeEdit1->setFixedWidth(110);
+  row->addWidget(Label1);
+  row->addWidget(DBLookupComboBox1);
+  row->addSpacing(16);
+  row->addWidget(Label2);
+  row->addWidget(AdrockDateTimeEdit1);
+  row->addStretch();
+  clientLayout()->addWidget(Panel_Topo);
+}
+
+void TCF_RecebimentoGado::montaGrade() {
+  DBGrid1 = new zelta::ui::DBGrid(Panel_Client, QStringLiteral("DBGrid1"));
+  DBGrid1->setDataSource(&DS_MainTable);
+  DBGrid1->setReadOnly(true);
+  DBGrid1->setRowSelect(true);
+  struct Coluna {
+    const char* campo;
+    const char* titulo;
+    int largura;
+  };
+  const Coluna colunas[] = {
+      {"Número Ordem Compra", "Ordem Compra", 90}, {"Data", "Data", 130},
+      {"Assessor", "Assessor Pecuário", 180},     {"Pecuarista", "Pecuarista", 220},
+      {"Observação", "Observação", 200},          {"Quantidade a Receber", "Qtde Receber", 85},
+      {"Quantidade Recebida", "Qtde Recebida", 85}, {"Sequencia", "Seq Abate", 80},
+  };
+  for (const auto& c : colunas) {
+    auto& col = DBGrid1->addColumn(QString::fromUtf8(c.campo), QString::fromUtf8(c.titulo), c.largura);
+    col.TitleAlignment = Qt::AlignCenter;
+  }
+  auto& sequencia = *DBGrid1->columnByField(QStringLiteral("Sequencia"));
+  sequencia.Alignment = Qt::AlignRight | Qt::AlignVCenter;
+  sequencia.Color = corSequencia();
+  DBGrid1->refreshColumns();
+  clientLayout()->addWidget(DBGrid1, 1);
+  Grid = DBGrid1;
+}
+
+void TCF_RecebimentoGado::montaRodape() {
+  Panel_Rodape = new QWidget(Panel_Client);
+  Panel_Rodape->setObjectName(QStringLiteral("Panel_Rodape"));
+  auto* row = new QHBoxLayout(Panel_Rodape);
+
+  auto* legenda = new QVBoxLayout();
+  Label_Legenda = label(Panel_Rodape, QStringLiteral("Label_Legenda"), QStringLiteral("Legenda"));
+  QFont sublinhado = Label_Legenda->font();
+  sublinhado.setUnderline(true);
+  sublinhado.setBold(true);
+  Label_Legenda->setFont(sublinhado);
+  Label_Legenda->setStyleSheet(QStringLiteral("color: navy;"));
+  Label_Recebidas = label(Panel_Rodape, QStringLiteral("Label_Recebidas"), QStringLiteral("Ordens de Compra Recebidas"));
+  Label_Recebidas->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+  Label_NaoRecebidas = label(Panel_Rodape, QStringLiteral("Label_NaoRecebidas"), QStringLiteral("Ordens de Compra não Recebidas"));
+  Label_NaoRecebidas->setStyleSheet(QStringLiteral("color: black;"));
+  legenda->addWidget(Label_Legenda);
+  legenda->addWidget(Label_Recebidas);
+  legenda->addWidget(Label_NaoRecebidas);
+  legenda->addStretch();
+  row->addLayout(legenda);
+  row->addStretch();
+
+  auto* box = new QFrame(Panel_Rodape);
+  box->setObjectName(QStringLiteral("Panel_Totais"));
+  box->setFrameShape(QFrame::StyledPanel);
+  auto* grid = new QGridLayout(box);
+  const QStringList cabecalhos = {QStringLiteral("A Receber"), QStringLiteral("Recebidas"), QStringLiteral("Diferença")};
+  for (int c = 0; c < 3; ++c) {
+    QLabel* h = label(box, QStringLiteral("Label_Cabecalho%1").arg(c + 1), cabecalhos[c]);
+    h->setAlignment(Qt::AlignCenter);
+    grid->addWidget(h, 0, c + 1);
+  }
+  const QStringList linhas = {QStringLiteral("Machos"), QStringLiteral("Fêmeas"), QStringLiteral("Total Geral")};
+  for (int r = 0; r < 3; ++r) grid->addWidget(label(box, QStringLiteral("Label_Linha%1").arg(r + 1), linhas[r]), r + 1, 0);
+  DBText_BoiAReceber = numberCell(box, QStringLiteral("DBText_BoiAReceber"));
+  DBText_VacaAReceber = numberCell(box, QStringLiteral("DBText_VacaAReceber"));
+  DBText_GeralAReceber = numberCell(box, QStringLiteral("DBText_GeralAReceber"));
+  DBText_BoiRecebido = numberCell(box, QStringLiteral("DBText_BoiRecebido"));
+  DBText_VacaRecebido = numberCell(box, QStringLiteral("DBText_VacaRecebido"));
+  DBText_GeralRecebido = numberCell(box, QStringLiteral("DBText_GeralRecebido"));
+  Label11 = numberCell(box, QStringLiteral("Label11"));
+  Label12 = numberCell(box, QStringLiteral("Label12"));
+  Label13 = numberCell(box, QStringLiteral("Label13"));
+  const QLabel* const celulas[3][3] = {
+      {DBText_BoiAReceber, DBText_BoiRecebido, Label11},
+      {DBText_VacaAReceber, DBText_VacaRecebido, Label12},
+      {DBText_GeralAReceber, DBText_GeralRecebido, Label13},
+  };
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) grid->addWidget(const_cast<QLabel*>(celulas[r][c]), r + 1, c + 1);
+  row->addWidget(box);
+  clientLayout()->addWidget(Panel_Rodape);
+}
+
+}  // namespace zelta::receiving
