@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "platform/ui/speed_button.h"
+
 class QAbstractButton;
 class QAction;
 class QFrame;
@@ -22,9 +24,6 @@ class QHBoxLayout;
 class QMenu;
 
 
-namespace zelta::ui {
-class SpeedButton;
-}
 
 namespace zelta::framework {
 
