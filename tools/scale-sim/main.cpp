@@ -8,6 +8,7 @@
 // "PTY /dev/pts/5 /tmp/zelta-balanca"). While it runs, a line on standard input moves the load:
 // a number moves to that weight (it swings and settles), "=N" puts N there at once, "q" quits.
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -25,6 +26,14 @@
 using namespace zelta::scalesim;
 
 namespace {
+
+// SIGINT and SIGTERM end the event loop normally, so the pseudo-terminal's link is removed.
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int) {
+  const char c = 1;
+  [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &c, 1);
+}
 
 int fail(const QString& message) {
   std::fprintf(stderr, "zelta-scale-sim: %s\n", qPrintable(message));
@@ -135,6 +144,13 @@ int main(int argc, char** argv) {
 
   std::printf("%s\n", qPrintable(endpoint->description()));
   std::fflush(stdout);
+
+  if (::pipe(signalPipe) == 0) {
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+  }
+  QSocketNotifier stop(signalPipe[0], QSocketNotifier::Read);
+  QObject::connect(&stop, &QSocketNotifier::activated, &app, [] { QCoreApplication::quit(); });
 
   QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
   QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
