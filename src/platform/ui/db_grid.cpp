@@ -437,9 +437,18 @@ void DBGrid::syncCurrentRow() {
   syncing_ = false;
 }
 
+void DBGrid::updateGeometries() {
+  QTableView::updateGeometries();  // sets the margins of the headers
+  placeFooter();
+}
+
 void DBGrid::placeFooter() {
   const int h = footerVisible_ ? fontMetrics().height() + 8 : 0;
-  setViewportMargins(0, 0, 0, h);
+  QMargins m = viewportMargins();
+  if (m.bottom() != h) {
+    m.setBottom(h);
+    setViewportMargins(m);
+  }
   footer_->setVisible(footerVisible_);
   if (footerVisible_) {
     const QRect vp = viewport()->geometry();

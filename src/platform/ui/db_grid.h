@@ -110,6 +110,7 @@ public:
 
 protected:
   void resizeEvent(QResizeEvent* e) override;
+  void updateGeometries() override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
