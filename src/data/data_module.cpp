@@ -55,7 +55,9 @@ void TDataModule_Library::loadGridTexts(const QString& path) {
   ini.endGroup();
 }
 
-void TDataModule_Library::Database1AfterConnect(zelta::db::Database& db) {
+void TDataModule_Library::Database1AfterConnect(zelta::db::Database& db) { ConfiguraSessao(db); }
+
+void ConfiguraSessao(zelta::db::Database& db) {
   // The module's privileges come with its role, granted to the suite's users; PostgreSQL checks
   // the login itself, so the role needs no password of its own.
   db.exec(QStringLiteral("SET ROLE zelta_user"));

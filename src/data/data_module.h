@@ -32,6 +32,11 @@ private:
   QHash<QString, QString> gridTexts_;
 };
 
+// What runs on every connection the module opens itself (never on the host's): enables the
+// module's role, sets the national-language settings and makes "DEFAULT COMPANY" (1 when missing
+// or not a number) the session's company.
+void ConfiguraSessao(zelta::db::Database& db);
+
 // The module-wide instance (created when the library loads, freed by LibExit).
 extern TDataModule_Library* DataModule_Library;
 

@@ -118,15 +118,18 @@ QVariant EmpresaAtual() {
   return v.isNull() || !v.isValid() ? QVariant() : QVariant(static_cast<int>(v.toDouble()));
 }
 
-double ProximoSequencial(const QString& sequencia) {
+double ProximoSequencial(const QString& sequencia) { return ProximoSequencial(sharedDatabase(), sequencia); }
+
+double ProximoSequencial(zelta::db::Database& db, const QString& sequencia) {
   const QString nome = sequencia.trimmed();
   const QString erro = QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!");
   // Only a plain name ever reaches the server, and then only as a value.
   if (!plainName().match(nome).hasMatch()) throw zelta::db::DatasetError(erro);
   try {
-    auto q = statement(QStringLiteral("SELECT nextval(CAST(:SEQUENCIA AS regclass)) SEQUENCIAL"));
-    q->paramByName(QStringLiteral("SEQUENCIA")).setAsString(nome);
-    return firstValue(*q).toDouble();
+    Query q(&db);
+    q.setSql(QStringLiteral("SELECT nextval(CAST(:SEQUENCIA AS regclass)) SEQUENCIAL"));
+    q.paramByName(QStringLiteral("SEQUENCIA")).setAsString(nome);
+    return firstValue(q).toDouble();
   } catch (const std::exception&) {
     throw zelta::db::DatasetError(erro);
   }

@@ -11,6 +11,7 @@
 class QWidget;
 
 namespace zelta::db {
+class Database;
 class Query;
 }
 
@@ -36,6 +37,8 @@ QVariant EmpresaAtual();
 // Raises "Sequence <name> não existe!" for a missing sequence or a name that is not a plain
 // (schema-qualified) identifier.
 double ProximoSequencial(const QString& sequencia);
+// The same on another connection (an integration's own, which commits its log at once).
+double ProximoSequencial(zelta::db::Database& db, const QString& sequencia);
 QDateTime DataHoraServidor();
 bool RegistroAlterado(const zelta::db::Query* query);
 void HabilitaControles(QWidget* container, bool habilitar);

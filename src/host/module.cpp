@@ -7,6 +7,7 @@
 #include "data/data_module.h"
 #include "framework/erro.h"
 #include "framework/pesquisa_global5.h"
+#include "integration/mapas_json.h"
 #include "platform/core/format.h"
 
 namespace zelta::host {
@@ -35,6 +36,7 @@ void ensureLoaded() {
   zelta::framework::F_PesquisaGlobal5 = new zelta::framework::TF_PesquisaGlobal5();
   zelta::framework::F_Erro = new zelta::framework::TF_Erro();
   zelta::data::DataModule_Library = new zelta::data::TDataModule_Library(g_application);
+  zelta::integration::carregarMapasJson();
   zelta::formatSettings().shortDateFormat = QStringLiteral("dd/mm/yyyy");
 }
 
@@ -51,6 +53,7 @@ void releaseModule() {
   auto* erro = zelta::framework::F_Erro;
   zelta::framework::F_Erro = nullptr;
   delete erro;
+  zelta::integration::liberarMapasJson();
   auto* dm = zelta::data::DataModule_Library;
   zelta::data::DataModule_Library = nullptr;
   delete dm;

@@ -1,5 +1,6 @@
 #include "integration/own_connection.h"
 
+#include "data/data_module.h"
 #include "platform/db/query.h"
 
 namespace zelta::integration {
@@ -10,28 +11,13 @@ const char* const kConnectionParams[] = {"SERVER NAME", "PORT", "DATABASE NAME",
                                          "PASSWORD", "DEFAULT COMPANY"};
 }  // namespace
 
-void configurarSessao(db::Database& db) {
-  db::Query role(&db);
-  role.loadSql(QStringLiteral(":/integration/own_connection_role.sql"));
-  role.execSql();
-  db::Query nls(&db);
-  nls.loadSql(QStringLiteral(":/integration/own_connection_nls.sql"));
-  nls.execSql();
-  bool ok = false;
-  const double empresa = db.paramValue(QStringLiteral("DEFAULT COMPANY")).trimmed().toDouble(&ok);
-  db::Query company(&db);
-  company.loadSql(QStringLiteral(":/integration/own_connection_empresa.sql"));
-  company.paramByName(QStringLiteral("EMPRESA")).setAsFloat(ok ? empresa : 1.0);
-  company.execSql();
-}
-
 OwnConnection::OwnConnection(const db::Database& shared, const QString& name)
     : db_(std::make_unique<db::Database>(name)) {
   for (const char* p : kConnectionParams) {
     const QString value = shared.paramValue(QString::fromLatin1(p));
     if (!value.isEmpty()) db_->setParamValue(QString::fromLatin1(p), value);
   }
-  db_->afterConnect = configurarSessao;
+  db_->afterConnect = zelta::data::ConfiguraSessao;
   db_->openFromParams();
 }
 

@@ -37,9 +37,5 @@ private:
   std::unique_ptr<db::Database> db_;
 };
 
-// What the suite runs on every connection it opens itself: enables the role zelta_user, sets the
-// national-language settings and makes "DEFAULT COMPANY" (1 when missing or not a number) the
-// session's company.
-void configurarSessao(db::Database& db);
 
 }  // namespace zelta::integration

@@ -1,9 +1,13 @@
 #include "integration/tervanta_api.h"
 
+#include "data/u_zelta.h"
 #include "integration/integration_error.h"
 #include "integration/row_json.h"
 
 namespace zelta::integration {
+
+using zelta::data::ModoOperacaoIntegracao;
+using zelta::data::UtilizaIntegracaoApi;
 
 namespace {
 
@@ -18,15 +22,6 @@ QString textoDoNumero(double v) { return QString::number(v, 'g', 15); }
 QString textoDaData(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 QDateTime inicioDoDia(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 
-// Whether the production line of the gate query's current row uses the slaughter-data API, and in
-// which mode (0 online, anything else offline).
-bool UtilizaIntegracaoApi(const db::Query& q) {
-  const db::Field* f = q.findField(QStringLiteral("utiliza_integ_api_tervanta"));
-  return f && !q.isEmpty() && !f->isNull() && f->asFloat() == 1.0;
-}
-int ModoOperacaoIntegracao(const db::Query& q) {
-  return static_cast<int>(q.fieldByName(QStringLiteral("modo_operacao_integracao")).asInteger());
-}
 
 void reabrir(db::Query& q) {
   q.close();

@@ -2,7 +2,7 @@
 
 #include "integration/integration_error.h"
 #include "integration/log_classification.h"
-#include "integration/sequencial.h"
+#include "data/u_zelta.h"
 #include "platform/db/query.h"
 
 namespace zelta::integration {
@@ -234,7 +234,7 @@ void TConexao::gravarLog(const QString& servico, int codigoOperacao, const std::
   });
   if (!idRecurso.isValid()) return;  // a service of no registered resource is not logged
 
-  const double novoId = proximoSequencial(shared_, kSequenciaLog);
+  const double novoId = zelta::data::ProximoSequencial(shared_, kSequenciaLog);
   QDateTime agora = QDateTime::currentDateTime();
   agora.setTime(QTime(agora.time().hour(), agora.time().minute(), agora.time().second()));
 

@@ -11,6 +11,7 @@
 using namespace zelta::data;
 using zelta::test::ScriptedDialogs;
 using zelta::test::SharedDataModule;
+using zelta::test::TestDatabase;
 
 namespace {
 
@@ -29,8 +30,9 @@ TEST(NomeEmpresa, AllCompaniesWithoutTouchingTheDatabase) {
 }
 
 TEST(SharedRoutines, ReadTheDatabase) {
-  SharedDataModule m;
-  m.db.exec("INSERT INTO zelta_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Frigorífico Boa Vista Ltda');"
+  TestDatabase tdb;
+  SharedDataModule m(tdb);
+  tdb.exec("INSERT INTO zelta_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Frigorífico Boa Vista Ltda');"
             "INSERT INTO zelta.config_zelta (calculo_faturamento) VALUES (2);");
   EXPECT_EQ(NomeEmpresa(1), "FRIGORÍFICO BOA VISTA LTDA");
   EXPECT_EQ(NomeEmpresa(99), "");
@@ -41,8 +43,9 @@ TEST(SharedRoutines, ReadTheDatabase) {
 }
 
 TEST(SharedRoutines, BuscaValorGivesNullOrTheFirstRow) {
-  SharedDataModule m;
-  m.db.exec("CREATE TABLE zelta.t_busca (chave numeric, nome text, ordem int);"
+  TestDatabase tdb;
+  SharedDataModule m(tdb);
+  tdb.exec("CREATE TABLE zelta.t_busca (chave numeric, nome text, ordem int);"
             "INSERT INTO zelta.t_busca VALUES (1, 'primeiro', 1), (1, 'segundo', 2), (2, 'outro', 1);");
   EXPECT_TRUE(BuscaValor("zelta.t_busca", "nome", "chave", "", 9).isNull());
   EXPECT_EQ(BuscaValor("(SELECT * FROM zelta.t_busca ORDER BY ordem) t", "nome", "chave", "", 1).toString(), "primeiro");
@@ -52,7 +55,8 @@ TEST(SharedRoutines, BuscaValorGivesNullOrTheFirstRow) {
 }
 
 TEST(SharedRoutines, ProximoSequencialTrimsAndRefusesWhatIsNotASequence) {
-  SharedDataModule m;
+  TestDatabase tdb;
+  SharedDataModule m(tdb);
   const double a = ProximoSequencial("  zelta_pec.sq_recebimento_gado ");
   EXPECT_EQ(ProximoSequencial("ZELTA_PEC.SQ_RECEBIMENTO_GADO"), a + 1);
   struct Case {
@@ -72,7 +76,7 @@ TEST(SharedRoutines, ProximoSequencialTrimsAndRefusesWhatIsNotASequence) {
       EXPECT_EQ(std::string(e.what()), c.message);
     }
   }
-  EXPECT_EQ(m.db.scalar("SELECT to_regclass('zelta.config_zelta') IS NOT NULL"), "t");
+  EXPECT_EQ(tdb.scalar("SELECT to_regclass('zelta.config_zelta') IS NOT NULL"), "t");
   // Inside a screen's transaction a failed lookup leaves the transaction usable.
   m.database().startTransaction();
   EXPECT_ANY_THROW(ProximoSequencial("zelta_pec.nao_existe"));
@@ -81,7 +85,8 @@ TEST(SharedRoutines, ProximoSequencialTrimsAndRefusesWhatIsNotASequence) {
 }
 
 TEST(SharedRoutines, SessionParametersAreConsumed) {
-  SharedDataModule m;
+  TestDatabase tdb;
+  SharedDataModule m(tdb);
   // The host writes its rows in its own session, which is the module's connection.
   m.database().exec("INSERT INTO zelta.zelta_session (name, c_value, n_value) VALUES"
             " ('*BDE*USER NAME', 'operador', 2), ('*BDE*LANGUAGE', '2', 1),"
@@ -93,12 +98,13 @@ TEST(SharedRoutines, SessionParametersAreConsumed) {
 }
 
 TEST(SharedRoutines, ProtheusIntegrationCallsTheConfiguredProcedure) {
-  SharedDataModule m;
+  TestDatabase tdb;
+  SharedDataModule m(tdb);
   ScriptedDialogs dialogs;
   EXPECT_FALSE(ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus::riRECEBIMENTOANIMAIS, "10", 0));
   EXPECT_EQ(dialogs.texts(), QStringList{"Recurso (RECEBIMENTOANIMAIS) não lozalizado no Console de Integração. Por favor verifique."});
 
-  m.db.exec(R"(CREATE TABLE zelta.chamadas (id text, operacao text, extra text);
+  tdb.exec(R"(CREATE TABLE zelta.chamadas (id text, operacao text, extra text);
     CREATE PROCEDURE zelta.integra(p_id text, p_op text) LANGUAGE sql
       AS $$ INSERT INTO zelta.chamadas VALUES (p_id, p_op, NULL) $$;
     CREATE FUNCTION zelta.reclassifica(p_id text, p_op text, p_extra text) RETURNS void LANGUAGE sql
@@ -116,13 +122,14 @@ TEST(SharedRoutines, ProtheusIntegrationCallsTheConfiguredProcedure) {
   EXPECT_FALSE(ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus::riABATE, "8", 0));
   EXPECT_TRUE(dialogs.texts().value(0).contains("Protheus fora do ar"));
   EXPECT_FALSE(ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus::riDESOSSA, "9", 0));
-  EXPECT_EQ(m.db.scalar("SELECT string_agg(id || '|' || operacao || '|' || coalesce(extra, '-'), ';' ORDER BY id) FROM zelta.chamadas"),
+  EXPECT_EQ(tdb.scalar("SELECT string_agg(id || '|' || operacao || '|' || coalesce(extra, '-'), ';' ORDER BY id) FROM zelta.chamadas"),
             "7|U|lote 'A';O'10|D|-");
 }
 
 TEST(SharedRoutines, IntegrationResourceConfigured) {
-  SharedDataModule m;
-  m.db.exec("INSERT INTO zelta_mat.integracao_api (id_integracao_api, nome, url) VALUES (1, 'TervantaWebhooks', 'http://x'), (2, 'Sem url', NULL);"
+  TestDatabase tdb;
+  SharedDataModule m(tdb);
+  tdb.exec("INSERT INTO zelta_mat.integracao_api (id_integracao_api, nome, url) VALUES (1, 'TervantaWebhooks', 'http://x'), (2, 'Sem url', NULL);"
             "INSERT INTO zelta_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso) VALUES"
             " (1, 1, 'RecebimentoAnimais'), (2, 2, 'RecebimentoAnimais');");
   EXPECT_TRUE(RecursoIntegracaoConfigurado("TervantaWebhooks", "RECEBIMENTOANIMAIS"));
@@ -133,8 +140,9 @@ TEST(SharedRoutines, IntegrationResourceConfigured) {
 }
 
 TEST(RegistroAlterado, SeesChangesByState) {
-  SharedDataModule m;
-  m.db.exec("CREATE TABLE zelta.t_reg (id numeric, nome text); INSERT INTO zelta.t_reg VALUES (1, 'a');");
+  TestDatabase tdb;
+  SharedDataModule m(tdb);
+  tdb.exec("CREATE TABLE zelta.t_reg (id numeric, nome text); INSERT INTO zelta.t_reg VALUES (1, 'a');");
   zelta::db::Query q(&m.database());
   q.setSql("SELECT id, nome FROM zelta.t_reg");
   EXPECT_FALSE(RegistroAlterado(&q));  // closed

@@ -1,1 +1,0 @@
-SELECT zelta.pkg_zelta__set_empresa(:EMPRESA)

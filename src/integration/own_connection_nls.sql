@@ -1,1 +1,0 @@
-SELECT zelta.set_nls_parameters()

@@ -1,1 +1,0 @@
-SET ROLE zelta_user
