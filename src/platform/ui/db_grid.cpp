@@ -415,7 +415,10 @@ void DBGrid::applyColumnLayout() {
     int w = c.Width;
     if (w <= 0) {
       const Field* f = c.field();
-      const int chars = f && f->displayWidth > 0 ? f->displayWidth : 10;
+      // Texts get room for a name; numbers and dates for their usual width.
+      const int chars = f && f->displayWidth > 0 ? f->displayWidth
+                        : f && (f->type() == zelta::db::FieldType::String) ? 18
+                                                                            : 10;
       w = std::max(fm.horizontalAdvance(QLatin1Char('0')) * chars, fm.horizontalAdvance(c.title()) + 12);
     }
     if (horizontalHeader()->sectionSize(i) != w) {

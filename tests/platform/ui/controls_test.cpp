@@ -16,6 +16,7 @@
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_memo.h"
+#include "platform/ui/db_text.h"
 #include "platform/ui/keyboard.h"
 #include "platform/ui/masks.h"
 #include "platform/ui/num_edit.h"
@@ -84,6 +85,9 @@ TEST_F(ControlsTest, ShowTheRecordAndFollowTheCurrentRow) {
   EXPECT_EQ(memo->toPlainText(), "linha 1");
   EXPECT_EQ(lookup->currentText(), "Desossa");
   EXPECT_EQ(lines.fieldByName("DESCRICAO").asString(), "Desossa");  // the list follows the key
+  DBText label(&window, "label");
+  label.bind(&ds, "PESO");
+  EXPECT_EQ(label.text(), "1.234,50");
   grid->setCurrentIndex(grid->model()->index(1, 2));                 // a click on the second row
   EXPECT_EQ(q.recNo(), 1);
   EXPECT_EQ(edit->text(), "Lote B");
