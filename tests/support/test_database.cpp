@@ -66,7 +66,7 @@ TestDatabase::TestDatabase(const std::string& templateName) {
         run(server, "CREATE DATABASE \"" + name_ + "\" TEMPLATE \"" + templateName + "\"");
         break;
       } catch (const std::runtime_error&) {
-        if (attempt >= 50) throw;
+        if (attempt >= 300) throw;
         usleep(100 * 1000);
       }
     }

@@ -28,12 +28,16 @@ NumberPattern parsePattern(const QString& section) {
       continue;
     }
     if (c == QLatin1Char('\'') || c == QLatin1Char('"')) { quote = c; continue; }
+    // A comma anywhere outside quotes asks for thousands separators; it is never printed itself.
+    if (c == QLatin1Char(',')) {
+      if (!decimal) p.thousands = true;
+      continue;
+    }
     const bool placeholder = c == QLatin1Char('0') || c == QLatin1Char('#');
-    if (!afterDigits && (placeholder || c == QLatin1Char('.') || (c == QLatin1Char(',') && inDigits))) {
+    if (!afterDigits && (placeholder || c == QLatin1Char('.'))) {
       inDigits = true;
       p.hasDigits = p.hasDigits || placeholder;
       if (c == QLatin1Char('.')) decimal = true;
-      else if (c == QLatin1Char(',')) { if (!decimal) p.thousands = true; }
       else if (decimal) { ++p.maxDec; if (c == QLatin1Char('0')) p.minDec = p.maxDec; }
       else if (c == QLatin1Char('0')) ++p.minInt;
       continue;

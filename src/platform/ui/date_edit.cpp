@@ -22,7 +22,10 @@ QString DateEdit::dateText() const {
 
 QDateTime DateEdit::dateTime() const {
   if (isEmpty()) return {};
-  return zelta::parseDateTimeText(dateText()).value_or(QDateTime());
+  // Only a whole mask is a date: "11/05/20" is a year still being typed, not 2020.
+  const QString text = dateText();
+  if (text.size() != (kind_ == Kind::Date ? 10 : 16)) return {};
+  return zelta::parseDateTimeText(text).value_or(QDateTime());
 }
 
 void DateEdit::setDateTime(const QDateTime& value) {

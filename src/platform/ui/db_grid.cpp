@@ -333,16 +333,8 @@ QString DBGrid::footerText(int c) const {
     if (!f) return {};
     for (int r = 0; r < q->recordCount(); ++r) value += q->valueAt(r, f->index()).toDouble();
   }
-  QString format = col.FooterFormat.isEmpty() ? QStringLiteral("#,##0.##") : col.FooterFormat;
-  // A caption before the number ("Total:,0"): the comma after it asks for thousands separators.
-  QString caption;
-  const qsizetype start = format.indexOf(QRegularExpression(QStringLiteral("[#0,.]")));
-  if (start > 0 && !format.left(start).contains(QLatin1Char('"')) && !format.contains(QLatin1Char(';'))) {
-    caption = format.left(start);
-    format = format.mid(start);
-    if (format.startsWith(QLatin1Char(','))) format = QStringLiteral("#,##") + format.mid(1);
-  }
-  return caption + zelta::formatFloat(format, value);
+  // "Total:,0": a caption before the number, with thousands separators.
+  return zelta::formatFloat(col.FooterFormat.isEmpty() ? QStringLiteral("#,##0.##") : col.FooterFormat, value);
 }
 
 QString DBGrid::cellText(int row, int c) const {

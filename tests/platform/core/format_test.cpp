@@ -29,6 +29,8 @@ TEST(FormatFloat, RendersTheSuitesPatternsWithBrazilianSeparators) {
       {"#,##0.00;;'zero'", 0, "zero"},
       {"0.00", -0.001, "0,00"},        // rounds to zero: no minus sign
       {"000", 7, "007"},
+      {"Total:,0", 3, "Total:3"},      // the comma only asks for grouping
+      {"Total:,0", 12345, "Total:12.345"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(formatFloat(QString::fromUtf8(c.format), c.value).toStdString(), c.expected)
