@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include "data/data_module.h"
 #include "demo_receiver.h"
 #include "integration/integration_error.h"
 #include "integration/own_connection.h"
@@ -111,7 +112,7 @@ int main(int argc, char** argv) {
     shared.setParamValue(QStringLiteral("USER NAME"), parser.value(user));
     shared.setParamValue(QStringLiteral("PASSWORD"), qEnvironmentVariable("PGPASSWORD"));
     shared.setParamValue(QStringLiteral("DEFAULT COMPANY"), parser.value(empresa));
-    shared.afterConnect = configurarSessao;
+    shared.afterConnect = zelta::data::ConfiguraSessao;
     shared.openFromParams();
 
     const QString operacao = args.value(2, QStringLiteral("I")).toUpper();

@@ -459,30 +459,23 @@ void Query::checkBrowseMode() {
   if (editing()) post();
 }
 
-void Query::append() {
-  checkBrowseMode();
-  fire(beforeInsert);
-  fire(beforeScroll);
-  auto row = std::make_unique<Row>();
-  row->status = UpdateStatus::Inserted;
-  Row* raw = row.get();
-  rows_.push_back(std::move(row));
-  beginInsert(raw, recordCount());
-}
+void Query::append() { addRow(true); }
 
-void Query::insert() {
+void Query::insert() { addRow(false); }
+
+void Query::addRow(bool atEnd) {
   checkBrowseMode();
   fire(beforeInsert);
   fire(beforeScroll);
   auto row = std::make_unique<Row>();
   row->status = UpdateStatus::Inserted;
   Row* raw = row.get();
-  // Placed before the current record, in the cache as on the screen.
-  Row* before = currentRow();
+  // Inserted rows stand before the current record, in the cache as on the screen.
+  Row* before = atEnd ? nullptr : currentRow();
   auto pos = before ? std::find_if(rows_.begin(), rows_.end(), [&](const auto& r) { return r.get() == before; })
                     : rows_.end();
   rows_.insert(pos, std::move(row));
-  beginInsert(raw, std::max(current_, 0));
+  beginInsert(raw, atEnd ? recordCount() : std::max(current_, 0));
 }
 
 void Query::beginInsert(Row* raw, int position) {

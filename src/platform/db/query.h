@@ -167,6 +167,7 @@ private:
   void notifyState();
   void applyRow(Row& row);
   void markCommitted(Row& row);
+  void addRow(bool atEnd);
   void beginInsert(Row* row, int position);
   void discardInsert();
   Row* currentRow() const;
