@@ -99,18 +99,22 @@ TEST_F(ReceivingListTest, ListsByTheApprovalRuleAndDrawsReceivedOrdersBlue) {
   struct Case {
     double linha;
     QStringList ordens;
-  } cases[] = {{11, {"1", "3"}}, {21, {"5", "6"}}};  // approval: AP and RE; no approval: FE and RE
+    QString recebida;
+  } cases[] = {{11, {"1", "3"}, "3"}, {21, {"5", "6"}, "6"}};  // approval: AP and RE; no approval: FE and RE
   auto list = open();
   for (const auto& c : cases) {
     list->DBLookupComboBox1->setKeyValue(c.linha);
     list->B_LocalizaClick();
     zelta::db::Query& q = list->MainTable;
-    EXPECT_EQ(column(q, "Número Ordem Compra"), c.ordens) << c.linha;
-    // The received order (the second) is blue, the other keeps the grid's colour.
+    QStringList ordens = column(q, "Número Ordem Compra");
+    ordens.sort();  // the list has no order of its own until a title is clicked
+    EXPECT_EQ(ordens, c.ordens) << c.linha;
+    // The received order is blue, the other keeps the grid's colour.
     for (int row = 0; row < q.recordCount(); ++row) {
       zelta::ui::CellStyle style;
       list->DBGrid1->OnDrawColumnCell({row, &list->DBGrid1->column(0), false, false}, style);
-      EXPECT_EQ(style.foreground, row == 1 ? QColor(0, 0, 255) : QColor()) << c.linha << " " << row;
+      const bool recebida = column(q, "Número Ordem Compra")[row] == c.recebida;
+      EXPECT_EQ(style.foreground, recebida ? QColor(0, 0, 255) : QColor()) << c.linha << " " << row;
     }
   }
   // The current row of a focused grid is drawn white, received or not.
@@ -124,8 +128,12 @@ TEST_F(ReceivingListTest, TotalsCountEveryOrderOfTheDayAndShowTheDifference) {
   // Order 2 ("FE") is not listed on this line, but its heads are in the totals.
   EXPECT_EQ(list->MainTable.recordCount(), 2);
   EXPECT_EQ(totals(*list), (QStringList{"17", "9", "26", "6", "4", "10", "11", "5", "16"}));
-  EXPECT_EQ(column(list->MainTable, "Quantidade a Receber"), (QStringList{"15", "4"}));
-  EXPECT_EQ(column(list->MainTable, "Quantidade Recebida"), (QStringList{"6", "4"}));
+  list->MainTable.locate("Número Ordem Compra", 1);
+  EXPECT_EQ(list->MainTable.fieldByName("Quantidade a Receber").displayText(), "15");
+  EXPECT_EQ(list->MainTable.fieldByName("Quantidade Recebida").displayText(), "6");
+  list->MainTable.locate("Número Ordem Compra", 3);
+  EXPECT_EQ(list->MainTable.fieldByName("Quantidade a Receber").displayText(), "4");
+  EXPECT_EQ(list->MainTable.fieldByName("Quantidade Recebida").displayText(), "4");
   EXPECT_EQ(column(list->MainTable, "Assessor").value(0), "Assessoria Razão Social");  // "R": the legal name
   EXPECT_EQ(column(list->MainTable, "Valor Total Geral").value(0), "4.000,00");
   EXPECT_TRUE(list->B_Altera->isEnabled());
@@ -255,7 +263,7 @@ TEST_F(ReceivingListTest, SortingByATitleIsKeptByThePrintedListing) {
 
 TEST_F(ReceivingListTest, DetailOpensOnTheCurrentOrderAndTheListIsSearchedAgain) {
   auto list = open();
-  list->MainTable.last();
+  list->MainTable.locate("Número Ordem Compra", 3);
   QString shownOrder;
   dialogs.onModal = [&](QWidget* w) {
     auto* detail = qobject_cast<TF_RecebimentoGadoDetalhe*>(w);
