@@ -124,11 +124,11 @@ int main(int argc, char** argv) {
       QCoreApplication::exit(1);
     });
   } else {
-    const QString spec = cli.value(tcpOpt);
-    const qsizetype colon = spec.lastIndexOf(QLatin1Char(':'));
+    const QString endereco = cli.value(tcpOpt);
+    const qsizetype colon = endereco.lastIndexOf(QLatin1Char(':'));
     p.balancaComunicacao = QStringLiteral("I");
-    p.balancaIP = spec.left(colon);
-    p.balancaIpPorta = colon > 0 ? spec.mid(colon + 1).toInt() : 0;
+    p.balancaIP = endereco.left(colon);
+    p.balancaIpPorta = colon > 0 ? endereco.mid(colon + 1).toInt() : 0;
     socket.onRead = reading;
     scale::abrirPortaBalanca(&socket, p);
     if (!scale::aguardarConexaoBalanca(&socket)) return 1;

@@ -120,11 +120,11 @@ int main(int argc, char** argv) {
   const int chosen = int(cli.isSet(tcpOpt)) + int(cli.isSet(ptyOpt) || cli.isSet(ptyPlainOpt)) + int(cli.isSet(deviceOpt));
   if (chosen != 1) return fail(QStringLiteral("give exactly one of --tcp, --pty/--new-pty, --device"));
   if (cli.isSet(tcpOpt)) {
-    const QString spec = cli.value(tcpOpt);
-    const qsizetype colon = spec.lastIndexOf(QLatin1Char(':'));
-    const int port = colon > 0 ? spec.mid(colon + 1).toInt(&ok) : 0;
+    const QString endereco = cli.value(tcpOpt);
+    const qsizetype colon = endereco.lastIndexOf(QLatin1Char(':'));
+    const int port = colon > 0 ? endereco.mid(colon + 1).toInt(&ok) : 0;
     if (colon <= 0 || !ok || port < 0 || port > 65535) return fail(QStringLiteral("--tcp wants host:port"));
-    endpoint = listenTcp(spec.left(colon), static_cast<quint16>(port), &error);
+    endpoint = listenTcp(endereco.left(colon), static_cast<quint16>(port), &error);
   } else if (cli.isSet(deviceOpt)) {
     endpoint = openDevice(cli.value(deviceOpt), &error);
   } else {
