@@ -3,6 +3,7 @@
 #include "integration/integration_error.h"
 #include "integration/log_classification.h"
 #include "data/u_zelta.h"
+#include "platform/core/format.h"
 #include "platform/db/query.h"
 
 namespace zelta::integration {
@@ -237,6 +238,7 @@ void TConexao::gravarLog(const QString& servico, int codigoOperacao, const std::
   const double novoId = zelta::data::ProximoSequencial(shared_, kSequenciaLog);
   QDateTime agora = QDateTime::currentDateTime();
   agora.setTime(QTime(agora.time().hour(), agora.time().minute(), agora.time().second()));
+  const QString momento = formatDateTime(formatSettings().shortDateFormat + QLatin1Char(' ') + formatSettings().longTimeFormat, agora);
 
   own_.run([&](db::Database& db) {
     db.startTransaction();
@@ -245,7 +247,8 @@ void TConexao::gravarLog(const QString& servico, int codigoOperacao, const std::
       inserir.loadSql(sql("webhooks_api_conn_log_inserir"));
       inserir.paramByName(QStringLiteral("ID_INTEGRACAO_LOG")).setAsFloat(novoId);
       inserir.paramByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).setAsFloat(idRecurso.toDouble());
-      inserir.paramByName(QStringLiteral("TIMESTAMP_LOG")).setAsDateTime(agora);
+      // The moment as the suite writes it: the workstation's short date and long time.
+      inserir.paramByName(QStringLiteral("TIMESTAMP_LOG")).setAsString(momento);
       inserir.paramByName(QStringLiteral("IDENTIFICADOR")).setAsString(identificador);
       inserir.paramByName(QStringLiteral("CHAVE")).setAsString(chave);
       inserir.paramByName(QStringLiteral("SITUACAO")).setAsString(classe.situacao);
@@ -280,8 +283,7 @@ void TConexao::gravarLog(const QString& servico, int codigoOperacao, const std::
       if (!haviaPendentes) {
         db::Query ponteiro(&db);
         ponteiro.loadSql(sql("webhooks_api_conn_recurso_ponteiro"));
-        ponteiro.paramByName(QStringLiteral("PONTEIRO_INTEGRACAO"))
-            .setAsString(agora.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+        ponteiro.paramByName(QStringLiteral("PONTEIRO_INTEGRACAO")).setAsString(momento);
         ponteiro.paramByName(QStringLiteral("ULTIMA_MENSAGEM")).setAsString(classe.ultimaMensagem);
         ponteiro.paramByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).setAsFloat(idRecurso.toDouble());
         ponteiro.execSql();

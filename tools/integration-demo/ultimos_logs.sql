@@ -1,5 +1,5 @@
 SELECT l.id_integracao_log,
-       to_char(l.timestamp_log, 'DD/MM/YYYY HH24:MI:SS') quando,
+       l.timestamp_log quando,
        a.nome api,
        l.identificador,
        l.chave,
