@@ -23,6 +23,20 @@ QString textoDaData(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yy
 QDateTime inicioDoDia(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 
 
+// A document made of the rows of several queries, each under its member name, every query opened
+// with the same parameter.
+using Parte = std::pair<const char*, db::Query*>;
+Json documentoDasConsultas(std::initializer_list<Parte> partes, const QString& parametro, const QVariant& valor) {
+  Json body = Json::object();
+  for (const auto& [membro, q] : partes) {
+    q->close();
+    q->paramByName(parametro).setValue(valor);
+    q->open();
+    body[membro] = datasetParaLista(*q);
+  }
+  return body;
+}
+
 void reabrir(db::Query& q) {
   q.close();
   q.open();
@@ -206,22 +220,14 @@ TResultado tTervantaApi::executar(const QString& recurso, net::HttpMethod metodo
 TResultado tTervantaApi::enviarRecebimento(double id) {
   return executar(QStringLiteral("Recebimento"), net::HttpMethod::Put, kIdentEnviarRecebimento, textoDoNumero(id),
                   [&] {
-                    Json body = Json::object();
-                    const std::pair<const char*, db::Query*> partes[] = {
-                        {"cnpj", &dm_->Q_recebimento_cnpj},
+                    return documentoDasConsultas({{"cnpj", &dm_->Q_recebimento_cnpj},
                         {"recebimento", &dm_->q_recebimento_gado},
                         {"recebimento_item", &dm_->q_recebimento_gado_item},
                         {"recebimento_curral", &dm_->q_recebimento_curral},
                         {"recebimento_pesagens", &dm_->q_recebimento_balancao},
                         {"recebimento_npr", &dm_->q_recebimento_nota_produtor},
-                        {"recebimento_npr_item", &dm_->q_recebimento_nota_produtor_item}};
-                    for (const auto& [membro, q] : partes) {
-                      q->close();
-                      q->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(id);
-                      q->open();
-                      body[membro] = datasetParaLista(*q);
-                    }
-                    return body;
+                        {"recebimento_npr_item", &dm_->q_recebimento_nota_produtor_item}},
+                                                 QStringLiteral("ID_ORDEM_COMPRA_GADO"), id);
                   });
 }
 
@@ -241,16 +247,8 @@ TResultado tTervantaApi::excluirRecebimento(double id) {
 
 TResultado tTervantaApi::enviarEscalaAbate(const QDate& data) {
   return executar(QStringLiteral("EscalaAbate"), net::HttpMethod::Put, kIdentEnviarEscala, textoDaData(data), [&] {
-    Json body = Json::object();
-    const std::pair<const char*, db::Query*> partes[] = {{"lote_abate", &dm_->q_lote_abate},
-                                                         {"lote_abate_curral", &dm_->q_lote_abate_curral}};
-    for (const auto& [membro, q] : partes) {
-      q->close();
-      q->paramByName(QStringLiteral("DATA_ABATE")).setAsDateTime(inicioDoDia(data));
-      q->open();
-      body[membro] = datasetParaLista(*q);
-    }
-    return body;
+    return documentoDasConsultas({{"lote_abate", &dm_->q_lote_abate}, {"lote_abate_curral", &dm_->q_lote_abate_curral}},
+                                 QStringLiteral("DATA_ABATE"), inicioDoDia(data));
   });
 }
 
@@ -265,18 +263,10 @@ TResultado tTervantaApi::excluirEscalaAbate(const QDate& data) {
 TResultado tTervantaApi::enviarPesagensAbate(double lote) {
   return executar(QStringLiteral("PesagemAbate"), net::HttpMethod::Put, kIdentEnviarPesagens, textoDoNumero(lote),
                   [&] {
-                    Json body = Json::object();
-                    const std::pair<const char*, db::Query*> partes[] = {
-                        {"cnpj", &dm_->q_lote_abate_cnpj},
+                    return documentoDasConsultas({{"cnpj", &dm_->q_lote_abate_cnpj},
                         {"lote_abate", &dm_->q_carcaca_pesagem_lote},
-                        {"carcaca_pesagem", &dm_->q_carcaca_pesagem}};
-                    for (const auto& [membro, q] : partes) {
-                      q->close();
-                      q->paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(lote);
-                      q->open();
-                      body[membro] = datasetParaLista(*q);
-                    }
-                    return body;
+                        {"carcaca_pesagem", &dm_->q_carcaca_pesagem}},
+                                                 QStringLiteral("ID_LOTE_ABATE"), lote);
                   });
 }
 
