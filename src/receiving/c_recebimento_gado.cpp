@@ -93,10 +93,10 @@ void TCF_RecebimentoGado::montaGrade() {
     int largura;
   };
   const Coluna colunas[] = {
-      {"Número Ordem Compra", "Ordem Compra", 90}, {"Data", "Data", 130},
+      {"Número Ordem Compra", "Ordem Compra", 100}, {"Data", "Data", 85},
       {"Assessor", "Assessor Pecuário", 180},     {"Pecuarista", "Pecuarista", 220},
-      {"Observação", "Observação", 200},          {"Quantidade a Receber", "Qtde Receber", 85},
-      {"Quantidade Recebida", "Qtde Recebida", 85}, {"Sequencia", "Seq Abate", 80},
+      {"Observação", "Observação", 200},          {"Quantidade a Receber", "Qtde Receber", 95},
+      {"Quantidade Recebida", "Qtde Recebida", 95}, {"Sequencia", "Seq Abate", 80},
   };
   for (const auto& c : colunas) {
     auto& col = DBGrid1->addColumn(QString::fromUtf8(c.campo), QString::fromUtf8(c.titulo), c.largura);

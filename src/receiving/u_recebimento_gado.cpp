@@ -141,6 +141,8 @@ void TF_RecebimentoGado::MainTableAfterOpen(zelta::db::Query& q) {
   TCF_RecebimentoGado::MainTableAfterOpen(q);
   for (const QString& campo : {QStringLiteral("Valor Total"), QStringLiteral("Valor Total Geral")})
     if (zelta::db::Field* f = q.findField(campo)) f->displayFormat = QStringLiteral("##,###,##0.00");
+  // The purchase date is a day; its time of entry does not help anyone at the scale.
+  if (zelta::db::Field* f = q.findField(QStringLiteral("Data"))) f->displayFormat = QStringLiteral("dd/mm/yyyy");
 }
 
 void TF_RecebimentoGado::B_AlteraClick() {
