@@ -1,5 +1,7 @@
 #include "host/entry_points.h"
 
+#include <memory>
+
 #include <QApplication>
 
 #include "data/data_module.h"
@@ -36,21 +38,21 @@ void dbSync(void*, void* databaseHandle, void*) {
 void openReceivingList(void*, bool modal) {
   zelta::guarded([&] {
     ensureLoaded();
-    auto* list = new TF_RecebimentoGado();
-    F_RecebimentoGado = list;
+    auto list = std::make_unique<TF_RecebimentoGado>();
+    F_RecebimentoGado = list.get();
     if (modal) {
+      // Freed when this returns, also when reading the server's clock fails.
       const QDateTime servidor = zelta::data::DataHoraServidor();
       const QDateTime local = QDateTime::currentDateTime();
       if (relogiosDivergem(servidor, local))
         zelta::ui::dialogs().warning(QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
       else
-        zelta::ui::dialogs().execModal(list);
-      delete list;
+        zelta::ui::dialogs().execModal(list.get());
       return;
     }
     // Closing a non-modal list only hides it; it lives until the library is unloaded.
-    moduleApplication()->openLists.emplace_back(list);
     list->show();
+    moduleApplication()->openLists.emplace_back(list.release());
   });
 }
 
