@@ -93,6 +93,11 @@ void MatrixReport::printRight(int line, int column, const QString& text) {
 }
 
 void MatrixReport::printRight(int line, int column, const QString& text, MatrixFont font) {
+  // The column the text ends on must be on the page, as for print(): a layout that ends a text
+  // past the right edge would lose its last characters without anyone seeing it.
+  if (column < 1 || column > currentPage().columns())
+    throw std::out_of_range("Coluna " + std::to_string(column) + " fora da página de " +
+                            std::to_string(currentPage().columns()) + " colunas");
   // Counted in columns, as put() places them (a pair of surrogates takes one).
   const int width = static_cast<int>(text.toUcs4().size());
   currentPage().put(line, std::max(1, column - width + 1), text, font);

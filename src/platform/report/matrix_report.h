@@ -9,7 +9,8 @@
 //    a font it uses defaultFont() (MatrixFont::Normal unless set): Normal, Bold, Compressed (17 cpi)
 //    or BoldCompressed; a text running past its neighbour's column is printed whole;
 //  - printRight(line, column, text[, font]) prints the text so that its last character is on that
-//    column; a text longer than the column starts at column 1 and is printed whole;
+//    column (which must be on the page); a text longer than the column starts at column 1 and is
+//    printed whole;
 //  - characters past the last column are dropped, never wrapped; control characters print as
 //    blanks; a line or column off the page raises std::out_of_range (nothing is silently lost);
 //  - setup() shows the set-up window through the dialogs service: the user picks the destination

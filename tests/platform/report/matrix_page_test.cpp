@@ -43,6 +43,7 @@ TEST(MatrixPage, LaysOutTextWithRightAlignmentOverwritingAndTheRightEdge) {
   EXPECT_THROW(r.print(7, 1, QStringLiteral("x")), std::out_of_range);
   EXPECT_THROW(r.print(1, 21, QStringLiteral("x")), std::out_of_range);
   EXPECT_THROW(r.print(0, 1, QStringLiteral("x")), std::out_of_range);
+  EXPECT_THROW(r.printRight(1, 21, QStringLiteral("10/12/2026")), std::out_of_range);  // would lose its end
   MatrixReport notOpen;
   EXPECT_THROW(notOpen.print(1, 1, QStringLiteral("x")), std::logic_error);
 }
