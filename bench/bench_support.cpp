@@ -37,13 +37,13 @@ public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const auto& r : runs)
-      if (r.run_type == Run::RT_Iteration) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
+      if (r.run_type == Run::RT_Iteration) seconds[r.benchmark_name()] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
   }
 };
 
 }  // namespace
 
-int runAndReport(int argc, char** argv, const std::vector<Ratio>& ratios) {
+int runAndReport(int argc, char** argv, const std::vector<Ratio>& ratios, const std::vector<Limit>& limits) {
   benchmark::Initialize(&argc, argv);
   CollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -58,6 +58,14 @@ int runAndReport(int argc, char** argv, const std::vector<Ratio>& ratios) {
     missed += ok ? 0 : 1;
     std::printf("ratio %s / %s = %.3f (target <= %.2f) %s\n", r.measured.c_str(), r.baseline.c_str(), ratio,
                 r.target, ok ? "ok" : "MISSED");
+  }
+  for (const auto& l : limits) {
+    auto m = reporter.seconds.find(l.measured);
+    if (m == reporter.seconds.end()) continue;
+    const bool ok = m->second <= l.seconds;
+    missed += ok ? 0 : 1;
+    std::printf("time %s = %.1f ms (target <= %.0f ms) %s\n", l.measured.c_str(), m->second * 1000, l.seconds * 1000,
+                ok ? "ok" : "MISSED");
   }
   return missed ? 1 : 0;
 }

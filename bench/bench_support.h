@@ -18,6 +18,11 @@ struct Ratio {
   std::string measured, baseline;
   double target;
 };
-int runAndReport(int argc, char** argv, const std::vector<Ratio>& ratios);
+// A time per iteration not to exceed, in seconds (a target people see, like a start-up).
+struct Limit {
+  std::string measured;
+  double seconds;
+};
+int runAndReport(int argc, char** argv, const std::vector<Ratio>& ratios, const std::vector<Limit>& limits = {});
 
 }  // namespace bench

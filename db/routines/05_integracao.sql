@@ -65,10 +65,13 @@ BEGIN
 END;
 $$;
 
--- Accounting inconsistencies. A posting routine that refuses a posting (its error text contains
--- "CTB_ONLINE") leaves what it found with REGISTRAR, for the connection that ran the posting;
--- GRAVA_INCONSISTENCIA then moves them into ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO, where the
--- inconsistency screen lists them, and ZERA_INCONSISTENCIA discards whatever is still waiting.
+-- Accounting inconsistencies. A posting routine that finds inconsistencies notes each with
+-- REGISTRAR and then refuses the posting with RECUSAR, whose error text holds "CTB_ONLINE". The
+-- refused statement is rolled back with everything it wrote, so the inconsistencies travel in the
+-- error itself (its detail, a JSON array); once the rollback is done the module hands them to
+-- GRAVA_INCONSISTENCIA, which records them for its own connection in
+-- ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO, where the inconsistency screen lists them.
+-- ZERA_INCONSISTENCIA forgets whatever was noted and not yet refused.
 
 CREATE OR REPLACE FUNCTION zelta_fis.pkg_inconsistencia_contabil__registrar(
     p_codigo_empresa numeric, p_data timestamp, p_chave text, p_especie text, p_documento text,
@@ -76,38 +79,73 @@ CREATE OR REPLACE FUNCTION zelta_fis.pkg_inconsistencia_contabil__registrar(
   RETURNS void
   LANGUAGE sql VOLATILE
 AS $$
-  INSERT INTO zelta_fis.inconsistencia_contabil_pendente
-         (codigo_empresa, data, chave, especie, documento, descricao_erro)
-  VALUES (p_codigo_empresa, p_data, p_chave, p_especie, p_documento, p_descricao_erro);
+  SELECT set_config('zelta.inconsistencias',
+           (coalesce(nullif(current_setting('zelta.inconsistencias', true), '')::jsonb, '[]'::jsonb)
+            || jsonb_build_array(jsonb_build_object(
+                 'codigo_empresa', p_codigo_empresa, 'data', p_data, 'chave', p_chave,
+                 'especie', p_especie, 'documento', p_documento, 'descricao_erro', p_descricao_erro)))::text,
+           true);
 $$;
 
--- GRAVA_INCONSISTENCIA: records the connection's waiting inconsistencies for display; returns how many.
-CREATE OR REPLACE FUNCTION zelta_fis.pkg_inconsistencia_contabil__grava_inconsistencia()
-  RETURNS integer
+-- RECUSAR: refuses the posting: raises "CTB_ONLINE: " and the reason, with the noted
+-- inconsistencies in the error's detail (none noted: no detail).
+CREATE OR REPLACE FUNCTION zelta_fis.pkg_inconsistencia_contabil__recusar(p_motivo text)
+  RETURNS void
   LANGUAGE plpgsql VOLATILE
 AS $$
 DECLARE
-  v_gravadas integer;
+  v_anotadas text := nullif(current_setting('zelta.inconsistencias', true), '');
 BEGIN
-  WITH movidas AS (
-    DELETE FROM zelta_fis.inconsistencia_contabil_pendente p
-     WHERE p.sessao = zelta.id_sessao()
-    RETURNING p.id_inconsistencia_pendente, p.codigo_empresa, p.data, p.chave, p.especie, p.documento, p.descricao_erro
-  )
+  PERFORM set_config('zelta.inconsistencias', '', true);
+  IF v_anotadas IS NULL THEN
+    RAISE EXCEPTION USING MESSAGE = 'CTB_ONLINE: ' || coalesce(p_motivo, 'lançamento contábil recusado');
+  END IF;
+  RAISE EXCEPTION USING MESSAGE = 'CTB_ONLINE: ' || coalesce(p_motivo, 'lançamento contábil recusado'),
+                        DETAIL = v_anotadas;
+END;
+$$;
+
+-- GRAVA_INCONSISTENCIA: records the inconsistencies of a refusal (the JSON array of its detail)
+-- for this connection; returns how many. Rows left by connections that no longer exist go.
+CREATE OR REPLACE FUNCTION zelta_fis.pkg_inconsistencia_contabil__grava_inconsistencia(p_inconsistencias text)
+  RETURNS integer
+  LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+  SET search_path = pg_catalog, pg_temp
+AS $$
+DECLARE
+  v_gravadas integer := 0;
+  v_lista jsonb;
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_stat_get_activity(NULL) s
+                  WHERE s.backend_start IS NULL AND s.pid IS NOT NULL AND s.backend_type = 'client backend') THEN
+    DELETE FROM zelta_fis.inconsistencia_contabilizacao i
+     WHERE NOT EXISTS (SELECT 1 FROM pg_stat_get_activity(NULL) s
+                        WHERE zelta.chave_sessao(s.pid, s.backend_start) = i.sessao);
+  END IF;
+  BEGIN
+    v_lista := nullif(trim(p_inconsistencias), '')::jsonb;
+  EXCEPTION
+    WHEN invalid_text_representation THEN v_lista := NULL;  -- a refusal's detail that is no list
+  END;
+  IF v_lista IS NULL OR jsonb_typeof(v_lista) <> 'array' THEN
+    RETURN 0;
+  END IF;
   INSERT INTO zelta_fis.inconsistencia_contabilizacao
-         (codigo_empresa, data, chave, especie, documento, descricao_erro)
-  SELECT m.codigo_empresa, m.data, m.chave, m.especie, m.documento, m.descricao_erro
-    FROM movidas m
-   ORDER BY m.id_inconsistencia_pendente;
+         (sessao, usuario, codigo_empresa, data, chave, especie, documento, descricao_erro)
+  SELECT zelta.id_sessao(), session_user, (e.item->>'codigo_empresa')::numeric, (e.item->>'data')::timestamp,
+         left(e.item->>'chave', 100), left(e.item->>'especie', 30), left(e.item->>'documento', 60),
+         left(e.item->>'descricao_erro', 4000)
+    FROM jsonb_array_elements(v_lista) WITH ORDINALITY AS e(item, n)
+   ORDER BY e.n;
   GET DIAGNOSTICS v_gravadas = ROW_COUNT;
   RETURN v_gravadas;
 END;
 $$;
 
--- ZERA_INCONSISTENCIA: discards the connection's waiting inconsistencies.
+-- ZERA_INCONSISTENCIA: forgets the inconsistencies noted in this transaction and not yet refused.
 CREATE OR REPLACE FUNCTION zelta_fis.pkg_inconsistencia_contabil__zera_inconsistencia()
   RETURNS void
   LANGUAGE sql VOLATILE
 AS $$
-  DELETE FROM zelta_fis.inconsistencia_contabil_pendente p WHERE p.sessao = zelta.id_sessao();
+  SELECT set_config('zelta.inconsistencias', '', true);
 $$;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <QPrinterInfo>
 #include <QVBoxLayout>
 
 #include "data/u_zelta.h"
@@ -141,7 +142,15 @@ void TF_ProcessarContabilizacaoInconsistencia::buildReport() {
   };
 }
 
-void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick() { Relatorio.printToDefaultPrinter(); }
+void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick() {
+  // Printed straight to the default printer; a workstation without one is told so instead of
+  // believing the list went out.
+  if (QPrinterInfo::defaultPrinter().isNull()) {
+    zelta::ui::dialogs().warning(tr("Nenhuma impressora padrão instalada nesta estação: o relatório não foi impresso."));
+    return;
+  }
+  Relatorio.printToDefaultPrinter();
+}
 
 void MostraInconsistencias() {
   auto screen = std::make_unique<TF_ProcessarContabilizacaoInconsistencia>();

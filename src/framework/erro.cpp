@@ -14,6 +14,7 @@
 
 #include "framework/app_database.h"
 #include "platform/core/guard.h"
+#include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keyboard.h"
@@ -32,6 +33,18 @@ void runSql(const QString& resource) {
   zelta::db::Query q(appDatabase());
   q.loadSql(resource);
   q.execSql();
+}
+
+// What a refusing posting routine found travels in the refusal's detail (the rows it wrote were
+// undone with the refused statement).
+QString refusalDetail(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const zelta::db::DbError& e) {
+    return e.detail();
+  } catch (...) {
+    return {};
+  }
 }
 }  // namespace
 
@@ -133,7 +146,8 @@ void TF_Erro::Translate(const std::exception_ptr& error) {
     return;
   }
   try {
-    processInconsistencies();
+    // Nothing recorded: the user reads the refusal itself rather than nothing at all.
+    if (!processInconsistencies(refusalDetail(error))) showMessage(raw);
   } catch (...) {
     // Nothing above this handler can show an error: the failure is shown here.
     showMessage(zelta::exceptionText(std::current_exception()));
@@ -146,15 +160,23 @@ void TF_Erro::showMessage(const QString& raw) {
   zelta::ui::dialogs().execModal(this);
 }
 
-void TF_Erro::processInconsistencies() {
-  runSql(QStringLiteral(":/framework/grava_inconsistencia.sql"));
+bool TF_Erro::processInconsistencies(const QString& inconsistencias) {
+  // Recorded for this connection only, after the refused statement was undone: the screen lists
+  // this workstation's inconsistencies and clears only those.
+  zelta::db::Query grava(appDatabase());
+  grava.loadSql(QStringLiteral(":/framework/grava_inconsistencia.sql"));
+  grava.paramByName(QStringLiteral("INCONSISTENCIAS")).setAsString(inconsistencias);
+  grava.open();
+  const bool recorded = grava.fieldByName(QStringLiteral("GRAVADAS")).asInteger() > 0;
+  grava.close();
   try {
-    if (viewerSlot()) viewerSlot()();
+    if (recorded && viewerSlot()) viewerSlot()();
   } catch (...) {
     runSql(QStringLiteral(":/framework/zera_inconsistencia.sql"));
     throw;
   }
   runSql(QStringLiteral(":/framework/zera_inconsistencia.sql"));
+  return recorded;
 }
 
 void TF_Erro::Copiarinformaestcnicas1Click() {

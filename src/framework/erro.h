@@ -4,9 +4,10 @@
 // database (ZELTA.PKG_ERRO.MENSAGEM_ERRO), and keeps the raw text, which "Copiar informações
 // técnicas" puts on the clipboard with the wording for support.
 //
-// A refused accounting posting (the text holds "CTB_ONLINE") is not a message: the database
-// records the inconsistencies, the inconsistency screen lists them (InconsistencyViewer), and they
-// are reset afterwards whatever happened.
+// A refused accounting posting (the text holds "CTB_ONLINE") is not a message: the inconsistencies
+// it carried are recorded for this connection, the inconsistency screen lists them
+// (InconsistencyViewer), and they are cleared afterwards whatever happened. A refusal that carried
+// none is shown as a message like any other error.
 #include <exception>
 #include <functional>
 #include <QDialog>
@@ -47,7 +48,8 @@ protected:
 
 private:
   void showMessage(const QString& raw);
-  void processInconsistencies();
+  // Records the inconsistencies a refusal carried and lists them; false when there were none.
+  bool processInconsistencies(const QString& inconsistencias);
   void retranslateUi();
 };
 

@@ -1,1 +1,1 @@
-SELECT zelta_fis.pkg_inconsistencia_contabil__grava_inconsistencia()
+SELECT zelta_fis.pkg_inconsistencia_contabil__grava_inconsistencia(:INCONSISTENCIAS) GRAVADAS

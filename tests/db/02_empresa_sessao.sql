@@ -53,11 +53,15 @@ BEGIN
   ASSERT current_setting('datestyle') = 'ISO, DMY', 'set_nls_parameters deve valer para a conexão inteira';
 END $$;
 
--- ZELTA.ZELTA_SESSION: a connection reads and deletes only the rows it wrote. The rows of another
--- connection are simulated by a session key that is not ours.
+-- ZELTA.ZELTA_SESSION: a connection reads and deletes only the rows it wrote. Rows under a key
+-- that belongs to no live connection (a host that died) are never shown, and go at the next write.
 INSERT INTO zelta.zelta_session_dados (sessao, name, c_value, n_value) VALUES
   ('1@outra-estacao', '*BDE*PASSWORD', 'segredo-de-outra-estacao', 1),
-  ('1@outra-estacao', '*BDE*LANGUAGE', '3', 2);
+  (pg_backend_pid()::text || '@', '*BDE*PASSWORD', 'segredo-de-um-processo-antigo', 2);
+DO $$
+BEGIN
+  ASSERT (SELECT count(*) FROM zelta.zelta_session) = 0, 'linhas de outra chave apareceram na sessão';
+END $$;
 INSERT INTO zelta.zelta_session (name, c_value, n_value) VALUES
   ('*BDE*USER NAME', 'operador', 2),
   ('*BDE*LANGUAGE', '2', 1),
@@ -67,14 +71,16 @@ DO $$
 DECLARE
   v text;
 BEGIN
+  ASSERT (SELECT count(*) FROM zelta.zelta_session_dados WHERE c_value LIKE 'segredo%') = 0,
+    'linhas de conexões encerradas deveriam sair na gravação seguinte';
+  ASSERT (SELECT count(*) FROM zelta.zelta_session_dados) = 3, 'a gravação apagou linhas da própria conexão';
+
   SELECT string_agg(replace(s.name, '*BDE*', '') || '=' || s.c_value, E'\n' ORDER BY s.n_value) INTO v
     FROM zelta.zelta_session s WHERE s.name LIKE '*BDE*%';
   ASSERT v = E'LANGUAGE=2\nUSER NAME=operador', 'parâmetros lidos: ' || coalesce(v, '(nenhum)');
 
   DELETE FROM zelta.zelta_session WHERE name LIKE '*BDE*%';
   ASSERT (SELECT count(*) FROM zelta.zelta_session) = 1, 'só a linha OUTRO deveria restar na sessão';
-  ASSERT (SELECT count(*) FROM zelta.zelta_session_dados WHERE sessao = '1@outra-estacao') = 2,
-    'a leitura apagou os parâmetros de outra conexão';
 END $$;
 
 -- The suite's role reaches the rows only through the view.

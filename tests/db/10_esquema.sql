@@ -68,7 +68,7 @@ BEGIN
 END $$;
 
 -- The suite's role reads and writes the tables, takes sequence values and runs the routines;
--- the migration register stays the administrator's.
+-- the migration register stays the administrator's (not even read).
 INSERT INTO zelta_mat.estado (uf, nome) VALUES ('MT', 'Mato Grosso');
 INSERT INTO zelta_fis.empresa (codigo_empresa, razao_social, uf) VALUES (1, 'Um', 'MT');
 INSERT INTO zelta_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo) VALUES (1, 1, 'Abate', 'M');
@@ -87,7 +87,11 @@ BEGIN
     ASSERT false, 'zelta_user não pode alterar o registro de migrações';
   EXCEPTION WHEN insufficient_privilege THEN NULL;
   END;
-  ASSERT (SELECT count(*) FROM zelta.schema_migration) > 0, 'zelta_user lê o registro de migrações';
+  BEGIN
+    PERFORM count(*) FROM zelta.schema_migration;
+    ASSERT false, 'zelta_user não pode ler o registro de migrações';
+  EXCEPTION WHEN insufficient_privilege THEN NULL;
+  END;
 END $$;
 RESET ROLE;
 

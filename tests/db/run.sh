@@ -4,6 +4,8 @@
 #   demo               loads db/demo/*.sql into a fresh clone, then runs the checks of tests/db/demo/
 #   migracao_repetida  migrates a clone of the (already migrated) template again, as
 #                      "scripts/db migrate" does, and requires nothing to change
+#   login_estacao      a workstation login made by "scripts/db login" (needs the cluster's
+#                      ZELTA_PGDATA/ZELTA_PGPORT, as scripts/test exports them)
 #
 # Environment: PGHOST, PGPORT, PGUSER, PGPASSWORD (an account that may create databases) and
 # ZELTA_TEST_TEMPLATE (the template database, e.g. built with "scripts/db create zelta_template").
@@ -119,6 +121,26 @@ test_migracao_repetida() {   # test_migracao_repetida DB
   fi
 }
 
+# A workstation login made as scripts/run makes the demo's (scripts/db login): its password
+# reaches no command line (the programs' arguments are recorded, and ps shows them to every user
+# of the machine), and with it the login works as the module's role.
+test_login_estacao() {      # test_login_estacao DB
+  local db=$1 nome="estacao_$1" senha="S3nha$RANDOM$RANDOM" bin="$WORK/bin" p ok
+  mkdir -p "$bin"
+  : >"$WORK/argv.log"
+  for p in psql runuser; do
+    command -v "$p" >/dev/null || continue
+    printf '#!/bin/sh\necho "%s $*" >> "%s/argv.log"\nexec %s "$@"\n' "$p" "$WORK" "$(command -v "$p")" >"$bin/$p"
+    chmod +x "$bin/$p"
+  done
+  printf '%s\n' "$senha" | PATH="$bin:$PATH" "$ROOT/scripts/db" login "$nome" "$db" || return 1
+  grep -q "login\|psql" "$WORK/argv.log" || { echo "nenhum comando registrado"; return 1; }
+  if grep -F -- "$senha" "$WORK/argv.log"; then echo "a senha apareceu numa linha de comando"; return 1; fi
+  ok=$(PGUSER=$nome PGPASSWORD=$senha "${PSQL[@]}" -d "$db" -At -c "SET ROLE zelta_user" -c "SELECT count(*) FROM zelta_fis.empresa") || ok=""
+  "${PSQL[@]}" -d "$db" -c "DROP OWNED BY \"$nome\"; DROP ROLE \"$nome\"" >/dev/null || return 1
+  [ "$ok" = "0" ] || { echo "o login criado não usa o papel do módulo: '$ok'"; return 1; }
+}
+
 run_test() {        # run_test NAME FUNCTION [ARGS…]
   local name=$1 db
   shift
@@ -143,6 +165,7 @@ for f in "$HERE"/[0-9][0-9]_*.sql; do
 done
 run_test demo test_demo
 run_test migracao_repetida test_migracao_repetida
+run_test login_estacao test_login_estacao
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

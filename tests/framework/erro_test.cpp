@@ -64,18 +64,25 @@ TEST_F(ErroTest, ShowsTheRawMessageWhenTheWordingCannotBeRead) {
 }
 
 TEST_F(ErroTest, AccountingRefusalListsTheInconsistenciesAndAlwaysEmptiesThem) {
-  const auto ctb = std::make_exception_ptr(std::runtime_error("ORA-20001: CTB_ONLINE lançamento recusado"));
   struct Case {
     const char* name;
-    int recorded;
+    int noted;
     bool viewerFails;
+    int listed;  // -1: the list is not opened
+    int modals;  // the refusal's own text when nothing was noted; the viewer's failure
   };
-  const Case cases[] = {{"with inconsistencies", 2, false}, {"none recorded", 0, false}, {"viewer fails", 1, true}};
+  const Case cases[] = {{"with inconsistencies", 2, false, 2, 0},
+                        {"none noted", 0, false, -1, 1},
+                        {"viewer fails", 1, true, 1, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (int i = 0; i < c.recorded; ++i)
-      dm.database().exec(QStringLiteral("SELECT zelta_fis.pkg_inconsistencia_contabil__registrar(1, LOCALTIMESTAMP, "
-                                        "'K%1', 'NF', 'DOC', 'Conta sem contrapartida')").arg(i));
+    std::string body;
+    for (int i = 0; i < c.noted; ++i)
+      body += "PERFORM zelta_fis.pkg_inconsistencia_contabil__registrar(1, LOCALTIMESTAMP, 'K" + std::to_string(i) +
+              "', 'NF', 'DOC', 'Conta sem contrapartida');";
+    const auto ctb = failureOf("DO $$ BEGIN " + body +
+                               " PERFORM zelta_fis.pkg_inconsistencia_contabil__recusar('lançamento recusado'); END $$");
+    ASSERT_TRUE(ctb);
     int listed = -1;
     dialogs.clear();
     TF_Erro::setInconsistencyViewer([&] {
@@ -88,10 +95,9 @@ TEST_F(ErroTest, AccountingRefusalListsTheInconsistenciesAndAlwaysEmptiesThem) {
       return 0;
     };
     dialog.Translate(ctb);
-    EXPECT_EQ(listed, c.recorded);
-    EXPECT_EQ(modals, c.viewerFails ? 1 : 0);  // only the viewer's own failure is shown
+    EXPECT_EQ(listed, c.listed);
+    EXPECT_EQ(modals, c.modals);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM zelta_fis.inconsistencia_contabilizacao"), "0");
-    EXPECT_EQ(db.scalar("SELECT count(*) FROM zelta_fis.inconsistencia_contabil_pendente"), "0");
   }
 }
 

@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
 
   void* library = dlopen(o.library.toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
   if (!library) {
+    removeSessionRows(conn);
     PQfinish(conn);
     return fail(QStringLiteral("cannot load %1: %2").arg(o.library, QString::fromUtf8(dlerror())), 5);
   }
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
   auto libExit = reinterpret_cast<ExitFn>(dlsym(library, "LibExit"));
   if (!dbSync || !open || !libExit) {
     dlclose(library);
+    removeSessionRows(conn);
     PQfinish(conn);
     return fail(QStringLiteral("%1 does not export the module's entry points").arg(o.library), 5);
   }
@@ -102,6 +104,7 @@ int main(int argc, char** argv) {
   } catch (...) {
     code = fail(QStringLiteral("the module refused to start"), 6);
   }
+  if (code != 0) removeSessionRows(conn);  // DBSync may have failed before taking them
   libExit();
   dlclose(library);
   PQfinish(conn);

@@ -43,7 +43,15 @@ QString writeSessionRows(PGconn* conn, const HostOptions& o) {
   for (const auto& [name, value] : sessionParameters(o)) {
     const QString e = exec(conn, "INSERT INTO zelta.zelta_session (name, c_value, n_value) VALUES ($1, $2, $3)",
                            {(QStringLiteral("*BDE*") + name).toUtf8(), value.toUtf8(), QByteArray::number(order++)});
-    if (!e.isEmpty()) return e;
+    if (!e.isEmpty()) {
+      removeSessionRows(conn);
+      return e;
+    }
   }
   return {};
+}
+
+void removeSessionRows(PGconn* conn) {
+  if (PQtransactionStatus(conn) != PQTRANS_IDLE) exec(conn, "ROLLBACK");
+  exec(conn, "DELETE FROM zelta.zelta_session WHERE name LIKE '*BDE*%'");
 }
