@@ -17,7 +17,12 @@ OwnConnection::OwnConnection(const db::Database& shared, const QString& name)
     const QString value = shared.paramValue(QString::fromLatin1(p));
     if (!value.isEmpty()) db_->setParamValue(QString::fromLatin1(p), value);
   }
-  db_->afterConnect = zelta::data::ConfiguraSessao;
+  db_->afterConnect = [](db::Database& db) {
+    zelta::data::ConfiguraSessao(db);
+    // A log write waits for no other workstation's lock longer than this: the call it records has
+    // already been made, and the user is waiting for its outcome.
+    db.exec(QStringLiteral("SET lock_timeout = '10s'"));
+  };
   db_->openFromParams();
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/u_zelta.h"
 #include "integration/integration_error.h"
+#include "integration/own_connection.h"
 #include "integration/row_json.h"
 
 namespace zelta::integration {
@@ -142,7 +143,7 @@ QString tTervantaApi::enviarRequisicao(net::HttpMethod metodo, const QString& co
   r.contentType = "application/json";
   r.userName = FUsuario;
   r.password = FSenha;
-  r.readTimeoutMs = kReadTimeoutMs;
+  r.readTimeoutMs = FTempoLimiteLeitura;
   r.body = corpo.toUtf8();
   r.sendBody = metodo != net::HttpMethod::Get;
   const QString prefixo = QStringLiteral("Erro na requisição") + FServico;
@@ -173,10 +174,18 @@ TResultado tTervantaApi::avaliarResultado(const QString& corpo, const QString& r
       }
     }
   }
-  if (r.result)
+  if (r.result) {
     r.situacaoIntegracao = FResolve ? QStringLiteral("Resolvido") : QStringLiteral("Executada");
-  else
+  } else {
     r.situacaoIntegracao = QStringLiteral("Falha na Execução");
+    // Silence is no confirmation: an empty answer, or a refusal without a word, is a failure the
+    // log and the user must be able to read.
+    if (resposta.trimmed().isEmpty())
+      r.mensagemRetorno = QStringLiteral("A TervantaAPI não confirmou a operação: a resposta veio vazia.");
+    else if (r.mensagemRetorno.trimmed().isEmpty())
+      r.mensagemRetorno = QStringLiteral("A TervantaAPI recusou a operação sem informar o motivo (%1).")
+                              .arg(resposta.simplified().left(200));
+  }
   if (FModoOperacao == toffline) {
     r.result = true;
     r.situacaoIntegracao = QStringLiteral("Offline");
@@ -187,19 +196,25 @@ TResultado tTervantaApi::avaliarResultado(const QString& corpo, const QString& r
 void tTervantaApi::gravarLogIntegracao(const QString& chave, const QString& identificador,
                                        const TResultado& resultado, double idRecurso) {
   if (FidTervantaAPIContingencia.isNull() || !FidTervantaAPIContingencia.isValid()) FidTervantaAPIContingencia = 0.0;
-  db::Query& q = dm_->Q_InsereLog;
-  q.close();
-  q.paramByName(QStringLiteral("p_id_integracao_recurso")).setAsFloat(idRecurso);
-  q.paramByName(QStringLiteral("p_identificador")).setAsString(identificador);
-  q.paramByName(QStringLiteral("p_chave")).setAsString(chave);
-  q.paramByName(QStringLiteral("p_situacao")).setAsString(resultado.situacaoIntegracao);
-  q.paramByName(QStringLiteral("p_jsonenvio")).setAsString(resultado.jsonEnvio);
-  q.paramByName(QStringLiteral("p_jsonretorno")).setAsString(resultado.jsonRetorno);
-  q.paramByName(QStringLiteral("p_mensagemretorno")).setAsString(resultado.mensagemRetorno);
-  q.paramByName(QStringLiteral("p_resolve_pendencia")).setAsFloat(0);
-  q.paramByName(QStringLiteral("p_id_tervantaapi_contingencia")).setAsFloat(FidTervantaAPIContingencia.toDouble());
-  q.open();
-  q.close();
+  // The row goes in on a connection of the client's own, committed at once: when the screen rolls
+  // its transaction back, the record of a call the API may have acted on stays.
+  if (!FConexaoLog) FConexaoLog = std::make_unique<OwnConnection>(FDataBase, QStringLiteral("TervantaAPI_Log"));
+  FConexaoLog->run([&](db::Database& conexao) {
+    db::Query& q = dm_->Q_InsereLog;
+    q.close();
+    q.setDatabase(&conexao);
+    q.paramByName(QStringLiteral("p_id_integracao_recurso")).setAsFloat(idRecurso);
+    q.paramByName(QStringLiteral("p_identificador")).setAsString(identificador);
+    q.paramByName(QStringLiteral("p_chave")).setAsString(chave);
+    q.paramByName(QStringLiteral("p_situacao")).setAsString(resultado.situacaoIntegracao);
+    q.paramByName(QStringLiteral("p_jsonenvio")).setAsString(resultado.jsonEnvio);
+    q.paramByName(QStringLiteral("p_jsonretorno")).setAsString(resultado.jsonRetorno);
+    q.paramByName(QStringLiteral("p_mensagemretorno")).setAsString(resultado.mensagemRetorno);
+    q.paramByName(QStringLiteral("p_resolve_pendencia")).setAsFloat(0);
+    q.paramByName(QStringLiteral("p_id_tervantaapi_contingencia")).setAsFloat(FidTervantaAPIContingencia.toDouble());
+    q.open();
+    q.close();
+  });
 }
 
 TResultado tTervantaApi::executar(const QString& recurso, net::HttpMethod metodo, const QString& identificador,
@@ -211,7 +226,7 @@ TResultado tTervantaApi::executar(const QString& recurso, net::HttpMethod metodo
   if (FModoOperacao == tonline) resposta = enviarRequisicao(metodo, texto);
   const TResultado r = avaliarResultado(texto, resposta);
   gravarLogIntegracao(chave, identificador, r, FServicoIdRecurso);
-  if (!r.result && !r.mensagemRetorno.isEmpty()) throw IntegrationError(r.mensagemRetorno);
+  if (!r.result) throw IntegrationError(r.mensagemRetorno);
   return r;
 }
 
@@ -296,6 +311,21 @@ TResultado tTervantaApi::integrarRecebimentoGado(double id_ordem_compra_gado, tO
     throw IntegrationError(QStringLiteral("Ordem de Compra Integração não Informada!"));
   prepararIntegracao(linha);
   return operacao == tInsere ? enviarRecebimento(id_ordem_compra_gado) : excluirRecebimento(id_ordem_compra_gado);
+}
+
+TResultado tTervantaApi::desfazerRecebimentoGado(double id_ordem_compra_gado, tOperacao operacaoAceita) {
+  const tOperacao contraria = operacaoAceita == tInsere ? tDelete : tInsere;
+  try {
+    return integrarRecebimentoGado(id_ordem_compra_gado, contraria);
+  } catch (const std::exception& e) {
+    const QString texto =
+        operacaoAceita == tInsere
+            ? QStringLiteral("A TervantaAPI continua com o fechamento do recebimento da ordem %1, que foi desfeito no "
+                             "banco de dados: a exclusão enviada não foi aceita. Verifique o log de integração.\n%2")
+            : QStringLiteral("A TervantaAPI continua sem o recebimento da ordem %1, cuja reabertura foi desfeita no "
+                             "banco de dados: o reenvio não foi aceito. Verifique o log de integração.\n%2");
+    throw IntegrationError(texto.arg(textoDoNumero(id_ordem_compra_gado), exceptionMessage(e)));
+  }
 }
 
 TResultado tTervantaApi::integrarEscalaAbate(const QDate& data_abate, tOperacao operacao) {

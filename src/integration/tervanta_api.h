@@ -8,7 +8,8 @@
 //
 // The receiving detail creates one with the shared connection and frees it with the screen;
 // closing a receipt calls integrarRecebimentoGado(order, tInsere), reopening it (order, tDelete).
-// A refusal of the API raises its message after the call was logged; the result says the rest.
+// A refusal of the API, an empty answer and a failed request raise their message after the call
+// was logged (on a connection of the client's own, committed at once); the result says the rest.
 #include <functional>
 #include <memory>
 #include <QDate>
@@ -18,6 +19,7 @@
 
 #include "integration/dm_tervanta_api.h"
 #include "integration/json_values.h"
+#include "integration/own_connection.h"
 #include "integration/tervanta_api_types.h"
 #include "platform/net/http_client.h"
 
@@ -32,6 +34,14 @@ public:
   tTervantaApi& operator=(const tTervantaApi&) = delete;
 
   TResultado integrarRecebimentoGado(double id_ordem_compra_gado, tOperacao operacao);
+  // Undoes at the API what integrarRecebimentoGado(order, operacaoAceita) did when the database
+  // work it announced was rolled back afterwards: after a close (tInsere) it sends the withdrawal
+  // of the receipt, after a reopen (tDelete) the receipt's snapshot again. Call it after the
+  // rollback, so that a re-sent snapshot is read from what the database kept. It is logged like
+  // any call (the withdrawal as "excluirRecebimento (Ordem Compra Gado)", the re-send as
+  // "enviarRecebimento (Ordem Compra Gado)"); when the API does not accept it, the error raised
+  // says that the API still holds the undone close or reopen, with the API's reason after it.
+  TResultado desfazerRecebimentoGado(double id_ordem_compra_gado, tOperacao operacaoAceita);
   TResultado integrarEscalaAbate(const QDate& data_abate, tOperacao operacao);
   TResultado integrarPesagensAbate(double id_lote_abate, const QDate& data_abate, tOperacao operacao);
   // Repeats the call of a log row (online, logged "Resolvido" on success).
@@ -40,8 +50,10 @@ public:
   // Certificates trusted, besides the system's roots, by the HTTP clients this object creates.
   void confiarCertificados(const QList<QSslCertificate>& certificados) { certificados_ = certificados; }
 
-  // Longest wait for the API's answer.
+  // Longest silence of the API before a call is given up (logged and raised as a failure).
   static constexpr int kReadTimeoutMs = 120000;
+  void setTempoLimiteLeitura(int ms) { FTempoLimiteLeitura = ms; }
+  int tempoLimiteLeitura() const { return FTempoLimiteLeitura; }
 
   // The API's parameters as loaded (for tests and diagnostics; the password is not exposed).
   const QString& host() const { return FHost; }
@@ -82,7 +94,11 @@ private:
   bool FResolve = false;
   std::unique_ptr<db::Query> QBuscaRecurso;
   QVariant FidTervantaAPIContingencia;
+  // The log's connection (opened at the first log row); declared before the data module, whose
+  // log query runs on it, so that it outlives that query.
+  std::unique_ptr<OwnConnection> FConexaoLog;
   std::unique_ptr<TDMTervantaAPI> dm_;
+  int FTempoLimiteLeitura = kReadTimeoutMs;
   QList<QSslCertificate> certificados_;
 };
 

@@ -38,6 +38,13 @@ QString textoDoMembro(const Json& value) {
   return fromUtf8(value.dump());
 }
 
+// An answer quoted in a message: its start, on one line.
+QString resumoDaResposta(const QString& resposta) {
+  QString texto = resposta.simplified();
+  if (texto.size() > 200) texto = texto.left(200) + QStringLiteral("…");
+  return texto;
+}
+
 // The status to log for a failure without an HTTP status: the network layer words a refused
 // connection with the socket error number 10061 at characters 16 to 20.
 int statusDaFalha(const QString& mensagem) {
@@ -156,6 +163,7 @@ QString TConexao::respostaDoPeer(const Api& api, const QString& operacao, const 
     default: return {};  // consulta and anything else: nothing is sent
   }
   r.url = QUrl(api.url + QLatin1Char('/') + servico);
+  r.readTimeoutMs = tempoLimiteLeituraMs_;
   r.body = corpo;
   r.userName = api.usuario;
   r.password = api.senha;
@@ -197,8 +205,11 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
     gravarLog(AServico, codigoLog, std::nullopt, ANomeApi, QString(), resposta, documento, Aid_integracao,
               AStatusCode);
     if (AJsonRetorno != QLatin1String("N")) return resposta;
-    const Json answer = Json::parse(utf8(resposta));
-    if (!answer.is_object()) throw IntegrationError(QStringLiteral("Resposta não é um objeto JSON: %1").arg(resposta));
+    // Parsed without exceptions: the JSON library's own English texts are no message for the user.
+    const Json answer = Json::parse(utf8(resposta), nullptr, /*allow_exceptions=*/false);
+    if (!answer.is_object())
+      throw IntegrationError(QStringLiteral("A resposta do servidor não é um objeto JSON válido (%1).")
+                                 .arg(resumoDaResposta(resposta)));
     if (!answer.contains("status")) return resposta;
     const QString status = textoDoMembro(answer["status"]);
     if (status != QLatin1String("OK"))

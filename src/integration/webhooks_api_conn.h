@@ -43,11 +43,17 @@ public:
   //  - the answer text, or with AJsonRetorno "N" its "status" ("OK"); a "status" other than "OK"
   //    raises its "message" (after the log);
   //  - an HTTP error status: the error body (or the error document for an empty 403), not raised;
-  //  - no answer, or one without "status" and "message": logged, then raised.
+  //  - no answer (refused, dropped, silent past the read time-out), or one without "status" and
+  //    "message": logged, then raised. A request is sent once; a dropped call is not repeated.
   // AStatusCode receives the HTTP status, or the status the failure was logged with.
   QString RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico,
                       const QString& Aid_integracao, const Json& AJson, int& AStatusCode,
                       const QString& AMetodoLog, const QString& AJsonRetorno);
+
+  // Longest silence of the receiver before a call is given up (and logged as a failure).
+  static constexpr int kTempoLimiteLeituraMs = 60000;
+  void setTempoLimiteLeitura(int ms) { tempoLimiteLeituraMs_ = ms; }
+  int tempoLimiteLeitura() const { return tempoLimiteLeituraMs_; }
 
   // The HTTP client of this connection (its cookies last as long as the object).
   net::HttpClient& http() { return http_; }
@@ -75,6 +81,7 @@ private:
   db::Database& shared_;
   OwnConnection own_;
   net::HttpClient http_;
+  int tempoLimiteLeituraMs_ = kTempoLimiteLeituraMs;
 };
 
 }  // namespace zelta::integration

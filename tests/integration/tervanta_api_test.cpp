@@ -1,6 +1,8 @@
 // tTervantaApi against an API on loopback and the real database: the gates by production line,
 // offline mode and contingency, the bodies as the API receives them, the evaluation of its
 // answers, the log written through the database routine, and repeating a logged call.
+#include <QElapsedTimer>
+
 #include "integration/integration_error.h"
 #include "integration/tervanta_api.h"
 #include "integration_fixture.h"
@@ -234,11 +236,131 @@ INSTANTIATE_TEST_SUITE_P(
                    false, "Ordem inexistente", "Ordem inexistente"},
         // Without "result" the whole answer is the message.
         AnswerCase{"NoResult", ScriptedAnswer::json(200, R"({"ok":true})"), false, R"({"ok":true})", R"({"ok":true})"},
-        // A refusal without any message is logged, not raised.
-        AnswerCase{"ResultZeroWithoutStatus", ScriptedAnswer::json(200, R"({"result":0})"), false, "", ""},
+        // Silence is no success: an empty answer, or a refusal without a message, is a failure
+        // raised with a text that says so, the same text the log keeps.
+        AnswerCase{"ResultZeroWithoutStatus", ScriptedAnswer::json(200, R"({"result":0})"), false,
+                   "A TervantaAPI recusou a operação sem informar o motivo ({\"result\":0}).",
+                   "A TervantaAPI recusou a operação sem informar o motivo ({\"result\":0})."},
+        AnswerCase{"ResultZeroWithBlankStatus", ScriptedAnswer::json(200, R"({"result":0,"status":" "})"), false,
+                   "A TervantaAPI recusou a operação sem informar o motivo ({\"result\":0,\"status\":\" \"}).",
+                   "A TervantaAPI recusou a operação sem informar o motivo ({\"result\":0,\"status\":\" \"})."},
+        AnswerCase{"EmptyAnswer", ScriptedAnswer::json(200, ""), false,
+                   "A TervantaAPI não confirmou a operação: a resposta veio vazia.",
+                   "A TervantaAPI não confirmou a operação: a resposta veio vazia."},
         AnswerCase{"HttpError", ScriptedAnswer::json(500, "falhou"), false, "Erro na requisição/api/v1/recebimentofalhou",
                    "Erro na requisição/api/v1/recebimentofalhou"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An API that takes the request and never answers is given up at the read time-out (two minutes
+// unless set otherwise): the failure is logged and raised, and the request was sent once.
+TEST_F(TervantaApi, SilentApiEndsAtTheReadTimeout) {
+  registrarTervanta();
+  ScriptedAnswer late = ScriptedAnswer::json(200, R"({"result":1,"status":"tarde demais"})");
+  late.delayMs = 5000;  // past the time-out: without one, the call would end in a success
+  server.answer(late);
+  tTervantaApi api(shared());
+  EXPECT_EQ(api.tempoLimiteLeitura(), 120000);
+  api.setTempoLimiteLeitura(400);
+  QElapsedTimer clock;
+  clock.start();
+  try {
+    api.integrarRecebimentoGado(1001, tInsere);
+    FAIL() << "no error";
+  } catch (const IntegrationError& e) {
+    EXPECT_TRUE(e.message().startsWith(
+        QStringLiteral("Erro na requisição/api/v1/recebimentoTempo de espera esgotado: o servidor não respondeu em "
+                       "0,4 segundos")))
+        << e.what();
+  }
+  EXPECT_LT(clock.elapsed(), 4000);
+  EXPECT_EQ(server.requests().size(), 1u);
+  const auto rows = logRows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].situacao, "Falha na Execução");
+  EXPECT_EQ(rows[0].resolve, 1);
+}
+
+// The record of a call outlives a rollback of the caller's transaction: the API may have acted on it.
+TEST_F(TervantaApi, LogOutlivesARollbackOfTheCaller) {
+  registrarTervanta();
+  server.answer(ScriptedAnswer::json(200, R"({"result":1,"status":"ok"})"));
+  tTervantaApi api(shared());
+  shared().startTransaction();
+  shared().exec(QStringLiteral(
+      "UPDATE zelta_pec.recebimento_gado SET data_fechamento = localtimestamp(0) WHERE id_ordem_compra_gado = 1001"));
+  EXPECT_TRUE(api.integrarRecebimentoGado(1001, tInsere).result);
+  shared().rollback();
+  const auto rows = logRows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].identificador, "enviarRecebimento (Ordem Compra Gado)");
+  EXPECT_EQ(rows[0].situacao, "Executada");
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM zelta_pec.recebimento_gado WHERE data_fechamento IS NOT NULL"), "0");
+}
+
+// When a later step fails after the API accepted a close (or a reopen), the caller rolls back and
+// asks the API to undo it: the withdrawal of the receipt (or its snapshot again) reaches the API
+// and is logged, both calls' rows survive the rollback, and a refused undo says what the API holds.
+TEST_F(TervantaApi, UndoingAnAcceptedCloseOrReopen) {
+  struct Case {
+    const char* name;
+    tOperacao aceita;
+    ScriptedAnswer undoAnswer;
+    std::vector<std::string> methods;
+    std::vector<std::string> labels;
+    std::string errorStart;  // empty: the undo is accepted
+  };
+  const ScriptedAnswer ok = ScriptedAnswer::json(200, R"({"result":1,"status":"ok"})");
+  const ScriptedAnswer refused = ScriptedAnswer::json(200, R"({"result":0,"status":"Recebimento já abatido"})");
+  const std::string enviar = "enviarRecebimento (Ordem Compra Gado)";
+  const std::string excluir = "excluirRecebimento (Ordem Compra Gado)";
+  const Case cases[] = {
+      {"CloseWithdrawn", tInsere, ok, {"PUT", "POST"}, {enviar, excluir}, ""},
+      {"ReopenSentAgain", tDelete, ok, {"POST", "PUT"}, {excluir, enviar}, ""},
+      {"WithdrawalRefused", tInsere, refused, {"PUT", "POST"}, {enviar, excluir},
+       "A TervantaAPI continua com o fechamento do recebimento da ordem 1001, que foi desfeito no banco de dados: "
+       "a exclusão enviada não foi aceita. Verifique o log de integração.\nRecebimento já abatido"},
+      {"ResendRefused", tDelete, refused, {"POST", "PUT"}, {excluir, enviar},
+       "A TervantaAPI continua sem o recebimento da ordem 1001, cuja reabertura foi desfeita no banco de dados: "
+       "o reenvio não foi aceito. Verifique o log de integração.\nRecebimento já abatido"},
+  };
+  registrarTervanta();
+  for (const Case& c : cases) {
+    db.exec("DELETE FROM zelta_mat.integracao_log");
+    server.clearRequests();
+    server.answer(ok);
+    server.answer(c.undoAnswer);
+    tTervantaApi api(shared());
+    shared().startTransaction();
+    ASSERT_TRUE(api.integrarRecebimentoGado(1001, c.aceita).result) << c.name;
+    shared().rollback();  // a later step of the close or reopen failed
+    std::string error;
+    try {
+      const TResultado r = api.desfazerRecebimentoGado(1001, c.aceita);
+      EXPECT_TRUE(r.result) << c.name;
+    } catch (const IntegrationError& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error, c.errorStart) << c.name;
+
+    std::vector<std::string> methods, labels, situations;
+    for (const auto& q : server.requests()) methods.push_back(q.method.toStdString());
+    for (const auto& r : logRows()) {
+      labels.push_back(r.identificador);
+      situations.push_back(r.situacao);
+    }
+    EXPECT_EQ(methods, c.methods) << c.name;
+    EXPECT_EQ(labels, c.labels) << c.name;
+    EXPECT_EQ(situations, (std::vector<std::string>{"Executada", c.errorStart.empty() ? "Executada" : "Falha na Execução"}))
+        << c.name;
+    ASSERT_EQ(server.requests().size(), 2u) << c.name;
+    if (c.aceita == tInsere) {
+      EXPECT_EQ(server.requests()[1].body, "{\n    \"id_ordem_compra_gado\": 9001\n}") << c.name;
+    } else {
+      EXPECT_EQ(server.requests()[1].target, "/api/v1/recebimento") << c.name;
+      EXPECT_NE(server.requests()[1].body.indexOf("\"recebimento_item\""), -1) << c.name;
+    }
+  }
+}
 
 TEST_F(TervantaApi, RefusedConnectionIsLoggedAndRaised) {
   registrarTervanta();
@@ -248,7 +370,8 @@ TEST_F(TervantaApi, RefusedConnectionIsLoggedAndRaised) {
     api.integrarRecebimentoGado(1001, tDelete);
     FAIL() << "no error";
   } catch (const IntegrationError& e) {
-    EXPECT_EQ(std::string(e.what()), "Erro na requisição/api/v1/recebimentoSocket Error # 10061\r\nConnection refused.");
+    EXPECT_EQ(e.message(), QStringLiteral("Erro na requisição/api/v1/recebimento") +
+                               zelta::net::HttpTransportError::refusedText());
   }
   EXPECT_EQ(logRows().at(0).situacao, "Falha na Execução");
 }

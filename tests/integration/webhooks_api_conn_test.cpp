@@ -1,5 +1,7 @@
 // TConexao against a receiver on loopback and the real database: what is sent, what comes back,
 // and what the integration log and the resource record.
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSslCertificate>
 #include <libpq-fe.h>
 
@@ -114,6 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
         // An answer without "status" and "message" is logged and raised as the format error.
         CallCase{"AnswerOutOfFormat", "I", "I", "N", 200, R"({"ok":true})", "", kFormato, 404, 1,
                  {{"INCLUSÃO", "Integração Pendente (Cliente)"}}, kFormato},
+        // Text that merely mentions status and message is no document: the user reads why in
+        // Portuguese, not the JSON library's own wording.
+        CallCase{"NotJsonWithStatusAndMessage", "I", "I", "N", 200, "status=OK; message=ok", "",
+                 "A resposta do servidor não é um objeto JSON válido (status=OK; message=ok).", 404, 1,
+                 {{"INCLUSÃO", "Integração Concluida"}, {"INCLUSÃO", "Integração Pendente (Cliente)"}},
+                 "A resposta do servidor não é um objeto JSON válido (status=OK; message=ok)."},
         // "G" sends nothing and ends in the format error.
         CallCase{"ConsultaSendsNothing", "G", "G", "N", 0, "", "", kFormato, 404, 0,
                  {{"CONSULTA", "Integração Pendente (Cliente)"}}, kErroFormato}),
@@ -163,6 +171,50 @@ TEST_F(Conexao, RefusedConnectionIsLoggedAsServerOfflineAndRaised) {
   EXPECT_EQ(rows[0].resolve, 1);
   EXPECT_EQ(db.scalar("SELECT ultima_mensagem FROM zelta_mat.integracao_recurso WHERE id_integracao_recurso = 4"),
             "Não Houve Integração");
+}
+
+// A receiver that takes the document and then stays silent, or hangs up without answering, has it
+// once: the call fails (at the read time-out, or at the hang-up), is raised in Portuguese and is
+// logged as a pending failure; nothing is sent again.
+TEST_F(Conexao, ReceiverThatDoesNotAnswerHasTheDocumentOnce) {
+  struct Case {
+    const char* name;
+    ScriptedAnswer answer;
+    const char* errorStart;
+  };
+  ScriptedAnswer late = ScriptedAnswer::json(200, R"({"status":"OK","message":"tarde demais"})");
+  late.delayMs = 5000;  // past the time-out: without one, the call would end in a success
+  ScriptedAnswer drop;
+  drop.drop = true;
+  const Case cases[] = {
+      {"SilentPastTheTimeout", late, "Tempo de espera esgotado: o servidor não respondeu em 0,4 segundos"},
+      {"HangsUp", drop, "O servidor encerrou a conexão sem responder"},
+  };
+  registrarWebhook();
+  for (const Case& c : cases) {
+    db.exec("DELETE FROM zelta_mat.integracao_log");
+    server.clearRequests();
+    server.answer(c.answer);
+    TConexao conexao(shared());
+    EXPECT_GT(conexao.tempoLimiteLeitura(), 0) << "a receiver must never hold the module forever";
+    conexao.setTempoLimiteLeitura(400);
+    QElapsedTimer clock;
+    clock.start();
+    const Outcome out = chamar(conexao, "I", "I", "N");
+    EXPECT_LT(clock.elapsed(), 4000) << c.name;
+    EXPECT_EQ(QString::fromStdString(out.error).left(QString::fromUtf8(c.errorStart).size()),
+              QString::fromUtf8(c.errorStart))
+        << c.name << ": " << out.error;
+    QElapsedTimer settle;  // a repeated request would arrive right after the failure
+    settle.start();
+    while (settle.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(server.requests().size(), 1u) << c.name;
+    const auto rows = logRows();
+    ASSERT_EQ(rows.size(), 1u) << c.name;
+    EXPECT_EQ(rows[0].situacao, "Integração Pendente (Cliente)") << c.name;
+    EXPECT_EQ(rows[0].resolve, 1) << c.name;
+    EXPECT_EQ(rows[0].jsonEnvio, kDocumentoTexto) << c.name;
+  }
 }
 
 // A failure leaves the earlier failures of the same record and operation pending; a success after

@@ -6,6 +6,8 @@
 //                                                  the demo plant's API and webhook addresses)
 //   zelta-integration-demo webhook ORDEM [I|D]    posts the order's invoices (TRecebimentoAnimais)
 //   zelta-integration-demo api ORDEM [I|D]        sends or withdraws the order's receipt (tTervantaApi)
+//   zelta-integration-demo desfazer ORDEM [I|D]   undoes at the API an accepted close (I) or reopen (D)
+//                                                  whose database work was rolled back
 //   zelta-integration-demo resolver ID_LOG        repeats a logged slaughter-data API call
 //   zelta-integration-demo log [N]                the last N rows of the integration log (10)
 #include <cstdio>
@@ -96,7 +98,7 @@ int main(int argc, char** argv) {
   parser.addOptions({server, port, database, user, empresa});
   parser.addPositionalArgument(QStringLiteral("comando"),
                                QStringLiteral("receptor [PORTA…] | webhook ORDEM [I|D] | api ORDEM [I|D] | "
-                                              "resolver ID_LOG | log [N]"));
+                                              "desfazer ORDEM [I|D] | resolver ID_LOG | log [N]"));
   parser.process(app);
   const QStringList args = parser.positionalArguments();
   if (args.isEmpty()) parser.showHelp(2);
@@ -126,6 +128,13 @@ int main(int argc, char** argv) {
     if (comando == QLatin1String("api") && args.size() >= 2) {
       tTervantaApi api(shared);
       mostrarResultado(api.integrarRecebimentoGado(args.at(1).toDouble(), operacao == QLatin1String("D") ? tDelete : tInsere));
+      mostrarLog(shared, 5);
+      return 0;
+    }
+    if (comando == QLatin1String("desfazer") && args.size() >= 2) {
+      tTervantaApi api(shared);
+      mostrarResultado(
+          api.desfazerRecebimentoGado(args.at(1).toDouble(), operacao == QLatin1String("D") ? tDelete : tInsere));
       mostrarLog(shared, 5);
       return 0;
     }

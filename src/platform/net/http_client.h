@@ -1,9 +1,15 @@
 #pragma once
-// The HTTP client of the integrations. A call runs to completion on the calling (interface)
-// thread's event loop behind a modal wait indicator, so screens, sockets and timers keep running
-// while the user cannot start another action. HTTPS peers are verified against the system's
-// trusted roots; verification cannot be switched off, only more roots added (a plant's own CA).
-// Cookies the peers set are kept for the life of the client.
+// The HTTP/1.1 client of the integrations.
+//  - A call runs to completion on the calling (interface) thread's event loop behind a modal wait
+//    indicator, so screens, sockets and timers keep running while the user cannot start another action.
+//  - Each call has a connection of its own, closed with the answer ("Connection: close"); a request
+//    is written once and never sent again on its own, whatever the method and however the peer
+//    hangs up (a POST repeated by the transport would be a second invoice at the receiver).
+//  - The request's read time-out ends a call whose peer stays silent that long.
+//  - HTTPS peers are verified against the system's trusted roots; verification cannot be switched
+//    off, only more roots added (a plant's own CA).
+//  - Cookies the peers set are kept for the life of the client.
+//  - Failures are worded in Portuguese, the technical detail after the text.
 #include <memory>
 #include <QList>
 #include <QNetworkProxy>
@@ -12,7 +18,7 @@
 #include "platform/net/http_errors.h"
 #include "platform/net/http_request.h"
 
-class QNetworkAccessManager;
+class QNetworkCookieJar;
 
 namespace zelta::net {
 
@@ -33,7 +39,8 @@ public:
   HttpResponse send(const HttpRequest& request);
 
 private:
-  std::unique_ptr<QNetworkAccessManager> manager_;
+  std::unique_ptr<QNetworkCookieJar> cookies_;
+  QNetworkProxy proxy_{QNetworkProxy::DefaultProxy};
   QList<QSslCertificate> extraRoots_;
 };
 

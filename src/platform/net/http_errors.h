@@ -3,9 +3,11 @@
 //  - HttpStatusError: the peer answered, with a status outside 200–299 (redirects are not
 //    followed, so 3xx is one too). Carries the status and the body as received.
 //  - HttpTransportError: no answer at all (refused, unreachable, timed out, the peer's certificate
-//    not trusted, the connection dropped).
+//    not trusted, the connection dropped before the answer, an answer that is not HTTP). Its text is
+//    Portuguese, with the technical detail after it.
 #include <stdexcept>
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 
 namespace zelta::net {
@@ -24,7 +26,7 @@ private:
   QByteArray body_;
 };
 
-enum class TransportFailure { ConnectionRefused, HostNotFound, Timeout, Tls, Other };
+enum class TransportFailure { ConnectionRefused, HostNotFound, Timeout, Tls, Dropped, Other };
 
 class HttpTransportError : public std::runtime_error {
 public:
@@ -34,11 +36,27 @@ public:
   QString message() const { return QString::fromUtf8(what()); }
 
   // The suite's integration log tells a receiver that is not running from every other failure by
-  // the socket error number 10061 at characters 16 to 20 of the failure's text, the wording the
-  // network layer of the suite has always used. A refused connection is worded the same way here.
-  static QString refusedText() { return QStringLiteral("Socket Error # 10061\r\nConnection refused."); }
-  static QString hostNotFoundText() { return QStringLiteral("Socket Error # 11001\r\nHost not found."); }
-  static QString timeoutText() { return QStringLiteral("Read timed out."); }
+  // the socket error number 10061 at characters 16 to 20 of the failure's text, the way the
+  // network layer of the suite has always numbered it. A refused connection starts the same way.
+  static QString refusedText() {
+    return QStringLiteral("Socket Error # 10061\r\nConexão recusada: o servidor não está no ar ou não aceita "
+                          "conexões nesta porta (Connection refused).");
+  }
+  static QString hostNotFoundText() {
+    return QStringLiteral("Socket Error # 11001\r\nServidor não encontrado: verifique o endereço configurado "
+                          "(Host not found).");
+  }
+  static QString timeoutText(int ms) {
+    return QStringLiteral("Tempo de espera esgotado: o servidor não respondeu em %1 segundos (Read timed out).")
+        .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(ms / 1000.0, 'g', 6));
+  }
+  static QString droppedText() {
+    return QStringLiteral("O servidor encerrou a conexão sem responder; o pedido não foi reenviado "
+                          "(Connection closed before the answer).");
+  }
+  static QString malformedText() {
+    return QStringLiteral("O servidor respondeu fora do protocolo HTTP (Malformed HTTP answer).");
+  }
 
 private:
   TransportFailure kind_;

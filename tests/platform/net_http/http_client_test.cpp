@@ -171,7 +171,8 @@ TEST(HttpClient, SilentPeerEndsAtTheReadTimeout) {
     FAIL() << "no error";
   } catch (const HttpTransportError& e) {
     EXPECT_EQ(e.kind(), TransportFailure::Timeout);
-    EXPECT_EQ(e.message(), QStringLiteral("Read timed out."));
+    EXPECT_EQ(e.message(), QStringLiteral("Tempo de espera esgotado: o servidor não respondeu em 0,3 segundos "
+                                          "(Read timed out)."));
   }
   EXPECT_GE(clock.elapsed(), 250);
   EXPECT_LT(clock.elapsed(), 10000);
@@ -260,4 +261,73 @@ TEST(HttpClient, HttpsUntrustedCertificateIsRefused) {
     EXPECT_FALSE(e.message().isEmpty());
   }
   EXPECT_TRUE(server.requests().empty());
+}
+
+// A peer that takes the request and hangs up without answering has the request once: whatever the
+// method, the call fails instead of being sent again (a second POST is a second invoice).
+TEST_P(HttpMethods, PeerThatDropsGetsTheRequestOnce) {
+  LoopbackHttpServer server;
+  ASSERT_TRUE(server.start());
+  ScriptedAnswer drop;
+  drop.drop = true;
+  server.defaultAnswer = drop;
+  HttpClient client;
+  try {
+    client.send(jsonRequest(server.baseUrl() + "/nota", GetParam().method, "{\"nota\":1}"));
+    FAIL() << "no error";
+  } catch (const HttpTransportError& e) {
+    EXPECT_EQ(e.kind(), TransportFailure::Dropped);
+    EXPECT_TRUE(e.message().startsWith(QStringLiteral("O servidor encerrou a conexão sem responder")));
+  }
+  QElapsedTimer settle;  // a resend would arrive right after the drop
+  settle.start();
+  while (settle.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_EQ(server.requests().size(), 1u);
+}
+
+// The ways an HTTP/1.1 peer may delimit its answer all give the same body.
+TEST(HttpClient, ReadsEveryFramingOfTheAnswer) {
+  struct Case {
+    const char* name;
+    QByteArray raw;
+    int status;
+    QByteArray body;
+  };
+  const Case cases[] = {
+      {"ContentLength", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nabcdeIGNORED", 200, "abcde"},
+      {"Chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4;x=1\r\n{\"a\"\r\nA\r\n:\"ção\"} \r\n0\r\n\r\n",
+       200, "{\"a\":\"ção\"} "},
+      {"UntilClose", "HTTP/1.1 201 Created\r\nContent-Type: application/json\r\n\r\n{\"status\":\"OK\"}", 201,
+       "{\"status\":\"OK\"}"},
+      {"InterimContinueFirst", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", 200, "ok"},
+      {"NoContent", "HTTP/1.1 204 No Content\r\n\r\n", 204, ""},
+  };
+  for (const Case& c : cases) {
+    LoopbackHttpServer server;
+    ASSERT_TRUE(server.start());
+    ScriptedAnswer a;
+    a.raw = c.raw;
+    server.answer(a);
+    HttpClient client;
+    const HttpResponse answer = client.send(jsonRequest(server.baseUrl() + "/x", HttpMethod::Post, "{}"));
+    EXPECT_EQ(answer.status, c.status) << c.name;
+    EXPECT_EQ(answer.body, c.body) << c.name;
+  }
+}
+
+// An answer that is not HTTP, or a chunked body cut short by the peer, is a failure, never a
+// truncated success.
+TEST(HttpClient, BrokenAnswersAreFailures) {
+  for (const QByteArray& raw : {QByteArray("SSH-2.0-OpenSSH\r\n\r\n"),
+                               QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10\r\nabc"),
+                               QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc")}) {
+    LoopbackHttpServer server;
+    ASSERT_TRUE(server.start());
+    ScriptedAnswer a;
+    a.raw = raw;
+    server.answer(a);
+    HttpClient client;
+    EXPECT_THROW(client.send(jsonRequest(server.baseUrl() + "/x", HttpMethod::Post, "{}")), HttpTransportError)
+        << raw.constData();
+  }
 }

@@ -56,6 +56,8 @@ struct ScriptedAnswer {
   QList<QPair<QByteArray, QByteArray>> headers;
   int delayMs = 0;      // wait this long before answering
   bool silent = false;  // never answer (the client's time-out ends the call)
+  bool drop = false;    // read the request, then close the connection without a word
+  QByteArray raw;       // when set, the answer's bytes exactly as written on the wire
 
   static ScriptedAnswer json(int status, const QByteArray& body, const QByteArray& reason = {}) {
     ScriptedAnswer a;
@@ -176,8 +178,17 @@ private:
   static void reply(QTcpSocket* socket, const ScriptedAnswer& a) {
     if (a.silent) return;
     QPointer<QTcpSocket> guard(socket);
+    if (a.drop) {
+      socket->disconnectFromHost();
+      return;
+    }
     auto write = [guard, a] {
       if (!guard) return;
+      if (!a.raw.isEmpty()) {
+        guard->write(a.raw);
+        guard->disconnectFromHost();
+        return;
+      }
       QByteArray out = "HTTP/1.1 " + QByteArray::number(a.status) + ' ' + a.reason + "\r\n";
       if (!a.contentType.isEmpty()) out += "Content-Type: " + a.contentType + "\r\n";
       for (const auto& h : a.headers) out += h.first + ": " + h.second + "\r\n";
