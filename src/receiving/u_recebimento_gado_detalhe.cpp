@@ -120,6 +120,11 @@ void TF_RecebimentoGadoDetalhe::FormShow() {
   DS_OrdemCompra.setDataSet(MainTable);
   if (!MainTable || !MainTable->active() || MainTable->isEmpty()) return;
   const double oc = ordem();
+  // The read-only mode of an earlier order is undone first, so the buttons below start from
+  // their own rules.
+  zelta::data::HabilitaControles(this, true);
+  B_Novo->setEnabled(false);
+  B_Grava->setEnabled(false);
 
   // 1. The order's weighings (all of them).
   Q_Pesagem.close();
@@ -128,11 +133,7 @@ void TF_RecebimentoGadoDetalhe::FormShow() {
   Q_Pesagem.open();
   b_ImprimeTicket->setEnabled(!Q_Pesagem.isEmpty());
 
-  // 2. Receipts, invoices, totals, settlement and the company's parameters. The read-only mode of
-  // an earlier order is undone first, so the buttons below start from their own rules.
-  zelta::data::HabilitaControles(this, true);
-  B_Novo->setEnabled(false);
-  B_Grava->setEnabled(false);
+  // 2. Receipts, invoices, totals, settlement and the company's parameters.
   Q_Parametro.close();
   const double empresa = F_RecebimentoGado && F_RecebimentoGado->Q_Empresa.active() && !F_RecebimentoGado->Q_Empresa.isEmpty()
                              ? F_RecebimentoGado->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat() : 0;

@@ -144,16 +144,17 @@ void TF_RecebimentoGadoDetalheRecebimento::DBEditPecuaristaExit() {
 
 void TF_RecebimentoGadoDetalheRecebimento::abrePesagem() {
   zelta::db::Query* pesagem = DS_Pesagem.dataSet();
-  Panel_Pesagem->setVisible(pesagemNoRecebimento && pesagem);
-  if (!pesagemNoRecebimento || !pesagem || !MainTable || !MainTable->editing()) return;
-  // The receipt's own weighing shares its id with the receipt's "Código Pesagem Gado".
-  const double id = MainTable->fieldByName(QStringLiteral("Código Pesagem Gado")).asFloat();
+  // The receipt's own weighing shares its id with the receipt's "Código Pesagem Gado"; a receipt
+  // stored without one has none to edit.
+  const double id = MainTable && MainTable->active() ? MainTable->fieldByName(QStringLiteral("Código Pesagem Gado")).asFloat() : 0;
+  Panel_Pesagem->setVisible(pesagemNoRecebimento && pesagem && id != 0);
+  if (!Panel_Pesagem->isVisibleTo(this) || !MainTable->editing()) return;
   if (pesagem->active() && pesagem->editing()) return;
   pesagem->close();
   pesagem->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(MainTable->fieldByName(QStringLiteral("Número Ordem")).asFloat());
   pesagem->paramByName(QStringLiteral("ID_PESAGEM_GADO")).setAsFloat(id);
   pesagem->open();
-  if (pesagem->isEmpty() || id == 0) pesagem->insert();
+  if (pesagem->isEmpty()) pesagem->insert();
   else pesagem->edit();
 }
 
