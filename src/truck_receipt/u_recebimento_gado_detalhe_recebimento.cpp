@@ -128,6 +128,15 @@ TF_RecebimentoGadoDetalheRecebimento::TF_RecebimentoGadoDetalheRecebimento(QWidg
     q.open();
     MainTable->fieldByName(QStringLiteral("Propriedade Rural")).setValue(q.isEmpty() ? QVariant() : q.field(0).value());
   };
+  // The net weight follows the gross weight and the tare as they are typed.
+  connect(&DS_Pesagem, &zelta::ui::DataSource::recordChanged, this, [this](int campo) {
+    zelta::db::Query* p = DS_Pesagem.dataSet();
+    if (!p || !p->editing()) return;
+    zelta::db::Field& bruto = p->fieldByName(QStringLiteral("Peso Bruto"));
+    zelta::db::Field& tara = p->fieldByName(QStringLiteral("Tara"));
+    if (campo != bruto.index() && campo != tara.index()) return;
+    p->fieldByName(QStringLiteral("Peso Líquido")).setAsFloat(bruto.asFloat() - tara.asFloat());
+  });
   FirstTabField = AdrockDBDateTimeEdit1;
   resize(720, 560);
 }

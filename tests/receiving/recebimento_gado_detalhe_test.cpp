@@ -254,13 +254,14 @@ TEST_F(ReceivingDetailTest, ANewReceiptGetsItsDefaultsAndIsStoredWithItsOwnWeigh
     ASSERT_TRUE(form.Panel_Pesagem->isVisible());
     EXPECT_EQ(form.DS_Pesagem.dataSet()->fieldByName("ID_PESAGEM_GADO").asFloat(), q.fieldByName("Código Pesagem Gado").asFloat());
     form.DS_Pesagem.dataSet()->fieldByName("Peso Bruto").setAsFloat(31000);
+    form.DS_Pesagem.dataSet()->fieldByName("Tara").setAsFloat(12500);
     form.DS_Pesagem.dataSet()->fieldByName("Data Embarque").setAsDateTime(QDateTime(kDia.addDays(-1), QTime(6, 0)));
     form.DS_Pesagem.dataSet()->fieldByName("Data Chegada").setAsDateTime(QDateTime(kDia.addDays(-1), QTime(11, 45)));
     valido(q, form);
   });
   EXPECT_TRUE(r.gravou) << r.mensagens.join("|").toStdString();
   EXPECT_TRUE(r.mensagens.isEmpty()) << r.mensagens.join("|").toStdString();
-  EXPECT_EQ(db.scalar("SELECT r.id_pesagem_gado = p.id_pesagem_gado AND p.peso_bruto = 31000 AND p.placa_caminhao = 'ABC1D23'"
+  EXPECT_EQ(db.scalar("SELECT r.id_pesagem_gado = p.id_pesagem_gado AND p.peso_bruto = 31000 AND p.peso_liquido = 18500 AND p.placa_caminhao = 'ABC1D23'"
                       "   AND p.km_rodado = 120 AND r.tempo_viagem = '05:45' AND r.equipamento_codigo = 901"
                       "   AND r.km_negociado = 0"
                       "  FROM zelta_pec.recebimento_gado r JOIN zelta_pec.pesagem_gado p ON p.id_pesagem_gado = r.id_pesagem_gado"),
@@ -271,6 +272,7 @@ TEST_F(ReceivingDetailTest, ANewReceiptGetsItsDefaultsAndIsStoredWithItsOwnWeigh
   EXPECT_EQ(detail->Q_Recebimento.fieldByName("Cidade").asString(), "Barra do Garças");
   EXPECT_FALSE(detail->Q_Pesagem.updatesPending());
   EXPECT_EQ(detail->Q_Pesagem.recordCount(), 1);
+  EXPECT_EQ(detail->DBText_PesoTotal->text(), "18.500");
 }
 
 TEST_F(ReceivingDetailTest, EveryCheckBeforeSavingRefusesWithItsMessageAndKeepsTheWindowOpen) {
