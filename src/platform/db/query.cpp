@@ -467,6 +467,7 @@ void Query::addRow(bool atEnd) {
   checkBrowseMode();
   fire(beforeInsert);
   fire(beforeScroll);
+  const int previous = current_;
   auto row = std::make_unique<Row>();
   row->status = UpdateStatus::Inserted;
   Row* raw = row.get();
@@ -475,10 +476,10 @@ void Query::addRow(bool atEnd) {
   auto pos = before ? std::find_if(rows_.begin(), rows_.end(), [&](const auto& r) { return r.get() == before; })
                     : rows_.end();
   rows_.insert(pos, std::move(row));
-  beginInsert(raw, atEnd ? recordCount() : std::max(current_, 0));
+  beginInsert(raw, atEnd ? recordCount() : std::max(current_, 0), previous);
 }
 
-void Query::beginInsert(Row* raw, int position) {
+void Query::beginInsert(Row* raw, int position, int previous) {
   insertedRow_ = raw;
   rebuildVisible();
   current_ = position;
@@ -487,29 +488,40 @@ void Query::beginInsert(Row* raw, int position) {
   raw->calc.assign(static_cast<size_t>(fieldCount() - resultColumns_), QVariant());
   raw->calcValid = true;
   state_ = DataSetState::Insert;
-  try {
-    fire(onNewRecord);
-  } catch (...) {
-    discardInsert();
+  // The new-record events set the record's key and defaults: a record they could not complete
+  // must not stay behind, half made, to be refused by every later save of the screen.
+  auto abandon = [&] {
+    discardInsert(previous);
     state_ = DataSetState::Browse;
     notifyState();
     notifyData();
+  };
+  try {
+    fire(onNewRecord);
+  } catch (...) {
+    abandon();
     throw;
   }
   notifyState();
   notifyData();
-  fire(afterInsert);
-  fire(afterScroll);
+  try {
+    fire(afterInsert);
+    fire(afterScroll);
+  } catch (...) {
+    abandon();
+    throw;
+  }
 }
 
-void Query::discardInsert() {
+void Query::discardInsert(int returnTo) {
   if (!insertedRow_) return;
   Row* row = insertedRow_;
   insertedRow_ = nullptr;
   rows_.erase(std::remove_if(rows_.begin(), rows_.end(), [&](const auto& r) { return r.get() == row; }), rows_.end());
   rebuildVisible();
-  current_ = std::min(current_, recordCount() - 1);
+  current_ = visible_.empty() ? -1 : std::clamp(returnTo < 0 ? current_ : returnTo, 0, recordCount() - 1);
   buffer_.clear();
+  bufferBlobModified_.clear();
 }
 
 void Query::edit() {

@@ -168,8 +168,9 @@ private:
   void applyRow(Row& row);
   void markCommitted(Row& row);
   void addRow(bool atEnd);
-  void beginInsert(Row* row, int position);
-  void discardInsert();
+  void beginInsert(Row* row, int position, int previous);
+  // Drops the row an insert added; returnTo is the record to go back to (-1: the one beside it).
+  void discardInsert(int returnTo = -1);
   Row* currentRow() const;
 
   Database* db_;

@@ -227,6 +227,50 @@ TEST_F(QueryTest, EventsRunInOrderAndASilentAbortRefuses) {
   EXPECT_EQ(q.recordCount(), 4);
 }
 
+// A new-record event that fails (its key could not be drawn, a default could not be read) leaves
+// no half-made row behind: the dataset is back on the record it was on, and the next new record
+// saves as if nothing had happened.
+TEST_F(QueryTest, AFailedNewRecordEventLeavesNoRowBehind) {
+  struct Case {
+    const char* name;
+    Query::Event Query::*event;
+    bool append;
+  };
+  const Case cases[] = {
+      {"onNewRecord, append", &Query::onNewRecord, true},
+      {"afterInsert, append", &Query::afterInsert, true},
+      {"afterInsert, insert", &Query::afterInsert, false},
+      {"afterScroll, insert", &Query::afterScroll, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    db.exec("DELETE FROM animal WHERE id > 3");
+    q.close();
+    q.onNewRecord = q.afterInsert = q.afterScroll = nullptr;
+    q.open();
+    q.setRecNo(1);
+    bool fail = true;
+    q.*(c.event) = [&](Query&) {
+      if (fail) throw DbError("sequência indisponível", "55000", {}, {});
+    };
+    EXPECT_THROW(c.append ? q.append() : q.insert(), DbError);
+    EXPECT_EQ(q.state(), DataSetState::Browse);
+    EXPECT_EQ(q.recordCount(), 3);
+    EXPECT_EQ(q.recNo(), 1);
+    EXPECT_EQ(q.fieldByName("Nome do Animal").asString(), "Vaca");
+    EXPECT_FALSE(q.updatesPending());
+
+    fail = false;
+    c.append ? q.append() : q.insert();
+    q.fieldByName("ID").setAsFloat(9);
+    q.fieldByName("Nome do Animal").setAsString("Garrote");
+    q.post();
+    q.applyUpdates();
+    q.commitUpdates();
+    EXPECT_EQ(table(), "1:Boi:512.5 2:Vaca:430 3:Novilha:- 9:Garrote:-");
+  }
+}
+
 TEST_F(QueryTest, FieldsRefuseBadValuesAndWritesOutsideEditing) {
   q.open();
   EXPECT_THROW(q.fieldByName("PESO").setAsFloat(1), DatasetError);  // browse state
