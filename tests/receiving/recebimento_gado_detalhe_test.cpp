@@ -487,3 +487,17 @@ TEST_F(ReceivingDetailTest, AnotherWorkstationClosingTheOrderRefusesTheSavesOfAn
     db.exec("UPDATE zelta_pec.recebimento_gado SET minuta = NULL");
   }
 }
+
+TEST_F(ReceivingDetailTest, AMissingSequenceCreatesNoReceiptAndOpensNoWindow) {
+  db.exec("DROP SEQUENCE zelta_pec.sq_recebimento_gado CASCADE");
+  show();
+  int janelas = 0;
+  dialogs.onModal = [&](QWidget*) { return ++janelas, 0; };
+  detail->SpeedButton5->click();
+  dialogs.onModal = nullptr;
+  EXPECT_EQ(janelas, 0);
+  EXPECT_EQ(errors, QStringList{"Sequence zelta_pec.sq_recebimento_gado não existe!"});
+  errors.clear();
+  EXPECT_FALSE(detail->Q_Recebimento.editing());
+  EXPECT_TRUE(detail->Q_Recebimento.isEmpty());
+}
