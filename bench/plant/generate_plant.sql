@@ -1,6 +1,6 @@
 -- A plant-sized database for the benchmarks: five years of slaughter days on three lines with
 -- about 250 purchase orders a day each, with their items, receipts, received items, slaughter lots
--- and producer invoices; 100 000 entities and 30 000 farms. Loaded into a migrated database
+-- producer invoices and truck weighings; 100 000 entities and 30 000 farms. Loaded into a migrated database
 -- (scripts/db create) by scripts/bench; foreign keys are not re-checked during the bulk load.
 \set ON_ERROR_STOP 1
 SET session_replication_role = replica;
@@ -16,6 +16,10 @@ SELECT l, 1, 'Abate Bovinos - Linha ' || l, 1, 'M' FROM generate_series(1, 3) l;
 INSERT INTO zelta_pec.especie_gado (id_especie_gado, descricao, sexo) VALUES
   (1, 'Boi', 'M'), (2, 'Vaca', 'F'), (3, 'Novilha', 'F'), (4, 'Garrote', 'M');
 INSERT INTO zelta_mat.natureza_operacao (codigo_natureza_operacao, nome) VALUES (1101, 'Compra para industrialização');
+INSERT INTO zelta_fro.tipo_frota (codigo_tipo, descricao) VALUES (1, 'Boiadeiro');
+INSERT INTO zelta_fro.equipamento (codigo_equipamento, codigo_tipo, numero_placa, uf_placa, ativo_inativo, carimbo_recepcao)
+SELECT v, 1, CASE WHEN v = 1 THEN 'ABC1D23' ELSE 'VEI' || lpad(v::text, 4, '0') END, 'MT', 'A', 'REC-' || v
+  FROM generate_series(1, 3000) v;
 
 INSERT INTO zelta_fin.cidade (id_cidade, codigo, descricao, uf)
 SELECT c, c, 'Cidade ' || c, CASE WHEN c % 2 = 0 THEN 'MT' ELSE 'GO' END FROM generate_series(1, 500) c;
@@ -49,12 +53,27 @@ INSERT INTO zelta_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, id_orde
 SELECT o.id_ordem_compra_gado * 2 + s - 1, o.id_ordem_compra_gado, s, 20 + (o.id_ordem_compra_gado + s) % 20, 3500
   FROM zelta_pec.ordem_compra_gado o, generate_series(1, 2) s;
 
+-- Receipts: one truck per received order, two for every other one; each truck with its own
+-- weighing (gross, tare, net) and, on the day before, the document check of its order.
 INSERT INTO zelta_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, id_propriedade_rural,
-       id_entidade_proprietario, conferente, data_emissao, data_chegada, placa_caminhao, uf_placa)
-SELECT o.id_ordem_compra_gado, o.id_ordem_compra_gado, o.id_propriedade_rural, o.id_entidade_proprietario,
-       'conferente', o.data_abate - interval '1 day', o.data_abate - interval '10 hours', 'ABC1D23', 'MT'
-  FROM zelta_pec.ordem_compra_gado o
- WHERE o.situacao = 'RE';
+       id_entidade_proprietario, id_pesagem_gado, conferente, data_emissao, data_embarque, data_chegada,
+       placa_caminhao, uf_placa, km_recebimento, data_fechamento, usuario_fechamento)
+SELECT o.id_ordem_compra_gado * 2 + t - 1, o.id_ordem_compra_gado, o.id_propriedade_rural, o.id_entidade_proprietario,
+       o.id_ordem_compra_gado * 2 + t - 1, 'conferente', o.data_abate - interval '1 day',
+       o.data_abate - interval '16 hours', o.data_abate - interval '10 hours', 'ABC1D23', 'MT', 120,
+       CASE WHEN o.data_abate <= current_date THEN o.data_abate END, CASE WHEN o.data_abate <= current_date THEN 'conferente' END
+  FROM zelta_pec.ordem_compra_gado o, generate_series(1, 2) t
+ WHERE o.situacao = 'RE'
+   AND (t = 1 OR o.id_ordem_compra_gado % 2 = 0);
+
+INSERT INTO zelta_pec.pesagem_gado (id_pesagem_gado, id_ordem_compra_gado, id_propriedade_rural, peso_bruto, tara,
+       peso_liquido, data_peso_bruto, data_tara, balanceiro, quantidade_bovino, placa_caminhao, uf_placa, km_rodado,
+       data_embarque, data_chegada, data)
+SELECT r.id_pesagem_gado, r.id_ordem_compra_gado, r.id_propriedade_rural, 31000 + r.id_recebimento_gado % 4000, 12500,
+       18500 + r.id_recebimento_gado % 4000, r.data_chegada, r.data_chegada + interval '2 hours', 'balanceiro',
+       40 + r.id_recebimento_gado % 20, r.placa_caminhao, r.uf_placa, r.km_recebimento, r.data_embarque, r.data_chegada,
+       r.data_chegada
+  FROM zelta_pec.recebimento_gado r;
 
 INSERT INTO zelta_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebimento_gado, id_especie_gado, quantidade)
 SELECT r.id_recebimento_gado * 2 + s - 1, r.id_recebimento_gado, s, 20 + (r.id_recebimento_gado + s) % 20

@@ -1,33 +1,588 @@
 #include "receiving/u_recebimento_gado_detalhe.h"
 
-#include <QVBoxLayout>
+#include <cmath>
+#include <QAction>
+#include <QMenu>
+#include <QTabWidget>
+
+#include "data/u_zelta.h"
+#include "platform/core/abort.h"
+#include "platform/core/guard.h"
+#include "platform/db/database.h"
+#include "platform/ui/actions.h"
+#include "platform/ui/date_edit.h"
+#include "platform/ui/db_grid.h"
+#include "platform/ui/dialogs.h"
+#include "receiving/u_recebimento_conferencia_documentacao.h"
+#include "receiving/u_recebimento_gado.h"
+#include "truck_receipt/u_recebimento_gado_detalhe_recebimento.h"
 
 namespace zelta::receiving {
 
 TF_RecebimentoGadoDetalhe* F_RecebimentoGadoDetalhe = nullptr;
 
-TF_RecebimentoGadoDetalhe::TF_RecebimentoGadoDetalhe(QWidget* owner) : TF_Global_Form5(owner) {
-  setObjectName(QStringLiteral("F_RecebimentoGadoDetalhe"));
-  setWindowTitle(QStringLiteral("Recebimento do Gado - Detalhe"));
-  Label_Ordem = new QLabel(Panel_Client);
-  Label_Ordem->setObjectName(QStringLiteral("Label_Ordem"));
-  clientLayout()->addWidget(Label_Ordem);
-  clientLayout()->addStretch();
-  resize(900, 600);
+using zelta::db::Query;
+using zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimento;
+
+namespace {
+
+const QString kFechar = QStringLiteral("&Fechar");
+
+std::unique_ptr<Query> consulta(Query& base, const char* recurso) {
+  auto q = std::make_unique<Query>(base.database());
+  q->loadSql(QStringLiteral(":/receiving/") + QString::fromLatin1(recurso));
+  return q;
+}
+
+bool vazio(const zelta::db::Field& f) { return f.isNull() || f.asString().trimmed().isEmpty(); }
+
+// Hours and minutes between two moments as the screens show a travel time ("05:30", "26:05",
+// "-02:30"): whole hours with at least two digits, a colon, the minutes; seconds dropped.
+QString tempoEntre(const QDateTime& embarque, const QDateTime& chegada) {
+  if (!embarque.isValid() || !chegada.isValid()) return {};
+  const qint64 s = embarque.secsTo(chegada);
+  const qint64 a = s < 0 ? -s : s;
+  return QStringLiteral("%1%2:%3")
+      .arg(s < 0 ? QStringLiteral("-") : QString())
+      .arg(a / 3600, 2, 10, QLatin1Char('0'))
+      .arg((a % 3600) / 60, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+TF_RecebimentoGadoDetalhe::TF_RecebimentoGadoDetalhe(QWidget* owner) : TCF_RecebimentoGadoDetalhe(owner) {
+  setWindowTitle(QStringLiteral("Detalhes do Recebimento de Gado"));
+  Q_Recebimento.afterOpen = [this](Query& q) { Q_RecebimentoAfterOpen(q); };
+  Q_Recebimento.afterInsert = [this](Query& q) { Q_RecebimentoAfterInsert(q); };
+  Q_Recebimento.beforePost = [this](Query& q) { Q_RecebimentoBeforePost(q); };
+  Q_Recebimento.beforeDelete = [this](Query& q) { Q_RecebimentoBeforeDelete(q); };
+  Q_Pesagem.afterInsert = [this](Query& q) { Q_PesagemAfterInsert(q); };
+
+  zelta::ui::onClicked(SpeedButton5, [this] { SpeedButton5Click(); });
+  zelta::ui::onClicked(SpeedButton6, [this] { SpeedButton6Click(); });
+  zelta::ui::onClicked(SpeedButton7, [this] { SpeedButton7Click(); });
+  zelta::ui::onTriggered(Adiciona3, [this] { SpeedButton5Click(); });
+  zelta::ui::onTriggered(Modifica3, [this] { SpeedButton6Click(); });
+  zelta::ui::onTriggered(Exclui3, [this] { SpeedButton7Click(); });
+  DBGrid3->OnDblClick = [this] { DBGrid3DblClick(); };
+  DBGrid3->OnTitleClick = [this](zelta::ui::DBGridColumn& c) { CliqueTitulo(c); };
+  DBGrid2->OnTitleClick = [this](zelta::ui::DBGridColumn& c) { CliqueTitulo(c); };
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) { zelta::guarded([&] { PageControl1Change(i); }); });
 }
 
 TF_RecebimentoGadoDetalhe::~TF_RecebimentoGadoDetalhe() {
   if (F_RecebimentoGadoDetalhe == this) F_RecebimentoGadoDetalhe = nullptr;
 }
 
+double TF_RecebimentoGadoDetalhe::ordem() const {
+  return MainTable ? MainTable->fieldByName(QStringLiteral("Número Ordem Compra")).asFloat() : 0;
+}
+
+QVariant TF_RecebimentoGadoDetalhe::campoOrdem(const QString& nome) const {
+  zelta::db::Field* f = MainTable ? MainTable->findField(nome) : nullptr;
+  return f ? f->value() : QVariant();
+}
+
+bool TF_RecebimentoGadoDetalhe::pesagemNaTela() const {
+  return Q_Parametro.active() && !Q_Parametro.isEmpty() && Q_Parametro.fieldByName(QStringLiteral("pesagem_recebimento")).asFloat() != 0;
+}
+
+bool TF_RecebimentoGadoDetalhe::VerificaExisteEscalaAbate() {
+  auto q = consulta(Q_Recebimento, "recebimento_gado_detalhe_existe_escala_abate.sql");
+  q->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ordem());
+  q->open();
+  return !q->isEmpty() && q->fieldByName(QStringLiteral("EXISTE")).asInteger() == 1;
+}
+
+void TF_RecebimentoGadoDetalhe::AtualizaEstadoFechamento(bool aberto) {
+  B_FecharRecebimento->setText(aberto ? kFechar : QStringLiteral("&Reabrir"));
+  B_FecharRecebimento->setToolTip(aberto ? QStringLiteral("Fechar Recebimento Gado") : QStringLiteral("Reabrir Recebimento Gado"));
+  for (QWidget* b : {b_IncluiPesagem, b_AlteraPesagem, b_ExcluiPesagem}) b->setEnabled(aberto);
+  const bool semLoteFechado = aberto && !VerificaExisteEscalaAbate();
+  SpeedButton5->setEnabled(semLoteFechado);
+  SpeedButton7->setEnabled(aberto && !VerificaExisteEscalaAbate());
+  for (QWidget* b : {SpeedButton11, SpeedButton1, SpeedButton13}) b->setEnabled(aberto);
+}
+
+void TF_RecebimentoGadoDetalhe::Q_RecebimentoAfterOpen(Query& q) {
+  if (zelta::db::Field* km = q.findField(QStringLiteral("KM Recebimento"))) km->displayFormat = QStringLiteral("#,0");
+  const bool aberto = q.isEmpty() || q.fieldByName(QStringLiteral("DATA_FECHAMENTO")).isNull();
+  AtualizaEstadoFechamento(aberto);
+}
+
+void TF_RecebimentoGadoDetalhe::habilitaMenus(bool habilitar) {
+  for (QMenu* menu : {PopupMenu2, PopupMenu3, PopupMenu4, PopupMenu5})
+    for (QAction* a : menu->actions()) a->setEnabled(habilitar);
+}
+
 void TF_RecebimentoGadoDetalhe::FormShow() {
-  if (!MainTable || !MainTable->active() || MainTable->isEmpty()) {
-    Label_Ordem->clear();
-    return;
+  TCF_RecebimentoGadoDetalhe::FormShow();
+  DS_OrdemCompra.setDataSet(MainTable);
+  if (!MainTable || !MainTable->active() || MainTable->isEmpty()) return;
+  const double oc = ordem();
+  // The read-only mode of an earlier order is undone first, so the buttons below start from
+  // their own rules.
+  zelta::data::HabilitaControles(this, true);
+  B_Novo->setEnabled(false);
+  B_Grava->setEnabled(false);
+
+  // 1. The order's weighings (all of them).
+  Q_Pesagem.close();
+  Q_Pesagem.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(oc);
+  Q_Pesagem.paramByName(QStringLiteral("ID_PESAGEM_GADO")).setAsFloat(0);
+  Q_Pesagem.open();
+  b_ImprimeTicket->setEnabled(!Q_Pesagem.isEmpty());
+
+  // 2. Receipts, invoices, totals, settlement and the company's parameters.
+  Q_Parametro.close();
+  const double empresa = F_RecebimentoGado && F_RecebimentoGado->Q_Empresa.active() && !F_RecebimentoGado->Q_Empresa.isEmpty()
+                             ? F_RecebimentoGado->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat() : 0;
+  Q_Parametro.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(empresa);
+  Q_Parametro.open();
+  Q_Recebimento.close();
+  Q_Recebimento.paramByName(QStringLiteral("ID_ORDEM_COMPRA")).setAsFloat(oc);
+  Q_Recebimento.open();
+  Q_NotaFiscal.close();
+  Q_NotaFiscal.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(oc);
+  Q_NotaFiscal.open();
+  Q_TotalNota.close();
+  Q_TotalNota.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(oc);
+  Q_TotalNota.open();
+  reabreTotais();
+  Q_Consulta_Acerto.close();
+  Q_Consulta_Acerto.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(oc);
+  Q_Consulta_Acerto.open();
+
+  abertoRecebimentoFechado_ = B_FecharRecebimento->text() != kFechar;
+  abertoAcertoEncerrado_ = !Q_Consulta_Acerto.isEmpty();
+  abertoLoteFechado_ = VerificaExisteEscalaAbate();
+
+  // 3. The weighing tab only where trucks are weighed on this screen.
+  PageControl1->setTabVisible(indicePesagem(), pesagemNaTela());
+  PageControl1->setCurrentWidget(pesagemNaTela() ? TabSheet_Pesagem : TabSheet_Recebimento);
+
+  // 4. A closed settlement: everything read-only but the exit.
+  if (abertoAcertoEncerrado_) {
+    zelta::data::HabilitaControles(this, false);
+    B_Sair->setEnabled(true);
+    habilitaMenus(false);
+  } else {
+    habilitaMenus(true);
   }
-  Label_Ordem->setText(QStringLiteral("Ordem de Compra %1 - %2")
-                           .arg(MainTable->fieldByName(QStringLiteral("Número Ordem Compra")).displayText(),
-                                MainTable->fieldByName(QStringLiteral("Pecuarista")).asString()));
+  // 5. A closed receipt already set its buttons.
+  if (B_FecharRecebimento->text() != kFechar) return;
+  if (abertoAcertoEncerrado_) {
+    // 6.
+    B_Sair->setEnabled(true);
+    for (QWidget* b : {b_IncluiPesagem, b_AlteraPesagem, b_ExcluiPesagem, SpeedButton5, SpeedButton6, SpeedButton7,
+                       SpeedButton11, SpeedButton13})
+      b->setEnabled(false);
+  } else {
+    // 7.
+    const bool semLoteFechado = !VerificaExisteEscalaAbate();
+    B_Novo->setEnabled(false);  // hidden on this screen whatever the lot says
+    SpeedButton5->setEnabled(semLoteFechado);
+    SpeedButton7->setEnabled(!VerificaExisteEscalaAbate());
+    for (QWidget* b : {b_IncluiPesagem, b_AlteraPesagem, b_ExcluiPesagem, SpeedButton6, SpeedButton11, SpeedButton1, SpeedButton13})
+      b->setEnabled(true);
+  }
+  // 8. Invoices can always be looked at while the receipt is open.
+  SpeedButton1->setEnabled(true);
+}
+
+void TF_RecebimentoGadoDetalhe::PageControl1Change(int index) {
+  if (index != indicePesagem() || !MainTable) return;
+  reabrePesagem();
+}
+
+void TF_RecebimentoGadoDetalhe::reabrePesagem() {
+  Q_Pesagem.close();
+  Q_Pesagem.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(ordem());
+  Q_Pesagem.paramByName(QStringLiteral("ID_PESAGEM_GADO")).setAsFloat(0);
+  Q_Pesagem.open();
+}
+
+void TF_RecebimentoGadoDetalhe::reabreTotais() {
+  Q_Total_Recebimento.close();
+  Q_Total_Recebimento.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(ordem());
+  Q_Total_Recebimento.open();
+}
+
+// --- receipt actions -------------------------------------------------------------------------------
+
+void TF_RecebimentoGadoDetalhe::prepara(TF_RecebimentoGadoDetalheRecebimento& form) {
+  form.DS_Pesagem.setDataSet(&Q_Pesagem);
+  form.pesagemNoRecebimento = !pesagemNaTela();
+}
+
+void TF_RecebimentoGadoDetalhe::SpeedButton5Click() {
+  if (!SpeedButton5->isEnabled()) return;
+  TF_RecebimentoConferenciaDocumentacao conferencia(this);
+  struct Fim {
+    TF_RecebimentoGadoDetalhe* self;
+    ~Fim() {
+      self->recebimentoForm_ = nullptr;
+      self->conferenciaAtual_ = QVariant();
+      zelta::guarded([s = self] {
+        // What was not saved with a receipt is dropped: the lists show what the database holds.
+        s->reabrePesagem();
+        s->reabreTotais();
+      });
+    }
+  } fim{this};
+  conferencia.ConferirAssinatura(ordem());
+  if (!conferencia.inserir_recebimento) return;
+  conferenciaAtual_ = conferencia.id_recebimento_gado_assinatura;
+  TF_RecebimentoGadoDetalheRecebimento form(this);
+  prepara(form);
+  recebimentoForm_ = &form;
+  if (form.NovoRegistro(Q_Recebimento) == QDialog::Accepted) Q_Recebimento.refresh();
+}
+
+void TF_RecebimentoGadoDetalhe::SpeedButton6Click() {
+  if (!Q_Recebimento.active() || Q_Recebimento.isEmpty()) return;
+  struct Fim {
+    TF_RecebimentoGadoDetalhe* self;
+    ~Fim() {
+      self->recebimentoForm_ = nullptr;
+      zelta::guarded([s = self] {
+        s->reabrePesagem();
+        s->reabreTotais();
+      });
+    }
+  } fim{this};
+  TF_RecebimentoGadoDetalheRecebimento form(this);
+  prepara(form);
+  recebimentoForm_ = &form;
+  if (form.AlteraRegistro(Q_Recebimento) == QDialog::Accepted) Q_Recebimento.refresh();
+}
+
+void TF_RecebimentoGadoDetalhe::SpeedButton7Click() {
+  if (!SpeedButton7->isEnabled() || !Q_Recebimento.active() || Q_Recebimento.isEmpty()) return;
+  struct Fim {
+    TF_RecebimentoGadoDetalhe* self;
+    ~Fim() { zelta::guarded([s = self] { s->reabreTotais(); }); }
+  } fim{this};
+  TF_RecebimentoGadoDetalheRecebimento form(this);
+  form.ExcluiRegistro(Q_Recebimento, true);
+}
+
+void TF_RecebimentoGadoDetalhe::DBGrid3DblClick() {
+  if (SpeedButton5->isEnabled()) SpeedButton6Click();
+}
+
+// --- defaults of a new receipt ---------------------------------------------------------------------
+
+void TF_RecebimentoGadoDetalhe::Q_RecebimentoAfterInsert(Query& q) {
+  // A weighing stored with an earlier receipt of this window is no longer pending.
+  if (Q_Pesagem.active() && Q_Pesagem.updatesPending() && !Q_Pesagem.editing() && !q.database()->inTransaction())
+    reabrePesagem();
+  auto f = [&q](const char* nome) -> zelta::db::Field& { return q.fieldByName(QString::fromUtf8(nome)); };
+  if (!pesagemNaTela()) f("Código Pesagem Gado").setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("ZELTA_PEC.SQ_PESAGEM_GADO")));
+  f("Número Recebimento").setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("zelta_pec.sq_recebimento_gado")));
+  f("Número Ordem").setAsFloat(ordem());
+  f("Conferente").setAsString(zelta::data::UsuarioAtual());
+  f("Data Emissão").setValue(campoOrdem(QStringLiteral("Data Abate")));
+  f("CODIGO_PECUARISTA_OC").setValue(campoOrdem(QStringLiteral("Codigo Pecuarista")));
+  f("nome_pecuraista_oc").setValue(campoOrdem(QStringLiteral("Pecuarista")));
+  f("ID_PROPRIEDADE_RURAL_OC").setValue(campoOrdem(QStringLiteral("ID_PROPRIEDADE_RURAL")));
+  f("descricao_propriedade_oc").setValue(campoOrdem(QStringLiteral("Propriedade Rural")));
+  f("MEIO_TRANSPORTE").setAsString(QStringLiteral("CA"));
+
+  // The order's receiving supplier as the database has it now: an earlier receipt of this or
+  // another workstation may have fixed it after the list was read.
+  auto fornecedor = consulta(q, "recebimento_gado_detalhe_fornecedor_ordem.sql");
+  fornecedor->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ordem());
+  fornecedor->open();
+  const double receb = fornecedor->isEmpty() ? 0 : fornecedor->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL_RECEB")).asFloat();
+  if (receb != 0) {
+    f("Código Propriedade Rural").setAsFloat(receb);
+    f("Propriedade Rural").setValue(fornecedor->fieldByName(QStringLiteral("DESCRICAO_PROPRIEDADE_RECEB")).value());
+    f("Código Pecuarista").setValue(fornecedor->fieldByName(QStringLiteral("CODIGO_ENTIDADE_RECEB")).value());
+    f("Pecuarista").setValue(fornecedor->fieldByName(QStringLiteral("NOME_PECUARISTA_RECEB")).value());
+    f("ID_ENTIDADE_PROPRIETARIO").setValue(fornecedor->fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO_RECEB")).value());
+    f("PECUARISTA_PRINCIPAL").setAsFloat(1);
+  } else {
+    f("Código Propriedade Rural").setValue(campoOrdem(QStringLiteral("ID_PROPRIEDADE_RURAL")));
+    f("Propriedade Rural").setValue(campoOrdem(QStringLiteral("Propriedade Rural")));
+    f("Código Pecuarista").setValue(campoOrdem(QStringLiteral("Codigo Pecuarista")));
+    f("Pecuarista").setValue(campoOrdem(QStringLiteral("Pecuarista")));
+    f("ID_ENTIDADE_PROPRIETARIO").setValue(fornecedor->isEmpty() ? QVariant()
+                                                                 : fornecedor->fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO")).value());
+    f("PECUARISTA_PRINCIPAL").setAsFloat(0);
+  }
+  f("KM Negociado").setAsFloat(0);
+  f("Chegada").setAsDateTime(zelta::data::DataHoraServidor());
+  const QVariant transportadora = campoOrdem(QStringLiteral("Transportadora"));
+  f("Transportadora").setValue(transportadora.isNull() || transportadora.toString().trimmed().isEmpty() ? QVariant() : transportadora);
+  f("KM Recebimento").setValue(campoOrdem(QStringLiteral("Distância Total")));
+
+  // The check this workstation has just committed; never another workstation's.
+  if (conferenciaAtual_.isValid() && !conferenciaAtual_.isNull()) {
+    f("ID_RECEBIMENTO_GADO_ASSINATURA").setValue(conferenciaAtual_);
+  } else {
+    auto ultima = consulta(q, "recebimento_gado_detalhe_ultima_conferencia.sql");
+    ultima->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ordem());
+    ultima->open();
+    f("ID_RECEBIMENTO_GADO_ASSINATURA").setValue(ultima->isEmpty() ? QVariant() : ultima->field(0).value());
+  }
+}
+
+void TF_RecebimentoGadoDetalhe::Q_PesagemAfterInsert(Query& q) {
+  auto f = [&q](const char* nome) -> zelta::db::Field& { return q.fieldByName(QString::fromUtf8(nome)); };
+  if (pesagemNaTela())
+    f("ID_PESAGEM_GADO").setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("ZELTA_PEC.SQ_PESAGEM_GADO")));
+  else
+    f("ID_PESAGEM_GADO").setValue(Q_Recebimento.active() ? Q_Recebimento.fieldByName(QStringLiteral("Código Pesagem Gado")).value() : QVariant());
+  f("ID_ORDEM_COMPRA_GADO").setAsFloat(ordem());
+  f("Balanceiro").setAsString(zelta::data::UsuarioAtual());
+  f("Peso Líquido").setAsFloat(0);
+  f("Peso Bruto").setAsFloat(0);
+  f("Tara").setAsFloat(0);
+  f("Data Chegada").setAsDateTime(zelta::data::DataHoraServidor());
+  f("Km Rodado").setValue(campoOrdem(QStringLiteral("Distância Total")));
+}
+
+// --- checks before a receipt is saved --------------------------------------------------------------
+
+TF_RecebimentoGadoDetalhe::EstadoOrdem TF_RecebimentoGadoDetalhe::travaOrdem(bool inserindo, bool excluindo) {
+  auto q = consulta(Q_Recebimento, "recebimento_gado_detalhe_estado_ordem.sql");
+  q->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ordem());
+  q->open();
+  EstadoOrdem e;
+  if (q->isEmpty()) {
+    zelta::ui::dialogs().warning(QStringLiteral("Operação não permitida! A Ordem de Compra não foi encontrada."));
+    zelta::Abort();
+  }
+  e.recebimentoFechado = q->fieldByName(QStringLiteral("RECEBIMENTO_FECHADO")).asInteger() == 1;
+  e.acertoEncerrado = q->fieldByName(QStringLiteral("ACERTO_ENCERRADO")).asInteger() == 1;
+  e.loteFechado = q->fieldByName(QStringLiteral("LOTE_FECHADO")).asInteger() == 1;
+  e.propriedadeReceb = q->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL_RECEB")).asFloat();
+  const bool mudou = e.recebimentoFechado != abertoRecebimentoFechado_ || e.acertoEncerrado != abertoAcertoEncerrado_ ||
+                     ((inserindo || excluindo) && e.loteFechado != abertoLoteFechado_);
+  if (mudou) {
+    zelta::ui::dialogs().warning(QStringLiteral(
+        "Operação não permitida! O recebimento desta Ordem de Compra foi fechado, acertado ou teve lote de abate "
+        "fechado em outra estação depois que esta tela foi aberta. Feche a tela e abra a ordem novamente."));
+    zelta::Abort();
+  }
+  return e;
+}
+
+QWidget* TF_RecebimentoGadoDetalhe::controleRecebimento(const char* nome) const {
+  return recebimentoForm_ ? recebimentoForm_->findChild<QWidget*>(QString::fromLatin1(nome)) : nullptr;
+}
+
+void TF_RecebimentoGadoDetalhe::focaControle(const char* nome) const {
+  QWidget* w = controleRecebimento(nome);
+  if (w && w->isEnabled() && w->isVisible()) w->setFocus(Qt::OtherFocusReason);
+}
+
+QDateTime TF_RecebimentoGadoDetalhe::dataDoControle(const char* nome, Query& q, const QString& campo) const {
+  if (auto* edit = qobject_cast<zelta::ui::DateEdit*>(controleRecebimento(nome))) return edit->dateTime();
+  return q.fieldByName(campo).asDateTime();
+}
+
+void TF_RecebimentoGadoDetalhe::Q_RecebimentoBeforePost(Query& q) {
+  auto f = [&q](const char* nome) -> zelta::db::Field& { return q.fieldByName(QString::fromUtf8(nome)); };
+  auto& dialogs = zelta::ui::dialogs();
+  const EstadoOrdem estado = travaOrdem(q.inserting(), false);
+
+  // 1. The farm must be the producer's.
+  {
+    auto p = consulta(q, "recebimento_gado_detalhe_propriedade_pecuarista.sql");
+    p->paramByName(QStringLiteral("codigo_pecuarista")).setAsFloat(f("Código Pecuarista").asFloat());
+    p->paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(f("Código Propriedade Rural").asFloat());
+    p->open();
+    if (p->isEmpty()) {
+      dialogs.warning(QStringLiteral("A Propriedade Rural não é do Pecuarista Informado!"));
+      zelta::Abort();
+    }
+  }
+  // 2. The distance, as a whole number.
+  if (f("KM Recebimento").isNull() || f("KM Recebimento").asInteger() == 0) {
+    dialogs.warning(QStringLiteral("Atenção! Distância \"KM\" não informada no Cadastro de Propriedade Rural! Por favor, verifique."));
+    zelta::Abort();
+  }
+  // 4. The city of the farm.
+  {
+    auto c = consulta(q, "recebimento_gado_detalhe_cidade_propriedade.sql");
+    c->paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(f("Código Propriedade Rural").asFloat());
+    c->open();
+    f("Cidade").setValue(c->isEmpty() ? QVariant() : c->field(0).value());
+  }
+  // 5. Travel time from the weighing's boarding and arrival moments.
+  {
+    const double idPesagem = f("Código Pesagem Gado").asFloat();
+    bool existe = false;
+    QDateTime embarque, chegada;
+    if (Q_Pesagem.active() && !Q_Pesagem.isEmpty() && idPesagem != 0 &&
+        Q_Pesagem.fieldByName(QStringLiteral("ID_PESAGEM_GADO")).asFloat() == idPesagem) {
+      existe = true;
+      embarque = Q_Pesagem.fieldByName(QStringLiteral("Data Embarque")).asDateTime();
+      chegada = Q_Pesagem.fieldByName(QStringLiteral("Data Chegada")).asDateTime();
+    } else {
+      auto t = consulta(q, "recebimento_gado_detalhe_tempo_viagem.sql");
+      t->paramByName(QStringLiteral("id_pesagem_gado")).setAsFloat(idPesagem);
+      t->open();
+      existe = !t->isEmpty();
+      if (existe) {
+        embarque = t->field(0).asDateTime();
+        chegada = t->field(1).asDateTime();
+      }
+    }
+    QWidget* segundo = controleRecebimento("cxDBMaskEdit2");
+    if (existe && segundo && segundo->isVisible()) {
+      const QString tempo = tempoEntre(embarque, chegada);
+      f("TEMPO_VIAGEM").setValue(tempo.isEmpty() ? QVariant() : QVariant(tempo));
+    }
+  }
+  // 6. An inactive producer.
+  if (!f("ID_ENTIDADE_PROPRIETARIO").isNull() && zelta::data::EntidadeAtiva(f("ID_ENTIDADE_PROPRIETARIO").asFloat()) == 0) {
+    dialogs.error(QStringLiteral("Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+    zelta::Abort();
+  }
+  // 7. The carrier: an unknown code is dropped, an inactive one refused.
+  if (!vazio(f("Razão Social")) && !vazio(f("Transportadora"))) {
+    auto t = consulta(q, "recebimento_gado_detalhe_transportadora.sql");
+    t->paramByName(QStringLiteral("sequencial_transportadora")).setAsFloat(f("Transportadora").asFloat());
+    t->open();
+    if (t->isEmpty() || t->field(0).isNull()) {
+      f("Transportadora").clear();
+    } else if (zelta::data::EntidadeAtiva(t->field(0).asFloat()) == 0) {
+      dialogs.error(QStringLiteral("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "));
+      zelta::Abort();
+    }
+  }
+  // 8. The driver, likewise.
+  if (!vazio(f("CODIGO_MOTORISTA"))) {
+    auto m = consulta(q, "recebimento_gado_detalhe_motorista.sql");
+    m->paramByName(QStringLiteral("codigo_funcionario")).setAsFloat(f("CODIGO_MOTORISTA").asFloat());
+    m->open();
+    if (m->isEmpty() || m->field(0).isNull()) {
+      f("CODIGO_MOTORISTA").clear();
+    } else if (zelta::data::EntidadeAtiva(m->field(0).asFloat()) == 0) {
+      dialogs.error(QStringLiteral("Atenção! Esse Motorista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+      zelta::Abort();
+    }
+  }
+  // 9. Another supplier than the order's producer.
+  const bool outroFornecedor = f("PECUARISTA_PRINCIPAL").asInteger() == 1;
+  if (outroFornecedor) {
+    if (f("Código Pecuarista").asString() == f("CODIGO_PECUARISTA_OC").asString()) {
+      dialogs.warning(QStringLiteral("Flag de Fornecedor diferente da OC foi marcada! O Pecuarista não pode ser o mesmo informado na OC!"));
+      for (const char* campo : {"Código Pecuarista", "Pecuarista", "Código Propriedade Rural", "Propriedade Rural"}) f(campo).clear();
+      focaControle("DBEditPecuarista");
+      zelta::Abort();
+    }
+    Q_VerificaSituacao.close();
+    Q_VerificaSituacao.paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(f("Código Propriedade Rural").asFloat());
+    Q_VerificaSituacao.open();
+    if (!Q_VerificaSituacao.isEmpty() && Q_VerificaSituacao.fieldByName(QStringLiteral("TIPO")).asString() == QLatin1String("B")) {
+      dialogs.warning(QStringLiteral("Atenção! Propriedade Rural Bloqueada!\rMotivo: ") +
+                      Q_VerificaSituacao.fieldByName(QStringLiteral("MOTIVO")).asString());
+      f("Propriedade Rural").clear();
+      focaControle("DBEditPropriedade");
+      zelta::Abort();
+    }
+  }
+  // 10. The vehicle.
+  if (!ValidaVeiculo(q)) zelta::Abort();
+  // 11. Dates as typed on the truck-receipt window; 30 days either way is the limit.
+  const QDateTime emissao = dataDoControle("AdrockDBDateTimeEdit1", q, QStringLiteral("Data Emissão"));
+  if (!emissao.isValid()) {
+    dialogs.warning(QStringLiteral("Operação não permitida! Data de Emissão Inválida, Verifique!"));
+    focaControle("AdrockDBDateTimeEdit1");
+    zelta::Abort();
+  }
+  const qint64 limite = 30LL * 86400;
+  const QDateTime embarque = dataDoControle("AdrockDBDateTimeEdit5", q, QStringLiteral("Data Embarque"));
+  if (embarque.isValid() && std::llabs(emissao.secsTo(embarque)) > limite) {
+    dialogs.warning(QStringLiteral("Operação não permitida! Data de Embarque Inválida, Verifique!"));
+    focaControle("AdrockDBDateTimeEdit5");
+    zelta::Abort();
+  }
+  const QDateTime chegada = dataDoControle("AdrockDBDateTimeEdit6", q, QStringLiteral("Chegada"));
+  if (chegada.isValid() && std::llabs(emissao.secsTo(chegada)) > limite) {
+    dialogs.warning(QStringLiteral("Operação não permitida! Data de Chegada Inválida, Verifique!"));
+    focaControle("AdrockDBDateTimeEdit6");
+    zelta::Abort();
+  }
+
+  // Every check passed: what the receipt changes besides itself is written now, in the receipt's
+  // own transaction, so a refused save leaves nothing behind and a corrected save writes it again.
+  if (outroFornecedor && estado.propriedadeReceb == 0) {
+    // Only an empty value is filled: what an earlier receipt fixed on the order stays.
+    auto u = consulta(q, "recebimento_gado_detalhe_grava_fornecedor_ordem.sql");
+    u->paramByName(QStringLiteral("id_propriedade_rural_receb")).setAsFloat(f("Código Propriedade Rural").asFloat());
+    u->paramByName(QStringLiteral("id_entidade_proprietario_receb")).setValue(f("ID_ENTIDADE_PROPRIETARIO").value());
+    u->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(f("Número Ordem").asFloat());
+    u->execSql();
+    if (u->rowsAffected() != 1) {
+      dialogs.warning(QStringLiteral("Operação não permitida! O fornecedor do recebimento desta Ordem de Compra foi "
+                                     "informado em outra estação. Feche a tela e abra a ordem novamente."));
+      zelta::Abort();
+    }
+  }
+  gravaPesagemDoRecebimento(q);
+}
+
+void TF_RecebimentoGadoDetalhe::gravaPesagemDoRecebimento(Query& q) {
+  if (pesagemNaTela() || !Q_Pesagem.active()) return;
+  if (Q_Pesagem.editing()) {
+    Q_Pesagem.fieldByName(QStringLiteral("Placa")).setValue(q.fieldByName(QStringLiteral("Placa")).value());
+    Q_Pesagem.fieldByName(QStringLiteral("UF Placa")).setValue(q.fieldByName(QStringLiteral("UF Placa")).value());
+    Q_Pesagem.fieldByName(QStringLiteral("Motorista")).setValue(q.fieldByName(QStringLiteral("Motorista")).value());
+    Q_Pesagem.fieldByName(QStringLiteral("Observação")).setValue(q.fieldByName(QStringLiteral("Observação")).value());
+    Q_Pesagem.fieldByName(QStringLiteral("Km Rodado")).setValue(q.fieldByName(QStringLiteral("KM Recebimento")).value());
+    Q_Pesagem.post();
+  }
+  // Applied, not marked done: after a rollback the next save writes it again; the list is reread
+  // from the database once the truck-receipt window closes.
+  if (Q_Pesagem.updatesPending()) Q_Pesagem.applyUpdates();
+}
+
+void TF_RecebimentoGadoDetalhe::Q_RecebimentoBeforeDelete(Query&) { travaOrdem(false, true); }
+
+bool TF_RecebimentoGadoDetalhe::ValidaVeiculo(Query& r) {
+  auto f = [&r](const char* nome) -> zelta::db::Field& { return r.fieldByName(QString::fromUtf8(nome)); };
+  auto& dialogs = zelta::ui::dialogs();
+  bool ativo = false;
+  const QString placa = f("Placa").asString();
+  const QString uf = f("UF Placa").asString();
+  if (!(placa.trimmed().isEmpty() && uf.trimmed().isEmpty()) && r.editing()) {
+    auto v = consulta(r, "recebimento_gado_detalhe_veiculo.sql");
+    v->paramByName(QStringLiteral("placa")).setAsString(placa);
+    v->paramByName(QStringLiteral("uf_placa")).setAsString(uf);
+    v->open();
+    // A plate that finds no vehicle leaves no vehicle of an earlier plate behind.
+    ativo = !v->isEmpty() && v->fieldByName(QStringLiteral("ativo_inativo")).asString() == QLatin1String("A");
+    f("CARIMBO_RECEPCAO").setValue(v->isEmpty() ? QVariant() : v->fieldByName(QStringLiteral("carimbo_recepcao")).value());
+    f("EQUIPAMENTO_CODIGO").setValue(v->isEmpty() ? QVariant() : v->fieldByName(QStringLiteral("codigo_equipamento")).value());
+  }
+  if (Q_Parametro.isEmpty() || Q_Parametro.fieldByName(QStringLiteral("informar_veiculo_ponto1")).asInteger() == 0) return true;
+  if (placa.trimmed().isEmpty() || uf.trimmed().isEmpty()) {
+    dialogs.warning(QStringLiteral("Atenção! Placa ou UF Placa do Veículo não informados"));
+    return false;
+  }
+  if (vazio(f("EQUIPAMENTO_CODIGO"))) {
+    dialogs.warning(QStringLiteral("Atenção! Veículo não Localizado com a Placa Informada: ") + placa + QStringLiteral(" - ") + uf);
+    return false;
+  }
+  if (vazio(f("CARIMBO_RECEPCAO"))) {
+    dialogs.warning(QStringLiteral("Atenção! Veículo não Possui Carimbo Recepção Informado! Verifique o Veículo: ") + placa +
+                    QStringLiteral(" - ") + uf);
+    return false;
+  }
+  if (vazio(f("CODIGO_MOTORISTA"))) {
+    dialogs.warning(QStringLiteral("Atenção! Motorista não Informado!"));
+    return false;
+  }
+  if (!ativo) {
+    dialogs.warning(QStringLiteral("Atenção! Veículo encontra-se Inativo no sistema. Verifique!"));
+    return false;
+  }
+  return true;
 }
 
 }  // namespace zelta::receiving

@@ -1,27 +1,81 @@
 #pragma once
-// The receiving detail of one purchase order, opened from the receiving list with the list's
-// order query; one instance lives as long as the list.
-#include <QLabel>
+// TF_RecebimentoGadoDetalhe: the screen of one purchase order being received, opened from the
+// receiving list. The receiving clerk sees the order's header, its truck weighings, its receipts
+// (one per truck, with the heads and weight received so far) and its producer invoices, and from
+// here registers, changes or deletes each truck's receipt. A new receipt needs the document check
+// of the order's destination first; every receipt is checked (farm of the producer, distance,
+// active producer, carrier, driver and vehicle, dates) before it is stored. A closed producer
+// settlement leaves the screen read-only; a closed slaughter lot forbids adding or removing
+// receipts; a closed receipt forbids everything but changing a receipt and viewing invoices.
+//
+// Several workstations share an order: every save and delete re-reads the order's state under a
+// row lock and refuses when another workstation closed it since this screen opened.
+#include <QVariant>
 
-#include "framework/global_form5.h"
-#include "platform/db/query.h"
+#include "receiving/c_recebimento_gado_detalhe.h"
+
+namespace zelta::truck_receipt {
+class TF_RecebimentoGadoDetalheRecebimento;
+}
 
 namespace zelta::receiving {
 
-class TF_RecebimentoGadoDetalhe : public zelta::framework::TF_Global_Form5 {
+class TF_RecebimentoGadoDetalhe : public TCF_RecebimentoGadoDetalhe {
   Q_OBJECT
 public:
   explicit TF_RecebimentoGadoDetalhe(QWidget* owner = nullptr);
   ~TF_RecebimentoGadoDetalhe() override;
 
-  // The receiving list's order query; its current row is the order being received.
-  zelta::db::Query* MainTable = nullptr;
+  // True when the order has a closed slaughter lot (asks the database each time).
+  bool VerificaExisteEscalaAbate();
+  // The buttons of an open (true) or closed receipt.
+  void AtualizaEstadoFechamento(bool aberto);
+  // The vehicle rules of a receipt; false after showing why it is refused.
+  bool ValidaVeiculo(zelta::db::Query& recebimento);
+
+  void SpeedButton5Click();  // insert a receipt
+  void SpeedButton6Click();  // change the current receipt
+  void SpeedButton7Click();  // delete the current receipt
+  void DBGrid3DblClick();
+
+  // The company weighs trucks on the weighing tab (otherwise each receipt carries its own weighing).
+  bool pesagemNaTela() const;
+  // The truck-receipt window while a receipt is being inserted or changed (null otherwise).
+  zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimento* formRecebimento() const { return recebimentoForm_; }
 
 protected:
   void FormShow() override;
+  bool FormCloseQuery() override { return true; }
 
 private:
-  QLabel* Label_Ordem;
+  double ordem() const;
+  QVariant campoOrdem(const QString& nome) const;
+  void Q_RecebimentoAfterOpen(zelta::db::Query& q);
+  void Q_RecebimentoAfterInsert(zelta::db::Query& q);
+  void Q_RecebimentoBeforePost(zelta::db::Query& q);
+  void Q_RecebimentoBeforeDelete(zelta::db::Query& q);
+  void Q_PesagemAfterInsert(zelta::db::Query& q);
+  void PageControl1Change(int index);
+  // Re-reads the order's state under a row lock; refuses when it changed since the screen opened.
+  struct EstadoOrdem {
+    bool recebimentoFechado = false, acertoEncerrado = false, loteFechado = false;
+    double propriedadeReceb = 0;
+  };
+  EstadoOrdem travaOrdem(bool inserindo, bool excluindo);
+  QWidget* controleRecebimento(const char* nome) const;
+  void focaControle(const char* nome) const;
+  QDateTime dataDoControle(const char* nome, zelta::db::Query& q, const QString& campo) const;
+  void gravaPesagemDoRecebimento(zelta::db::Query& q);
+  void reabrePesagem();
+  void reabreTotais();
+  void habilitaMenus(bool habilitar);
+  void prepara(zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimento& form);
+
+  zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimento* recebimentoForm_ = nullptr;
+  // The state the screen was opened with; a save is refused when the database no longer agrees.
+  bool abertoRecebimentoFechado_ = false, abertoAcertoEncerrado_ = false, abertoLoteFechado_ = false;
+  // The document check committed for the receipt being inserted (null when none was demanded).
+  QVariant conferenciaAtual_;
 };
 
 extern TF_RecebimentoGadoDetalhe* F_RecebimentoGadoDetalhe;

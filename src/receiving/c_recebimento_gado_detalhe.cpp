@@ -1,0 +1,311 @@
+#include "receiving/c_recebimento_gado_detalhe.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QTabWidget>
+
+#include "framework/app_database.h"
+#include "platform/ui/db_grid.h"
+#include "platform/ui/db_text.h"
+#include "platform/ui/keyboard.h"
+#include "platform/ui/speed_button.h"
+#include "receiving/q_pesagem.h"
+
+namespace zelta::receiving {
+namespace {
+
+QString recurso(const QString& caminho) {
+  QFile f(caminho);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(f.readAll());
+}
+
+QLabel* rotulo(QWidget* parent, const QString& texto) {
+  auto* l = new QLabel(texto, parent);
+  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return l;
+}
+
+zelta::ui::DBText* valor(QWidget* parent, const QString& name, zelta::ui::DataSource* ds, const QString& campo,
+                         int largura = 0) {
+  auto* t = new zelta::ui::DBText(parent, name);
+  t->bind(ds, campo);
+  t->setFrameShape(QFrame::StyledPanel);
+  t->setMinimumWidth(largura > 0 ? largura : 90);
+  return t;
+}
+
+zelta::ui::SpeedButton* botao(QWidget* parent, const QString& name, const QString& dica, QStyle::StandardPixmap glyph) {
+  auto* b = new zelta::ui::SpeedButton(parent, name, glyph);
+  b->setToolTip(dica);
+  b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  return b;
+}
+
+// A grid's pop-up menu with the three record actions and their keys (while the grid has focus).
+QMenu* menuGrade(QWidget* owner, const QString& name, QAction** adiciona = nullptr, QAction** modifica = nullptr,
+                 QAction** exclui = nullptr) {
+  auto* menu = new QMenu(owner);
+  menu->setObjectName(name);
+  auto item = [&](const QString& texto, const QKeySequence& tecla) {
+    auto* a = new QAction(texto, menu);
+    a->setShortcut(tecla);
+    a->setShortcutContext(Qt::WidgetShortcut);
+    menu->addAction(a);
+    return a;
+  };
+  QAction* a = item(QStringLiteral("Adiciona"), QKeySequence(Qt::Key_Insert));
+  QAction* m = item(QStringLiteral("Modifica"), QKeySequence(Qt::Key_Return));
+  QAction* e = item(QStringLiteral("Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+  if (adiciona) *adiciona = a;
+  if (modifica) *modifica = m;
+  if (exclui) *exclui = e;
+  return menu;
+}
+
+}  // namespace
+
+TCF_RecebimentoGadoDetalhe::TCF_RecebimentoGadoDetalhe(QWidget* parent)
+    : TF_DetailGrid5(parent),
+      DS_OrdemCompra(this, QStringLiteral("DS_OrdemCompra")),
+      Q_Recebimento(zelta::framework::appDatabase(), QStringLiteral("Q_Recebimento"), this),
+      DS_Recebimento(&Q_Recebimento, this, QStringLiteral("DS_Recebimento")),
+      Q_Total_Recebimento(zelta::framework::appDatabase(), QStringLiteral("Q_Total_Recebimento"), this),
+      DS_Total_Recebimento(&Q_Total_Recebimento, this, QStringLiteral("DS_Total_Recebimento")),
+      Q_Consulta_Acerto(zelta::framework::appDatabase(), QStringLiteral("Q_Consulta_Acerto"), this),
+      Q_Parametro(zelta::framework::appDatabase(), QStringLiteral("Q_Parametro"), this),
+      Q_VerificaSituacao(zelta::framework::appDatabase(), QStringLiteral("Q_VerificaSituacao"), this),
+      Q_Pesagem(zelta::framework::appDatabase(), QStringLiteral("Q_Pesagem"), this),
+      DS_Pesagem(&Q_Pesagem, this, QStringLiteral("DS_Pesagem")),
+      Q_NotaFiscal(zelta::framework::appDatabase(), QStringLiteral("Q_NotaFiscal"), this),
+      DS_NotaFiscal(&Q_NotaFiscal, this, QStringLiteral("DS_NotaFiscal")),
+      Q_TotalNota(zelta::framework::appDatabase(), QStringLiteral("Q_TotalNota"), this),
+      DS_TotalNota(&Q_TotalNota, this, QStringLiteral("DS_TotalNota")) {
+  setObjectName(QStringLiteral("F_RecebimentoGadoDetalhe"));
+  setWindowTitle(QStringLiteral("Detalhes do Recebimento do Gado"));
+  DS_OrdemCompra.autoEdit = false;
+  for (zelta::ui::DataSource* ds : {&DS_Recebimento, &DS_Total_Recebimento, &DS_Pesagem, &DS_NotaFiscal, &DS_TotalNota})
+    ds->autoEdit = false;
+
+  Q_Recebimento.loadSql(QStringLiteral(":/receiving/recebimento_gado_detalhe_recebimento.sql"));
+  Upd_Recebimento.insertSql = recurso(QStringLiteral(":/receiving/recebimento_gado_detalhe_recebimento_insert.sql"));
+  Upd_Recebimento.modifySql = recurso(QStringLiteral(":/receiving/recebimento_gado_detalhe_recebimento_update.sql"));
+  Upd_Recebimento.deleteSql = recurso(QStringLiteral(":/receiving/recebimento_gado_detalhe_recebimento_delete.sql"));
+  Q_Recebimento.cachedUpdates = true;
+  Q_Recebimento.updateObject = &Upd_Recebimento;
+  Q_Total_Recebimento.loadSql(QStringLiteral(":/receiving/recebimento_gado_detalhe_total_recebimento.sql"));
+  for (const char* campo : {"TOTAL_BOI", "TOTAL_VACA", "TOTAL_GERAL", "PESO_TOTAL", "MEDIA"})
+    Q_Total_Recebimento.fieldDef(QString::fromLatin1(campo)).displayFormat = QStringLiteral("###,##0");
+  Q_Consulta_Acerto.loadSql(QStringLiteral(":/receiving/recebimento_gado_detalhe_consulta_acerto.sql"));
+  Q_Parametro.loadSql(QStringLiteral(":/receiving/recebimento_gado_detalhe_parametro.sql"));
+  Q_VerificaSituacao.loadSql(QStringLiteral(":/receiving/recebimento_gado_detalhe_verifica_situacao.sql"));
+  criarQPesagem(Q_Pesagem, UpdPesagem);
+  Q_NotaFiscal.loadSql(QStringLiteral(":/receiving/recebimento_gado_detalhe_nota_fiscal.sql"));
+  Q_NotaFiscal.cachedUpdates = false;
+  Q_TotalNota.loadSql(QStringLiteral(":/receiving/recebimento_gado_detalhe_total_nota.sql"));
+  for (const char* campo : {"Valor Total", "Valor Icms"})
+    Q_NotaFiscal.fieldDef(QString::fromUtf8(campo)).displayFormat = QStringLiteral("###,###,##0.00");
+  Q_TotalNota.fieldDef(QStringLiteral("Valor Total Geral")).displayFormat = QStringLiteral("###,###,##0.00");
+  for (const char* campo : {"Total Boi", "Total Vaca"})
+    Q_TotalNota.fieldDef(QString::fromLatin1(campo)).displayFormat = QStringLiteral("###,##0");
+
+  // The detail saves nothing of its own: receipts, weighings and invoices are saved by the
+  // windows it opens.
+  B_Novo->hide();
+  B_Novo->setEnabled(false);
+  B_Grava->hide();
+  B_Grava->setEnabled(false);
+  addToolDivider(QStringLiteral("Divider_Fechar"));
+  B_FecharRecebimento = addToolButton(QStringLiteral("B_FecharRecebimento"), QStyle::SP_DialogApplyButton);
+  B_FecharRecebimento->setText(QStringLiteral("&Fechar"));
+  B_FecharRecebimento->setToolTip(QStringLiteral("Fechar Recebimento Gado"));
+
+  montaCabecalho();
+  PageControl1 = new QTabWidget(Panel_Client);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  PageControl1->addTab(montaPesagem(), QStringLiteral("Pesagem"));
+  PageControl1->addTab(montaRecebimento(), QStringLiteral("Recebimento"));
+  PageControl1->addTab(montaNotaFiscal(), QStringLiteral("Notas Fiscais"));
+  clientLayout()->addWidget(PageControl1, 1);
+  resize(1000, 640);
+}
+
+int TCF_RecebimentoGadoDetalhe::indicePesagem() const { return PageControl1->indexOf(TabSheet_Pesagem); }
+
+void TCF_RecebimentoGadoDetalhe::montaCabecalho() {
+  Panel_Cabecalho = new QWidget(Panel_Client);
+  Panel_Cabecalho->setObjectName(QStringLiteral("Panel_Cabecalho"));
+  auto* linha = new QHBoxLayout(Panel_Cabecalho);
+  auto* g = new QGridLayout();
+  struct Campo {
+    const char* rotulo;
+    const char* campo;
+    int linha, coluna, largura;
+  };
+  const Campo campos[] = {
+      {"Número", "Número Ordem Compra", 0, 0, 90},   {"Assessor Pecuário", "Assessor Pecuário", 0, 2, 220},
+      {"Pecuarista", "Pecuarista", 1, 0, 260},       {"Propriedade Rural", "Propriedade Rural", 1, 2, 220},
+      {"Cidade", "Cidade", 2, 0, 160},               {"UF", "UF", 2, 2, 40},
+      {"KM Asfalto", "Distância Asfalto", 3, 0, 70}, {"KM Terra", "Distância Terra", 3, 2, 70},
+      {"KM Total", "Distância Total", 3, 4, 70},
+  };
+  int n = 0;
+  for (const Campo& c : campos) {
+    g->addWidget(rotulo(Panel_Cabecalho, QString::fromUtf8(c.rotulo)), c.linha, c.coluna);
+    g->addWidget(valor(Panel_Cabecalho, QStringLiteral("DBText_OC%1").arg(++n), &DS_OrdemCompra,
+                       QString::fromUtf8(c.campo), c.largura),
+                 c.linha, c.coluna + 1);
+  }
+  linha->addLayout(g);
+
+  auto* caixa = new QFrame(Panel_Cabecalho);
+  caixa->setObjectName(QStringLiteral("Panel_Situacao"));
+  caixa->setFrameShape(QFrame::StyledPanel);
+  auto* s = new QGridLayout(caixa);
+  const Campo situacao[] = {
+      {"Abertura", "Data", 0, 0, 90},
+      {"Fechamento", "Data Fechamento", 1, 0, 90},  {"", "Usuário Fechamento", 1, 2, 100},
+      {"Situação", "Descrição Situação", 2, 0, 120},
+      {"Aprovação", "Data Aprovação", 3, 0, 90},   {"", "Usuário Aprovação", 3, 2, 100},
+      {"Comprador", "Comprador", 4, 0, 120},
+  };
+  for (const Campo& c : situacao) {
+    if (*c.rotulo) s->addWidget(rotulo(caixa, QString::fromUtf8(c.rotulo)), c.linha, c.coluna);
+    s->addWidget(valor(caixa, QStringLiteral("DBText_OC%1").arg(++n), &DS_OrdemCompra, QString::fromUtf8(c.campo), c.largura),
+                 c.linha, c.coluna + 1);
+  }
+  linha->addWidget(caixa);
+  linha->addStretch();
+  clientLayout()->addWidget(Panel_Cabecalho);
+}
+
+QWidget* TCF_RecebimentoGadoDetalhe::montaPesagem() {
+  TabSheet_Pesagem = new QWidget(Panel_Client);
+  TabSheet_Pesagem->setObjectName(QStringLiteral("TabSheet_Pesagem"));
+  auto* v = new QVBoxLayout(TabSheet_Pesagem);
+  auto* botoes = new QHBoxLayout();
+  b_IncluiPesagem = botao(TabSheet_Pesagem, QStringLiteral("b_IncluiPesagem"), QStringLiteral("Inclui Recebimento do Gado"), QStyle::SP_FileIcon);
+  b_AlteraPesagem = botao(TabSheet_Pesagem, QStringLiteral("b_AlteraPesagem"), QStringLiteral("Altera Recebimento do Gado"), QStyle::SP_FileDialogContentsView);
+  b_ExcluiPesagem = botao(TabSheet_Pesagem, QStringLiteral("b_ExcluiPesagem"), QStringLiteral("Exclui Recebimento do Gado"), QStyle::SP_TrashIcon);
+  b_ImprimeTicket = botao(TabSheet_Pesagem, QStringLiteral("b_ImprimeTicket"), QStringLiteral("Imprimir Ticket da Pesagem"), QStyle::SP_DialogSaveButton);
+  b_ImprimeTicket->setText(QStringLiteral("Imprimir &Ticket"));
+  b_ImprimeTicket->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  for (auto* b : {b_IncluiPesagem, b_AlteraPesagem, b_ExcluiPesagem, b_ImprimeTicket}) botoes->addWidget(b);
+  botoes->addStretch();
+  v->addLayout(botoes);
+  DBGrid1 = new zelta::ui::DBGrid(TabSheet_Pesagem, QStringLiteral("DBGrid1"));
+  DBGrid1->setDataSource(&DS_Pesagem);
+  DBGrid1->setReadOnly(true);
+  DBGrid1->setRowSelect(true);
+  for (const char* c : {"Placa", "Km Rodado", "Data Embarque", "Data Chegada", "Motorista", "Quantidade Bovino"})
+    DBGrid1->addColumn(QString::fromUtf8(c), QString::fromUtf8(c));
+  DBGrid1->addColumn(QStringLiteral("OBSERVACAO_MOSTRA"), QStringLiteral("Observação"), 200);
+  DBGrid1->refreshColumns();
+  PopupMenu4 = menuGrade(this, QStringLiteral("PopupMenu4"));
+  zelta::ui::bindPopupMenu(DBGrid1, PopupMenu4);
+  v->addWidget(DBGrid1, 1);
+  return TabSheet_Pesagem;
+}
+
+QWidget* TCF_RecebimentoGadoDetalhe::montaRecebimento() {
+  TabSheet_Recebimento = new QWidget(Panel_Client);
+  TabSheet_Recebimento->setObjectName(QStringLiteral("TabSheet_Recebimento"));
+  auto* v = new QVBoxLayout(TabSheet_Recebimento);
+  auto* botoes = new QHBoxLayout();
+  SpeedButton5 = botao(TabSheet_Recebimento, QStringLiteral("SpeedButton5"), QStringLiteral("Inclui Recebimento do Gado"), QStyle::SP_FileIcon);
+  SpeedButton6 = botao(TabSheet_Recebimento, QStringLiteral("SpeedButton6"), QStringLiteral("Altera Recebimento do Gado"), QStyle::SP_FileDialogContentsView);
+  SpeedButton7 = botao(TabSheet_Recebimento, QStringLiteral("SpeedButton7"), QStringLiteral("Exclui Recebimento do Gado"), QStyle::SP_TrashIcon);
+  for (auto* b : {SpeedButton5, SpeedButton6, SpeedButton7}) botoes->addWidget(b);
+  botoes->addStretch();
+  v->addLayout(botoes);
+  DBGrid3 = new zelta::ui::DBGrid(TabSheet_Recebimento, QStringLiteral("DBGrid3"));
+  DBGrid3->setDataSource(&DS_Recebimento);
+  DBGrid3->setReadOnly(true);
+  DBGrid3->setRowSelect(true);
+  struct Coluna {
+    const char* campo;
+    const char* titulo;
+    int largura;
+  };
+  const Coluna colunas[] = {
+      {"Número Recebimento", "Número", 70}, {"Pecuarista", "Pecuarista", 200}, {"Propriedade Rural", "Propriedade Rural", 180},
+      {"Cidade", "Cidade", 120},             {"UF", "UF", 30},                  {"Conferente", "Conferente", 90},
+      {"Transportadora", "Transportadora", 90}, {"Razão Social", "Razão Social", 160}, {"Placa", "Placa", 80},
+      {"Cabeças", "Cabeças", 60},            {"OBSERVACAO_MOSTRA", "Observação", 200},
+  };
+  for (const Coluna& c : colunas) DBGrid3->addColumn(QString::fromUtf8(c.campo), QString::fromUtf8(c.titulo), c.largura);
+  DBGrid3->refreshColumns();
+  PopupMenu3 = menuGrade(this, QStringLiteral("PopupMenu3"), &Adiciona3, &Modifica3, &Exclui3);
+  zelta::ui::bindPopupMenu(DBGrid3, PopupMenu3);
+  v->addWidget(DBGrid3, 1);
+
+  auto* totais = new QHBoxLayout();
+  const struct {
+    const char* rotulo;
+    const char* campo;
+    zelta::ui::DBText** alvo;
+  } campos[] = {
+      {"Machos", "TOTAL_BOI", &DBText_Machos},          {"Fêmeas", "TOTAL_VACA", &DBText_Femeas},
+      {"Total do Gado", "TOTAL_GERAL", &DBText_TotalGado}, {"Peso Total", "PESO_TOTAL", &DBText_PesoTotal},
+      {"Média(Peso)", "MEDIA", &DBText_Media},
+  };
+  for (const auto& c : campos) {
+    totais->addWidget(rotulo(TabSheet_Recebimento, QString::fromUtf8(c.rotulo)));
+    *c.alvo = valor(TabSheet_Recebimento, QStringLiteral("DBText_") + QString::fromLatin1(c.campo), &DS_Total_Recebimento,
+                    QString::fromLatin1(c.campo), 80);
+    (*c.alvo)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    totais->addWidget(*c.alvo);
+  }
+  totais->addStretch();
+  v->addLayout(totais);
+  return TabSheet_Recebimento;
+}
+
+QWidget* TCF_RecebimentoGadoDetalhe::montaNotaFiscal() {
+  TabSheet_NotaFiscal = new QWidget(Panel_Client);
+  TabSheet_NotaFiscal->setObjectName(QStringLiteral("TabSheet_NotaFiscal"));
+  auto* v = new QVBoxLayout(TabSheet_NotaFiscal);
+  auto* botoes = new QHBoxLayout();
+  SpeedButton11 = botao(TabSheet_NotaFiscal, QStringLiteral("SpeedButton11"), QStringLiteral("Inclui Nota Fiscal "), QStyle::SP_FileIcon);
+  SpeedButton1 = botao(TabSheet_NotaFiscal, QStringLiteral("SpeedButton1"), QStringLiteral("Altera Nota Fiscal"), QStyle::SP_FileDialogContentsView);
+  SpeedButton13 = botao(TabSheet_NotaFiscal, QStringLiteral("SpeedButton13"), QStringLiteral("Exclui Nota Fiscal"), QStyle::SP_TrashIcon);
+  for (auto* b : {SpeedButton11, SpeedButton1, SpeedButton13}) botoes->addWidget(b);
+  botoes->addStretch();
+  v->addLayout(botoes);
+  DBGrid2 = new zelta::ui::DBGrid(TabSheet_NotaFiscal, QStringLiteral("DBGrid2"));
+  DBGrid2->setDataSource(&DS_NotaFiscal);
+  DBGrid2->setReadOnly(true);
+  DBGrid2->setRowSelect(true);
+  DBGrid2->addColumn(QStringLiteral("Número Nota Fiscal"), QStringLiteral("Número"), 90);
+  for (const char* c : {"Data Emissão", "Pecuarista", "Propriedade Rural", "Valor Total"})
+    DBGrid2->addColumn(QString::fromUtf8(c), QString::fromUtf8(c));
+  DBGrid2->addColumn(QStringLiteral("Valor Icms"), QStringLiteral("Valor ICMS"));
+  DBGrid2->refreshColumns();
+  PopupMenu5 = menuGrade(this, QStringLiteral("PopupMenu5"));
+  zelta::ui::bindPopupMenu(DBGrid2, PopupMenu5);
+  v->addWidget(DBGrid2, 1);
+  auto* totais = new QHBoxLayout();
+  const struct {
+    const char* rotulo;
+    const char* campo;
+    zelta::ui::DBText** alvo;
+  } campos[] = {
+      {"Notas Fiscais", "Total Nota", &DBText_TotalNota}, {"Machos", "Total Boi", &DBText_NotaMachos},
+      {"Fêmeas", "Total Vaca", &DBText_NotaFemeas},       {"Valor Total", "Valor Total Geral", &DBText_ValorTotal},
+  };
+  int n = 0;
+  for (const auto& c : campos) {
+    totais->addWidget(rotulo(TabSheet_NotaFiscal, QString::fromUtf8(c.rotulo)));
+    *c.alvo = valor(TabSheet_NotaFiscal, QStringLiteral("DBText_Nota%1").arg(++n), &DS_TotalNota, QString::fromLatin1(c.campo), 90);
+    (*c.alvo)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    totais->addWidget(*c.alvo);
+  }
+  totais->addStretch();
+  v->addLayout(totais);
+  return TabSheet_NotaFiscal;
+}
+
+}  // namespace zelta::receiving

@@ -1,0 +1,2 @@
+DELETE FROM zelta_pec.recebimento_gado_assinatura
+ WHERE id_recebimento_gado_assinatura = :OLD_id_recebimento_gado_assinatura

@@ -1,0 +1,2 @@
+SELECT cartao_assinatura_nome, cartao_assinatura_arquivo FROM ZELTA_PEC.PECUARISTA_ASSINATURA 
+ WHERE id_pecuarista_assinatura = :id_pecuarista_assinatura

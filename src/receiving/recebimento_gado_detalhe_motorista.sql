@@ -1,0 +1,3 @@
+SELECT f.id_entidade
+  FROM zelta_rh.funcionario f
+ WHERE f.codigo_funcionario = :codigo_funcionario

@@ -1,0 +1,22 @@
+UPDATE ZELTA_PEC.RECEBIMENTO_GADO
+   SET DATA_EMISSAO = :"Data Emissão",
+       ID_PROPRIEDADE_RURAL = :"Código Propriedade Rural",
+       ID_ENTIDADE_PROPRIETARIO = :ID_ENTIDADE_PROPRIETARIO,
+       OBSERVACAO = :"Observação",
+       ID_PESAGEM_GADO = :"Código Pesagem Gado",
+       TEMPO_VIAGEM = :TEMPO_VIAGEM,
+       MEIO_TRANSPORTE = :MEIO_TRANSPORTE,
+       PECUARISTA_PRINCIPAL = :PECUARISTA_PRINCIPAL,
+       SEQUENCIAL_TRANSPORTADORA = :"Transportadora",
+       DATA_EMBARQUE = :"Data Embarque",
+       MOTORISTA = :"Motorista",
+       KM_RECEBIMENTO = :"KM Recebimento",
+       KM_NEGOCIADO = COALESCE(:"KM Negociado", 0),
+       DATA_CHEGADA = :"Chegada",
+       PLACA_CAMINHAO = :"Placa",
+       UF_PLACA = :"UF Placa",
+       MINUTA = :"Minuta",
+       CODIGO_TIPO_FROTA = :"Codigo Frota",
+       CODIGO_MOTORISTA = :CODIGO_MOTORISTA,
+       EQUIPAMENTO_CODIGO = :EQUIPAMENTO_CODIGO
+ WHERE ID_RECEBIMENTO_GADO = :"OLD_Número Recebimento"
