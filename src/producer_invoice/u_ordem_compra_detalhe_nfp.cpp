@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QTabWidget>
+#include <QValidator>
 
 #include "data/u_zelta.h"
 #include "framework/app_database.h"
@@ -71,6 +72,16 @@ private:
   QAbstractButton* button_;
 };
 
+// The series is typed in upper case.
+class UpperCase : public QValidator {
+public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    input = input.toUpper();
+    return Acceptable;
+  }
+};
+
 zelta::framework::TF_PesquisaGlobal5& pesquisa(std::unique_ptr<zelta::framework::TF_PesquisaGlobal5>& own) {
   if (zelta::framework::F_PesquisaGlobal5) return *zelta::framework::F_PesquisaGlobal5;
   own = std::make_unique<zelta::framework::TF_PesquisaGlobal5>();
@@ -103,14 +114,7 @@ TF_OrdemCompraDetalheNFP::TF_OrdemCompraDetalheNFP(QWidget* owner) : TCF_OrdemCo
   };
   Q_AtestadoSanitario.afterPost = [this](Query& q) { Q_AtestadoSanitarioAfterPost(q); };
 
-  // Serie in upper case.
-  connect(DBEdit8, &QLineEdit::textEdited, this, [this](const QString& t) {
-    if (t != t.toUpper()) {
-      const int pos = DBEdit8->cursorPosition();
-      DBEdit8->setText(t.toUpper());
-      DBEdit8->setCursorPosition(pos);
-    }
-  });
+  DBEdit8->setValidator(new UpperCase(DBEdit8));
   DBEdit2->link->OnEnter = [this](QWidget*) {
     vPecuaristaOld = Q_NotaFiscal.fieldByName(QStringLiteral("Código Pecuarista")).asFloat();
   };
@@ -792,7 +796,7 @@ bool TF_OrdemCompraDetalheNFP::FormCloseQuery() {
   MainTable = &Q_NotaFiscal;
   if (!TCF_OrdemCompraDetalheNFP::FormCloseQuery()) return false;
   // A document shown read-only cannot be corrected here, so it is not held back.
-  if (!somenteLeitura_) validaValoresNota(idNota_);
+  if (!somenteLeitura_ && !NO_Update) validaValoresNota(idNota_);
   return true;
 }
 

@@ -74,12 +74,13 @@ TEST_F(InvoiceFormTest, SavesANewInvoiceAndChangesItThroughTheCallersOperations)
     EXPECT_EQ(g->DBEdit4->text(), "1.500,50");
     EXPECT_TRUE(g->Q_NotaFiscal.editing());
     digita(g->DBEdit1, "1778");
+    digita(g->DBEdit8, "u");  // the series in upper case
     g->B_Grava->click();
   };
   EXPECT_EQ(g->AlteraRegistro(g->Q_NotaFiscal), QDialog::Accepted);
-  EXPECT_EQ(scalar("SELECT numero_nota_fiscal_produtor FROM zelta_pec.nota_fiscal_produtor WHERE id_nota_fiscal_produtor = " +
-                   std::to_string(static_cast<long long>(id))),
-            "1778");
+  EXPECT_EQ(scalar("SELECT numero_nota_fiscal_produtor || '|' || serie FROM zelta_pec.nota_fiscal_produtor"
+                   " WHERE id_nota_fiscal_produtor = " + std::to_string(static_cast<long long>(id))),
+            "1778|U");
 }
 
 TEST_F(InvoiceFormTest, TheDocumentModelSetsTheKindAndTheAccessKey) {
