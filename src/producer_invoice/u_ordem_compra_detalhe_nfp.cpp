@@ -707,13 +707,17 @@ void TF_OrdemCompraDetalheNFP::SpeedButton7Click() {
   zelta::db::Database& db = *Q_NotaFiscal.database();
   db.startTransaction();
   try {
-    // The document is locked, and its items counted, inside the writing transaction: a second
-    // workstation pressing the button at the same time waits here and then finds the items.
+    // The document is locked inside the writing transaction and its items counted after the lock
+    // is held (a statement of its own, so it sees what another workstation committed meanwhile):
+    // a second workstation pressing the button at the same time waits here and then finds them.
     db.exec(QStringLiteral("SET LOCAL lock_timeout = '15s'"));
     auto trava = consulta("trava_nota");
     trava->paramByName(QStringLiteral("id_nota_fiscal_produtor")).setAsFloat(idNota_);
     trava->open();
-    if (!trava->isEmpty() && trava->fieldByName(QStringLiteral("ITENS")).asFloat() == 0) {
+    auto itens = consulta("existem_itens");
+    itens->paramByName(QStringLiteral("id_nota_fiscal_produtor")).setAsFloat(idNota_);
+    if (!trava->isEmpty()) itens->open();
+    if (!trava->isEmpty() && itens->isEmpty()) {
       auto gera = consulta("gerar_itens");
       gera->paramByName(QStringLiteral("p_id_recebimento_gado")).setAsFloat(ID_RECEBIMENTO_GADO);
       gera->paramByName(QStringLiteral("p_id_nota_fiscal_produtor")).setAsFloat(idNota_);

@@ -4,6 +4,9 @@
 
 #include <libpq-fe.h>
 
+#include <chrono>
+#include <thread>
+
 #include <QAbstractItemModel>
 #include <QRegularExpression>
 
@@ -159,12 +162,12 @@ TEST_F(InvoiceItemsTest, AutomaticItemsAreGeneratedOnceEvenFromTwoWorkstations) 
   struct Case {
     const char* nome;
     int parametro;
-    bool outraEstacao;  // another workstation adds an item after this screen listed none
+    bool outraEstacao;  // another workstation is adding an item while this one presses the button
     std::string itens;
   } cases[] = {
       {"generated from the receipt", 1, false, especiesRecebidas},
       {"parameter off", 0, false, "0"},
-      {"the other workstation's item came first", 1, true, "1"},
+      {"the other workstation's item is committed while this one waits", 1, true, "1"},
   };
   for (const auto& c : cases) {
     db.exec("UPDATE zelta_pec.parametros SET itens_recebido_automatico = " + std::to_string(c.parametro));
@@ -174,14 +177,27 @@ TEST_F(InvoiceItemsTest, AutomaticItemsAreGeneratedOnceEvenFromTwoWorkstations) 
       preencheNota();
       f->Grava();
       f->Altera();
+      std::thread commitLater;
       if (c.outraEstacao) {
-        const std::string sql = "INSERT INTO zelta_pec.item_nota_fiscal_produtor (id_nota_fiscal_produtor, id_especie_gado, quantidade, valor)"
-                                " VALUES (" + std::to_string(static_cast<long long>(f->idNotaFiscal())) + ", 5, 1, 1500.50)";
-        PGresult* r = PQexec(db.connect(), sql.c_str());
-        EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK);
-        PQclear(r);
+        // The other workstation holds the invoice while it writes its item, and commits only
+        // after this one has pressed the button and is waiting for the invoice.
+        PGconn* other = db.connect();
+        const std::string id = std::to_string(static_cast<long long>(f->idNotaFiscal()));
+        for (const std::string& sql :
+             {std::string("BEGIN"), "SELECT 1 FROM zelta_pec.nota_fiscal_produtor WHERE id_nota_fiscal_produtor = " + id + " FOR UPDATE",
+              "INSERT INTO zelta_pec.item_nota_fiscal_produtor (id_nota_fiscal_produtor, id_especie_gado, quantidade, valor)"
+              " VALUES (" + id + ", 5, 1, 1500.50)"}) {
+          PGresult* r = PQexec(other, sql.c_str());
+          EXPECT_NE(PQresultStatus(r), PGRES_FATAL_ERROR) << PQresultErrorMessage(r);
+          PQclear(r);
+        }
+        commitLater = std::thread([other] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(700));
+          PQclear(PQexec(other, "COMMIT"));
+        });
       }
       f->SpeedButton7->click();
+      if (commitLater.joinable()) commitLater.join();
       f->SpeedButton7->click();  // a second press adds nothing
       EXPECT_EQ(std::to_string(f->Q_ItemNotaFiscal.recordCount()), c.itens) << c.nome;
     };
