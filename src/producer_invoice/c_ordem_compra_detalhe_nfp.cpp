@@ -1,0 +1,298 @@
+#include "producer_invoice/c_ordem_compra_detalhe_nfp.h"
+
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "framework/app_database.h"
+#include "platform/ui/date_edit.h"
+#include "platform/ui/db_combo_box.h"
+#include "platform/ui/db_edit.h"
+#include "platform/ui/db_grid.h"
+#include "platform/ui/db_lookup_combo_box.h"
+#include "platform/ui/db_text.h"
+#include "platform/ui/speed_button.h"
+
+namespace zelta::producer_invoice {
+namespace {
+
+QString sql(const char* name) { return QStringLiteral(":/producer_invoice/ordem_compra_detalhe_nfp_%1.sql").arg(QLatin1String(name)); }
+
+QLabel* label(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
+
+template <class T>
+T* control(QWidget* parent, const char* name, zelta::ui::DataSource* ds, const QString& field) {
+  auto* c = new T(parent, QString::fromLatin1(name));
+  c->bind(ds, field);
+  return c;
+}
+
+zelta::ui::DBText* nameText(QWidget* parent, const char* name, zelta::ui::DataSource* ds, const QString& field) {
+  auto* t = control<zelta::ui::DBText>(parent, name, ds, field);
+  t->setFrameShape(QFrame::StyledPanel);
+  t->setMinimumWidth(260);
+  return t;
+}
+
+zelta::ui::SpeedButton* searchButton(QWidget* parent, const char* name, const QString& hint) {
+  auto* b = new zelta::ui::SpeedButton(parent, QString::fromLatin1(name), QStyle::SP_FileDialogContentsView);
+  b->setToolTip(hint);
+  b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  return b;
+}
+
+zelta::ui::SpeedButton* actionButton(QWidget* parent, const char* name, const QString& text, const QString& hint,
+                                     QStyle::StandardPixmap glyph) {
+  auto* b = new zelta::ui::SpeedButton(parent, QString::fromLatin1(name), glyph);
+  b->setText(text);
+  b->setToolTip(hint);
+  return b;
+}
+
+}  // namespace
+
+void TCF_OrdemCompraDetalheNFP::pinta(QWidget* control, const QColor& color) {
+  QPalette p = control->palette();
+  p.setColor(QPalette::Base, color);
+  control->setPalette(p);
+}
+
+TCF_OrdemCompraDetalheNFP::TCF_OrdemCompraDetalheNFP(QWidget* parent)
+    : TF_DetailGrid5(parent),
+      Q_NotaFiscal(zelta::framework::appDatabase(), QStringLiteral("Q_NotaFiscal"), this),
+      DS_NotaFiscal(&Q_NotaFiscal, this, QStringLiteral("DS_NotaFiscal")),
+      Q_modeloDocumentoFiscal(zelta::framework::appDatabase(), QStringLiteral("Q_modeloDocumentoFiscal"), this),
+      DS_modeloDocumentoFiscal(&Q_modeloDocumentoFiscal, this, QStringLiteral("DS_modeloDocumentoFiscal")),
+      Q_ItemNotaFiscal(zelta::framework::appDatabase(), QStringLiteral("Q_ItemNotaFiscal"), this),
+      DS_ItemNotaFiscal(&Q_ItemNotaFiscal, this, QStringLiteral("DS_ItemNotaFiscal")),
+      Q_AtestadoSanitario(zelta::framework::appDatabase(), QStringLiteral("Q_AtestadoSanitario"), this),
+      Ds_AtestadoSanitario(&Q_AtestadoSanitario, this, QStringLiteral("Ds_AtestadoSanitario")),
+      Q_Consulta_Acerto(zelta::framework::appDatabase(), QStringLiteral("Q_Consulta_Acerto"), this),
+      Q_Parametro(zelta::framework::appDatabase(), QStringLiteral("Q_Parametro"), this),
+      Q_NotaEntradaParametro(zelta::framework::appDatabase(), QStringLiteral("Q_NotaEntradaParametro"), this),
+      Q_Verifica_tributacao(zelta::framework::appDatabase(), QStringLiteral("Q_Verifica_tributacao"), this) {
+  setObjectName(QStringLiteral("F_OrdemCompraDetalheNFP"));
+  setWindowTitle(QStringLiteral("Notas Fiscais dos Produtores"));
+
+  Q_NotaFiscal.loadSql(sql("nota_fiscal"));
+  auto text = [](const char* name) {
+    QFile f(sql(name));
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+  };
+  UpdNotaFiscal.insertSql = text("nota_fiscal_insert");
+  UpdNotaFiscal.modifySql = text("nota_fiscal_update");
+  UpdNotaFiscal.deleteSql = text("nota_fiscal_delete");
+  Q_NotaFiscal.updateObject = &UpdNotaFiscal;
+  Q_modeloDocumentoFiscal.loadSql(sql("modelo_documento"));
+  Q_modeloDocumentoFiscal.cachedUpdates = false;
+  Q_ItemNotaFiscal.loadSql(sql("item"));
+  Upd_ItemNotaFiscal.insertSql = text("item_insert");
+  Upd_ItemNotaFiscal.modifySql = text("item_update");
+  Upd_ItemNotaFiscal.deleteSql = text("item_delete");
+  Q_ItemNotaFiscal.updateObject = &Upd_ItemNotaFiscal;
+  Q_AtestadoSanitario.loadSql(sql("atestado"));
+  Upd_AtestadoSanitario.insertSql = text("atestado_insert");
+  Upd_AtestadoSanitario.modifySql = text("atestado_update");
+  Upd_AtestadoSanitario.deleteSql = text("atestado_delete");
+  Q_AtestadoSanitario.updateObject = &Upd_AtestadoSanitario;
+  Ds_AtestadoSanitario.autoEdit = false;
+  for (zelta::db::Query* q : {&Q_Consulta_Acerto, &Q_Parametro, &Q_NotaEntradaParametro, &Q_Verifica_tributacao})
+    q->cachedUpdates = false;
+  Q_Consulta_Acerto.loadSql(sql("consulta_acerto"));
+  Q_Parametro.loadSql(sql("parametro"));
+  Q_NotaEntradaParametro.loadSql(sql("nota_entrada_parametro"));
+  Q_Verifica_tributacao.loadSql(sql("verifica_tributacao"));
+
+  montaDocumento();
+  montaPecuarista();
+  montaTimbrado();
+  montaAbas();
+  resize(980, 700);
+}
+
+void TCF_OrdemCompraDetalheNFP::montaDocumento() {
+  using namespace zelta::ui;
+  Panel_Documento = new QGroupBox(QStringLiteral("Documento Fiscal"), Panel_Client);
+  Panel_Documento->setObjectName(QStringLiteral("Panel_Documento"));
+  auto* g = new QGridLayout(Panel_Documento);
+  DBLookupComboBox1 = new DBLookupComboBox(Panel_Documento, QStringLiteral("DBLookupComboBox1"));
+  DBLookupComboBox1->bind(&DS_NotaFiscal, QStringLiteral("MODELO_DOCUMENTO_FISCAL"));
+  DBLookupComboBox1->setListSource(&DS_modeloDocumentoFiscal, QStringLiteral("MODELO_DOCUMENTO_FISCAL"),
+                                   QStringLiteral("DESCRICAO_DOCUMENTO_FISCAL"));
+  DBLookupComboBox1->setMinimumWidth(230);
+  DBComboBox1 = control<DBComboBox>(Panel_Documento, "DBComboBox1", &DS_NotaFiscal, QStringLiteral("ESPECIE"));
+  DBComboBox1->addItems({QStringLiteral("NF"), QStringLiteral("NFe"), QStringLiteral("NFP")});
+  DBComboBox1->setEnabled(false);
+  DBEdit1 = control<DBEdit>(Panel_Documento, "DBEdit1", &DS_NotaFiscal, QStringLiteral("Número Nota Fiscal"));
+  DBEdit1->setMaxLength(9);
+  DBEdit8 = control<DBEdit>(Panel_Documento, "DBEdit8", &DS_NotaFiscal, QStringLiteral("Serie Nota Fiscal"));
+  DBEdit10ChaveAcesso = control<DBEdit>(Panel_Documento, "DBEdit10ChaveAcesso", &DS_NotaFiscal, QStringLiteral("CHAVE_ACESSO"));
+  DBEdit10ChaveAcesso->setMinimumWidth(380);
+  DBDateEditEmissao = control<DBDateEdit>(Panel_Documento, "DBDateEditEmissao", &DS_NotaFiscal, QStringLiteral("Data Emissão"));
+  DBDateEditEntrada = control<DBDateEdit>(Panel_Documento, "DBDateEditEntrada", &DS_NotaFiscal, QStringLiteral("Data Entrada"));
+  DBEdit4 = control<DBEdit>(Panel_Documento, "DBEdit4", &DS_NotaFiscal, QStringLiteral("Valor Total"));
+  DBEdtValorIcmsFrete = control<DBEdit>(Panel_Documento, "DBEdtValorIcmsFrete", &DS_NotaFiscal, QStringLiteral("VALOR_ICMS_FRETE_REC_ORIGEM"));
+  for (DBEdit* e : {DBEdit4, DBEdtValorIcmsFrete}) e->setAlignment(Qt::AlignRight);
+
+  g->addWidget(label(Panel_Documento, QStringLiteral("Modelo Documento")), 0, 0);
+  g->addWidget(DBLookupComboBox1, 1, 0);
+  g->addWidget(label(Panel_Documento, QStringLiteral("Espécie")), 0, 1);
+  g->addWidget(DBComboBox1, 1, 1);
+  g->addWidget(label(Panel_Documento, QStringLiteral("Número")), 0, 2);
+  g->addWidget(DBEdit1, 1, 2);
+  g->addWidget(label(Panel_Documento, QStringLiteral("Série")), 0, 3);
+  g->addWidget(DBEdit8, 1, 3);
+  g->addWidget(label(Panel_Documento, QStringLiteral("Data Emissão")), 0, 4);
+  g->addWidget(DBDateEditEmissao, 1, 4);
+  g->addWidget(label(Panel_Documento, QStringLiteral("Data Entrada")), 0, 5);
+  g->addWidget(DBDateEditEntrada, 1, 5);
+  g->addWidget(label(Panel_Documento, QStringLiteral("Chave de Acesso")), 2, 0, 1, 3);
+  g->addWidget(DBEdit10ChaveAcesso, 3, 0, 1, 3);
+  g->addWidget(label(Panel_Documento, QStringLiteral("Valor Total")), 2, 3, 1, 2);
+  g->addWidget(DBEdit4, 3, 3, 1, 2);
+  g->addWidget(label(Panel_Documento, QStringLiteral("Valor ICMS Frete")), 2, 5);
+  g->addWidget(DBEdtValorIcmsFrete, 3, 5);
+  clientLayout()->addWidget(Panel_Documento);
+}
+
+void TCF_OrdemCompraDetalheNFP::montaPecuarista() {
+  using namespace zelta::ui;
+  Panel_Pecuarista = new QGroupBox(QStringLiteral("Pecuarista"), Panel_Client);
+  Panel_Pecuarista->setObjectName(QStringLiteral("Panel_Pecuarista"));
+  auto* g = new QGridLayout(Panel_Pecuarista);
+  DBEdit2 = control<DBEdit>(Panel_Pecuarista, "DBEdit2", &DS_NotaFiscal, QStringLiteral("Código Pecuarista"));
+  SpeedButton3 = searchButton(Panel_Pecuarista, "SpeedButton3", QStringLiteral("Pesquisa Pecuarista"));
+  DBText_Pecuarista = nameText(Panel_Pecuarista, "DBText_Pecuarista", &DS_NotaFiscal, QStringLiteral("Pecuarista"));
+  DBEdit3 = control<DBEdit>(Panel_Pecuarista, "DBEdit3", &DS_NotaFiscal, QStringLiteral("ID_PROPRIEDADE_RURAL"));
+  SpeedButton12 = searchButton(Panel_Pecuarista, "SpeedButton12", QStringLiteral("Pesquisa Propriedade Rural"));
+  DBText_Propriedade = nameText(Panel_Pecuarista, "DBText_Propriedade", &DS_NotaFiscal, QStringLiteral("Propriedade Rural"));
+  DBEdit7 = control<DBEdit>(Panel_Pecuarista, "DBEdit7", &DS_NotaFiscal, QStringLiteral("Código Natureza Operação"));
+  SpeedButton1 = searchButton(Panel_Pecuarista, "SpeedButton1", QStringLiteral("Pesquisa Natureza Operação"));
+  DBText_Natureza = nameText(Panel_Pecuarista, "DBText_Natureza", &DS_NotaFiscal, QStringLiteral("Descrição Natureza Operação"));
+  DBEdit9 = control<DBEdit>(Panel_Pecuarista, "DBEdit9", &DS_NotaFiscal, QStringLiteral("BASE_CALCULO_ICMS"));
+  DBEdit5 = control<DBEdit>(Panel_Pecuarista, "DBEdit5", &DS_NotaFiscal, QStringLiteral("Alíquota ICMS"));
+  DBEdit10 = control<DBEdit>(Panel_Pecuarista, "DBEdit10", &DS_NotaFiscal, QStringLiteral("Valor Icms"));
+  for (DBEdit* e : {DBEdit9, DBEdit5, DBEdit10}) {
+    e->link->readOnly = true;
+    e->setReadOnly(true);
+    e->setAlignment(Qt::AlignRight);
+    e->setFocusPolicy(Qt::NoFocus);
+  }
+  for (DBEdit* e : {DBEdit2, DBEdit3, DBEdit7}) e->setMaximumWidth(90);
+
+  int row = 0;
+  auto line = [&](const QString& caption, QWidget* code, QWidget* button, QWidget* name) {
+    g->addWidget(label(Panel_Pecuarista, caption), row, 0);
+    g->addWidget(code, row, 1);
+    g->addWidget(button, row, 2);
+    g->addWidget(name, row, 3);
+    ++row;
+  };
+  line(QStringLiteral("Pecuarista"), DBEdit2, SpeedButton3, DBText_Pecuarista);
+  line(QStringLiteral("Propriedade Rural"), DBEdit3, SpeedButton12, DBText_Propriedade);
+  line(QStringLiteral("Natureza Operação"), DBEdit7, SpeedButton1, DBText_Natureza);
+  g->addWidget(label(Panel_Pecuarista, QStringLiteral("Base Cálculo ICMS")), 0, 4);
+  g->addWidget(DBEdit9, 0, 5);
+  g->addWidget(label(Panel_Pecuarista, QStringLiteral("Alíquota ICMS")), 1, 4);
+  g->addWidget(DBEdit5, 1, 5);
+  g->addWidget(label(Panel_Pecuarista, QStringLiteral("Valor ICMS")), 2, 4);
+  g->addWidget(DBEdit10, 2, 5);
+  g->setColumnStretch(3, 1);
+  clientLayout()->addWidget(Panel_Pecuarista);
+}
+
+void TCF_OrdemCompraDetalheNFP::montaTimbrado() {
+  using namespace zelta::ui;
+  PnlControleTimbrado = new QGroupBox(QStringLiteral("Timbrado"), Panel_Client);
+  PnlControleTimbrado->setObjectName(QStringLiteral("PnlControleTimbrado"));
+  auto* row = new QHBoxLayout(PnlControleTimbrado);
+  DBETimbrado = control<DBEdit>(PnlControleTimbrado, "DBETimbrado", &DS_NotaFiscal, QStringLiteral("NUMERO_TIMBRADO"));
+  DBDateEditValidade = control<DBDateEdit>(PnlControleTimbrado, "DBDateEditValidade", &DS_NotaFiscal, QStringLiteral("DATA_VALIDADE"));
+  DBDateEditValidade->link->readOnly = true;
+  DBDateEditValidade->setReadOnly(true);
+  DBComboBox2 = control<DBComboBox>(PnlControleTimbrado, "DBComboBox2", &DS_NotaFiscal, QStringLiteral("FORMA_PAGAMENTO"));
+  DBComboBox2->addItems({QStringLiteral("CONTADO"), QStringLiteral("CREDITO")});
+  row->addWidget(label(PnlControleTimbrado, QStringLiteral("Número Timbrado")));
+  row->addWidget(DBETimbrado);
+  row->addWidget(label(PnlControleTimbrado, QStringLiteral("Validade")));
+  row->addWidget(DBDateEditValidade);
+  row->addWidget(label(PnlControleTimbrado, QStringLiteral("Forma Pagamento")));
+  row->addWidget(DBComboBox2);
+  row->addStretch();
+  clientLayout()->addWidget(PnlControleTimbrado);
+}
+
+void TCF_OrdemCompraDetalheNFP::montaAbas() {
+  using namespace zelta::ui;
+  PageControl1 = new QTabWidget(Panel_Client);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  TabItens = new QWidget(PageControl1);
+  TabItens->setObjectName(QStringLiteral("TabItens"));
+  TabAtestados = new QWidget(PageControl1);
+  TabAtestados->setObjectName(QStringLiteral("TabAtestados"));
+  PageControl1->addTab(TabItens, QStringLiteral("Itens"));
+  PageControl1->addTab(TabAtestados, QStringLiteral("Atestados Sanitários"));
+
+  auto* itens = new QVBoxLayout(TabItens);
+  auto* botoes = new QHBoxLayout;
+  SpeedButton14 = actionButton(TabItens, "SpeedButton14", QStringLiteral("Incluir"), QStringLiteral("Inclui Itens na NFP"), QStyle::SP_FileIcon);
+  SpeedButton15 = actionButton(TabItens, "SpeedButton15", QStringLiteral("Alterar"), QStringLiteral("Altera Itens na NFP"), QStyle::SP_FileDialogDetailedView);
+  SpeedButton16 = actionButton(TabItens, "SpeedButton16", QStringLiteral("Excluir"), QStringLiteral("Exclui Itens na NFP"), QStyle::SP_TrashIcon);
+  SpeedButton7 = actionButton(TabItens, "SpeedButton7", QStringLiteral("&Gerar Itens "), QStringLiteral("Gera os itens pelos animais recebidos"), QStyle::SP_BrowserReload);
+  for (QWidget* b : {SpeedButton14, SpeedButton15, SpeedButton16, SpeedButton7}) botoes->addWidget(b);
+  botoes->addStretch();
+  itens->addLayout(botoes);
+  DBGrid1 = new DBGrid(TabItens, QStringLiteral("DBGrid1"));
+  DBGrid1->setDataSource(&DS_ItemNotaFiscal);
+  DBGrid1->setReadOnly(true);
+  DBGrid1->setRowSelect(true);
+  DBGrid1->addColumn(QStringLiteral("Código"), {}, 60);
+  DBGrid1->addColumn(QStringLiteral("Espécie"), {}, 180);
+  DBGrid1->addColumn(QStringLiteral("Quantidade"), {}, 80);
+  DBGrid1->addColumn(QStringLiteral("Unitário"), {}, 100);
+  DBGrid1->addColumn(QStringLiteral("Valor Total"), {}, 110);
+  DBGrid1->addColumn(QStringLiteral("BASE_CALCULO_ICMS"), QStringLiteral("Base Cálculo"), 110);
+  DBGrid1->addColumn(QStringLiteral("ALIQUOTA_ICMS"), QStringLiteral("ICMS"), 60);
+  DBGrid1->addColumn(QStringLiteral("VALOR_ICMS"), QStringLiteral("Valor ICMS"), 100);
+  itens->addWidget(DBGrid1);
+  bindGridMenu(DBGrid1);
+
+  auto* atestados = new QVBoxLayout(TabAtestados);
+  auto* botoes2 = new QHBoxLayout;
+  SpeedButton2 = actionButton(TabAtestados, "SpeedButton2", QStringLiteral("&Adiciona"), QStringLiteral("Adiciona Atestado Sanitário"), QStyle::SP_FileIcon);
+  SpeedButton4 = actionButton(TabAtestados, "SpeedButton4", QStringLiteral("&Modifica"), QStringLiteral("Modifica Atestado Sanitário"), QStyle::SP_FileDialogDetailedView);
+  SpeedButton5 = actionButton(TabAtestados, "SpeedButton5", QStringLiteral("Grava"), QStringLiteral("Grava Atestado Sanitário"), QStyle::SP_DialogSaveButton);
+  SpeedButton6 = actionButton(TabAtestados, "SpeedButton6", QStringLiteral("&Exclui"), QStringLiteral("Exclui Atestado Sanitário"), QStyle::SP_TrashIcon);
+  for (QWidget* b : {SpeedButton2, SpeedButton4, SpeedButton5, SpeedButton6}) botoes2->addWidget(b);
+  botoes2->addStretch();
+  atestados->addLayout(botoes2);
+  DBGrid2 = new DBGrid(TabAtestados, QStringLiteral("DBGrid2"));
+  DBGrid2->setDataSource(&Ds_AtestadoSanitario);
+  DBGridColumn& codigo = DBGrid2->addColumn(QStringLiteral("ID_ATESTADO_SANITARIO"), QStringLiteral("Código"), 80,
+                                            Qt::AlignRight | Qt::AlignVCenter);
+  codigo.ReadOnly = true;
+  DBGrid2->addColumn(QStringLiteral("NUMERO_ATESTADO"), QStringLiteral("Atestados Sanitários"), 300);
+  atestados->addWidget(DBGrid2);
+  PopupMenu3 = new QMenu(this);
+  PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
+  Adiciona2 = addMenuItem(PopupMenu3, QStringLiteral("Adiciona2"), {}, SpeedButton2);
+  Adiciona2->setText(QStringLiteral("&Adiciona"));
+  Modifica2 = addMenuItem(PopupMenu3, QStringLiteral("Modifica2"), {}, SpeedButton4);
+  Modifica2->setText(QStringLiteral("&Modifica"));
+  Grava2 = addMenuItem(PopupMenu3, QStringLiteral("Grava2"), {}, SpeedButton5);
+  Grava2->setText(QStringLiteral("Grava"));
+  Exclui2 = addMenuItem(PopupMenu3, QStringLiteral("Exclui2"), {}, SpeedButton6);
+  Exclui2->setText(QStringLiteral("&Exclui"));
+  DBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(DBGrid2, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { PopupMenu3->popup(DBGrid2->viewport()->mapToGlobal(p)); });
+
+  clientLayout()->addWidget(PageControl1, 1);
+}
+
+}  // namespace zelta::producer_invoice

@@ -1,0 +1,1 @@
+SELECT zelta_pec.pkg_nota_fiscal_produtor__inserir_itens_nota_automatico(:p_id_recebimento_gado, :p_id_nota_fiscal_produtor)

@@ -1,0 +1,1 @@
+SELECT trunc(( CAST(:valor_total AS numeric)  *  CAST(:aliquota AS numeric) ) /100   ,2) AS valor

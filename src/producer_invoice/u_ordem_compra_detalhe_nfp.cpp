@@ -1,0 +1,824 @@
+#include "producer_invoice/u_ordem_compra_detalhe_nfp.h"
+
+#include <memory>
+#include <QAction>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTabWidget>
+#include <QValidator>
+
+#include "data/u_zelta.h"
+#include "framework/app_database.h"
+#include "framework/pesquisa_global5.h"
+#include "platform/core/abort.h"
+#include "platform/core/format.h"
+#include "platform/core/guard.h"
+#include "platform/db/database.h"
+#include "platform/db/db_error.h"
+#include "platform/ui/actions.h"
+#include "platform/ui/date_edit.h"
+#include "platform/ui/db_combo_box.h"
+#include "platform/ui/db_edit.h"
+#include "platform/ui/db_grid.h"
+#include "platform/ui/db_lookup_combo_box.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/field_data_link.h"
+#include "platform/ui/speed_button.h"
+#include "producer_invoice/u_ordem_compra_detalhe_nfp_item.h"
+
+namespace zelta::producer_invoice {
+
+TF_OrdemCompraDetalheNFP* F_OrdemCompraDetalheNFP = nullptr;
+
+using zelta::Decimal;
+using zelta::db::Field;
+using zelta::db::Query;
+
+namespace {
+
+const QString kMoney = QStringLiteral("###,###,##0.00");
+const int kPaisTimbrado = 5860;
+
+QString statement(const char* name) {
+  QFile f(QStringLiteral(":/producer_invoice/ordem_compra_detalhe_nfp_%1.sql").arg(QLatin1String(name)));
+  f.open(QIODevice::ReadOnly);
+  return QString::fromUtf8(f.readAll());
+}
+
+// A one-shot statement on the shared connection, inside whatever transaction is open.
+std::unique_ptr<Query> consulta(const char* name) {
+  auto q = std::make_unique<Query>(zelta::framework::appDatabase());
+  q->cachedUpdates = false;
+  q->loadSql(QStringLiteral(":/producer_invoice/ordem_compra_detalhe_nfp_%1.sql").arg(QLatin1String(name)));
+  return q;
+}
+
+Decimal dec(const Field& f) { return Decimal::fromVariant(f.value()); }
+void setDec(Field& f, const Decimal& d) { f.setAsFloat(d.toDouble()); }
+
+// F3 in a code field clicks its search button.
+class F3Search : public QObject {
+public:
+  F3Search(QWidget* field, QAbstractButton* button) : QObject(field), button_(button) { field->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3) {
+      if (button_->isEnabled()) button_->click();
+      return true;
+    }
+    return false;
+  }
+
+private:
+  QAbstractButton* button_;
+};
+
+// The series is typed in upper case.
+class UpperCase : public QValidator {
+public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    input = input.toUpper();
+    return Acceptable;
+  }
+};
+
+zelta::framework::TF_PesquisaGlobal5& pesquisa(std::unique_ptr<zelta::framework::TF_PesquisaGlobal5>& own) {
+  if (zelta::framework::F_PesquisaGlobal5) return *zelta::framework::F_PesquisaGlobal5;
+  own = std::make_unique<zelta::framework::TF_PesquisaGlobal5>();
+  return *own;
+}
+
+}  // namespace
+
+TF_OrdemCompraDetalheNFP::TF_OrdemCompraDetalheNFP(QWidget* owner) : TCF_OrdemCompraDetalheNFP(owner) {
+  F_OrdemCompraDetalheNFP = this;
+  MainTable = &Q_NotaFiscal;
+  FirstTabField = DBLookupComboBox1;
+
+  for (const char* name : {"Valor Total", "Valor Icms", "BASE_CALCULO_ICMS", "VALOR_ICMS_FRETE_REC_ORIGEM"})
+    Q_NotaFiscal.fieldDef(QString::fromUtf8(name)).displayFormat = kMoney;
+  Q_NotaFiscal.fieldDef(QStringLiteral("CHAVE_ACESSO")).editMask =
+      QStringLiteral("99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_");
+  Q_NotaFiscal.fieldDef(QStringLiteral("Serie Nota Fiscal")).size = 5;
+  for (const char* name : {"Valor Total", "Unitário", "BASE_CALCULO_ICMS", "VALOR_ICMS"})
+    Q_ItemNotaFiscal.fieldDef(QString::fromUtf8(name)).displayFormat = kMoney;
+
+  Q_NotaFiscal.afterOpen = [this](Query& q) { Q_NotaFiscalAfterOpen(q); };
+  Q_NotaFiscal.onNewRecord = [this](Query& q) { Q_NotaFiscalNewRecord(q); };
+  Q_NotaFiscal.beforePost = [this](Query& q) { Q_NotaFiscalBeforePost(q); };
+  Q_NotaFiscal.beforeDelete = [this](Query& q) { Q_NotaFiscalBeforeDelete(q); };
+  Q_ItemNotaFiscal.onNewRecord = [this](Query& q) { Q_ItemNotaFiscalNewRecord(q); };
+  Q_AtestadoSanitario.onNewRecord = [this](Query& q) { Q_AtestadoSanitarioNewRecord(q); };
+  Q_AtestadoSanitario.beforePost = [](Query& q) {
+    if (q.fieldByName(QStringLiteral("NUMERO_ATESTADO")).asString().trimmed().isEmpty()) zelta::Abort();
+  };
+  Q_AtestadoSanitario.afterPost = [this](Query& q) { Q_AtestadoSanitarioAfterPost(q); };
+
+  DBEdit8->setValidator(new UpperCase(DBEdit8));
+  DBEdit2->link->OnEnter = [this](QWidget*) {
+    vPecuaristaOld = Q_NotaFiscal.fieldByName(QStringLiteral("Código Pecuarista")).asFloat();
+  };
+  DBEdit2->link->OnExit = [this](QWidget*) { DBEdit2Exit(); };
+  DBEdit3->link->OnExit = [this](QWidget*) { DBEdit3Exit(); };
+  DBEdit7->link->OnExit = [this](QWidget*) { DBEdit7Exit(); };
+  DBETimbrado->link->OnExit = [this](QWidget*) { DBETimbradoExit(); };
+  DBLookupComboBox1->link->OnExit = [this](QWidget*) { DBLookupComboBox1Exit(); };
+  DBLookupComboBox1->OnClick = [this] { zelta::guarded([this] { DBLookupComboBox1Exit(); }); };
+  zelta::ui::onClicked(SpeedButton3, [this] { SpeedButton3Click(); });
+  zelta::ui::onClicked(SpeedButton12, [this] { SpeedButton12Click(); });
+  zelta::ui::onClicked(SpeedButton1, [this] { SpeedButton1Click(); });
+  new F3Search(DBEdit2, SpeedButton3);
+  new F3Search(DBEdit3, SpeedButton12);
+  new F3Search(DBEdit7, SpeedButton1);
+
+  for (zelta::ui::SpeedButton* b : {SpeedButton14, SpeedButton15, SpeedButton16})
+    zelta::ui::onClicked(b, [this, b] { SpeedButton14Click(b); });
+  zelta::ui::onTriggered(Adiciona1, [this] { SpeedButton14Click(Adiciona1); });
+  zelta::ui::onTriggered(Modifica1, [this] { SpeedButton14Click(Modifica1); });
+  zelta::ui::onTriggered(Exclui1, [this] { SpeedButton14Click(Exclui1); });
+  DBGrid1->OnDblClick = [this] {
+    if (SpeedButton15->isEnabled()) zelta::guarded([this] { SpeedButton14Click(SpeedButton15); });
+  };
+  zelta::ui::onClicked(SpeedButton7, [this] { SpeedButton7Click(); });
+  zelta::ui::onClicked(SpeedButton2, [this] { SpeedButton2Click(); });
+  zelta::ui::onClicked(SpeedButton4, [this] { SpeedButton4Click(); });
+  zelta::ui::onClicked(SpeedButton5, [this] { SpeedButton5Click(); });
+  zelta::ui::onClicked(SpeedButton6, [this] { SpeedButton6Click(); });
+
+  // The caller's copy: closed and opened again, on no document until an id is given.
+  if (Q_NotaFiscal.database()) {
+    Q_NotaFiscal.paramByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).setAsFloat(0);
+    Q_NotaFiscal.open();
+  }
+}
+
+TF_OrdemCompraDetalheNFP::~TF_OrdemCompraDetalheNFP() {
+  if (F_OrdemCompraDetalheNFP == this) F_OrdemCompraDetalheNFP = nullptr;
+}
+
+void TF_OrdemCompraDetalheNFP::SetId_Nota_Fiscal_Produtor(double value) {
+  ID_NOTA_FISCAL_PRODUTOR = value;
+  // The document to change or delete becomes the current row of the caller's query.
+  Q_NotaFiscal.close();
+  Q_NotaFiscal.paramByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).setAsFloat(value);
+  Q_NotaFiscal.open();
+}
+
+bool TF_OrdemCompraDetalheNFP::codigoVazio(const QString& field) const {
+  const Field& f = Q_NotaFiscal.fieldByName(field);
+  return f.isNull() || f.asFloat() == 0;
+}
+
+// --- opening ---------------------------------------------------------------------------------
+
+void TF_OrdemCompraDetalheNFP::Q_NotaFiscalAfterOpen(Query&) {
+  if (!paraguai_) return;
+  Q_NotaEntradaParametro.close();
+  Q_NotaEntradaParametro.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(CODIGO_EMPRESA);
+  Q_NotaEntradaParametro.open();
+  const QString mascara = Q_NotaEntradaParametro.fieldByName(QStringLiteral("mascara_numero_documento")).asString();
+  Field& numero = Q_NotaFiscal.fieldByName(QStringLiteral("Número Nota Fiscal"));
+  numero.displayFormat = mascara;
+  numero.editMask = mascara;
+}
+
+void TF_OrdemCompraDetalheNFP::FormShow() {
+  TCF_OrdemCompraDetalheNFP::FormShow();
+  MainTable = &Q_NotaFiscal;
+  paraguai_ = zelta::data::BuscaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toDouble() == kPaisTimbrado;
+  PnlControleTimbrado->setVisible(paraguai_);
+  if (paraguai_) Q_NotaFiscalAfterOpen(Q_NotaFiscal);
+  if (!Q_modeloDocumentoFiscal.active()) Q_modeloDocumentoFiscal.open();
+
+  if (Q_NotaFiscal.inserting()) {
+    idNota_ = Q_NotaFiscal.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).asFloat();
+  } else {
+    if (ID_NOTA_FISCAL_PRODUTOR != 0 &&
+        Q_NotaFiscal.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).asFloat() != ID_NOTA_FISCAL_PRODUTOR)
+      SetId_Nota_Fiscal_Produtor(ID_NOTA_FISCAL_PRODUTOR);
+    idNota_ = Q_NotaFiscal.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).asFloat();
+  }
+  abreItensEAtestados();
+  Q_Consulta_Acerto.close();
+  Q_Consulta_Acerto.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ID_ORDEM_COMPRA_GADO);
+  Q_Consulta_Acerto.open();
+  Q_Parametro.close();
+  Q_Parametro.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(CODIGO_EMPRESA);
+  Q_Parametro.open();
+
+  somenteLeitura_ = !Q_Consulta_Acerto.isEmpty();
+
+  if (Q_NotaFiscal.inserting()) {
+    const QDate hoje = zelta::data::DataHoraServidor().date();
+    Q_NotaFiscal.fieldByName(QStringLiteral("Data Emissão")).setAsDateTime(QDateTime(hoje, QTime(0, 0)));
+    Q_NotaFiscal.fieldByName(QStringLiteral("Data Entrada")).setAsDateTime(QDateTime(hoje, QTime(0, 0)));
+    Q_NotaFiscal.fieldByName(QStringLiteral("MODELO_DOCUMENTO_FISCAL")).setAsFloat(4);
+    Q_NotaFiscal.fieldByName(QStringLiteral("ESPECIE")).setAsString(QStringLiteral("NFP"));
+    habilitaChave(false, false);
+  } else if (Q_NotaFiscal.active() && !Q_NotaFiscal.isEmpty()) {
+    habilitaChave(Q_NotaFiscal.fieldByName(QStringLiteral("ESPECIE")).asString() == QLatin1String("NFe"), false);
+    if (!Q_NotaFiscal.editing()) Q_NotaFiscal.edit();
+  }
+  bloqueia(somenteLeitura_);
+  vPecuaristaOld = CODIGO_PECUARISTA_ORDEM;
+  // The names of the producer, property and nature.
+  zelta::guarded([this] { DBEdit2Exit(); });
+  zelta::guarded([this] { DBEdit3Exit(); });
+  zelta::guarded([this] { DBEdit7Exit(); });
+}
+
+void TF_OrdemCompraDetalheNFP::abreItensEAtestados() {
+  for (Query* q : {&Q_ItemNotaFiscal, &Q_AtestadoSanitario}) {
+    if (q->updatesPending()) q->cancelUpdates();
+    q->close();
+    q->paramByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).setAsFloat(idNota_);
+    q->open();
+  }
+  Ds_AtestadoSanitario.autoEdit = false;
+}
+
+void TF_OrdemCompraDetalheNFP::bloqueia(bool bloquear) {
+  for (QWidget* w : {static_cast<QWidget*>(Panel_Documento), static_cast<QWidget*>(Panel_Pecuarista), TabItens, TabAtestados})
+    zelta::data::HabilitaControles(w, !bloquear);
+  if (PnlControleTimbrado->isVisibleTo(this)) zelta::data::HabilitaControles(PnlControleTimbrado, !bloquear);
+  // A data-aware edit shows its link's read-only setting each time its field changes, so the
+  // lock is kept on the link too; what the program always keeps read-only stays so.
+  for (QWidget* container : {static_cast<QWidget*>(Panel_Documento), static_cast<QWidget*>(Panel_Pecuarista),
+                             static_cast<QWidget*>(PnlControleTimbrado), TabItens, TabAtestados})
+    for (QLineEdit* e : container->findChildren<QLineEdit*>())
+      if (zelta::ui::FieldDataLink* link = zelta::ui::FieldDataLink::of(e)) {
+        const bool sempre = e == DBEdit9 || e == DBEdit5 || e == DBEdit10 || e == DBDateEditValidade;
+        link->readOnly = bloquear || sempre;
+        e->setReadOnly(link->readOnly);
+      }
+  DBComboBox1->setEnabled(false);
+  B_Sair->setEnabled(true);
+  B_Novo->setEnabled(!bloquear);
+  B_Grava->setEnabled(!bloquear);
+  Novo1->setEnabled(!bloquear);
+  Grava1->setEnabled(!bloquear);
+  DBLookupComboBox1->setEnabled(!bloquear);
+  for (QWidget* w : {static_cast<QWidget*>(DBEdit1), static_cast<QWidget*>(DBEdit8), static_cast<QWidget*>(DBEdit2),
+                     static_cast<QWidget*>(DBEdit3), static_cast<QWidget*>(DBEdit7), static_cast<QWidget*>(DBEdit4),
+                     static_cast<QWidget*>(DBEdtValorIcmsFrete)})
+    pinta(w, bloquear ? corMenu() : corJanela());
+  for (QAction* a : {Adiciona1, Modifica1, Exclui1, Adiciona2, Modifica2, Grava2, Exclui2}) a->setEnabled(!bloquear);
+  DBGrid2->setReadOnly(bloquear);
+}
+
+void TF_OrdemCompraDetalheNFP::habilitaChave(bool habilitar, bool foco) {
+  DBEdit10ChaveAcesso->setEnabled(habilitar);
+  pinta(DBEdit10ChaveAcesso, habilitar ? corJanela() : corMenu());
+  if (habilitar && foco && DBEdit10ChaveAcesso->isVisible()) DBEdit10ChaveAcesso->setFocus(Qt::OtherFocusReason);
+}
+
+// --- a new document --------------------------------------------------------------------------
+
+void TF_OrdemCompraDetalheNFP::Q_NotaFiscalNewRecord(Query& q) {
+  q.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("zelta_pec.sq_nota_fiscal_produtor")));
+  q.fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(ID_ORDEM_COMPRA_GADO);
+  q.fieldByName(QStringLiteral("ESPECIE")).setAsString(QStringLiteral("NF"));
+  q.fieldByName(QStringLiteral("ID_RECEBIMENTO_GADO")).setAsFloat(ID_RECEBIMENTO_GADO);
+  Field& pecuarista = q.fieldByName(QStringLiteral("Código Pecuarista"));
+  if (CODIGO_PECUARISTA_ORDEM != 0) pecuarista.setAsFloat(CODIGO_PECUARISTA_ORDEM);
+  else pecuarista.clear();
+  Field& propriedade = q.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"));
+  if (ID_PROPRIDADE_RURAL != 0) propriedade.setAsFloat(ID_PROPRIDADE_RURAL);
+  else propriedade.clear();
+  q.fieldByName(QStringLiteral("Data Emissão")).setAsDateTime(DATA_EMISSAO);
+  q.fieldByName(QStringLiteral("Data Entrada")).setAsDateTime(DATA_EMISSAO);
+
+  // The nature of operation: within the company's state or from outside it.
+  auto n = consulta("natureza_estado");
+  n->paramByName(QStringLiteral("codigo_empresa")).setAsFloat(CODIGO_EMPRESA);
+  n->open();
+  const QString ufEmpresa = n->fieldByName(QStringLiteral("UF")).asString();
+  const QString nota = QStringLiteral(" Verifique em parâmetros Compra Gado Aba \"Faturamento\" - \"Natureza da Operação / Categoria\" - "
+                                      "\"Faturamento Entrada\" - \"Natureza Operação\".");
+  Field* natureza = nullptr;
+  QString falta;
+  if (ufEmpresa != UF_PROPRIEDADE) {
+    natureza = &n->fieldByName(QStringLiteral("NATUREZA_FORA_ESTADO"));
+    falta = QStringLiteral("Natureza Operação Fora do Estado não esta parametrizada!") + nota;
+  } else {
+    natureza = &n->fieldByName(QStringLiteral("NATUREZA_DENTRO_ESTADO"));
+    falta = QStringLiteral("Natureza Operação Dentro do Estado não parametrizada!") + nota;
+  }
+  if (n->isEmpty() || natureza->isNull()) {
+    zelta::ui::dialogs().warning(falta);
+    zelta::Abort();
+  }
+  q.fieldByName(QStringLiteral("Código Natureza Operação")).setAsFloat(natureza->asFloat());
+  for (const char* f : {"BASE_CALCULO_ICMS", "Alíquota ICMS", "Valor Icms"}) q.fieldByName(QString::fromUtf8(f)).setAsFloat(0);
+}
+
+// --- fields ----------------------------------------------------------------------------------
+
+void TF_OrdemCompraDetalheNFP::DBEdit2Exit() {
+  if (!Q_NotaFiscal.active() || Q_NotaFiscal.isEmpty()) return;
+  Field& codigo = Q_NotaFiscal.fieldByName(QStringLiteral("Código Pecuarista"));
+  Field& nome = Q_NotaFiscal.fieldByName(QStringLiteral("Pecuarista"));
+  if (codigo.isNull() || codigo.asFloat() == 0) {
+    nome.clear();
+    return;
+  }
+  auto p = consulta("pecuarista");
+  p->paramByName(QStringLiteral("codigo_entidade")).setAsFloat(codigo.asFloat());
+  p->open();
+  if (!p->isEmpty()) {
+    nome.setAsString(p->fieldByName(QStringLiteral("NOME")).asString());
+    const double idEntidade = p->fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat();
+    Q_NotaFiscal.fieldByName(QStringLiteral("ID_ENTIDADE")).setAsFloat(idEntidade);
+    if (zelta::data::EntidadeAtiva(idEntidade) != 1) {
+      zelta::ui::dialogs().error(QStringLiteral("Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+      zelta::Abort();
+    }
+  } else {
+    zelta::ui::dialogs().information(QStringLiteral("O Código selecionado não é um pecuarista válido! "));
+    if (DBEdit2->isVisible()) DBEdit2->setFocus(Qt::OtherFocusReason);
+    nome.clear();
+    // The producer is unknown: the entity of another code must not stay behind.
+    Q_NotaFiscal.fieldByName(QStringLiteral("ID_ENTIDADE")).clear();
+    return;
+  }
+  if (Q_NotaFiscal.inserting() && codigo.asFloat() != vPecuaristaOld) {
+    auto pr = consulta("propriedade_pecuarista");
+    pr->paramByName(QStringLiteral("codigo_entidade")).setAsFloat(codigo.asFloat());
+    pr->paramByName(QStringLiteral("id_propriedade_rural")).clear(zelta::db::ParamType::Float);
+    pr->open();
+    if (!pr->isEmpty()) {
+      Q_NotaFiscal.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).setAsFloat(pr->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat());
+      Q_NotaFiscal.fieldByName(QStringLiteral("Propriedade Rural")).setAsString(pr->fieldByName(QStringLiteral("DESCRICAO")).asString());
+    } else {
+      zelta::ui::dialogs().information(QStringLiteral("Não existe Propriedade Rural cadastrada para o Pecuarista! "));
+      if (DBEdit2->isVisible()) DBEdit2->setFocus(Qt::OtherFocusReason);
+      nome.clear();
+      Q_NotaFiscal.fieldByName(QStringLiteral("Propriedade Rural")).clear();
+      Q_NotaFiscal.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).clear();
+    }
+  }
+}
+
+void TF_OrdemCompraDetalheNFP::DBEdit3Exit() {
+  if (!Q_NotaFiscal.active() || Q_NotaFiscal.isEmpty()) return;
+  if (codigoVazio(QStringLiteral("ID_PROPRIEDADE_RURAL"))) return;
+  Field& nome = Q_NotaFiscal.fieldByName(QStringLiteral("Propriedade Rural"));
+  // Only a property of the document's producer has a name here; none while the producer is unknown.
+  if (codigoVazio(QStringLiteral("ID_ENTIDADE"))) {
+    nome.clear();
+    return;
+  }
+  auto p = consulta("propriedade");
+  p->paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(Q_NotaFiscal.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat());
+  p->paramByName(QStringLiteral("id_entidade")).setAsFloat(Q_NotaFiscal.fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat());
+  p->open();
+  if (p->isEmpty()) nome.clear();
+  else nome.setAsString(p->fieldByName(QStringLiteral("DESCRICAO")).asString());
+}
+
+void TF_OrdemCompraDetalheNFP::DBEdit7Exit() {
+  if (!Q_NotaFiscal.active() || Q_NotaFiscal.isEmpty()) return;
+  Field& nome = Q_NotaFiscal.fieldByName(QStringLiteral("Descrição Natureza Operação"));
+  if (codigoVazio(QStringLiteral("Código Natureza Operação"))) {
+    nome.clear();
+    return;
+  }
+  auto n = consulta("natureza");
+  n->paramByName(QStringLiteral("codigo_natureza_operacao")).setAsFloat(Q_NotaFiscal.fieldByName(QStringLiteral("Código Natureza Operação")).asFloat());
+  n->open();
+  if (n->isEmpty()) nome.clear();
+  else nome.setAsString(n->fieldByName(QStringLiteral("NOME")).asString());
+}
+
+void TF_OrdemCompraDetalheNFP::DBLookupComboBox1Exit() {
+  if (!Q_NotaFiscal.editing()) return;
+  const Field& modelo = Q_NotaFiscal.fieldByName(QStringLiteral("MODELO_DOCUMENTO_FISCAL"));
+  const int m = modelo.isNull() ? 0 : static_cast<int>(modelo.asInteger());
+  Field& especie = Q_NotaFiscal.fieldByName(QStringLiteral("ESPECIE"));
+  if (m == 5) {
+    especie.setAsString(QStringLiteral("NFe"));
+    habilitaChave(true, true);
+    return;
+  }
+  especie.setAsString(m == 6 ? QStringLiteral("NF") : m == 7 ? QStringLiteral("GTA") : QStringLiteral("NFP"));
+  Q_NotaFiscal.fieldByName(QStringLiteral("CHAVE_ACESSO")).clear();
+  habilitaChave(false, false);
+}
+
+void TF_OrdemCompraDetalheNFP::DBETimbradoExit() {
+  if (!Q_NotaFiscal.editing()) return;
+  Field& numero = Q_NotaFiscal.fieldByName(QStringLiteral("NUMERO_TIMBRADO"));
+  if (numero.asString().trimmed().isEmpty()) {
+    Q_NotaFiscal.fieldByName(QStringLiteral("ID_CONTROLE_TIMBRADO")).clear();
+    Q_NotaFiscal.fieldByName(QStringLiteral("DATA_VALIDADE")).clear();
+    return;
+  }
+  auto t = consulta("timbrado");
+  t->paramByName(QStringLiteral("id_entidade")).setAsFloat(Q_NotaFiscal.fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat());
+  t->paramByName(QStringLiteral("numero_timbrado")).setAsString(numero.asString());
+  if (!codigoVazio(QStringLiteral("ID_ENTIDADE"))) t->open();
+  if (!t->active() || t->isEmpty()) {
+    zelta::ui::dialogs().error(QStringLiteral("Número Timbrado inválido ou não cadastrado! Por favor, verifique!"));
+    zelta::Abort();
+  }
+  Q_NotaFiscal.fieldByName(QStringLiteral("ID_CONTROLE_TIMBRADO")).setAsFloat(t->fieldByName(QStringLiteral("id_controle_timbrado")).asFloat());
+  Q_NotaFiscal.fieldByName(QStringLiteral("DATA_VALIDADE")).setAsDateTime(t->fieldByName(QStringLiteral("data_validade")).asDateTime());
+}
+
+void TF_OrdemCompraDetalheNFP::SpeedButton3Click() {
+  std::unique_ptr<zelta::framework::TF_PesquisaGlobal5> own;
+  const QVariant codigo = pesquisa(own).Open(statement("pesquisa_pecuarista"), 1, 2, 3, zelta::framework::pgWordSearch, {});
+  if (codigo.isNull()) return;
+  if (!Q_NotaFiscal.editing()) Q_NotaFiscal.edit();
+  Q_NotaFiscal.fieldByName(QStringLiteral("Código Pecuarista")).setValue(codigo);
+  DBEdit2Exit();
+}
+
+void TF_OrdemCompraDetalheNFP::SpeedButton12Click() {
+  if (codigoVazio(QStringLiteral("ID_ENTIDADE"))) return;  // no producer, no properties to offer
+  std::unique_ptr<zelta::framework::TF_PesquisaGlobal5> own;
+  // The entity id is a number of our own, written as a whole number.
+  const QString sql = statement("pesquisa_propriedade")
+                          .replace(QStringLiteral("-1 /* entidade */"),
+                                   QString::number(Q_NotaFiscal.fieldByName(QStringLiteral("ID_ENTIDADE")).asInteger()));
+  const QVariant id = pesquisa(own).Open(sql, 1, 1, 3, zelta::framework::pgWordSearch, {});
+  if (id.isNull()) return;
+  if (!Q_NotaFiscal.editing()) Q_NotaFiscal.edit();
+  Q_NotaFiscal.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).setValue(id);
+  DBEdit3Exit();
+}
+
+void TF_OrdemCompraDetalheNFP::SpeedButton1Click() {
+  std::unique_ptr<zelta::framework::TF_PesquisaGlobal5> own;
+  const QVariant codigo = pesquisa(own).Open(statement("pesquisa_natureza"), 1, 2, 3, zelta::framework::pgWordSearch, {});
+  if (codigo.isNull()) return;
+  if (!Q_NotaFiscal.editing()) Q_NotaFiscal.edit();
+  Q_NotaFiscal.fieldByName(QStringLiteral("Código Natureza Operação")).setValue(codigo);
+  DBEdit7Exit();
+}
+
+// --- tax -------------------------------------------------------------------------------------
+
+bool TF_OrdemCompraDetalheNFP::VerificaTributacao() {
+  if (codigoVazio(QStringLiteral("ID_PROPRIEDADE_RURAL")) || codigoVazio(QStringLiteral("Código Natureza Operação"))) return false;
+  Q_Verifica_tributacao.close();
+  Q_Verifica_tributacao.paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(Q_NotaFiscal.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat());
+  Q_Verifica_tributacao.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(CODIGO_EMPRESA);
+  Q_Verifica_tributacao.paramByName(QStringLiteral("codigo_natureza_operacao")).setAsString(
+      QString::number(Q_NotaFiscal.fieldByName(QStringLiteral("Código Natureza Operação")).asInteger()));
+  Q_Verifica_tributacao.open();
+  return !Q_Verifica_tributacao.isEmpty() && Q_Verifica_tributacao.fieldByName(QStringLiteral("codigo_tipo_tributacao")).asFloat() == 1;
+}
+
+Decimal TF_OrdemCompraDetalheNFP::Valor_ICMS(const Decimal& valorTotal, const Decimal& aliquota) {
+  auto q = consulta("valor_icms");
+  q->paramByName(QStringLiteral("valor_total")).setAsString(valorTotal.toString());
+  q->paramByName(QStringLiteral("aliquota")).setAsString(aliquota.toString());
+  q->open();
+  if (q->isEmpty()) return {};
+  return dec(q->fieldByName(QStringLiteral("valor")));
+}
+
+// --- saving and deleting ---------------------------------------------------------------------
+
+void TF_OrdemCompraDetalheNFP::Q_NotaFiscalBeforePost(Query& q) {
+  auto& d = zelta::ui::dialogs();
+  // 1. The property belongs to the producer.
+  auto pr = consulta("propriedade_pecuarista");
+  pr->paramByName(QStringLiteral("codigo_entidade")).setAsFloat(q.fieldByName(QStringLiteral("Código Pecuarista")).asFloat());
+  pr->paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(q.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat());
+  if (!codigoVazio(QStringLiteral("Código Pecuarista")) && !codigoVazio(QStringLiteral("ID_PROPRIEDADE_RURAL"))) pr->open();
+  if (!pr->active() || pr->isEmpty()) {
+    d.information(QStringLiteral("Propriedade Rural inválida para o Pecuarista informado ! "));
+    q.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).clear();
+    zelta::Abort();
+  }
+  // 2-4. Model, number and value.
+  if (q.fieldByName(QStringLiteral("MODELO_DOCUMENTO_FISCAL")).isNull()) {
+    d.information(QStringLiteral("O modelo do documento fiscal deve ser informado ! "));
+    zelta::Abort();
+  }
+  if (q.fieldByName(QStringLiteral("Número Nota Fiscal")).isNull()) {
+    d.information(QStringLiteral("O número do documento fiscal deve ser informado ! "));
+    zelta::Abort();
+  }
+  if (q.fieldByName(QStringLiteral("Valor Total")).isNull()) {
+    d.information(QStringLiteral("O valor do documento fiscal deve ser informado ! "));
+    zelta::Abort();
+  }
+  // 5. An ICMS group for the nature and the property's region.
+  const QString natureza = QString::number(q.fieldByName(QStringLiteral("Código Natureza Operação")).asInteger());
+  auto g = consulta("grupo_icms");
+  g->paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(q.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat());
+  g->paramByName(QStringLiteral("codigo_natureza_operacao")).setAsFloat(q.fieldByName(QStringLiteral("Código Natureza Operação")).asFloat());
+  g->paramByName(QStringLiteral("codigo_empresa")).setAsFloat(CODIGO_EMPRESA);
+  g->open();
+  if (g->isEmpty()) {
+    d.information(QStringLiteral("Grupo de ICMS não cadastrado para Natureza Operação ") + natureza +
+                  QStringLiteral(" e região da propriedade rural! Verifique o cadastro de Grupo de ICMS. "));
+    zelta::Abort();
+  }
+  // 6. An operation that is not taxed carries no ICMS.
+  if (!VerificaTributacao() && !DBEdit7->isReadOnly())
+    for (const char* f : {"BASE_CALCULO_ICMS", "Alíquota ICMS", "Valor Icms"}) q.fieldByName(QString::fromUtf8(f)).setAsFloat(0);
+  // 7. The electronic invoice's access key against the registry and the typed document.
+  if (q.fieldByName(QStringLiteral("ESPECIE")).asString() == QLatin1String("NFe")) {
+    const QString chave = q.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString().trimmed();
+    if (chave.isEmpty()) {
+      d.information(QStringLiteral("A chave de acesso deve ser informada quando espécie for NFe! "));
+      zelta::Abort();
+    }
+    auto c = consulta("chave_documentos");
+    c->paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(q.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat());
+    c->open();
+    const QString emitente = chave.mid(6, 14);
+    const QString cpfCnpj = c->isEmpty() ? QString() : c->fieldByName(QStringLiteral("cpf_cnpj")).asString();
+    bool confere = false;
+    if (!c->isEmpty()) {
+      const auto mesmo = [&](const QString& doc) {
+        const QString t = doc.trimmed();
+        return !t.isEmpty() && zelta::data::PreencheZerosEsquerda(t, 14) == emitente;
+      };
+      const Field& cnpjPropriedade = c->fieldByName(QStringLiteral("cnpj_propriedade"));
+      confere = mesmo(cpfCnpj) ||
+                (cnpjPropriedade.asFloat() != 0 && mesmo(QString::number(cnpjPropriedade.asInteger()))) ||
+                mesmo(c->fieldByName(QStringLiteral("cnpj_pecuarista")).asString()) ||
+                mesmo(c->fieldByName(QStringLiteral("cnpj_entidade")).asString());
+    }
+    if (!confere) {
+      d.error(QStringLiteral("O CNPJ ") + emitente +
+              QStringLiteral(" informado na chave de acesso diverge do CNPJ/CPF cadastrado na Propriedade rural ou Entidade ") +
+              cpfCnpj + QStringLiteral(" !"));
+      zelta::Abort();
+    }
+    const QString mensagem = zelta::data::ValidaChaveAcesso(
+        chave, static_cast<int>(c->fieldByName(QStringLiteral("codigo_orgao_sefaz")).asInteger()), cpfCnpj,
+        QDateTime(DBDateEditEmissao->date().isValid() ? DBDateEditEmissao->date()
+                                                      : q.fieldByName(QStringLiteral("Data Emissão")).asDateTime().date(),
+                  QTime(0, 0)),
+        55,
+        q.fieldByName(QStringLiteral("Serie Nota Fiscal")).asString().trimmed().toInt(),
+        q.fieldByName(QStringLiteral("Número Nota Fiscal")).asInteger(), QString());
+    if (!mensagem.trimmed().isEmpty()) {
+      d.error(mensagem);
+      zelta::Abort();
+    }
+  }
+  // 8. The printed-invoice authorisation (Paraguay).
+  if (paraguai_) {
+    if (q.fieldByName(QStringLiteral("NUMERO_TIMBRADO")).asString().trimmed().isEmpty()) {
+      d.error(QStringLiteral("O Número do Timbrado não foi informado! Por favor, verifique!"));
+      zelta::Abort();
+    }
+    DBETimbradoExit();
+    const QDate emissao = q.fieldByName(QStringLiteral("Data Emissão")).asDateTime().date();
+    const QDateTime validade = q.fieldByName(QStringLiteral("DATA_VALIDADE")).asDateTime();
+    if (validade.isValid() && emissao > validade.date()) {
+      d.error(QStringLiteral("A Data de Emissão da Nota (") + zelta::formatDateTime(QStringLiteral("dd/mm/yyyy"), QDateTime(emissao, QTime(0, 0))) +
+              QStringLiteral(") é Maior que a Data de Validade (") + zelta::dateTimeToStr(validade) +
+              QStringLiteral(") do Número do Timbrado! Por favor, verifique!"));
+      zelta::Abort();
+    }
+  }
+  // 9. An inactive producer.
+  if (!codigoVazio(QStringLiteral("ID_ENTIDADE")) &&
+      zelta::data::EntidadeAtiva(q.fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat()) != 1) {
+    d.error(QStringLiteral("Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+    zelta::Abort();
+  }
+}
+
+void TF_OrdemCompraDetalheNFP::Q_NotaFiscalBeforeDelete(Query& q) {
+  auto i = consulta("existem_itens");
+  i->paramByName(QStringLiteral("id_nota_fiscal_produtor")).setAsFloat(q.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).asFloat());
+  i->open();
+  if (!i->isEmpty()) {
+    zelta::ui::dialogs().error(QStringLiteral("Não é possível excluir esta nota pois existem itens informados na mesma! Por favor, exclua-os e tente novamente!"));
+    zelta::Abort();
+  }
+}
+
+// --- totals ----------------------------------------------------------------------------------
+
+void TF_OrdemCompraDetalheNFP::validaValoresNota(double idNotaFiscalProdutor) {
+  auto t = consulta("totais");
+  t->paramByName(QStringLiteral("id_nota_fiscal_produtor")).setAsFloat(idNotaFiscalProdutor);
+  t->open();
+  if (t->isEmpty() || t->fieldByName(QStringLiteral("ITENS")).asFloat() == 0) return;
+  const Decimal nota = Decimal::fromString(t->fieldByName(QStringLiteral("VALOR_TOTAL")).asString());
+  const Decimal itens = Decimal::fromString(t->fieldByName(QStringLiteral("VALOR_ITENS")).asString());
+  if (nota == itens) return;
+  zelta::ui::dialogs().information(QStringLiteral("O Total dos Itens (R$ ") + zelta::formatFloat(QStringLiteral("0.00"), itens.toDouble()) +
+                                   QStringLiteral(") não confere com o Valor Total da Nota (R$ ") +
+                                   zelta::formatFloat(QStringLiteral("0.00"), nota.toDouble()) + QStringLiteral(")! "));
+  MainTable = &Q_NotaFiscal;
+  if (Q_NotaFiscal.active() && !Q_NotaFiscal.isEmpty() && !Q_NotaFiscal.editing()) Q_NotaFiscal.edit();
+  zelta::Abort();
+}
+
+void TF_OrdemCompraDetalheNFP::escreveTotais() {
+  Decimal valor, base, icms, aliquota;
+  Query& i = Q_ItemNotaFiscal;
+  if (i.active()) {
+    const int fValor = i.fieldByName(QStringLiteral("Valor Total")).index();
+    const int fBase = i.fieldByName(QStringLiteral("BASE_CALCULO_ICMS")).index();
+    const int fIcms = i.fieldByName(QStringLiteral("VALOR_ICMS")).index();
+    const int fAliquota = i.fieldByName(QStringLiteral("ALIQUOTA_ICMS")).index();
+    for (int r = 0; r < i.recordCount(); ++r) {
+      valor += Decimal::fromVariant(i.valueAt(r, fValor));
+      base += Decimal::fromVariant(i.valueAt(r, fBase));
+      icms += Decimal::fromVariant(i.valueAt(r, fIcms));
+      aliquota = Decimal::fromVariant(i.valueAt(r, fAliquota));  // the last item's rate
+    }
+  }
+  MainTable = &Q_NotaFiscal;
+  if (!Q_NotaFiscal.editing()) Q_NotaFiscal.edit();
+  setDec(Q_NotaFiscal.fieldByName(QStringLiteral("Valor Total")), valor);
+  setDec(Q_NotaFiscal.fieldByName(QStringLiteral("BASE_CALCULO_ICMS")), base);
+  setDec(Q_NotaFiscal.fieldByName(QStringLiteral("Alíquota ICMS")), aliquota);
+  setDec(Q_NotaFiscal.fieldByName(QStringLiteral("Valor Icms")), icms);
+}
+
+void TF_OrdemCompraDetalheNFP::RecalculaTotaisNota() {
+  escreveTotais();
+  Grava();
+  Altera();
+}
+
+void TF_OrdemCompraDetalheNFP::gravaNotaAntes() {
+  MainTable = &Q_NotaFiscal;
+  if (Q_NotaFiscal.editing() || Q_NotaFiscal.cachePending()) {
+    Grava();
+    Altera();
+  }
+}
+
+// --- items -----------------------------------------------------------------------------------
+
+void TF_OrdemCompraDetalheNFP::Q_ItemNotaFiscalNewRecord(Query& q) {
+  q.fieldByName(QStringLiteral("ID_ITEM_NOTA_FISCAL_PRODUTOR")).setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("zelta_pec.sq_item_nota_fiscal_produtor")));
+  q.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).setAsFloat(idNota_);
+  for (const char* f : {"BASE_CALCULO_ICMS", "ALIQUOTA_ICMS", "VALOR_ICMS"}) q.fieldByName(QString::fromUtf8(f)).setAsFloat(0);
+}
+
+void TF_OrdemCompraDetalheNFP::SpeedButton14Click(QObject* sender) {
+  if (!SpeedButton14->isEnabled() && !SpeedButton15->isEnabled() && !SpeedButton16->isEnabled()) return;
+  const bool incluir = sender == SpeedButton14 || sender == Adiciona1;
+  const bool excluir = sender == SpeedButton16 || sender == Exclui1;
+  if (!incluir && Q_ItemNotaFiscal.isEmpty()) return;  // nothing to change or delete
+  // The document row must exist before its items.
+  gravaNotaAntes();
+  auto item = std::make_unique<TF_OrdemCompraDetalheNFPItem>(this);
+  // Every saved item rewrites the document's totals in the same transaction.
+  item->OnCommit = [this](bool) {
+    escreveTotais();
+    Q_NotaFiscal.post();
+    Q_NotaFiscal.applyUpdates();
+  };
+  auto depois = [this] {
+    // The grid shows what the database holds, and the document its sums.
+    Q_ItemNotaFiscal.cancelUpdates();
+    Q_ItemNotaFiscal.close();
+    Q_ItemNotaFiscal.open();
+    MainTable = &Q_NotaFiscal;
+    if (Q_NotaFiscal.cachePending()) {
+      escreveTotais();
+      Grava();
+    }
+    if (!Q_NotaFiscal.editing()) Altera();
+  };
+  try {
+    if (incluir) item->NovoRegistro(Q_ItemNotaFiscal);
+    else if (excluir) item->ExcluiRegistro(Q_ItemNotaFiscal, true);
+    else item->AlteraRegistro(Q_ItemNotaFiscal);
+  } catch (...) {
+    MainTable = &Q_NotaFiscal;
+    depois();
+    throw;
+  }
+  depois();
+}
+
+void TF_OrdemCompraDetalheNFP::SpeedButton7Click() {
+  if (PageControl1->currentWidget() != TabItens) return;
+  gravaNotaAntes();
+  if (Q_Parametro.isEmpty() || Q_Parametro.fieldByName(QStringLiteral("itens_recebido_automatico")).asFloat() != 1) return;
+  if (!Q_ItemNotaFiscal.isEmpty()) return;
+  zelta::db::Database& db = *Q_NotaFiscal.database();
+  db.startTransaction();
+  try {
+    // The document is locked inside the writing transaction and its items counted after the lock
+    // is held (a statement of its own, so it sees what another workstation committed meanwhile):
+    // a second workstation pressing the button at the same time waits here and then finds them.
+    db.exec(QStringLiteral("SET LOCAL lock_timeout = '15s'"));
+    auto trava = consulta("trava_nota");
+    trava->paramByName(QStringLiteral("id_nota_fiscal_produtor")).setAsFloat(idNota_);
+    trava->open();
+    auto itens = consulta("existem_itens");
+    itens->paramByName(QStringLiteral("id_nota_fiscal_produtor")).setAsFloat(idNota_);
+    if (!trava->isEmpty()) itens->open();
+    if (!trava->isEmpty() && itens->isEmpty()) {
+      auto gera = consulta("gerar_itens");
+      gera->paramByName(QStringLiteral("p_id_recebimento_gado")).setAsFloat(ID_RECEBIMENTO_GADO);
+      gera->paramByName(QStringLiteral("p_id_nota_fiscal_produtor")).setAsFloat(idNota_);
+      gera->open();
+    }
+    db.commit();
+  } catch (...) {
+    if (db.inTransaction()) db.rollback();
+    throw;
+  }
+  Q_ItemNotaFiscal.close();
+  Q_ItemNotaFiscal.open();
+}
+
+// --- certificates ----------------------------------------------------------------------------
+
+void TF_OrdemCompraDetalheNFP::Q_AtestadoSanitarioNewRecord(Query& q) {
+  q.fieldByName(QStringLiteral("ID_ATESTADO_SANITARIO")).setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("ZELTA_PEC.SQ_ATESTADO_SANITARIO")));
+  q.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).setAsFloat(idNota_);
+}
+
+void TF_OrdemCompraDetalheNFP::gravaAtestados() {
+  zelta::db::Database& db = *Q_AtestadoSanitario.database();
+  const bool propria = !db.inTransaction();
+  if (propria) db.startTransaction();
+  try {
+    Q_AtestadoSanitario.applyUpdates();
+    if (propria) db.commit();
+  } catch (...) {
+    if (propria && db.inTransaction()) db.rollback();
+    throw;
+  }
+  Q_AtestadoSanitario.commitUpdates();
+}
+
+void TF_OrdemCompraDetalheNFP::Q_AtestadoSanitarioAfterPost(Query&) { gravaAtestados(); }
+
+void TF_OrdemCompraDetalheNFP::SpeedButton2Click() {
+  // A certificate belongs to a saved document.
+  gravaNotaAntes();
+  Ds_AtestadoSanitario.autoEdit = true;
+  Q_AtestadoSanitario.append();
+  DBGrid2->setFocus(Qt::OtherFocusReason);
+  if (DBGrid2->model() && Q_AtestadoSanitario.recNo() >= 0)
+    DBGrid2->setCurrentIndex(DBGrid2->model()->index(Q_AtestadoSanitario.recNo(), 1));
+}
+
+void TF_OrdemCompraDetalheNFP::SpeedButton4Click() {
+  if (Q_AtestadoSanitario.active() && !Q_AtestadoSanitario.isEmpty()) {
+    Ds_AtestadoSanitario.autoEdit = true;
+    Q_AtestadoSanitario.edit();
+  } else {
+    Ds_AtestadoSanitario.autoEdit = false;
+  }
+  DBGrid2->setFocus(Qt::OtherFocusReason);
+  if (DBGrid2->model() && Q_AtestadoSanitario.recNo() >= 0)
+    DBGrid2->setCurrentIndex(DBGrid2->model()->index(Q_AtestadoSanitario.recNo(), 1));
+}
+
+void TF_OrdemCompraDetalheNFP::SpeedButton5Click() {
+  if (Q_AtestadoSanitario.editing()) {
+    Q_AtestadoSanitario.updateRecord();
+    Q_AtestadoSanitario.post();
+  }
+  Ds_AtestadoSanitario.autoEdit = false;
+}
+
+void TF_OrdemCompraDetalheNFP::SpeedButton6Click() {
+  if (!Q_AtestadoSanitario.active() || Q_AtestadoSanitario.isEmpty()) return;
+  if (Q_AtestadoSanitario.editing()) Q_AtestadoSanitario.cancel();
+  if (Q_AtestadoSanitario.isEmpty()) return;
+  Q_AtestadoSanitario.deleteRecord();
+  gravaAtestados();
+  Ds_AtestadoSanitario.autoEdit = false;
+}
+
+// --- closing and "&Novo" ---------------------------------------------------------------------
+
+bool TF_OrdemCompraDetalheNFP::FormCloseQuery() {
+  MainTable = &Q_NotaFiscal;
+  if (!TCF_OrdemCompraDetalheNFP::FormCloseQuery()) return false;
+  // A document shown read-only cannot be corrected here, so it is not held back.
+  if (!somenteLeitura_ && !NO_Update) validaValoresNota(idNota_);
+  return true;
+}
+
+void TF_OrdemCompraDetalheNFP::B_NovoClick() {
+  MainTable = &Q_NotaFiscal;
+  ExecutaOnExit();
+  Grava();
+  // The document just saved must add up before another is started; on a mismatch the screen
+  // stays on it, with its own items.
+  validaValoresNota(idNota_);
+  try {
+    Novo();
+  } catch (...) {
+    if (!Q_NotaFiscal.editing() && !Q_NotaFiscal.isEmpty()) Altera();
+    throw;
+  }
+  if (OnShow) OnShow();
+  if (DBLookupComboBox1->isEnabled() && DBLookupComboBox1->isVisible()) DBLookupComboBox1->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace zelta::producer_invoice

@@ -1,0 +1,218 @@
+#include "producer_invoice/u_ordem_compra_detalhe_nfp_item.h"
+
+#include <memory>
+#include <QFile>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "framework/app_database.h"
+#include "framework/pesquisa_global5.h"
+#include "platform/core/abort.h"
+#include "platform/db/query.h"
+#include "platform/ui/actions.h"
+#include "platform/ui/db_edit.h"
+#include "platform/ui/db_text.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/speed_button.h"
+#include "producer_invoice/u_ordem_compra_detalhe_nfp.h"
+
+namespace zelta::producer_invoice {
+
+using zelta::Decimal;
+using zelta::db::Field;
+using zelta::db::Query;
+
+namespace {
+
+Decimal dec(const Field& f) { return Decimal::fromVariant(f.value()); }
+void setDec(Field& f, const Decimal& d) { f.setAsFloat(d.toDouble()); }
+
+class F3Search : public QObject {
+public:
+  F3Search(QWidget* field, QAbstractButton* button) : QObject(field), button_(button) { field->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3) {
+      if (button_->isEnabled()) button_->click();
+      return true;
+    }
+    return false;
+  }
+
+private:
+  QAbstractButton* button_;
+};
+
+}  // namespace
+
+std::optional<Decimal> TF_OrdemCompraDetalheNFPItem::unitario(const Decimal& valor, const Decimal& quantidade) {
+  if (quantidade.isZero()) return std::nullopt;
+  return valor.divided(quantidade, 2, Decimal::Rounding::HalfEven);
+}
+
+TF_OrdemCompraDetalheNFPItem::TF_OrdemCompraDetalheNFPItem(TF_OrdemCompraDetalheNFP* nota)
+    : TF_DetailGrid5(nota), DS_Item(&nota->Q_ItemNotaFiscal, this, QStringLiteral("DS_Item")), nota_(nota) {
+  using namespace zelta::ui;
+  setObjectName(QStringLiteral("F_OrdemCompraDetalheNFPItem"));
+  setWindowTitle(QStringLiteral("Itens das Notas Fiscais dos Produtores"));
+  auto* g = new QGridLayout;
+  auto edit = [this](const char* name, const QString& field) {
+    auto* e = new DBEdit(Panel_Client, QString::fromLatin1(name));
+    e->bind(&DS_Item, field);
+    return e;
+  };
+  auto text = [this](const char* name, const QString& field) {
+    auto* t = new DBText(Panel_Client, QString::fromLatin1(name));
+    t->bind(&DS_Item, field);
+    t->setFrameShape(QFrame::StyledPanel);
+    return t;
+  };
+  DBEdit1 = edit("DBEdit1", QStringLiteral("Código"));
+  SpeedButton12 = new SpeedButton(Panel_Client, QStringLiteral("SpeedButton12"), QStyle::SP_FileDialogContentsView);
+  SpeedButton12->setToolTip(QStringLiteral("Pesquisa Código dos Produtos"));
+  SpeedButton12->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  DBText_Especie = text("DBText_Especie", QStringLiteral("Espécie"));
+  DBText_Especie->setMinimumWidth(220);
+  DBEdit2 = edit("DBEdit2", QStringLiteral("Quantidade"));
+  DBEdit3 = edit("DBEdit3", QStringLiteral("Valor Total"));
+  DBText_Unitario = text("DBText_Unitario", QStringLiteral("Unitário"));
+  DBText_Unitario->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  DBEdit9 = edit("DBEdit9", QStringLiteral("BASE_CALCULO_ICMS"));
+  DBEdit5 = edit("DBEdit5", QStringLiteral("ALIQUOTA_ICMS"));
+  DBEdit6 = edit("DBEdit6", QStringLiteral("VALOR_ICMS"));
+  DBEdit4 = edit("DBEdit4", QStringLiteral("OBSERVACAO"));
+  for (DBEdit* e : {DBEdit2, DBEdit3, DBEdit9, DBEdit5, DBEdit6}) e->setAlignment(Qt::AlignRight);
+  int row = 0;
+  auto line = [&](const QString& caption, QWidget* a, QWidget* b = nullptr, QWidget* c = nullptr) {
+    g->addWidget(new QLabel(caption, Panel_Client), row, 0);
+    g->addWidget(a, row, 1);
+    if (b) g->addWidget(b, row, 2);
+    if (c) g->addWidget(c, row, 3);
+    ++row;
+  };
+  line(QStringLiteral("Código"), DBEdit1, SpeedButton12, DBText_Especie);
+  line(QStringLiteral("Quantidade"), DBEdit2);
+  line(QStringLiteral("Valor Total"), DBEdit3);
+  line(QStringLiteral("Unitário"), DBText_Unitario);
+  line(QStringLiteral("Base Cálculo ICMS"), DBEdit9);
+  line(QStringLiteral("Alíquota ICMS"), DBEdit5);
+  line(QStringLiteral("Valor ICMS"), DBEdit6);
+  line(QStringLiteral("Observação"), DBEdit4);
+  g->addWidget(DBEdit4, row - 1, 1, 1, 3);
+  g->setColumnStretch(3, 1);
+  clientLayout()->addLayout(g);
+  clientLayout()->addStretch();
+  FirstTabField = DBEdit1;
+
+  DBEdit1->link->OnExit = [this](QWidget*) { DBEdit1Exit(); };
+  DBEdit3->link->OnEnter = [this](QWidget*) { v_ValorTotalOld = dec(DS_Item.dataSet()->fieldByName(QStringLiteral("Valor Total"))); };
+  DBEdit3->link->OnExit = [this](QWidget*) { DBEdit3Exit(); };
+  DBEdit9->link->OnEnter = [this](QWidget*) { v_BaseICMSOld = dec(DS_Item.dataSet()->fieldByName(QStringLiteral("BASE_CALCULO_ICMS"))); };
+  DBEdit9->link->OnExit = [this](QWidget*) { DBEdit9Exit(); };
+  DBEdit5->link->OnExit = [this](QWidget*) { DBEdit5Exit(); };
+  zelta::ui::onClicked(SpeedButton12, [this] { SpeedButton12Click(); });
+  new F3Search(DBEdit1, SpeedButton12);
+  resize(640, 330);
+}
+
+bool TF_OrdemCompraDetalheNFPItem::editando() const { return DS_Item.dataSet() && DS_Item.dataSet()->editing(); }
+
+void TF_OrdemCompraDetalheNFPItem::habilitaIcms(bool habilitar) {
+  for (zelta::ui::DBEdit* e : {DBEdit9, DBEdit5, DBEdit6}) {
+    e->setEnabled(habilitar);
+    TCF_OrdemCompraDetalheNFP::pinta(e, habilitar ? TCF_OrdemCompraDetalheNFP::corJanela() : TCF_OrdemCompraDetalheNFP::corMenu());
+  }
+}
+
+void TF_OrdemCompraDetalheNFPItem::FormShow() {
+  TF_DetailGrid5::FormShow();
+  Query& q = *DS_Item.dataSet();
+  v_ValorTotalNew = v_ValorTotalOld = dec(q.fieldByName(QStringLiteral("Valor Total")));
+  v_BaseICMSNew = v_BaseICMSOld = dec(q.fieldByName(QStringLiteral("BASE_CALCULO_ICMS")));
+  if (nota_->DBEdit7->isReadOnly()) return;  // the invoice is locked
+  if (nota_->VerificaTributacao()) {
+    habilitaIcms(true);
+  } else {
+    if (editando())
+      for (const char* f : {"BASE_CALCULO_ICMS", "ALIQUOTA_ICMS", "VALOR_ICMS"}) q.fieldByName(QString::fromUtf8(f)).setAsFloat(0);
+    habilitaIcms(false);
+  }
+}
+
+void TF_OrdemCompraDetalheNFPItem::DBEdit1Exit() {
+  Query& q = *DS_Item.dataSet();
+  Field& codigo = q.fieldByName(QStringLiteral("Código"));
+  Field& especie = q.fieldByName(QStringLiteral("Espécie"));
+  if (codigo.isNull() || codigo.asFloat() == 0) {
+    if (editando()) especie.clear();
+    return;
+  }
+  Query e(zelta::framework::appDatabase());
+  e.cachedUpdates = false;
+  e.loadSql(QStringLiteral(":/producer_invoice/ordem_compra_detalhe_nfp_especie.sql"));
+  e.paramByName(QStringLiteral("id_especie_gado")).setAsFloat(codigo.asFloat());
+  e.open();
+  const QString nome = e.isEmpty() ? QString() : e.fieldByName(QStringLiteral("descricao")).asString();
+  const bool ativo = !e.isEmpty() && e.fieldByName(QStringLiteral("ativo")).asFloat() != 0;
+  if (!ativo) {
+    zelta::ui::dialogs().information(QStringLiteral("Atenção! Esta espécie ") + nome + QStringLiteral(" está inativado no sistema!"));
+    if (editando()) especie.clear();
+    if (DBEdit1->isVisible() && DBEdit1->isEnabled()) DBEdit1->setFocus(Qt::OtherFocusReason);
+    zelta::Abort();
+  }
+  if (editando()) especie.setAsString(nome);
+}
+
+void TF_OrdemCompraDetalheNFPItem::DBEdit3Exit() {
+  Query& q = *DS_Item.dataSet();
+  const Decimal valor = dec(q.fieldByName(QStringLiteral("Valor Total")));
+  if (editando()) {
+    // No heads, no unit price: the field is left as it is.
+    if (const auto u = unitario(valor, dec(q.fieldByName(QStringLiteral("Quantidade")))))
+      setDec(q.fieldByName(QStringLiteral("Unitário")), *u);
+  }
+  const bool tributado = nota_->DBEdit7->isReadOnly() || nota_->VerificaTributacao();
+  if (!tributado) {
+    if (editando())
+      for (const char* f : {"BASE_CALCULO_ICMS", "ALIQUOTA_ICMS", "VALOR_ICMS"}) q.fieldByName(QString::fromUtf8(f)).setAsFloat(0);
+    habilitaIcms(false);
+  }
+  v_ValorTotalNew = valor;
+  if (editando() && DBEdit9->isEnabled() && v_ValorTotalNew != v_ValorTotalOld) {
+    setDec(q.fieldByName(QStringLiteral("BASE_CALCULO_ICMS")), valor);
+    setDec(q.fieldByName(QStringLiteral("VALOR_ICMS")), nota_->Valor_ICMS(valor, dec(q.fieldByName(QStringLiteral("ALIQUOTA_ICMS")))));
+  }
+}
+
+void TF_OrdemCompraDetalheNFPItem::DBEdit9Exit() {
+  Query& q = *DS_Item.dataSet();
+  v_BaseICMSNew = dec(q.fieldByName(QStringLiteral("BASE_CALCULO_ICMS")));
+  if (editando() && v_BaseICMSNew != v_BaseICMSOld)
+    setDec(q.fieldByName(QStringLiteral("VALOR_ICMS")), nota_->Valor_ICMS(v_BaseICMSNew, dec(q.fieldByName(QStringLiteral("ALIQUOTA_ICMS")))));
+}
+
+void TF_OrdemCompraDetalheNFPItem::DBEdit5Exit() {
+  Query& q = *DS_Item.dataSet();
+  if (editando())
+    setDec(q.fieldByName(QStringLiteral("VALOR_ICMS")),
+           nota_->Valor_ICMS(dec(q.fieldByName(QStringLiteral("BASE_CALCULO_ICMS"))), dec(q.fieldByName(QStringLiteral("ALIQUOTA_ICMS")))));
+}
+
+void TF_OrdemCompraDetalheNFPItem::SpeedButton12Click() {
+  QFile f(QStringLiteral(":/producer_invoice/ordem_compra_detalhe_nfp_pesquisa_especie.sql"));
+  f.open(QIODevice::ReadOnly);
+  std::unique_ptr<zelta::framework::TF_PesquisaGlobal5> own;
+  zelta::framework::TF_PesquisaGlobal5* p = zelta::framework::F_PesquisaGlobal5;
+  if (!p) {
+    own = std::make_unique<zelta::framework::TF_PesquisaGlobal5>();
+    p = own.get();
+  }
+  const QVariant codigo = p->Open(QString::fromUtf8(f.readAll()), 1, 2, 3, zelta::framework::pgWordSearch, {});
+  if (codigo.isNull()) return;
+  Query& q = *DS_Item.dataSet();
+  if (!q.editing()) q.edit();
+  q.fieldByName(QStringLiteral("Código")).setValue(codigo);
+  DBEdit1Exit();
+}
+
+}  // namespace zelta::producer_invoice

@@ -1,0 +1,280 @@
+// The invoice's items (the item dialog, the unit price and ICMS, the totals written back and
+// checked), the automatic items, and the sanitary certificates.
+#include "fixture.h"
+
+#include <libpq-fe.h>
+
+#include <chrono>
+#include <thread>
+
+#include <QAbstractItemModel>
+#include <QRegularExpression>
+
+#include "platform/core/decimal.h"
+#include "platform/ui/db_text.h"
+
+using namespace zelta::test;
+using zelta::Decimal;
+
+namespace {
+
+class InvoiceItemsTest : public InvoiceFormTest {
+protected:
+  // One item typed in the dialog: species, heads, value and, when given, the rate.
+  void incluiItem(const QString& especie, const QString& quantidade, const QString& valor, const QString& aliquota = {}) {
+    onItem = [=, this](TF_OrdemCompraDetalheNFPItem& d) {
+      digita(d.DBEdit1, especie);
+      digita(d.DBEdit2, quantidade);
+      if (!aliquota.isEmpty()) {
+        digita(d.DBEdit5, aliquota);
+        sai(d);
+      }
+      d.DBEdit3->setFocus(Qt::OtherFocusReason);
+      digita(d.DBEdit3, valor);
+      sai(d);
+      d.B_Grava->click();
+    };
+    form->SpeedButton14->click();
+  }
+  std::string nota(const char* columns) {
+    return scalar(std::string("SELECT ") + columns + " FROM zelta_pec.nota_fiscal_produtor WHERE id_nota_fiscal_produtor = " +
+                  std::to_string(static_cast<long long>(form->idNotaFiscal())));
+  }
+};
+
+}  // namespace
+
+TEST_F(InvoiceItemsTest, TheUnitPriceIsTheValueOverTheHeadsRoundedHalfToEven) {
+  struct Case {
+    const char* valor;
+    const char* quantidade;
+    const char* unitario;
+  } cases[] = {
+      {"1.000,00", "3", "333,33"}, {"0,25", "2", "0,12"}, {"0,75", "2", "0,38"},
+      {"5,35", "2", "2,68"},       // 2.675: a double would give 2.67
+      {"2,01", "2", "1,00"},       // 1.005: the half goes to the even cent
+  };
+  auto f = prepara();
+  onForm = [&] {
+    preencheNota();
+    for (const auto& c : cases) {
+      onItem = [&](TF_OrdemCompraDetalheNFPItem& d) {
+        digita(d.DBEdit1, "1");
+        digita(d.DBEdit2, c.quantidade);
+        d.DBEdit3->setFocus(Qt::OtherFocusReason);
+        digita(d.DBEdit3, c.valor);
+        sai(d);
+        EXPECT_EQ(d.DBText_Unitario->text(), c.unitario) << c.valor << " / " << c.quantidade;
+        // Not taxed inside the state: the ICMS fields stay 0 and closed.
+        EXPECT_FALSE(d.DBEdit9->isEnabled());
+        EXPECT_EQ(d.DS_Item.dataSet()->fieldByName("VALOR_ICMS").asFloat(), 0);
+        dialogs.answer(zelta::ui::Button::No);  // leave without saving the line
+        d.B_Sair->click();
+      };
+      f->SpeedButton14->click();
+    }
+  };
+  f->NovoRegistro(f->Q_NotaFiscal);
+  EXPECT_EQ(TF_OrdemCompraDetalheNFPItem::unitario(Decimal(10), Decimal()), std::nullopt);  // no heads, no price
+}
+
+TEST_F(InvoiceItemsTest, TaxedIcmsIsTruncatedOnTheExactProductAndATypedBaseIsKept) {
+  // From outside the state (nature 2101) the farm's region is taxed.
+  auto f = prepara(0, 1001, "GO");
+  onForm = [&] {
+    preencheNota();
+    onItem = [&](TF_OrdemCompraDetalheNFPItem& d) {
+      zelta::db::Query& q = *d.DS_Item.dataSet();
+      EXPECT_TRUE(d.DBEdit9->isEnabled());
+      digita(d.DBEdit1, "1");
+      digita(d.DBEdit2, "10");
+      digita(d.DBEdit5, "12");
+      sai(d);
+      d.DBEdit3->setFocus(Qt::OtherFocusReason);
+      digita(d.DBEdit3, "1.000,00");
+      sai(d);
+      EXPECT_EQ(q.fieldByName("BASE_CALCULO_ICMS").displayText(), "1.000,00");
+      EXPECT_EQ(q.fieldByName("VALOR_ICMS").displayText(), "120,00");
+      d.DBEdit9->setFocus(Qt::OtherFocusReason);
+      digita(d.DBEdit9, "999,99");
+      sai(d);
+      EXPECT_EQ(q.fieldByName("VALOR_ICMS").displayText(), "119,99");  // 119.9988 truncated
+      // Passing through the value without changing it leaves the typed base alone.
+      d.DBEdit3->setFocus(Qt::OtherFocusReason);
+      sai(d);
+      EXPECT_EQ(q.fieldByName("BASE_CALCULO_ICMS").displayText(), "999,99");
+      d.B_Grava->click();
+    };
+    f->SpeedButton14->click();
+  };
+  f->NovoRegistro(f->Q_NotaFiscal);
+  EXPECT_EQ(nota("base_calculo_icms || '|' || valor_icms || '|' || aliquota_icms"), "999.99|119.99|12.0000");
+  // Truncation, not rounding, on the exact numbers: 0.125 × 100 ÷ 100 and 2.675 stay below the cent.
+  EXPECT_EQ(f->Valor_ICMS(Decimal::fromString("2.675"), Decimal(100)).toString(2), "2.67");
+  EXPECT_EQ(f->Valor_ICMS(Decimal::fromString("1.005"), Decimal(100)).toString(2), "1.00");
+}
+
+TEST_F(InvoiceItemsTest, ItemsRewriteTheTotalsAndAWrongTotalKeepsTheScreenOnTheInvoice) {
+  const QString mismatch = "O Total dos Itens (R$ 1500,50) não confere com o Valor Total da Nota (R$ 1500,00)! ";
+  auto f = prepara(0, 1001, "GO");
+  onForm = [&] {
+    preencheNota("1777", "10,00");
+    incluiItem("1", "10", "1.000,00", "12");
+    incluiItem("2", "3", "500,50", "7");
+    EXPECT_EQ(f->Q_ItemNotaFiscal.recordCount(), 2);
+    EXPECT_EQ(nota("valor_total || '|' || base_calculo_icms || '|' || aliquota_icms || '|' || valor_icms"),
+              "1500.50|1500.50|7.0000|155.03");  // the last item's rate; 120.00 + 35.03
+    EXPECT_EQ(f->Q_NotaFiscal.fieldByName("Valor Total").displayText(), "1.500,50");
+    // The document's total typed wrong: saving and leaving is refused, the screen stays open.
+    digita(f->DBEdit4, "1.500,00");
+    f->B_Grava->click();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(dialogs.texts().value(0), mismatch);
+    // "&Novo" is refused too, and the screen stays on this invoice with its own items.
+    dialogs.clear();
+    const double id = f->idNotaFiscal();
+    f->B_Novo->click();
+    EXPECT_EQ(dialogs.texts(), QStringList{mismatch});
+    EXPECT_EQ(f->idNotaFiscal(), id);
+    EXPECT_EQ(f->Q_NotaFiscal.fieldByName("ID_NOTA_FISCAL_PRODUTOR").asFloat(), id);
+    EXPECT_EQ(f->Q_ItemNotaFiscal.recordCount(), 2);
+    EXPECT_TRUE(f->Q_NotaFiscal.editing());
+    // Corrected, "&Novo" starts the next invoice with an empty item list.
+    dialogs.clear();
+    digita(f->DBEdit4, "1.500,50");
+    f->B_Novo->click();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join("|").toStdString();
+    EXPECT_NE(f->idNotaFiscal(), id);
+    EXPECT_TRUE(f->Q_NotaFiscal.inserting());
+    EXPECT_EQ(f->Q_ItemNotaFiscal.recordCount(), 0);
+    dialogs.answer(zelta::ui::Button::No);  // the new invoice is dropped; one without items passes the check
+    f->B_Sair->click();
+    EXPECT_FALSE(f->isVisible());
+  };
+  f->NovoRegistro(f->Q_NotaFiscal);
+  EXPECT_EQ(scalar("SELECT valor_total FROM zelta_pec.nota_fiscal_produtor WHERE numero_nota_fiscal_produtor = 1777"), "1500.50");
+}
+
+TEST_F(InvoiceItemsTest, AutomaticItemsAreGeneratedOnceEvenFromTwoWorkstations) {
+  const std::string especiesRecebidas =
+      scalar("SELECT count(DISTINCT id_especie_gado) FROM zelta_pec.item_recebimento_gado WHERE id_recebimento_gado = 2001");
+  ASSERT_NE(especiesRecebidas, "0");
+  struct Case {
+    const char* nome;
+    int parametro;
+    bool outraEstacao;  // another workstation is adding an item while this one presses the button
+    std::string itens;
+  } cases[] = {
+      {"generated from the receipt", 1, false, especiesRecebidas},
+      {"parameter off", 0, false, "0"},
+      {"the other workstation's item is committed while this one waits", 1, true, "1"},
+  };
+  for (const auto& c : cases) {
+    db.exec("UPDATE zelta_pec.parametros SET itens_recebido_automatico = " + std::to_string(c.parametro));
+    auto f = prepara();
+    f->SetId_Recebimento_Gado(2001);
+    onForm = [&] {
+      preencheNota();
+      f->Grava();
+      f->Altera();
+      std::thread commitLater;
+      if (c.outraEstacao) {
+        // The other workstation holds the invoice while it writes its item, and commits only
+        // after this one has pressed the button and is waiting for the invoice.
+        PGconn* other = db.connect();
+        const std::string id = std::to_string(static_cast<long long>(f->idNotaFiscal()));
+        for (const std::string& sql :
+             {std::string("BEGIN"), "SELECT 1 FROM zelta_pec.nota_fiscal_produtor WHERE id_nota_fiscal_produtor = " + id + " FOR UPDATE",
+              "INSERT INTO zelta_pec.item_nota_fiscal_produtor (id_nota_fiscal_produtor, id_especie_gado, quantidade, valor)"
+              " VALUES (" + id + ", 5, 1, 1500.50)"}) {
+          PGresult* r = PQexec(other, sql.c_str());
+          EXPECT_NE(PQresultStatus(r), PGRES_FATAL_ERROR) << PQresultErrorMessage(r);
+          PQclear(r);
+        }
+        commitLater = std::thread([other] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(700));
+          PQclear(PQexec(other, "COMMIT"));
+        });
+      }
+      f->SpeedButton7->click();
+      if (commitLater.joinable()) commitLater.join();
+      f->SpeedButton7->click();  // a second press adds nothing
+      EXPECT_EQ(std::to_string(f->Q_ItemNotaFiscal.recordCount()), c.itens) << c.nome;
+    };
+    f->NovoRegistro(f->Q_NotaFiscal);
+    EXPECT_EQ(nota("(SELECT count(*) FROM zelta_pec.item_nota_fiscal_produtor i"
+                   " WHERE i.id_nota_fiscal_produtor = nota_fiscal_produtor.id_nota_fiscal_produtor)"),
+              c.itens)
+        << c.nome;
+  }
+}
+
+TEST_F(InvoiceItemsTest, CertificatesOfASavedInvoiceAreCommittedRowByRowAndNeedANumber) {
+  auto f = prepara();
+  onForm = [&] {
+    preencheNota();
+    f->PageControl1->setCurrentWidget(f->TabAtestados);
+    // Adding saves the new invoice first: the certificate has a document to belong to.
+    f->SpeedButton2->click();
+    EXPECT_EQ(nota("count(*)"), "1");
+    f->Q_AtestadoSanitario.fieldByName("NUMERO_ATESTADO").setAsString("GTA-MT 0999001");
+    f->SpeedButton5->click();
+    EXPECT_EQ(nota("(SELECT string_agg(numero_atestado, ',') FROM zelta_pec.atestado_sanitario a"
+                   " WHERE a.id_nota_fiscal_produtor = nota_fiscal_produtor.id_nota_fiscal_produtor)"),
+              "GTA-MT 0999001");
+    // Without a number the row is not saved, and nothing is said.
+    f->SpeedButton2->click();
+    f->SpeedButton5->click();
+    EXPECT_TRUE(f->Q_AtestadoSanitario.editing());
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join("|").toStdString();
+    f->Q_AtestadoSanitario.cancel();
+    // Changing and deleting are committed at once too.
+    f->Q_AtestadoSanitario.first();
+    f->SpeedButton4->click();
+    f->Q_AtestadoSanitario.fieldByName("NUMERO_ATESTADO").setAsString("GTA-MT 0999002");
+    f->SpeedButton5->click();
+    EXPECT_EQ(scalar("SELECT string_agg(numero_atestado, ',') FROM zelta_pec.atestado_sanitario WHERE numero_atestado LIKE 'GTA-MT 09990%'"),
+              "GTA-MT 0999002");
+    f->SpeedButton6->click();
+    EXPECT_EQ(scalar("SELECT count(*) FROM zelta_pec.atestado_sanitario WHERE numero_atestado LIKE 'GTA-MT 09990%'"), "0");
+    f->B_Grava->click();
+  };
+  f->NovoRegistro(f->Q_NotaFiscal);
+  EXPECT_FALSE(module.database().inTransaction());
+}
+
+TEST_F(InvoiceItemsTest, TheScreenShowsAnElectronicInvoiceWithItsItemsAndCertificate) {
+  auto f = prepara(0, 1001, "GO");
+  onForm = [&] {
+    escolheModelo(*f, 5);
+    preencheNota("12345", "1.500,50");
+    campo("Data Emissão").setAsDateTime(QDateTime(kEmissao, QTime(0, 0)));
+    campo("CHAVE_ACESSO").setAsString(kChaveCpf);
+    incluiItem("1", "10", "1.000,00", "12");
+    incluiItem("2", "3", "500,50", "7");
+    f->PageControl1->setCurrentWidget(f->TabAtestados);
+    f->SpeedButton2->click();
+    f->Q_AtestadoSanitario.fieldByName("NUMERO_ATESTADO").setAsString("GTA-MT 0458712");
+    f->SpeedButton5->click();
+    f->PageControl1->setCurrentWidget(f->TabItens);
+    QApplication::processEvents();
+    // The grid shows the lines with the money format, the unit price as the database rounds it.
+    QAbstractItemModel* m = f->DBGrid1->model();
+    ASSERT_EQ(m->rowCount(), 2);
+    EXPECT_EQ(m->index(1, 3).data().toString(), "166,83");   // 500.50 / 3
+    EXPECT_EQ(m->index(1, 4).data().toString(), "500,50");
+    EXPECT_EQ(m->index(1, 7).data().toString(), "35,03");
+    EXPECT_EQ(f->DBEdit10ChaveAcesso->text().remove(QRegularExpression("[^0-9]")), kChaveCpf);
+    const QImage shot = f->grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+    if (const QByteArray dir = qgetenv("ZELTA_SCREENSHOT_DIR"); !dir.isEmpty()) {
+      shot.save(QString::fromLocal8Bit(dir) + "/nota_fiscal_produtor.png");
+      f->PageControl1->setCurrentWidget(f->TabAtestados);
+      QApplication::processEvents();
+      f->grab().save(QString::fromLocal8Bit(dir) + "/nota_fiscal_produtor_atestados.png");
+    }
+    f->B_Grava->click();
+    EXPECT_FALSE(f->isVisible()) << dialogs.texts().join("|").toStdString();
+  };
+  f->NovoRegistro(f->Q_NotaFiscal);
+}
