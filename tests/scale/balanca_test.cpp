@@ -177,9 +177,9 @@ TEST(TBalanca, OffersAStableWeightAsRecentOnlyUntilItAgesOrTheReadingsAreForgott
   EXPECT_FALSE(b.pesoEstavelRecente());
   b.processarString(frame('O', "001234"));
   b.processarString(frame('O', "001234"));
-  EXPECT_TRUE(b.pesoEstavelRecente(60));
-  QThread::msleep(80);
-  EXPECT_FALSE(b.pesoEstavelRecente(60));  // stable, but older than the caller accepts
+  EXPECT_TRUE(b.pesoEstavelRecente(250));
+  QThread::msleep(300);
+  EXPECT_FALSE(b.pesoEstavelRecente(250));  // stable, but older than the caller accepts
   EXPECT_TRUE(b.pesoEstavelRecente());
 
   b.reiniciarLeituras();

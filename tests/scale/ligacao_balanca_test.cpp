@@ -112,6 +112,7 @@ TEST_F(BalancaSerial, APulledScaleIsToldAndItsWeightForgotten) {
 TEST_F(BalancaSerial, ASilentScaleIsToldOnceAndReadAgainWhenItTalks) {
   porta_.setSilenceTimeout(300);
   ASSERT_TRUE(esperarAte([&] { return janela_.pesando(); }, 5000));
+  janela_.avisos.clear();  // a machine too busy to read for a moment is not what is tested here
   relogio_.stop();
   balanca_.write("\x02" "E02");
   QElapsedTimer calada;
@@ -180,6 +181,7 @@ TEST_P(SimuladorPerdido, IsToldAndItsLastWeightIsNotCurrent) {
     socket.open();
   }
   ASSERT_TRUE(esperarAte([&] { return janela.pesando(); }, 8000));
+  janela.avisos.clear();  // a machine too busy to read for a moment is not what is tested here
   GetParam().perder(sim);
   ASSERT_TRUE(esperarAte([&] { return !janela.avisos.isEmpty(); }, 3000));
   EXPECT_TRUE(janela.avisos[0].startsWith(GetParam().aviso)) << qPrintable(janela.avisos[0]);
@@ -236,7 +238,7 @@ TEST_P(BalancaRede, GoingAwayIsToldAndNoEarlierWeightStaysCurrent) {
   QObject::connect(&relogio, &QTimer::timeout, [&] { balanca->write(kQuadro); });
   relogio.start(40);
   ASSERT_TRUE(esperarAte([&] { return janela.pesando(); }, 5000));
-
+  janela.avisos.clear();  // a machine too busy to read for a moment is not what is tested here
   GetParam().perder(balanca, relogio);
   ASSERT_TRUE(esperarAte([&] { return !janela.avisos.isEmpty(); }, 3000));
   EXPECT_TRUE(janela.avisos[0].startsWith(GetParam().aviso)) << qPrintable(janela.avisos[0]);

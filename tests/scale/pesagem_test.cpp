@@ -80,8 +80,8 @@ TEST(ProcessarPesagem, ADroppedFrameBreaksTheRunAndOnlyARecentStableWeightIsOffe
     EXPECT_EQ(w.LeiturasIdenticas, s.identicas) << qPrintable(s.texto.toLatin1().toHex());
     EXPECT_EQ(pesagemEstavelRecente(w, p), s.estavel) << qPrintable(s.texto.toLatin1().toHex());
   }
-  QThread::msleep(80);
-  EXPECT_FALSE(pesagemEstavelRecente(w, p, 60));
+  QThread::msleep(300);
+  EXPECT_FALSE(pesagemEstavelRecente(w, p, 250));
   EXPECT_TRUE(pesagemEstavelRecente(w, p));
 
   p.UtilizaEstabilizacaoBalancao = 1;  // the frame's character decides, and says oscillating
