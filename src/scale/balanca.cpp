@@ -40,20 +40,51 @@ void TBalanca::manterLeituraAnterior() {
   pesoEstavel_ = FPesoEstavelAnterior;
 }
 
+// A frame that could not be read says nothing about what stands on the scale: the display keeps
+// the last weight so that it does not jump, but that weight is no longer confirmed as stable, and
+// the run of identical readings starts again with the next frame that is really read.
+void TBalanca::descartarQuadro() {
+  peso_ = FPesoAnterior;
+  pesoEstavel_ = false;
+  FPesoEstavelAnterior = false;
+  QuantidadeVezesPesoVerificado = 0;
+  QuantidadeChecagemPeso = 0;
+  FSequenciaInterrompida = true;
+  StringProcessada = false;
+}
+
+void TBalanca::reiniciarLeituras() noexcept {
+  peso_ = 0;
+  pesoEstavel_ = false;
+  StringProcessada = false;
+  FPesoAnterior = 0;
+  FPesoAnteriorChecagem = 0;
+  FPesoEstavelAnterior = false;
+  FStringSerial.clear();
+  QuantidadeVezesPesoVerificado = 0;
+  QuantidadeChecagemPeso = 0;
+  vSeqPesagemAnterior = 0;
+  FSequenciaInterrompida = false;
+  ultimaLeitura_.esquecer();
+}
+
 QString TBalanca::lerCaracterEstabilizacao(const QString& x) const {
   return copiar(semQuebrasDeLinha(x), PosicaoCaracterEstabilizacao, PosicaoCaracterEstabilizacao < 1 ? 0 : 1);
 }
 
 double TBalanca::divisorDecimais() const { return potenciaDeDez(CasasDecimaisPeso); }
 
-double TBalanca::extrairPeso(const QString& x) const {
+std::optional<double> TBalanca::lerPeso(const QString& x) const {
   const auto f = campoNumerico(copiar(semQuebrasDeLinha(x), PosicaoInicioPeso, TamanhoPeso));
-  if (!f) return FPesoAnterior;
+  if (!f) return std::nullopt;
   const auto valor = textoParaNumero(*f, separadorDecimal());
-  if (!valor) return FPesoAnterior;
+  if (!valor) return std::nullopt;
   const double peso = *valor / divisorDecimais();
-  return std::isfinite(peso) ? peso : FPesoAnterior;
+  if (!std::isfinite(peso)) return std::nullopt;
+  return peso;
 }
+
+double TBalanca::extrairPeso(const QString& x) const { return lerPeso(x).value_or(FPesoAnterior); }
 
 double TBalanca::extrairIndicadorPesagem(const QString& x) {
   const QString y = semQuebrasDeLinha(x);
@@ -67,17 +98,21 @@ double TBalanca::extrairIndicadorPesagem(const QString& x) {
   return valor ? *valor : vSeqPesagemAnterior;
 }
 
-double TBalanca::extrairPesoProtocolo2(const QString& x) {
+double TBalanca::extrairPesoProtocolo2(const QString& x) { return lerPesoProtocolo2(x).value_or(FPesoAnterior); }
+
+std::optional<double> TBalanca::lerPesoProtocolo2(const QString& x) {
   QString t = semQuebrasDeLinha(x);
   removerPrimeiro(t, QLatin1Char('['));
   removerPrimeiro(t, QLatin1Char(']'));
   t.replace(QLatin1Char('.'), separadorDecimal());
   // A leading "U" (or blank) marks a weight still moving.
-  pesoEstavel_ = !t.isEmpty() && (t[0] == QLatin1Char('-') || (t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9')));
+  const bool estavel =
+      !t.isEmpty() && (t[0] == QLatin1Char('-') || (t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9')));
   if (t.startsWith(QLatin1Char('U'))) t.remove(0, 1);
   const auto v = textoParaNumero(t, separadorDecimal());
-  if (!v) return FPesoAnterior;
-  if (*v == FPesoAnterior)
+  if (!v || !std::isfinite(*v)) return std::nullopt;
+  pesoEstavel_ = estavel;
+  if (*v == FPesoAnterior && !FSequenciaInterrompida)
     ++QuantidadeVezesPesoVerificado;
   else
     QuantidadeVezesPesoVerificado = 0;
@@ -119,7 +154,7 @@ void TBalanca::processar(QString x) {
     if (x.size() > TamanhoBuffer) {
       x.truncate(TamanhoBuffer);
     } else if (x.size() < TamanhoBuffer) {
-      manterLeituraAnterior();
+      descartarQuadro();
       return;
     }
   }
@@ -134,6 +169,7 @@ void TBalanca::processar(QString x) {
       QuantidadeVezesPesoVerificado = 0;
       StringProcessada = true;
       vSeqPesagemAnterior = sequencia;
+      ultimaLeitura_.marcar();
       return;
     }
   }
@@ -144,18 +180,24 @@ void TBalanca::processar(QString x) {
     QString t = x;
     removerPrimeiro(t, QLatin1Char('['));
     removerPrimeiro(t, QLatin1Char(']'));
-    if (t.contains(QLatin1Char('[')) || t.contains(QLatin1Char(']'))) return manterLeituraAnterior();
+    if (t.contains(QLatin1Char('[')) || t.contains(QLatin1Char(']'))) return descartarQuadro();
     removerPrimeiro(t, QLatin1Char('.'));
-    if (t.contains(QLatin1Char('.'))) return manterLeituraAnterior();
-    if (t.indexOf(QLatin1Char('U')) >= 1) return manterLeituraAnterior();
+    if (t.contains(QLatin1Char('.'))) return descartarQuadro();
+    if (t.indexOf(QLatin1Char('U')) >= 1) return descartarQuadro();
     removerPrimeiro(t, QLatin1Char('U'));
-    if (t.contains(QLatin1Char('U'))) return manterLeituraAnterior();
-    StringProcessada = true;
+    if (t.contains(QLatin1Char('U'))) return descartarQuadro();
 
-    peso_ = extrairPesoProtocolo2(x);
+    const auto lido = lerPesoProtocolo2(x);
+    if (!lido) return descartarQuadro();
+    StringProcessada = true;
+    ultimaLeitura_.marcar();
+    peso_ = *lido;
   } else {
-    peso_ = extrairPeso(x);
-    if (peso_ == FPesoAnterior)
+    const auto lido = lerPeso(x);
+    if (!lido) return descartarQuadro();
+    ultimaLeitura_.marcar();
+    peso_ = *lido;
+    if (peso_ == FPesoAnterior && !FSequenciaInterrompida)
       ++QuantidadeVezesPesoVerificado;
     else
       QuantidadeVezesPesoVerificado = 0;
@@ -178,7 +220,7 @@ void TBalanca::processar(QString x) {
 
   if (protocolo2) {
     // Protocol 2 takes a weight only once it has been read the same way again.
-    if (peso_ == FPesoAnteriorChecagem)
+    if (peso_ == FPesoAnteriorChecagem && !FSequenciaInterrompida)
       ++QuantidadeChecagemPeso;
     else
       QuantidadeChecagemPeso = 0;
@@ -186,13 +228,17 @@ void TBalanca::processar(QString x) {
     if (QuantidadeChecagemPeso >= 2) {
       StringProcessada = true;
     } else {
+      // The weight shown stays the one confirmed before; the frame's own stability describes a
+      // weight that is not shown yet, so what is shown is not offered as stable.
       peso_ = FPesoAnterior;
       FPesoEstavelAnterior = pesoEstavel_;
+      pesoEstavel_ = false;
       StringProcessada = false;
     }
   } else {
     StringProcessada = true;
   }
+  FSequenciaInterrompida = false;
 }
 
 QString TBalanca::geraStringLeitura(const QString& str) noexcept {

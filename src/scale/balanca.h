@@ -11,11 +11,19 @@
 //  - protocol 2 (ProtocoloCapturaPeso = 2): "[U1234.5]" — a bracketed number with "." as decimal
 //    point and "U" in front of an unstable weight, accepted only once it repeats.
 //
-// A malformed, short, oversized or binary frame repeats the previous reading; nothing raises.
+// A malformed, short, oversized or binary frame repeats the previous weight, not stable, and breaks
+// the run of identical readings: only frames that were really read count toward stability, so a
+// good frame followed by corrupted ones never turns "stable". Nothing raises.
+//
+// The parser knows when its weight was read (ultimaLeitura). The window forgets the readings when
+// the connection drops or the scale goes silent (reiniciarLeituras), and takes a weight only when
+// pesoEstavelRecente says it is stable and was read within the last few seconds.
+#include <optional>
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
 
+#include "scale/leitura_recente.h"
 #include "scale/parametrizacao_periferico.h"
 
 namespace zelta::scale {
@@ -45,6 +53,17 @@ public:
   double Peso() const { return peso_; }        // last accepted weight
   bool PesoEstavel() const { return pesoEstavel_; }
 
+  // When the last frame that gave a weight arrived (not set by frames that failed to parse).
+  const MomentoLeitura& ultimaLeitura() const { return ultimaLeitura_; }
+  // PesoEstavel, and the weight comes from a frame read no more than maxIdadeMs ago.
+  bool pesoEstavelRecente(qint64 maxIdadeMs = kIdadeMaximaLeituraMs) const {
+    return pesoEstavel_ && ultimaLeitura_.recente(maxIdadeMs);
+  }
+  // Forgets every reading, as a new parser (the settings stay): Peso 0, not stable, no identical
+  // readings, no last reading. For a connection that dropped or a scale that went silent, so that
+  // nothing read before is offered as the weight on the scale now.
+  void reiniciarLeituras() noexcept;
+
   // Takes one received frame.
   void processarString(const QString& stringBalanca) noexcept;
   // The same for a variant holding the text; a value that is not text repeats the previous reading.
@@ -66,7 +85,10 @@ public:
 
 private:
   void manterLeituraAnterior();
+  void descartarQuadro();
   void processar(QString x);
+  std::optional<double> lerPeso(const QString& x) const;
+  std::optional<double> lerPesoProtocolo2(const QString& x);
 
   double peso_ = 0;
   bool pesoEstavel_ = false;
@@ -77,6 +99,8 @@ private:
   int QuantidadeVezesPesoVerificado = 0;
   int QuantidadeChecagemPeso = 0;
   double vSeqPesagemAnterior = 0;
+  bool FSequenciaInterrompida = false;  // a frame failed since the last one read: the next starts a run
+  MomentoLeitura ultimaLeitura_;
 };
 
 // What every weighing window does when it is shown with a generic-routine scale: copies the

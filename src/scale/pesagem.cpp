@@ -41,6 +41,13 @@ std::optional<QString> formatarPeso(const QString& mascara, double peso) {
   }
 }
 
+void reiniciarPesagem(TPesagem& w) noexcept { w = TPesagem{}; }
+
+bool pesagemEstavelRecente(const TPesagem& w, const TParametrizacaoPeriferico& p, qint64 maxIdadeMs) {
+  const bool estavel = p.UtilizaEstabilizacaoBalancao == 1 ? w.EstabilizadoModulo : w.EstabilizadoSistema;
+  return estavel && w.LeuString && w.UltimaLeitura.recente(maxIdadeMs);
+}
+
 QString extrairUltimoQuadro(QChar inicio, QChar fim, const QString& texto) {
   QString resposta;
   qsizetype de = 0;  // the working copy is texto from here on
@@ -79,6 +86,12 @@ void processarPesagem(TPesagem& w, const TParametrizacaoPeriferico& p, const QSt
     const QString textoPeso = TrimBrancos(copiar(f, posicaoPeso, p.TamanhoString));
 
     if (j <= i) {
+      // Without accumulation the text is dropped: a frame cut short or run into garbage, which
+      // breaks the run of identical readings as any frame that gave no weight does.
+      if (!p.ArmazenaBuffer) {
+        w.LeiturasIdenticas = 0;
+        w.LeituraInterrompida = true;
+      }
       if (p.ArmazenaBuffer && p.Balanca == QStringLiteral("TOLEDO") && j > 0) {
         // An end character before the first start: the tail of a frame whose beginning was missed
         // (the scale was already talking when the port opened). It can never complete, and kept
@@ -98,13 +111,16 @@ void processarPesagem(TPesagem& w, const TParametrizacaoPeriferico& p, const QSt
       if (valor && std::isfinite(lido)) {
         novo = lido;
         w.LeuString = true;
+        w.UltimaLeitura.marcar();
       }
     }
 
-    if (w.Peso - p.VariacaoVerificacaoPeso <= novo && novo <= w.Peso + p.VariacaoVerificacaoPeso && novo > 0)
+    if (w.Peso - p.VariacaoVerificacaoPeso <= novo && novo <= w.Peso + p.VariacaoVerificacaoPeso && novo > 0 &&
+        !w.LeituraInterrompida)
       ++w.LeiturasIdenticas;
     else
       w.LeiturasIdenticas = 0;
+    w.LeituraInterrompida = false;
     w.EstabilizadoSistema = w.LeiturasIdenticas >= p.QuantidadeVerificacaoPeso;
     // The stability character is read from the frame the weight came from: the positions count
     // from that frame's start character.

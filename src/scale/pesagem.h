@@ -2,9 +2,15 @@
 // Weighing with the Toledo and Líder frame routines (workstations whose scale model has a routine
 // other than "G"): the received text is accumulated or replaced, one frame is taken out of it, and
 // the weight and the two stability flags are worked out from the workstation's frame layout.
+//
+// A frame that holds no weight, or one dropped whole because it was incomplete, breaks the run of
+// identical readings. The weighing knows when its weight was read (UltimaLeitura); the window
+// clears it when the connection drops or the scale goes silent (reiniciarPesagem) and takes a
+// weight only when pesagemEstavelRecente says it is stable and recent.
 #include <optional>
 #include <QString>
 
+#include "scale/leitura_recente.h"
 #include "scale/parametrizacao_periferico.h"
 
 namespace zelta::scale {
@@ -18,12 +24,24 @@ struct TPesagem {
   int LeiturasIdenticas = 0;     // consecutive readings within the tolerance
   bool EstabilizadoModulo = false;   // the frame's stability character says stable
   bool EstabilizadoSistema = false;  // enough identical readings
+  MomentoLeitura UltimaLeitura;      // when a frame last gave a weight
+  bool LeituraInterrompida = false;  // a frame was dropped since: the next reading starts a new run
 };
 
 // Takes the text received from the scale. Never raises: text that holds no frame leaves the weight
 // as it was.
 void processarPesagem(TPesagem& pesagem, const TParametrizacaoPeriferico& parametros,
                       const QString& texto) noexcept;
+
+// Forgets the weighing, as a new one: no weight, no text kept, no identical readings, no last
+// reading. For a connection that dropped or a scale that went silent.
+void reiniciarPesagem(TPesagem& pesagem) noexcept;
+
+// The weight is stable by the rule the workstation's screens colour it by (the frame's stability
+// character when UtilizaEstabilizacaoBalancao = 1, else enough identical readings), and it was
+// read no more than maxIdadeMs ago.
+bool pesagemEstavelRecente(const TPesagem& pesagem, const TParametrizacaoPeriferico& parametros,
+                           qint64 maxIdadeMs = kIdadeMaximaLeituraMs);
 
 // The last complete frame (from a start character to the next end character, both included) in
 // the text, or an empty text.

@@ -3,6 +3,7 @@
 #include <exception>
 #include <QDir>
 
+#include "platform/core/guard.h"
 #include "platform/db/query.h"
 #include "platform/net/tcp_client.h"
 #include "platform/serial/io_wait.h"
@@ -65,7 +66,7 @@ void configurarLinha(serial::SerialPort& porta, const TParametrizacaoPeriferico&
 bool abrirSerial(serial::SerialPort& porta, const TParametrizacaoPeriferico& p, const QString& diretorio) {
   if (p.Parametrizado)
     configurarLinha(porta, p);
-  else
+  else if (!diretorio.isEmpty())
     porta.loadSettings(diretorio + kArquivoConfiguracao);
   if (p.PortaComunicacao.isEmpty()) return false;
   if (!portaSerialExiste(p.PortaComunicacao)) {
@@ -105,15 +106,29 @@ QString mensagemPortaIndisponivel(const QString& porta) {
   return QStringLiteral("Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.").arg(porta);
 }
 
+QString mensagemBalancaDesconectada(const QString& porta) {
+  return QStringLiteral("Balança desconectada: a porta \"%1\" deixou de existir ou de responder. "
+                        "O peso lido antes não vale mais.").arg(porta);
+}
+
+QString mensagemBalancaSilenciosa(int milissegundos) {
+  return QStringLiteral("Balança sem comunicação: nenhum peso recebido há %1 s. O peso lido antes não vale mais.")
+      .arg(QString::number(milissegundos / 1000.0, 'g', 3).replace(QLatin1Char('.'), QLatin1Char(',')));
+}
+
+QString mensagemFalhaLigacaoRede(const QString& hostPorta, const QString& erro) {
+  return QStringLiteral("Sem comunicação com a balança \"%1\". O peso lido antes não vale mais.\n").arg(hostPorta) +
+         erro;
+}
+
 QString mensagemFalhaAberturaSocket(const QString& hostPorta, const QString& erro) {
   return QStringLiteral("Não foi possível abrir a porta de comunicação \"") + hostPorta + QLatin1Char('\n') + erro;
 }
 
 QString diretorioTemporario() {
-  const QString base = QDir::tempPath();
-  const QString diretorio = base.isEmpty() ? QStringLiteral("/tmp/ZELTA/") : base + QStringLiteral("/TERVANTA/");
-  QDir().mkpath(diretorio);
-  return diretorio;
+  // The port settings are the user's own: a folder shared by every user of the machine would let
+  // another one change where and how this workstation talks to its scale.
+  return serial::privateSettingsFolder(QStringLiteral("TERVANTA"));
 }
 
 bool abrirPortaBalanca(QObject* componente, const TParametrizacaoPeriferico& parametros) {
@@ -140,7 +155,9 @@ void fecharPortaBalanca(QObject* componente) {
     porta->clearBuffers();
     porta->close();
   } else if (auto* socket = qobject_cast<net::TcpClient*>(componente)) {
-    if (socket->active()) socket->close();
+    // Also an attempt still under way: a scale that answers late must not connect to a window
+    // that is gone or that has moved on to another scale.
+    if (socket->opening()) socket->close();
   }
 }
 
@@ -148,10 +165,33 @@ void gravarConfiguracaoPorta(serial::SerialPort* porta, const QString& diretorio
   if (!porta) return;
   try {
     QString destino = TrimBrancos(diretorio).isEmpty() ? diretorioTemporario() : diretorio;
+    if (destino.isEmpty()) return;  // no private folder to keep it in
     if (!destino.endsWith(QLatin1Char('/'))) destino += QLatin1Char('/');
     porta->storeSettings(destino + arquivo);
   } catch (...) {
     // The settings file is a convenience: failing to write it never stops the weighing.
+  }
+}
+
+void observarLigacaoBalanca(QObject* componente, QObject* contexto,
+                            std::function<void(const QString& mensagem)> aoPerder) {
+  if (!componente || !contexto || !aoPerder) return;
+  auto avisar = [aoPerder = std::move(aoPerder)](const QString& mensagem) {
+    zelta::guarded([&] { aoPerder(mensagem); });
+  };
+  if (auto* porta = qobject_cast<serial::SerialPort*>(componente)) {
+    QObject::connect(porta, &serial::SerialPort::deviceLost, contexto,
+                     [porta, avisar] { avisar(mensagemBalancaDesconectada(porta->portName())); });
+    QObject::connect(porta, &serial::SerialPort::silent, contexto,
+                     [porta, avisar] { avisar(mensagemBalancaSilenciosa(porta->silenceTimeout())); });
+  } else if (auto* socket = qobject_cast<net::TcpClient*>(componente)) {
+    // Every failure, an established connection's loss included, comes through errorOccurred, after
+    // the frames received before it.
+    QObject::connect(socket, &net::TcpClient::errorOccurred, contexto, [socket, avisar](const QString& erro) {
+      avisar(mensagemFalhaLigacaoRede(socket->host() + QLatin1Char(':') + QString::number(socket->port()), erro));
+    });
+    QObject::connect(socket, &net::TcpClient::silent, contexto,
+                     [socket, avisar] { avisar(mensagemBalancaSilenciosa(socket->silenceTimeout())); });
   }
 }
 

@@ -6,6 +6,7 @@
 // 2 × 300 ms while it connects, 4 ms polls while a port is probed). The pauses keep the windows
 // painted; mouse and keyboard input wait, and data received in the meantime is delivered after the
 // pause, so a window's reading handler is never re-entered (see platform/serial/io_wait.h).
+#include <functional>
 #include <QObject>
 #include <QString>
 
@@ -23,8 +24,10 @@ class TcpClient;
 
 namespace zelta::scale {
 
-// The directory of the port settings file: the user's temporary directory plus "TERVANTA/",
-// created when missing, ending in "/".
+// The directory of the port settings file "PORT.INI": "TERVANTA/" in the user's own configuration
+// folder (~/.config/<application>/TERVANTA/), private to the user (0700), created when missing,
+// ending in "/". Empty when no private folder can be had: the settings are then neither read nor
+// written (the weighing goes on with the parameters or the port's defaults).
 QString diretorioTemporario();
 
 // Opens the scale's connection. A serial port is set up from the parameters (or from "PORT.INI"
@@ -33,8 +36,19 @@ QString diretorioTemporario();
 // the user in the ".:: Advertência ::." box and leave the caller usable.
 bool abrirPortaBalanca(QObject* componente, const TParametrizacaoPeriferico& parametros);
 
-// Closes the connection: a connected serial port first stores its settings in "PORT.INI".
+// Closes the connection: a connected serial port first stores its settings in "PORT.INI"; a
+// socket is closed also while its connection attempt is still under way.
 void fecharPortaBalanca(QObject* componente);
+
+// Calls aoPerder(mensagem) whenever the scale's connection stops giving weights: the serial
+// device went away (cable or adapter pulled, pseudo-terminal closed) or fell silent (nothing for
+// its silenceTimeout(), 2 s by default), or the socket failed (refused, unreachable, reset, closed
+// by the scale, no answer in time) or fell silent. The window then forgets the weight it holds
+// (TBalanca::reiniciarLeituras, reiniciarPesagem) and shows the message; weights come again with
+// the next frames. The watch lasts while both the component and `contexto` exist; what aoPerder
+// throws goes to the action guard.
+void observarLigacaoBalanca(QObject* componente, QObject* contexto,
+                            std::function<void(const QString& mensagem)> aoPerder);
 
 // Stores the port's settings as directory + file name (the temporary directory when the directory
 // is blank). Errors are ignored.
@@ -63,6 +77,9 @@ void gravarPortaSerialDetectada(zelta::db::Database& db, const TParametrizacaoPe
 // The messages of these routines.
 QString mensagemPortaIndisponivel(const QString& porta);
 QString mensagemFalhaAberturaSocket(const QString& hostPorta, const QString& erro);
+QString mensagemBalancaDesconectada(const QString& porta);
+QString mensagemBalancaSilenciosa(int milissegundos);
+QString mensagemFalhaLigacaoRede(const QString& hostPorta, const QString& erro);
 extern const QString kMensagemDispositivoDesconhecido;
 extern const QString kMensagemBalancaNaoLocalizada;
 

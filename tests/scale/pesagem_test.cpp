@@ -1,5 +1,6 @@
 // Toledo and Líder weighing: received text in, weight and the two stability flags out.
 #include <gtest/gtest.h>
+#include <QThread>
 
 #include "scale/pesagem.h"
 
@@ -61,6 +62,39 @@ TEST(ProcessarPesagem, IdenticalReadingsWithinTheToleranceMakeItStableButZeroNev
     EXPECT_EQ(w.LeiturasIdenticas, s.identicas) << s.peso;
     EXPECT_EQ(w.EstabilizadoSistema, s.estavel) << s.peso;
   }
+}
+
+// A frame cut short is dropped whole and breaks the run of identical readings: the run starts
+// again with the next frame read. A stable weight is offered only while recent, and a lost
+// connection forgets the weighing.
+TEST(ProcessarPesagem, ADroppedFrameBreaksTheRunAndOnlyARecentStableWeightIsOffered) {
+  TParametrizacaoPeriferico p = toledo();
+  p.UtilizaEstabilizacaoBalancao = 0;  // stable by identical readings
+  const struct { QString texto; int identicas; bool estavel; } passos[] = {
+      {quadro("01000", 'O'), 0, false}, {quadro("01000", 'O'), 1, false},
+      {QStringLiteral("\x02" "01000O"), 0, false},  // no end: dropped
+      {quadro("01000", 'O'), 0, false}, {quadro("01000", 'O'), 1, false}, {quadro("01000", 'O'), 2, true}};
+  TPesagem w;
+  for (const auto& s : passos) {
+    processarPesagem(w, p, s.texto);
+    EXPECT_EQ(w.LeiturasIdenticas, s.identicas) << qPrintable(s.texto.toLatin1().toHex());
+    EXPECT_EQ(pesagemEstavelRecente(w, p), s.estavel) << qPrintable(s.texto.toLatin1().toHex());
+  }
+  QThread::msleep(300);
+  EXPECT_FALSE(pesagemEstavelRecente(w, p, 250));
+  EXPECT_TRUE(pesagemEstavelRecente(w, p));
+
+  p.UtilizaEstabilizacaoBalancao = 1;  // the frame's character decides, and says oscillating
+  EXPECT_FALSE(pesagemEstavelRecente(w, p));
+  processarPesagem(w, p, quadro("01000", 'E'));
+  EXPECT_TRUE(pesagemEstavelRecente(w, p));
+
+  reiniciarPesagem(w);
+  EXPECT_DOUBLE_EQ(w.Peso, 0);
+  EXPECT_TRUE(w.PesoTela.isEmpty());
+  EXPECT_EQ(w.LeiturasIdenticas, 0);
+  EXPECT_FALSE(w.UltimaLeitura.existe());
+  EXPECT_FALSE(pesagemEstavelRecente(w, p));
 }
 
 TEST(ProcessarPesagem, AnEndBeforeTheStartLeavesTheTextUnparsedUntilTheNextReception) {

@@ -6,6 +6,9 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QStandardPaths>
+#include <sys/stat.h>
+#include <functional>
 
 #include "platform/net/tcp_client.h"
 #include "platform/serial/io_wait.h"
@@ -29,17 +32,25 @@ bool esperarAte(const std::function<bool()>& condicao, int ms = 5000) {
   return condicao();
 }
 
-// A temporary directory of its own (TMPDIR), the scripted message boxes and a socat pair.
+// A configuration folder of its own (XDG_CONFIG_HOME) and a temporary one (TMPDIR), the scripted
+// message boxes.
 class PortaBalanca : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(tmp_.isValid());
+    ASSERT_TRUE(config_.isValid());
     oldTmp_ = qgetenv("TMPDIR");
+    oldConfig_ = qgetenv("XDG_CONFIG_HOME");
     qputenv("TMPDIR", tmp_.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
   }
   void TearDown() override {
     qputenv("TMPDIR", oldTmp_);
+    qputenv("XDG_CONFIG_HOME", oldConfig_);
     serial::setPortOverrides({});
+  }
+  static QString pastaConfiguracao() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/TERVANTA/");
   }
   TParametrizacaoPeriferico serialEm(const QString& porta) {
     TParametrizacaoPeriferico p;
@@ -52,8 +63,8 @@ protected:
     return p;
   }
 
-  QTemporaryDir tmp_;
-  QByteArray oldTmp_;
+  QTemporaryDir tmp_, config_;
+  QByteArray oldTmp_, oldConfig_;
   test::ScriptedDialogs dialogs_;
 };
 
@@ -129,8 +140,9 @@ TEST_F(PortaBalanca, ClosingStoresTheSettingsThatAWorkstationWithoutParametersLo
   ASSERT_TRUE(abrirPortaBalanca(&porta, p));
   fecharPortaBalanca(&porta);
   EXPECT_FALSE(porta.connected());
-  const QString ini = tmp_.path() + QStringLiteral("/TERVANTA/PORT.INI");
+  const QString ini = pastaConfiguracao() + QStringLiteral("PORT.INI");
   ASSERT_TRUE(QFile::exists(ini));
+  EXPECT_TRUE(ini.startsWith(config_.path() + QLatin1Char('/')));
 
   serial::SerialPort outra;
   EXPECT_FALSE(abrirPortaBalanca(&outra, TParametrizacaoPeriferico{}));  // loads, opens nothing
@@ -141,6 +153,67 @@ TEST_F(PortaBalanca, ClosingStoresTheSettingsThatAWorkstationWithoutParametersLo
   gravarConfiguracaoPorta(&outra, tmp_.path(), QStringLiteral("OUTRO.INI"));  // a directory without "/"
   EXPECT_TRUE(QFile::exists(tmp_.filePath(QStringLiteral("OUTRO.INI"))));
   gravarConfiguracaoPorta(&outra, tmp_.filePath(QStringLiteral("OUTRO.INI")), QStringLiteral("PORT.INI"));  // ignored
+  EXPECT_TRUE(dialogs_.shown().empty());
+}
+
+// The port settings are the user's own: kept in a folder only the user can enter, never in the
+// temporary folder every user shares, and never through a link someone else may have laid.
+struct PastaCase {
+  const char* nome;
+  std::function<void(const QString& pasta, const QString& outroLugar)> preparar;
+  bool usada;
+};
+
+TEST_F(PortaBalanca, ThePortSettingsLiveInAPrivateFolderOfTheUser) {
+  const PastaCase casos[] = {
+      {"Missing", [](const QString&, const QString&) {}, true},
+      {"OpenToEveryone",
+       [](const QString& pasta, const QString&) {
+         QDir().mkpath(pasta);
+         ::chmod(QFile::encodeName(pasta).constData(), 0777);
+       },
+       true},
+      {"ALinkToAnotherFolder",
+       [](const QString& pasta, const QString& outroLugar) {
+         QDir().mkpath(QFileInfo(QDir::cleanPath(pasta)).absolutePath());
+         QFile::link(outroLugar, QDir::cleanPath(pasta));
+       },
+       false},
+      {"AFileInItsPlace",
+       [](const QString& pasta, const QString&) {
+         QDir().mkpath(QFileInfo(QDir::cleanPath(pasta)).absolutePath());
+         QFile f(QDir::cleanPath(pasta));
+         f.open(QIODevice::WriteOnly);
+       },
+       false}};
+  for (const PastaCase& c : casos) {
+    SCOPED_TRACE(c.nome);
+    QTemporaryDir config, outroLugar;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    ::chmod(QFile::encodeName(outroLugar.path()).constData(), 0777);
+    const QString pasta = pastaConfiguracao();
+    c.preparar(pasta, outroLugar.path());
+
+    EXPECT_EQ(diretorioTemporario(), c.usada ? pasta : QString());
+    serial::SerialPort porta;
+    porta.setPortName(QStringLiteral("COM4"));
+    gravarConfiguracaoPorta(&porta, QString(), QStringLiteral("PORT.INI"));
+    EXPECT_EQ(QFile::exists(pasta + QStringLiteral("PORT.INI")), c.usada);
+    EXPECT_FALSE(QFile::exists(outroLugar.filePath(QStringLiteral("PORT.INI"))));
+    if (c.usada) {
+      struct stat st {};
+      ASSERT_EQ(::lstat(QFile::encodeName(QDir::cleanPath(pasta)).constData(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, 0700u);
+      serial::SerialPort outra;  // read back from where it was written
+      EXPECT_FALSE(abrirPortaBalanca(&outra, TParametrizacaoPeriferico{}));
+      EXPECT_EQ(outra.portName(), QStringLiteral("COM4"));
+    } else {
+      struct stat st {};
+      ASSERT_EQ(::stat(QFile::encodeName(outroLugar.path()).constData(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, 0777u);  // the other folder is left as it was
+    }
+  }
+  EXPECT_TRUE(QDir(tmp_.path()).isEmpty());  // nothing in the shared temporary folder
   EXPECT_TRUE(dialogs_.shown().empty());
 }
 

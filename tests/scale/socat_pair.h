@@ -35,7 +35,9 @@ public:
     while (!(QFileInfo::exists(a_) && QFileInfo::exists(b_)) && clock.elapsed() < 5000) QThread::msleep(20);
     if (!QFileInfo::exists(a_) || !QFileInfo::exists(b_)) error_ = QStringLiteral("socat made no terminals");
   }
-  ~SocatPair() {
+  ~SocatPair() { stop(); }
+  // Ends socat: both terminals go away, as a cable pulled or an adapter unplugged.
+  void stop() {
     if (process_.state() != QProcess::NotRunning) {
       process_.terminate();
       if (!process_.waitForFinished(3000)) {

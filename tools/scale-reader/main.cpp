@@ -119,10 +119,6 @@ int main(int argc, char** argv) {
     splitter.setStopString(p.CaracterFim ? QString(QChar(p.CaracterFim)) : QString());
     splitter.onPacket = reading;
     if (!scale::abrirPortaBalanca(&port, p)) return 1;
-    QObject::connect(&port, &serial::SerialPort::deviceLost, &app, [] {
-      std::fprintf(stderr, "zelta-scale-reader: the port went away\n");
-      QCoreApplication::exit(1);
-    });
   } else {
     const QString endereco = cli.value(tcpOpt);
     const qsizetype colon = endereco.lastIndexOf(QLatin1Char(':'));
@@ -133,6 +129,15 @@ int main(int argc, char** argv) {
     scale::abrirPortaBalanca(&socket, p);
     if (!scale::aguardarConexaoBalanca(&socket)) return 1;
   }
+  // A scale that went away or fell silent: what was read before is no longer the weight; a
+  // connection that is gone ends the reading.
+  QObject* component = cli.isSet(portOpt) ? static_cast<QObject*>(&port) : &socket;
+  scale::observarLigacaoBalanca(component, &app, [&](const QString& message) {
+    std::fprintf(stderr, "zelta-scale-reader: %s\n", qPrintable(message));
+    balanca.reiniciarLeituras();
+    scale::reiniciarPesagem(pesagem);
+    if (cli.isSet(portOpt) ? !port.connected() : !socket.opening()) QCoreApplication::exit(1);
+  });
 
   if (seconds > 0) {
     QTimer::singleShot(static_cast<int>(seconds * 1000), &app, [&] {

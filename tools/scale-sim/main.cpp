@@ -6,7 +6,9 @@
 //
 // The first line on standard output says where the frames go ("TCP 127.0.0.1:4001",
 // "PTY /dev/pts/5 /tmp/zelta-balanca"). While it runs, a line on standard input moves the load:
-// a number moves to that weight (it swings and settles), "=N" puts N there at once, "q" quits.
+// a number moves to that weight (it swings and settles), "=N" puts N there at once, "mute" stops
+// sending frames (a scale switched off or its cable pulled: the module tells the scale is silent),
+// "talk" sends them again, "q" quits.
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -41,11 +43,15 @@ int fail(const QString& message) {
 }
 
 // A command line from standard input.
-void command(const QString& line, WeightMotion& motion) {
+void command(const QString& line, WeightMotion& motion, bool& muted) {
   const QString text = line.trimmed();
   if (text.isEmpty()) return;
   if (text == QStringLiteral("q")) {
     QCoreApplication::quit();
+    return;
+  }
+  if (text == QStringLiteral("mute") || text == QStringLiteral("talk")) {
+    muted = text == QStringLiteral("mute");
     return;
   }
   const bool jump = text.startsWith(QLatin1Char('='));
@@ -152,6 +158,7 @@ int main(int argc, char** argv) {
   QSocketNotifier stop(signalPipe[0], QSocketNotifier::Read);
   QObject::connect(&stop, &QSocketNotifier::activated, &app, [] { QCoreApplication::quit(); });
 
+  bool muted = false;
   QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
   QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
     char buffer[256];
@@ -161,7 +168,7 @@ int main(int argc, char** argv) {
       return;
     }
     for (const QString& line : QString::fromLocal8Bit(buffer, n).split(QLatin1Char('\n')))
-      command(line, motion);
+      command(line, motion, muted);
   });
 
   long sent = 0;
@@ -170,7 +177,7 @@ int main(int argc, char** argv) {
   QObject::connect(&tick, &QTimer::timeout, &app, [&] {
     const Reading reading = motion.advance(interval / 1000.0);
     const QByteArray bytes = frame(*protocol, reading, decimals);
-    if (!bytes.isEmpty()) endpoint->send(bytes);
+    if (!bytes.isEmpty() && !muted) endpoint->send(bytes);
     if (frames > 0 && ++sent >= frames) QCoreApplication::quit();
   });
   tick.start(interval);

@@ -9,8 +9,15 @@ PacketSplitter::PacketSplitter(SerialPort* port, QObject* parent) : QObject(pare
 
 void PacketSplitter::setPort(SerialPort* port) {
   if (portConnection_) disconnect(portConnection_);
+  if (lossConnection_) disconnect(lossConnection_);
+  if (silenceConnection_) disconnect(silenceConnection_);
   port_ = port;
-  if (port) portConnection_ = connect(port, &SerialPort::dataAvailable, this, &PacketSplitter::readPort);
+  if (!port) return;
+  portConnection_ = connect(port, &SerialPort::dataAvailable, this, &PacketSplitter::readPort);
+  // The start of a packet received before the device went away or fell silent must not be
+  // completed by what comes after: that would be a packet the device never sent.
+  lossConnection_ = connect(port, &SerialPort::deviceLost, this, &PacketSplitter::clear);
+  silenceConnection_ = connect(port, &SerialPort::silent, this, &PacketSplitter::clear);
 }
 
 void PacketSplitter::setStartString(const QString& text) { start_ = text.toLatin1(); }

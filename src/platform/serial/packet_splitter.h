@@ -11,6 +11,9 @@
 // The buffer holds at most maxBufferSize characters (1000): a packet can be no longer, and a start
 // whose stop does not come within that many characters is dropped, the search resuming at the next
 // start. Text is 8-bit (Latin-1), as scales send it.
+//
+// What was received and not yet delivered is forgotten when the port's device goes away or falls
+// silent, so that a packet is never made of text from both sides of a gap.
 #include <functional>
 #include <QByteArray>
 #include <QObject>
@@ -52,7 +55,7 @@ private:
   void readPort();
 
   QPointer<SerialPort> port_;
-  QMetaObject::Connection portConnection_;
+  QMetaObject::Connection portConnection_, lossConnection_, silenceConnection_;
   QByteArray start_, stop_, buffer_;
   int maxBuffer_ = 1000;
   bool delivering_ = false;

@@ -1,9 +1,42 @@
 #include "platform/serial/port_settings.h"
 
+#include <cerrno>
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zelta::serial {
+
+bool ensurePrivateFolder(const QString& path) {
+  if (path.isEmpty()) return false;
+  const QString clean = QDir::cleanPath(path);
+  const QByteArray native = QFile::encodeName(clean);
+  struct stat st {};
+  if (::lstat(native.constData(), &st) != 0) {
+    if (errno != ENOENT) return false;
+    const QString parent = QFileInfo(clean).absolutePath();
+    if (!QDir().mkpath(parent)) return false;
+    // Created private from the start: no moment in which another user could enter it.
+    if (::mkdir(native.constData(), S_IRWXU) != 0 && errno != EEXIST) return false;
+    if (::lstat(native.constData(), &st) != 0) return false;
+  }
+  // A link could lead anywhere (a folder under /tmp another user prepared); a folder of someone
+  // else is not ours to keep settings in.
+  if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return false;
+  if ((st.st_mode & 07777) != S_IRWXU && ::chmod(native.constData(), S_IRWXU) != 0) return false;
+  return true;
+}
+
+QString privateSettingsFolder(const QString& name) {
+  const QString base = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+  if (base.isEmpty()) return {};
+  const QString folder = base + QLatin1Char('/') + name;
+  if (!ensurePrivateFolder(folder)) return {};
+  return QDir::cleanPath(folder) + QLatin1Char('/');
+}
 
 QString stopBitsText(StopBits v) {
   switch (v) {

@@ -1,6 +1,9 @@
 #include "platform/serial/serial_port.h"
 
+#include <algorithm>
 #include <QSerialPort>
+#include <QTimer>
+#include <poll.h>
 
 #include "platform/serial/io_wait.h"
 #include "platform/serial/port_names.h"
@@ -43,16 +46,21 @@ QSerialPort::FlowControl toQt(FlowControl v) {
 
 SerialError::SerialError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
-SerialPort::SerialPort(QObject* parent) : QObject(parent), port_(new QSerialPort(this)) {
+SerialPort::SerialPort(QObject* parent)
+    : QObject(parent), port_(new QSerialPort(this)), silenceTimer_(new QTimer(this)) {
+  silenceTimer_->setSingleShot(true);
+  connect(silenceTimer_, &QTimer::timeout, this, &SerialPort::onSilence);
   // Queued: QSerialPort does not announce new data while one of its own announcements is still
   // running, and a reader that pauses inside its handler would otherwise miss what came meanwhile.
   connect(port_, &QSerialPort::readyRead, this, &SerialPort::onReadyRead, Qt::QueuedConnection);
   connect(port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
-    // An unplugged adapter (or a closed pseudo-terminal) keeps reporting errors while open.
-    if (e == QSerialPort::ResourceError && port_->isOpen()) {
-      port_->close();
-      emit deviceLost();
-    }
+    // An unplugged adapter (or a closed pseudo-terminal) keeps reporting errors while open: the
+    // device is gone, or a read failed because the line hung up (a terminal whose other end
+    // closed reads as ended, over and over).
+    if (!port_->isOpen()) return;
+    if (e == QSerialPort::ResourceError || e == QSerialPort::DeviceNotFoundError ||
+        (e == QSerialPort::ReadError && hungUp()))
+      lose();
   });
 }
 
@@ -110,12 +118,66 @@ void SerialPort::open() {
     throw SerialError(QStringLiteral("Não foi possível abrir a porta %1 (%2): %3")
                           .arg(settings_.portName, device, reason));
   }
+  silent_ = false;
+  lastData_.start();
+  restartSilenceWatch();
 }
 
 void SerialPort::close() {
   announcePending_ = false;
+  silenceTimer_->stop();
+  silent_ = false;
+  lastData_.invalidate();
   if (port_->isOpen()) port_->close();
   port_->clearError();
+}
+
+bool SerialPort::hungUp() const {
+  const int fd = static_cast<int>(port_->handle());
+  if (!port_->isOpen() || fd < 0) return false;
+  pollfd p{fd, POLLIN, 0};
+  return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+// The device went away under an open port: the port is closed at once (nothing more can come from
+// it) and the loss announced after whatever the window is still doing with earlier data.
+void SerialPort::lose() {
+  close();
+  if (io::pausing())
+    io::whenNotPausing(this, [this] { emit deviceLost(); });
+  else
+    emit deviceLost();
+}
+
+void SerialPort::setSilenceTimeout(int milliseconds) {
+  silenceTimeout_ = milliseconds;
+  restartSilenceWatch();
+}
+
+qint64 SerialPort::msSinceLastData() const { return port_->isOpen() && lastData_.isValid() ? lastData_.elapsed() : -1; }
+
+// The watch runs from the last data (or the opening) while the port is open and not yet silent.
+void SerialPort::restartSilenceWatch() {
+  if (silenceTimeout_ <= 0 || !port_->isOpen() || silent_ || !lastData_.isValid()) {
+    silenceTimer_->stop();
+    return;
+  }
+  silenceTimer_->start(static_cast<int>(std::max<qint64>(0, silenceTimeout_ - lastData_.elapsed())));
+}
+
+void SerialPort::onSilence() {
+  if (!port_->isOpen() || silent_ || silenceTimeout_ <= 0) return;
+  if (lastData_.isValid() && lastData_.elapsed() < silenceTimeout_) {  // data came as the timer fired
+    restartSilenceWatch();
+    return;
+  }
+  silent_ = true;
+  if (io::pausing())
+    io::whenNotPausing(this, [this] {
+      if (silent_) emit silent();
+    });
+  else
+    emit silent();
 }
 
 bool SerialPort::connected() const { return port_->isOpen(); }
@@ -158,6 +220,9 @@ bool SerialPort::showSetupDialog(QWidget* parent) {
 }
 
 void SerialPort::onReadyRead() {
+  lastData_.start();
+  silent_ = false;
+  restartSilenceWatch();
   if (io::pausing()) {
     if (!announcePending_) {
       announcePending_ = true;

@@ -5,14 +5,23 @@
 //
 // Data that arrives is announced by dataAvailable() and stays in the port until someone reads it.
 // During a pause of the interface thread (io::pause) the announcement waits for the pause to end.
+//
+// A device that goes away while open (an adapter unplugged, a pseudo-terminal whose other end
+// closed) closes the port and is announced once by deviceLost(). An open port on which nothing
+// arrives for silenceTimeout() milliseconds (a cable pulled, a scale switched off) is announced
+// once by silent(); it announces again only after data has come back and stopped again. Both wait,
+// like dataAvailable(), for a pause of the interface thread to end, and come after the data that
+// arrived before them.
 #include <stdexcept>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
 #include "platform/serial/port_settings.h"
 
 class QSerialPort;
+class QTimer;
 class QWidget;
 
 namespace zelta::serial {
@@ -64,19 +73,41 @@ public:
   // dialogs service. Applies the chosen settings and returns true when the user confirmed.
   bool showSetupDialog(QWidget* parent = nullptr);
 
+  // Silence: milliseconds without data after which an open port is announced silent(); 0 or less
+  // turns the watch off. Default kDefaultSilenceTimeout, a few frame times of a scale that sends
+  // several frames a second. A change applies at once to an open port.
+  static constexpr int kDefaultSilenceTimeout = 2000;
+  int silenceTimeout() const { return silenceTimeout_; }
+  void setSilenceTimeout(int milliseconds);
+  // Whether the open port is silent now (silent() was announced and no data came since).
+  bool isSilent() const { return silent_; }
+  // Milliseconds since data last arrived, or since the port was opened when none did; -1 when the
+  // port is closed.
+  qint64 msSinceLastData() const;
+
 signals:
   // New data can be read (never emitted during a pause of the interface thread).
   void dataAvailable();
   // The port was closed because the device went away.
   void deviceLost();
+  // Nothing arrived on the open port for silenceTimeout() milliseconds.
+  void silent();
 
 private:
   void apply();
   void onReadyRead();
+  void onSilence();
+  void lose();
+  bool hungUp() const;
+  void restartSilenceWatch();
 
   PortSettings settings_;
   QSerialPort* port_;
+  QTimer* silenceTimer_;
+  QElapsedTimer lastData_;
+  int silenceTimeout_ = kDefaultSilenceTimeout;
   bool announcePending_ = false;
+  bool silent_ = false;
 };
 
 }  // namespace zelta::serial
