@@ -248,6 +248,9 @@ void printPlans() {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   g_conn = bench::connect();
+  // The generator writes its ids itself: the numbers a new receipt takes start above them.
+  bench::exec(g_conn, "SELECT setval('zelta_pec.sq_pesagem_gado', greatest((SELECT max(id_pesagem_gado) FROM zelta_pec.pesagem_gado), 1)::bigint),"
+                      "       setval('zelta_pec.sq_recebimento_gado', greatest((SELECT max(id_recebimento_gado) FROM zelta_pec.recebimento_gado), 1)::bigint)");
   // A receipt-day order of tomorrow with two trucks already received.
   PGresult* r = PQexec(g_conn,
                        "SELECT r.id_ordem_compra_gado FROM zelta_pec.recebimento_gado r"
