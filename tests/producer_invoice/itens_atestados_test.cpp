@@ -125,6 +125,12 @@ TEST_F(InvoiceItemsTest, ItemsRewriteTheTotalsAndAWrongTotalKeepsTheScreenOnTheI
     EXPECT_EQ(nota("valor_total || '|' || base_calculo_icms || '|' || aliquota_icms || '|' || valor_icms"),
               "1500.50|1500.50|7.0000|155.03");  // the last item's rate; 120.00 + 35.03
     EXPECT_EQ(f->Q_NotaFiscal.fieldByName("Valor Total").displayText(), "1.500,50");
+    // Deleting a line rewrites the sums too; the line is added back.
+    f->Q_ItemNotaFiscal.last();
+    f->SpeedButton16->click();
+    EXPECT_EQ(nota("valor_total || '|' || aliquota_icms || '|' || valor_icms"), "1000.00|12.0000|120.00");
+    incluiItem("2", "3", "500,50", "7");
+    dialogs.clear();  // the delete's confirmation
     // The document's total typed wrong: saving and leaving is refused, the screen stays open.
     digita(f->DBEdit4, "1.500,00");
     f->B_Grava->click();

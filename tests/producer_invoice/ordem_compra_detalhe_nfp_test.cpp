@@ -109,16 +109,20 @@ TEST_F(InvoiceFormTest, AnElectronicInvoiceIsCheckedAgainstTheRegistryAndItsAcce
   struct Case {
     const char* nome;
     const char* chave;
+    const char* serie;
     const char* mensagem;  // start of the refusal, or empty when it saves
   } cases[] = {
-      {"issued under the producer's CPF", "51261100072366299877550010000123451400000010", ""},
-      {"issued under the farm's CNPJ", "51261111222333000181550010000123451400000019", ""},
-      {"wrong check digit", "51261100072366299877550010000123451400000011", "Chave de Acesso Inválida!"},
-      {"another issuer", "51261199385466000110550010000123451400000015",
+      {"issued under the producer's CPF", "51261100072366299877550010000123451400000010", "1", ""},
+      {"a CPF issuer's series (890)", "51261100072366299877558900000123451400000010", "890", ""},
+      {"issued under the farm's CNPJ", "51261111222333000181550010000123451400000019", "1", ""},
+      {"wrong check digit", "51261100072366299877550010000123451400000011", "1", "Chave de Acesso Inválida!"},
+      {"another issuer", "51261199385466000110550010000123451400000015", "1",
        "O CNPJ 99385466000110 informado na chave de acesso diverge do CNPJ/CPF cadastrado na Propriedade rural ou Entidade 00072366299877 !"},
-      {"another month", "51261000072366299877550010000123451400000017",
+      {"another month", "51261000072366299877550010000123451400000017", "1",
        "Divergencia entre Chave de Acesso e Informação Digitada na Nota: \n   Mês Inválido\n"},
-      {"no key", "", "A chave de acesso deve ser informada quando espécie for NFe! "},
+      {"another series", "51261100072366299877550010000123451400000010", "2",
+       "Divergencia entre Chave de Acesso e Informação Digitada na Nota: \n   Série inválida\n"},
+      {"no key", "", "1", "A chave de acesso deve ser informada quando espécie for NFe! "},
   };
   for (const auto& c : cases) {
     dialogs.clear();
@@ -126,7 +130,8 @@ TEST_F(InvoiceFormTest, AnElectronicInvoiceIsCheckedAgainstTheRegistryAndItsAcce
     bool stayed = false;
     onForm = [&] {
       escolheModelo(*f, 5);
-      preencheNota("12345", "1.000,00");  // series 1, number 12345: what the keys carry
+      preencheNota("12345", "1.000,00");  // number 12345: what the keys carry
+      campo("Serie Nota Fiscal").setAsString(QString::fromUtf8(c.serie));
       campo("Data Emissão").setAsDateTime(QDateTime(kEmissao, QTime(0, 0)));
       campo("CHAVE_ACESSO").setAsString(QString::fromUtf8(c.chave));
       f->B_Grava->click();
