@@ -167,14 +167,49 @@ SELECT e.codigo_entidade + 4000, e.id_entidade, e.nome
   FROM zelta_ven.entidade e
  WHERE e.id_entidade BETWEEN 101 AND 199;
 
+-- A one-page PDF card (what a plant scans from the producer's paper card) with the producer's name
+-- and document; the Helvetica text is Latin-1, as the PDF's standard fonts expect.
+CREATE FUNCTION pg_temp.demo_pdf_texto(t text) RETURNS bytea LANGUAGE sql IMMUTABLE AS $$
+  SELECT convert_to(replace(replace(replace(t, '\', '\\'), '(', '\('), ')', '\)'), 'LATIN1')
+$$;
+CREATE FUNCTION pg_temp.demo_cartao_assinatura_pdf(nome text, documento text) RETURNS bytea
+LANGUAGE plpgsql AS $$
+DECLARE
+  conteudo bytea := 'BT /F1 16 Tf 30 150 Td ('::bytea || pg_temp.demo_pdf_texto('CARTÃO DE ASSINATURA - DEMONSTRAÇÃO')
+    || ') Tj /F1 12 Tf 0 -30 Td ('::bytea || pg_temp.demo_pdf_texto('Produtor: ' || nome)
+    || ') Tj 0 -20 Td ('::bytea || pg_temp.demo_pdf_texto('Documento: ' || documento)
+    || ') Tj /F2 20 Tf 0 -45 Td ('::bytea || pg_temp.demo_pdf_texto(nome) || ') Tj ET'::bytea;
+  objetos bytea[] := ARRAY[
+    '<< /Type /Catalog /Pages 2 0 R >>'::bytea,
+    '<< /Type /Pages /Kids [3 0 R] /Count 1 >>'::bytea,
+    '<< /Type /Page /Parent 2 0 R /MediaBox [0 0 460 220] /Contents 4 0 R /Resources << /Font << /F1 5 0 R /F2 6 0 R >> >> >>'::bytea,
+    ('<< /Length ' || length(conteudo) || ' >>' || chr(10) || 'stream' || chr(10))::bytea || conteudo
+      || (chr(10) || 'endstream')::bytea,
+    '<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>'::bytea,
+    '<< /Type /Font /Subtype /Type1 /BaseFont /Times-Italic /Encoding /WinAnsiEncoding >>'::bytea];
+  pdf bytea := ('%PDF-1.4' || chr(10))::bytea;
+  posicoes int[] := '{}';
+  xref text;
+BEGIN
+  FOR i IN 1 .. array_length(objetos, 1) LOOP
+    posicoes := posicoes || length(pdf);
+    pdf := pdf || (i || ' 0 obj' || chr(10))::bytea || objetos[i] || (chr(10) || 'endobj' || chr(10))::bytea;
+  END LOOP;
+  xref := 'xref' || chr(10) || '0 ' || (array_length(objetos, 1) + 1) || chr(10) || '0000000000 65535 f ' || chr(10);
+  FOR i IN 1 .. array_length(posicoes, 1) LOOP
+    xref := xref || lpad(posicoes[i]::text, 10, '0') || ' 00000 n ' || chr(10);
+  END LOOP;
+  RETURN pdf || convert_to(xref || 'trailer' || chr(10) || '<< /Size ' || (array_length(objetos, 1) + 1)
+    || ' /Root 1 0 R >>' || chr(10) || 'startxref' || chr(10) || length(pdf) || chr(10) || '%%EOF' || chr(10), 'UTF8');
+END $$;
+
 -- Signature cards. José Roberto Mendes (1005) has only a card that was replaced: orders of his for
 -- export cannot be received until a current card is attached.
 INSERT INTO zelta_pec.pecuarista_assinatura (id_pecuarista_assinatura, id_pecuarista, cartao_assinatura_nome,
                                              cartao_assinatura_arquivo, data_vigencia)
 SELECT row_number() OVER (ORDER BY p.id_pecuarista), p.id_pecuarista,
-       'cartao_assinatura_' || p.id_entidade || '.txt',
-       convert_to('CARTÃO DE ASSINATURA - DEMONSTRAÇÃO' || chr(10) || 'Produtor: ' || e.nome || chr(10)
-                  || 'Documento: ' || e.cpf_cnpj || chr(10) || 'Assinatura: ' || e.nome || chr(10), 'UTF8'),
+       'cartao_assinatura_' || p.id_entidade || '.pdf',
+       pg_temp.demo_cartao_assinatura_pdf(e.nome, e.cpf_cnpj),
        CASE WHEN e.codigo_entidade = 1005 THEN current_date - 400 END
   FROM zelta_pec.pecuarista p
   JOIN zelta_ven.entidade e ON e.id_entidade = p.id_entidade
