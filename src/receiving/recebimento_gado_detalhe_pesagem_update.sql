@@ -1,0 +1,22 @@
+UPDATE ZELTA_PEC.PESAGEM_GADO
+   SET Peso_Bruto = :"Peso Bruto",
+       Peso_Liquido = :"Peso Líquido",
+       Tara = :"Tara",
+       Balanceiro = :"Balanceiro",
+       Quantidade_Bovino = :"Quantidade Bovino",
+       Data_Peso_Bruto = :"Data Peso Bruto",
+       Data_Tara = :"Data Tara",
+       Placa_Caminhao = :"Placa",
+       UF_Placa = :"UF Placa",
+       Km_Rodado = :"Km Rodado",
+       Motorista = :"Motorista",
+       Data_Embarque = :"Data Embarque",
+       Data_Chegada = :"Data Chegada",
+       Observacao = :"Observação",
+       Origem_Peso_Bruto = :ORIGEM_PESO_BRUTO,
+       Usuario_Peso_Bruto = :USUARIO_PESO_BRUTO,
+       Momento_Peso_Bruto = :MOMENTO_PESO_BRUTO,
+       Origem_Tara = :ORIGEM_TARA,
+       Usuario_Tara = :USUARIO_TARA,
+       Momento_Tara = :MOMENTO_TARA
+ WHERE ID_PESAGEM_GADO = :OLD_ID_PESAGEM_GADO
