@@ -114,7 +114,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   par = &socat;
-  // The ratio is told for the record; the limit that matters is the frame time checked above.
+  // The limit that matters is the frame time checked above; the ratio catches a reading path that
+  // grows heavy (a loaded two-core machine measured about 3 ms against 1 ms raw, a ratio near 3).
   return bench::runAndReport(argc, argv, {{"Visor_TerminalSerial/iterations:300/manual_time",
-                                           "Baseline_LeituraBruta/iterations:300/manual_time", 1000.0}});
+                                           "Baseline_LeituraBruta/iterations:300/manual_time", 10.0}});
 }
