@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include "data/u_zelta.h"
 #include "framework/pesquisa_global5.h"
@@ -270,4 +274,65 @@ TEST_F(TruckWeighingWindowTest, TheScaleLinkStaysOpenWhenClosingIsCancelledAndCl
   EXPECT_EQ(dialogs.texts(), (QStringList{"Dados alterados. Deseja gravar o registro?",
                                           "Dados alterados. Deseja gravar o registro?"}));
   EXPECT_EQ(coluna("peso_bruto", 500), "30000");
+}
+
+TEST_F(TruckWeighingWindowTest, TheSerialSetUpIsStoredWhereItIsReadAndThePortReadsAgain) {
+  QTemporaryDir tmp;
+  const QByteArray tmpAnterior = qgetenv("TMPDIR");
+  qputenv("TMPDIR", tmp.path().toLocal8Bit());
+  SocatPair par;
+  ASSERT_TRUE(par.ok()) << qPrintable(par.error());
+  TF_RecebimentoGadoDetalhePesagem& w = *janela;
+  w.parametroPeriferico.balancaComunicacao = "S";
+  w.parametroPeriferico.PortaComunicacao = par.b();
+  w.parametroPeriferico.BitsSegundos = 2400;
+  QString lido;
+  dialogs.onModal = [&](QWidget* janelaModal) {
+    if (janelaModal != &w) {  // the port's settings dialog
+      janelaModal->findChild<QComboBox*>("CB_Velocidade")->setCurrentText("9600");
+      return int(QDialog::Accepted);
+    }
+    showActive(janelaModal);
+    w.b_Configuracao->click();
+    // Stored where the port's settings are read from when the workstation has no parameters.
+    const QSettings ini(tmp.filePath("TERVANTA/PORT.INI"), QSettings::IniFormat);
+    EXPECT_EQ(ini.value("ComPort/BaudRate").toInt(), 9600);
+    EXPECT_EQ(ini.value("ComPort/Port").toString(), par.b());
+    EXPECT_TRUE(w.leitura->ComPort->connected());
+    zelta::serial::SerialPort balanca;
+    balanca.setPortName(par.a());
+    balanca.open();
+    balanca.write(quadroEstavel(27810).toLatin1());
+    const QDeadlineTimer prazo(3000);
+    while (w.Numero() != 27810 && !prazo.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    lido = w.lblPesoBruto->text();
+    w.B_Sair->click();
+    return w.result();
+  };
+  abrirPesagens(500);
+  w.AlteraRegistro(*Q_Pesagem);
+  qputenv("TMPDIR", tmpAnterior);
+  EXPECT_EQ(lido, "27.810");
+  EXPECT_FALSE(w.leitura->ComPort->connected());
+}
+
+TEST_F(TruckWeighingWindowTest, AWorkstationWithoutScaleParametersIsWarnedAndWeighsByHand) {
+  janela->parametroPeriferico = {};
+  TF_RecebimentoGadoDetalhePesagem& w = *janela;
+  dialogs.onModal = [&](QWidget* janelaModal) {
+    showActive(janelaModal);
+    EXPECT_FALSE(w.pnlVisorPesagem->isVisible());
+    EXPECT_EQ(dialogs.texts(), QStringList{"Atenção! Balança não parametrizada, verifique as Parametrizações da "
+                                           "Estação em Parâmetros da Produção!"});
+    dialogs.clear();
+    w.b_PesoBruto->click();
+    EXPECT_EQ(dialogs.shown().size(), 1u);  // no reading to take
+    typeText(w.DBNumEdit1, "4");  // 30000 → 300004
+    pressKey(w.DBNumEdit1, Qt::Key_Return);
+    w.B_Grava->click();
+    return w.result();
+  };
+  abrirPesagens(500);
+  w.AlteraRegistro(*Q_Pesagem);
+  EXPECT_EQ(coluna("peso_bruto || '/' || peso_liquido || '/' || origem_peso_bruto", 500), "300004/300004/D");
 }
