@@ -233,6 +233,7 @@ void LeituraBalanca::processar(const QString& texto, qint64 chegada) {
     ultima_.peso = peso;
     ultima_.estavel = estavel;
     ultima_.chegada = chegada;
+    ultima_.numero = ++leituras_;
   }
   if (estavel) {
     numero_ = peso;
@@ -287,6 +288,7 @@ LeituraBalanca::Verificacao LeituraBalanca::pesoParaRegistro() const {
   } else {
     v.aceita = true;
     v.peso = ultima_.peso;
+    v.leitura = ultima_.numero;
   }
   return v;
 }
@@ -345,6 +347,7 @@ double PesagemBrutoTara::lerArquivo(const QString& caminho) {
 }
 
 void PesagemBrutoTara::lerPeso(LadoPesagem lado) {
+  if (!p_.pesagem) throw std::logic_error("PesagemBrutoTara: no weighing row");
   const CamposLado& c = campos(lado);
   zelta::ui::DateEdit* dataEdit = lado == LadoPesagem::Bruto ? p_.dataBruto : p_.dataTara;
   if (!dataEdit || !dataEdit->dateTime().isValid()) {
@@ -356,6 +359,7 @@ void PesagemBrutoTara::lerPeso(LadoPesagem lado) {
 
   const QString arquivo = arquivoBalancao();
   double peso = 0;
+  quint64 leituraUsada = 0;
   OrigemPeso origem = OrigemPeso::Balanca;
   if (!arquivo.isEmpty()) {
     peso = lerArquivo(arquivo);
@@ -368,7 +372,13 @@ void PesagemBrutoTara::lerPeso(LadoPesagem lado) {
       ui::dialogs().warning(v.motivo);
       zelta::Abort();
     }
+    if (v.leitura == leituraTomada_) {
+      ui::dialogs().warning(QStringLiteral(
+          "Esta leitura da balança já foi usada nesta pesagem! Aguarde uma nova leitura e tente novamente."));
+      zelta::Abort();
+    }
     peso = v.peso;
+    leituraUsada = v.leitura;
   }
   const QDateTime agora = zelta::data::DataHoraServidor();
   const bool toledo = origem == OrigemPeso::Balanca && balancaEmpresa.trimmed().toUpper() == QLatin1String("TOLEDO") &&
@@ -384,6 +394,7 @@ void PesagemBrutoTara::lerPeso(LadoPesagem lado) {
   conhecido_[lado == LadoPesagem::Bruto ? 0 : 1] = q.fieldByName(c.peso).value();
   q.fieldByName(p_.liquido).setAsFloat(q.fieldByName(p_.bruto.peso).asFloat() - q.fieldByName(p_.tara.peso).asFloat());
   q.fieldByName(p_.balanceiro).setAsString(zelta::data::UsuarioAtual());
+  if (leituraUsada) leituraTomada_ = leituraUsada;
 }
 
 void PesagemBrutoTara::pesoDigitado(LadoPesagem lado) {

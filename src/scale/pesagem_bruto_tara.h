@@ -11,7 +11,8 @@
 //  - the live display shows a stable weight green, a moving one yellow, and a silent or lost scale
 //    grey with the words "Balança sem comunicação";
 //  - a gross or a tare is taken from the live scale only when the newest reading is stable, not
-//    zero and arrived within validadeMs (the "segundos_leitura_balanca" setting); a lost link
+//    zero, arrived within validadeMs (the "segundos_leitura_balanca" setting) and was not taken
+//    already (a tare never reuses the gross weight's reading); a lost link
 //    (port or socket error, device gone) forgets every reading. Otherwise the user is told why
 //    and nothing is written;
 //  - from the weight file (configuration "arquivo_balancao", blank = live scale) only characters
@@ -122,6 +123,7 @@ public:
     bool aceita = false;
     double peso = 0;
     QString motivo;  // the message for the user when refused
+    quint64 leitura = 0;  // which reading it is (each reading parsed has a number of its own)
   };
   // Whether a gross or tare may be taken from the scale now, and which weight.
   Verificacao pesoParaRegistro() const;
@@ -150,11 +152,13 @@ private:
   qint64 abertaEm_ = 0;
   double numero_ = 0;
   bool perdida_ = false;
+  quint64 leituras_ = 0;  // readings parsed since the screen was created
   struct {
     bool valida = false;
     double peso = 0;
     bool estavel = false;
     qint64 chegada = 0;
+    quint64 numero = 0;
   } ultima_;
 };
 
@@ -233,6 +237,7 @@ private:
   ParametrosPesagem p_;
   LeituraBalanca* leitura_;
   QVariant conhecido_[2];  // the weight of each side as last taken or shown
+  quint64 leituraTomada_ = 0;  // the scale reading the last weight was taken from
 };
 
 }  // namespace zelta::scale

@@ -381,3 +381,18 @@ TEST_F(PesagemBrutoTaraTest, ASilentScaleIsShownAndItsLastReadingRefused) {
   EXPECT_TRUE(leitura.pesoParaRegistro().motivo.contains("não envia peso"));
   leitura.fechar();
 }
+
+TEST_F(PesagemBrutoTaraTest, ATareNeverReusesTheReadingTheGrossWeightWasTakenFrom) {
+  leitura.abrir(module.database(), parametros(), false, false);
+  scale::PesagemBrutoTara procedimento(parametrosPesagem(), &leitura);
+  leitura.TrataLeituraBalanca(QString::fromLatin1(quadro(31000, true)));
+  ASSERT_TRUE(acao([&] { procedimento.lerPeso(LadoPesagem::Bruto); }));
+  EXPECT_FALSE(acao([&] { procedimento.lerPeso(LadoPesagem::Tara); }));
+  EXPECT_TRUE(dialogs.texts().value(0).contains("já foi usada")) << qPrintable(dialogs.texts().join('\n'));
+  EXPECT_EQ(linha.fieldByName("Tara").asFloat(), 400);
+  // The empty truck's own reading is taken.
+  leitura.TrataLeituraBalanca(QString::fromLatin1(quadro(12000, true)));
+  ASSERT_TRUE(acao([&] { procedimento.lerPeso(LadoPesagem::Tara); }));
+  EXPECT_EQ(linha.fieldByName("Tara").asFloat(), 12000);
+  EXPECT_EQ(linha.fieldByName("Peso Líquido").asFloat(), 19000);
+}
