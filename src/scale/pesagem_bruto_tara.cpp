@@ -362,6 +362,7 @@ void PesagemBrutoTara::lerPeso(LadoPesagem lado) {
   quint64 leituraUsada = 0;
   OrigemPeso origem = OrigemPeso::Balanca;
   if (!arquivo.isEmpty()) {
+    garantirEdicao();  // the row can take the weight before the file is consumed
     peso = lerArquivo(arquivo);
     origem = OrigemPeso::Arquivo;
   } else {
@@ -398,8 +399,8 @@ void PesagemBrutoTara::lerPeso(LadoPesagem lado) {
 }
 
 void PesagemBrutoTara::pesoDigitado(LadoPesagem lado) {
+  if (!p_.pesagem || !p_.pesagem->active()) return;
   zelta::db::Query& q = *p_.pesagem;
-  if (!q.active()) return;
   const int i = lado == LadoPesagem::Bruto ? 0 : 1;
   const QVariant atual = q.fieldByName(campos(lado).peso).value();
   if (q.editing() && !mesmoPeso(atual, conhecido_[i])) {
@@ -410,8 +411,8 @@ void PesagemBrutoTara::pesoDigitado(LadoPesagem lado) {
 }
 
 void PesagemBrutoTara::CalcularPesoLiquido() {
+  if (!p_.pesagem || !p_.pesagem->active()) return;
   zelta::db::Query& q = *p_.pesagem;
-  if (!q.active()) return;
   if (!q.editing()) {
     if (p_.liquidoSomenteEditando) return;
     q.edit();
