@@ -1,0 +1,172 @@
+#include "receiving/c_recebimento_gado_detalhe_pesagem.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "framework/app_database.h"
+#include "platform/ui/date_edit.h"
+#include "platform/ui/db_edit.h"
+#include "platform/ui/db_memo.h"
+#include "platform/ui/db_text.h"
+#include "platform/ui/num_edit.h"
+#include "platform/ui/speed_button.h"
+
+namespace zelta::receiving {
+namespace {
+
+QLabel* rotulo(QWidget* parent, const QString& name, const QString& text) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(name);
+  return l;
+}
+
+zelta::ui::DBText* exibe(QWidget* parent, const QString& name) {
+  auto* t = new zelta::ui::DBText(parent, name);
+  t->setFrameShape(QFrame::StyledPanel);
+  t->setMinimumWidth(110);
+  return t;
+}
+
+}  // namespace
+
+TCF_RecebimentoGadoDetalhePesagem::TCF_RecebimentoGadoDetalhePesagem(QWidget* parent)
+    : TF_DetailGrid5(parent),
+      DS_Pesagem(this, QStringLiteral("DS_Pesagem")),
+      Q_Parametro(zelta::framework::appDatabase(), QStringLiteral("Q_Parametro"), this) {
+  setObjectName(QStringLiteral("F_RecebimentoGadoDetalhePesagem"));
+  setWindowTitle(QStringLiteral("Recebimento Gado Detalhe Pesagem"));
+  Q_Parametro.loadSql(QStringLiteral(":/receiving/recebimento_gado_detalhe_pesagem_parametro.sql"));
+
+  b_Configuracao = addToolButton(QStringLiteral("b_Configuracao"), QStyle::SP_ComputerIcon);
+  b_Configuracao->setText(QStringLiteral("Configurar"));
+  b_Configuracao->setEnabled(false);
+
+  montaVisor();
+  montaPesagem();
+  montaTransportadora();
+  clientLayout()->addStretch();
+  FirstTabField = DBNumEdit1;
+  resize(620, 560);
+}
+
+void TCF_RecebimentoGadoDetalhePesagem::montaVisor() {
+  pnlVisorPesagem = new QFrame(Panel_Client);
+  pnlVisorPesagem->setObjectName(QStringLiteral("pnlVisorPesagem"));
+  pnlVisorPesagem->setFrameShape(QFrame::Panel);
+  pnlVisorPesagem->setFrameShadow(QFrame::Sunken);
+  pnlVisorPesagem->setAutoFillBackground(true);
+  QPalette fundo = pnlVisorPesagem->palette();
+  fundo.setColor(QPalette::Window, QColor(0, 0, 0));
+  pnlVisorPesagem->setPalette(fundo);
+  auto* linha = new QHBoxLayout(pnlVisorPesagem);
+  Label_VisorPesoBruto = rotulo(pnlVisorPesagem, QStringLiteral("Label_VisorPesoBruto"), QStringLiteral("Peso Bruto"));
+  Label_VisorPesoBruto->setStyleSheet(QStringLiteral("color: yellow;"));
+  lblPesoBruto = rotulo(pnlVisorPesagem, QStringLiteral("lblPesoBruto"), QStringLiteral("Peso"));
+  lblPesoBruto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QFont grande = lblPesoBruto->font();
+  grande.setPointSize(28);
+  grande.setBold(true);
+  lblPesoBruto->setFont(grande);
+  QPalette amarelo = lblPesoBruto->palette();
+  amarelo.setColor(QPalette::WindowText, QColor(255, 255, 0));
+  lblPesoBruto->setPalette(amarelo);
+  linha->addWidget(Label_VisorPesoBruto, 0, Qt::AlignTop);
+  linha->addWidget(lblPesoBruto, 1);
+  clientLayout()->addWidget(pnlVisorPesagem);
+}
+
+void TCF_RecebimentoGadoDetalhePesagem::montaPesagem() {
+  GroupBox_Pesagem = new QGroupBox(QStringLiteral("Pesagem"), Panel_Client);
+  GroupBox_Pesagem->setObjectName(QStringLiteral("GroupBox_Pesagem"));
+  auto* g = new QGridLayout(GroupBox_Pesagem);
+
+  b_PesoBruto = new zelta::ui::SpeedButton(GroupBox_Pesagem, QStringLiteral("b_PesoBruto"));
+  b_PesoBruto->setText(QStringLiteral("Peso &Bruto"));
+  b_PesoBruto->setToolTip(QStringLiteral("Ler o peso bruto"));
+  DBNumEdit1 = new zelta::ui::DBNumEdit(GroupBox_Pesagem, QStringLiteral("DBNumEdit1"));
+  DBNumEdit1->setDecimals(0);
+  DBNumEdit1->setShowSeparator(false);
+  DBNumEdit1->bind(&DS_Pesagem, QStringLiteral("Peso Bruto"));
+  AdrockDBDateTimeEdit1 = new zelta::ui::DBDateEdit(GroupBox_Pesagem, QStringLiteral("AdrockDBDateTimeEdit1"));
+  AdrockDBDateTimeEdit1->bind(&DS_Pesagem, QStringLiteral("Data Peso Bruto"));
+
+  b_Tara = new zelta::ui::SpeedButton(GroupBox_Pesagem, QStringLiteral("b_Tara"));
+  b_Tara->setText(QStringLiteral("         &Tara"));
+  b_Tara->setToolTip(QStringLiteral("Ler a tara"));
+  DBNumEdit2 = new zelta::ui::DBNumEdit(GroupBox_Pesagem, QStringLiteral("DBNumEdit2"));
+  DBNumEdit2->setDecimals(0);
+  DBNumEdit2->setShowSeparator(false);
+  DBNumEdit2->bind(&DS_Pesagem, QStringLiteral("Tara"));
+  AdrockDBDateTimeEdit2 = new zelta::ui::DBDateEdit(GroupBox_Pesagem, QStringLiteral("AdrockDBDateTimeEdit2"));
+  AdrockDBDateTimeEdit2->bind(&DS_Pesagem, QStringLiteral("Data Tara"));
+
+  DBText_Liquido = exibe(GroupBox_Pesagem, QStringLiteral("DBText_Liquido"));
+  DBText_Liquido->bind(&DS_Pesagem, QStringLiteral("Peso Líquido"));
+  DBText_Balanceiro = exibe(GroupBox_Pesagem, QStringLiteral("DBText_Balanceiro"));
+  DBText_Balanceiro->bind(&DS_Pesagem, QStringLiteral("Balanceiro"));
+  b_Pesagem = new zelta::ui::SpeedButton(GroupBox_Pesagem, QStringLiteral("b_Pesagem"));
+  b_Pesagem->setText(QStringLiteral(" Pesagem"));
+  DBMemo_Observacao = new zelta::ui::DBMemo(GroupBox_Pesagem, QStringLiteral("DBMemo_Observacao"));
+  DBMemo_Observacao->bind(&DS_Pesagem, QStringLiteral("Observação"));
+  DBMemo_Observacao->setMaximumHeight(70);
+
+  g->addWidget(b_PesoBruto, 0, 0);
+  g->addWidget(DBNumEdit1, 0, 1);
+  g->addWidget(AdrockDBDateTimeEdit1, 0, 2);
+  g->addWidget(b_Tara, 1, 0);
+  g->addWidget(DBNumEdit2, 1, 1);
+  g->addWidget(AdrockDBDateTimeEdit2, 1, 2);
+  g->addWidget(rotulo(GroupBox_Pesagem, QStringLiteral("Label_Liquido"), QStringLiteral("Líquido")), 2, 0);
+  g->addWidget(DBText_Liquido, 2, 1);
+  g->addWidget(b_Pesagem, 2, 2);
+  g->addWidget(rotulo(GroupBox_Pesagem, QStringLiteral("Label_Balanceiro"), QStringLiteral("Balanceiro")), 3, 0);
+  g->addWidget(DBText_Balanceiro, 3, 1, 1, 2);
+  g->addWidget(rotulo(GroupBox_Pesagem, QStringLiteral("Label_Observacao"), QStringLiteral("Observação")), 4, 0);
+  g->addWidget(DBMemo_Observacao, 4, 1, 1, 2);
+  clientLayout()->addWidget(GroupBox_Pesagem);
+}
+
+void TCF_RecebimentoGadoDetalhePesagem::montaTransportadora() {
+  GroupBox_Transportadora = new QGroupBox(QStringLiteral("Transportadora"), Panel_Client);
+  GroupBox_Transportadora->setObjectName(QStringLiteral("GroupBox_Transportadora"));
+  auto* g = new QGridLayout(GroupBox_Transportadora);
+  QWidget* w = GroupBox_Transportadora;
+
+  DBEdit_KmRodado = new zelta::ui::DBEdit(w, QStringLiteral("DBEdit_KmRodado"));
+  DBEdit_KmRodado->bind(&DS_Pesagem, QStringLiteral("Km Rodado"));
+  DBDateEdit_Embarque = new zelta::ui::DBDateEdit(w, QStringLiteral("DBDateEdit_Embarque"), zelta::ui::DateEdit::Kind::DateTime);
+  DBDateEdit_Embarque->bind(&DS_Pesagem, QStringLiteral("Data Embarque"));
+  DBDateEdit_Chegada = new zelta::ui::DBDateEdit(w, QStringLiteral("DBDateEdit_Chegada"), zelta::ui::DateEdit::Kind::DateTime);
+  DBDateEdit_Chegada->bind(&DS_Pesagem, QStringLiteral("Data Chegada"));
+  DBEdit_Motorista = new zelta::ui::DBEdit(w, QStringLiteral("DBEdit_Motorista"));
+  DBEdit_Motorista->bind(&DS_Pesagem, QStringLiteral("Motorista"));
+  DBEdit_Placa = new zelta::ui::DBEdit(w, QStringLiteral("DBEdit_Placa"));
+  DBEdit_Placa->bind(&DS_Pesagem, QStringLiteral("Placa"));
+  // Plates are written in capitals, whatever the keyboard is set to.
+  connect(DBEdit_Placa, &QLineEdit::textEdited, DBEdit_Placa, [this](const QString& t) {
+    if (t == t.toUpper()) return;
+    const int cursor = DBEdit_Placa->cursorPosition();
+    DBEdit_Placa->setText(t.toUpper());
+    DBEdit_Placa->setCursorPosition(cursor);
+  });
+  DBEdit_QtdeBovino = new zelta::ui::DBEdit(w, QStringLiteral("DBEdit_QtdeBovino"));
+  DBEdit_QtdeBovino->bind(&DS_Pesagem, QStringLiteral("Quantidade Bovino"));
+
+  g->addWidget(rotulo(w, QStringLiteral("Label_Distancia"), QStringLiteral("Distância Percorrida")), 0, 0);
+  g->addWidget(DBEdit_KmRodado, 0, 1);
+  g->addWidget(rotulo(w, QStringLiteral("Label_Km"), QStringLiteral("Km")), 0, 2);
+  g->addWidget(rotulo(w, QStringLiteral("Label_Embarque"), QStringLiteral("Embarque")), 1, 0);
+  g->addWidget(DBDateEdit_Embarque, 1, 1);
+  g->addWidget(rotulo(w, QStringLiteral("Label_Chegada"), QStringLiteral("Chegada")), 1, 2);
+  g->addWidget(DBDateEdit_Chegada, 1, 3);
+  g->addWidget(rotulo(w, QStringLiteral("Label_Motorista"), QStringLiteral("Motorista")), 2, 0);
+  g->addWidget(DBEdit_Motorista, 2, 1, 1, 3);
+  g->addWidget(rotulo(w, QStringLiteral("Label_Placa"), QStringLiteral("Placa")), 3, 0);
+  g->addWidget(DBEdit_Placa, 3, 1);
+  g->addWidget(rotulo(w, QStringLiteral("Label_QtdeBovino"), QStringLiteral("Qtde Bovino")), 3, 2);
+  g->addWidget(DBEdit_QtdeBovino, 3, 3);
+  clientLayout()->addWidget(GroupBox_Transportadora);
+}
+
+}  // namespace zelta::receiving

@@ -1,0 +1,3 @@
+SELECT balanca
+  FROM zelta_pec.parametros
+ WHERE codigo_empresa = :CODIGO_EMPRESA

@@ -1,0 +1,473 @@
+#include "scale/pesagem_bruto_tara.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+#include <QFile>
+#include <QLabel>
+
+#include "data/u_zelta.h"
+#include "platform/core/abort.h"
+#include "platform/core/format.h"
+#include "platform/db/db_error.h"
+#include "platform/db/query.h"
+#include "platform/net/tcp_client.h"
+#include "platform/serial/packet_splitter.h"
+#include "platform/serial/serial_port.h"
+#include "platform/ui/date_edit.h"
+#include "platform/ui/dialogs.h"
+#include "scale/numero_texto.h"
+#include "scale/porta_balanca.h"
+#include "scale/texto.h"
+
+namespace zelta::scale {
+namespace {
+
+const QString kMensagemProblemasBalanca = QStringLiteral("Problemas com a balança! Verifique ou tente novamente!");
+const QString kMensagemSemParametros = QStringLiteral(
+    "Atenção! Balança não parametrizada, verifique as Parametrizações da Estação em Parâmetros da Produção!");
+
+QString caracterDeCodigo(int codigo) {
+  return codigo > 0 && codigo <= 0xFF ? QString(QChar(static_cast<char16_t>(codigo))) : QString();
+}
+
+QString recurso(const QString& caminho) {
+  QFile f(caminho);
+  if (!f.open(QIODevice::ReadOnly))
+    throw zelta::db::DatasetError(QStringLiteral("Instrução SQL não encontrada: %1").arg(caminho));
+  return QString::fromUtf8(f.readAll());
+}
+
+// A parser with the same settings and no history.
+TBalanca semHistorico(const TBalanca& b) {
+  TBalanca n;
+  n.PosicaoCaracterEstabilizacao = b.PosicaoCaracterEstabilizacao;
+  n.CaracterPesoEstavel = b.CaracterPesoEstavel;
+  n.PosicaoInicioPeso = b.PosicaoInicioPeso;
+  n.TamanhoPeso = b.TamanhoPeso;
+  n.CasasDecimaisPeso = b.CasasDecimaisPeso;
+  n.UtilizaEstabilizacaoBalanca = b.UtilizaEstabilizacaoBalanca;
+  n.QuantidadeVerificacoesPeso = b.QuantidadeVerificacoesPeso;
+  n.UtilizaProtocoloPrt1 = b.UtilizaProtocoloPrt1;
+  n.ProtocoloCapturaPeso = b.ProtocoloCapturaPeso;
+  n.CaracterInicioString = b.CaracterInicioString;
+  n.TamanhoBuffer = b.TamanhoBuffer;
+  n.FormaEnvioPeso = b.FormaEnvioPeso;
+  n.PosicaoInicioIndicadorPesagem = b.PosicaoInicioIndicadorPesagem;
+  return n;
+}
+
+bool mesmoPeso(const QVariant& a, const QVariant& b) {
+  const bool nulo = a.isNull() || !a.isValid();
+  if (nulo != (b.isNull() || !b.isValid())) return false;
+  return nulo || a.toDouble() == b.toDouble();
+}
+
+}  // namespace
+
+QString codigoOrigem(OrigemPeso origem) {
+  switch (origem) {
+    case OrigemPeso::Balanca: return QStringLiteral("B");
+    case OrigemPeso::Arquivo: return QStringLiteral("A");
+    case OrigemPeso::Digitado: return QStringLiteral("D");
+    case OrigemPeso::PesagemRegistrada: return QStringLiteral("P");
+  }
+  return {};
+}
+
+int validadeLeituraConfigurada() {
+  const QVariant v = zelta::data::BuscaConfig(QStringLiteral("segundos_leitura_balanca"));
+  bool ok = false;
+  const double segundos = v.isNull() ? 0 : v.toDouble(&ok);
+  if (!ok || !(segundos > 0) || segundos > 3600) return kValidadeLeituraPadraoMs;
+  return static_cast<int>(std::lround(segundos * 1000));
+}
+
+// --- live reading --------------------------------------------------------------------------------
+
+LeituraBalanca::LeituraBalanca(QObject* parent)
+    : QObject(parent),
+      ComPort(new serial::SerialPort(this)),
+      ComDataPacketBalanca(new serial::PacketSplitter(ComPort, this)),
+      ssClientBalanca(new net::TcpClient(this)) {
+  ComPort->setObjectName(QStringLiteral("ComPort"));
+  ComDataPacketBalanca->setObjectName(QStringLiteral("ComDataPacketBalanca"));
+  ssClientBalanca->setObjectName(QStringLiteral("ssClientBalanca"));
+  ComDataPacketBalanca->setMaxBufferSize(1000);
+  ComDataPacketBalanca->onPacket = [this](const QString& t) { TrataLeituraBalanca(t); };
+  ssClientBalanca->onRead = [this](const QString& t) { TrataLeituraBalanca(t); };
+  ssClientBalanca->onError = [this](const QString&) { perderComunicacao(); };
+  connect(ComPort, &serial::SerialPort::deviceLost, this, [this] { perderComunicacao(); });
+  espera_.setSingleShot(true);
+  connect(&espera_, &QTimer::timeout, this, [this] { processarPendente(); });
+  vigia_.setInterval(250);
+  connect(&vigia_, &QTimer::timeout, this, [this] { vigiar(); });
+  relogio_.start();
+}
+
+LeituraBalanca::~LeituraBalanca() {
+  espera_.stop();
+  vigia_.stop();
+}
+
+LeituraBalanca::Abertura LeituraBalanca::abrir(zelta::db::Database& db, const TParametrizacaoPeriferico& p,
+                                               bool modoArquivo, bool avisarSemParametros) {
+  configurar(p);
+  Abertura r;
+  if (!modoArquivo) {
+    perdida_ = false;
+    aberta_ = true;
+    abertaEm_ = relogio_.elapsed();
+    vigia_.start();
+    if (p.TerminalSemPortaSerial == 0 && p.balancaComunicacao == QLatin1String("S")) {
+      abrirPortaBalanca(ComPort, p);
+      detectarPortaSerial(db, p, ComPort);
+      r.configuracaoHabilitada = true;
+    }
+    if (p.balancaComunicacao == QLatin1String("I")) {
+      abrirPortaBalanca(ssClientBalanca, p);
+      aguardarConexaoBalanca(ssClientBalanca);
+    }
+  }
+  if (p.Parametrizado) {
+    r.visorVisivel = true;
+  } else if (avisarSemParametros) {
+    ui::dialogs().warning(kMensagemSemParametros);
+  }
+  return r;
+}
+
+void LeituraBalanca::configurar(const TParametrizacaoPeriferico& p) {
+  p_ = p;
+  if (p.Parametrizado) {
+    ComDataPacketBalanca->setStartString(caracterDeCodigo(p.CaracterInicio));
+    ComDataPacketBalanca->setStopString(caracterDeCodigo(p.CaracterFim));
+  }
+  if (p.TipoRotinaBalanca == QLatin1String("G")) configurarBalanca(objBalanca, p);
+  esquecerLeitura();
+}
+
+void LeituraBalanca::fechar() {
+  aberta_ = false;
+  vigia_.stop();
+  fecharPortaBalanca(ComPort);
+  fecharPortaBalanca(ssClientBalanca);
+  esquecerLeitura();
+}
+
+void LeituraBalanca::configurarPorta(bool abrirDireto) {
+  fecharPortaBalanca(ComPort);
+  ComPort->showSetupDialog(visor ? visor->window() : nullptr);
+  // Where abrirPortaBalanca reads them from when the workstation has no parameters.
+  gravarConfiguracaoPorta(ComPort, QString(), QStringLiteral("PORT.INI"));
+  esquecerLeitura();
+  perdida_ = false;
+  if (!abrirDireto) {
+    abrirPortaBalanca(ComPort, p_);
+    return;
+  }
+  try {
+    ComPort->open();
+    ComPort->clearBuffers();
+  } catch (const serial::SerialError&) {
+    ui::dialogs().advertencia(mensagemPortaIndisponivel(ComPort->portName()));
+  }
+}
+
+void LeituraBalanca::esquecerLeitura() {
+  espera_.stop();
+  pendente_.clear();
+  ComDataPacketBalanca->clear();
+  ultima_ = {};
+  numero_ = 0;
+  Pesagem = TPesagem();
+  objBalanca = semHistorico(objBalanca);
+}
+
+void LeituraBalanca::TrataLeituraBalanca(const QString& texto) {
+  const qint64 chegada = relogio_.elapsed();
+  perdida_ = false;  // the scale is talking
+  if (p_.TempoEspera <= 0) {
+    processar(texto, chegada);
+    return;
+  }
+  // Only the newest text is parsed once the scale has settled; the Toledo/Líder routine that
+  // gathers split frames gets everything received.
+  if (p_.TipoRotinaBalanca != QLatin1String("G") && p_.ArmazenaBuffer)
+    pendente_ += texto;
+  else
+    pendente_ = texto;
+  chegadaPendente_ = chegada;
+  if (!espera_.isActive()) espera_.start(p_.TempoEspera);
+}
+
+void LeituraBalanca::processarPendente() {
+  const QString texto = std::exchange(pendente_, QString());
+  processar(texto, chegadaPendente_);
+}
+
+void LeituraBalanca::processar(const QString& texto, qint64 chegada) {
+  double peso = 0;
+  bool estavel = false;
+  bool valeComoLeitura = true;
+  QString tela;
+  if (p_.TipoRotinaBalanca != QLatin1String("G")) {
+    processarPesagem(Pesagem, p_, texto);
+    if (!Pesagem.LeuString) return;
+    peso = Pesagem.Peso;
+    estavel = p_.UtilizaEstabilizacaoBalancao == 1 ? Pesagem.EstabilizadoModulo : Pesagem.EstabilizadoSistema;
+    tela = Pesagem.PesoTela;
+  } else {
+    objBalanca.processarString(texto);
+    peso = objBalanca.Peso();
+    estavel = objBalanca.PesoEstavel();
+    // A frame the parser did not take (too short, not yet confirmed) says nothing new.
+    valeComoLeitura = objBalanca.StringProcessada;
+    const int casas = qBound(0, static_cast<int>(objBalanca.CasasDecimaisPeso), 9);
+    tela = zelta::formatFloat(casas > 0 ? QStringLiteral("#,##0.") + QString(casas, QLatin1Char('0'))
+                                        : QStringLiteral("#,##0"),
+                              peso);
+  }
+  if (valeComoLeitura) {
+    ultima_.valida = true;
+    ultima_.peso = peso;
+    ultima_.estavel = estavel;
+    ultima_.chegada = chegada;
+    ultima_.numero = ++leituras_;
+  }
+  if (estavel) {
+    numero_ = peso;
+    exibir(tela, corEstavel());
+    // The next frame must be a fresh one, not what queued up meanwhile.
+    if (ComPort->connected()) {
+      ComPort->clearBuffers();
+      ComDataPacketBalanca->clear();
+    }
+  } else {
+    exibir(tela, corInstavel());
+  }
+  emit leituraExibida(peso, estavel);
+}
+
+void LeituraBalanca::perderComunicacao() {
+  if (!aberta_) return;
+  esquecerLeitura();
+  perdida_ = true;
+  exibir(textoSemComunicacao(), corSemComunicacao());
+}
+
+void LeituraBalanca::vigiar() {
+  if (!aberta_ || !visor) return;
+  const qint64 agora = relogio_.elapsed();
+  const qint64 desde = ultima_.valida ? ultima_.chegada : abertaEm_;
+  if ((perdida_ || agora - desde > validadeMs) && visor->text() != textoSemComunicacao())
+    exibir(textoSemComunicacao(), corSemComunicacao());
+}
+
+void LeituraBalanca::exibir(const QString& texto, const QColor& cor) {
+  if (!visor) return;
+  visor->setText(texto);
+  QPalette paleta = visor->palette();
+  paleta.setColor(QPalette::WindowText, cor);
+  visor->setPalette(paleta);
+}
+
+LeituraBalanca::Verificacao LeituraBalanca::pesoParaRegistro() const {
+  Verificacao v;
+  if (perdida_) {
+    v.motivo = QStringLiteral("A comunicação com a balança foi perdida! Verifique a balança e tente novamente.");
+  } else if (!ultima_.valida) {
+    v.motivo = QStringLiteral("Nenhum peso foi lido da balança! Verifique se a balança está ligada e tente novamente.");
+  } else if (relogio_.elapsed() - ultima_.chegada > validadeMs) {
+    v.motivo = QStringLiteral("A balança não envia peso há mais de %1 segundos! Verifique a balança e tente novamente.")
+                   .arg(zelta::floatToStr(validadeMs / 1000.0));
+  } else if (!ultima_.estavel) {
+    v.motivo = QStringLiteral("O peso da balança não está estável! Aguarde a estabilização e tente novamente.");
+  } else if (!(ultima_.peso > 0)) {
+    v.motivo = QStringLiteral("A balança está sem peso! Verifique a balança e tente novamente.");
+  } else {
+    v.aceita = true;
+    v.peso = ultima_.peso;
+    v.leitura = ultima_.numero;
+  }
+  return v;
+}
+
+// --- gross and tare --------------------------------------------------------------------------------
+
+PesagemBrutoTara::PesagemBrutoTara(ParametrosPesagem parametros, LeituraBalanca* leitura)
+    : p_(std::move(parametros)), leitura_(leitura) {}
+
+const CamposLado& PesagemBrutoTara::campos(LadoPesagem lado) const {
+  return lado == LadoPesagem::Bruto ? p_.bruto : p_.tara;
+}
+
+QString PesagemBrutoTara::arquivoBalancao() {
+  const QVariant v = zelta::data::BuscaConfig(QStringLiteral("arquivo_balancao"));
+  return v.isNull() || !v.isValid() ? QString() : v.toString().trimmed();
+}
+
+void PesagemBrutoTara::iniciar() {
+  if (!p_.pesagem || !p_.pesagem->active()) return;
+  conhecido_[0] = p_.pesagem->fieldByName(p_.bruto.peso).value();
+  conhecido_[1] = p_.pesagem->fieldByName(p_.tara.peso).value();
+}
+
+void PesagemBrutoTara::garantirEdicao() {
+  if (!p_.pesagem->editing()) p_.pesagem->edit();
+}
+
+void PesagemBrutoTara::registrarOrigem(LadoPesagem lado, OrigemPeso origem, const QDateTime& momento) {
+  const CamposLado& c = campos(lado);
+  zelta::db::Query& q = *p_.pesagem;
+  if (zelta::db::Field* f = q.findField(c.origem)) f->setAsString(codigoOrigem(origem));
+  if (zelta::db::Field* f = q.findField(c.usuario)) f->setAsString(zelta::data::UsuarioAtual());
+  if (zelta::db::Field* f = q.findField(c.momento)) f->setAsDateTime(momento);
+}
+
+double PesagemBrutoTara::lerArquivo(const QString& caminho) {
+  QFile arquivo(caminho);
+  if (!arquivo.exists() || !arquivo.open(QIODevice::ReadOnly)) {
+    ui::dialogs().warning(kMensagemProblemasBalanca);
+    zelta::Abort();
+  }
+  QString linha = QString::fromLatin1(arquivo.readLine(4096));
+  arquivo.close();
+  while (linha.endsWith(QLatin1Char('\n')) || linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
+  // The outside program writes the weight in characters 4 to 9 of the first line.
+  const QString campo = copiar(linha, 4, 6);
+  const auto peso = textoParaNumero(campo, separadorDecimal());
+  if (!peso) throw std::runtime_error(QStringLiteral("'%1' não é um valor numérico válido.").arg(campo).toStdString());
+  // A file left behind would weigh the next truck with this one's weight.
+  if (!arquivo.remove())
+    throw std::runtime_error(QStringLiteral("Não foi possível apagar o arquivo de peso \"%1\": %2")
+                                 .arg(caminho, arquivo.errorString())
+                                 .toStdString());
+  return *peso;
+}
+
+void PesagemBrutoTara::lerPeso(LadoPesagem lado) {
+  if (!p_.pesagem) throw std::logic_error("PesagemBrutoTara: no weighing row");
+  const CamposLado& c = campos(lado);
+  zelta::ui::DateEdit* dataEdit = lado == LadoPesagem::Bruto ? p_.dataBruto : p_.dataTara;
+  if (!dataEdit || !dataEdit->dateTime().isValid()) {
+    ui::dialogs().showMessage(lado == LadoPesagem::Bruto ? p_.mensagemSemDataBruto : p_.mensagemSemDataTara);
+    if (dataEdit) dataEdit->setFocus(Qt::OtherFocusReason);
+    zelta::Abort();
+  }
+  const QDate dia = dataEdit->date();
+
+  const QString arquivo = arquivoBalancao();
+  double peso = 0;
+  quint64 leituraUsada = 0;
+  OrigemPeso origem = OrigemPeso::Balanca;
+  if (!arquivo.isEmpty()) {
+    garantirEdicao();  // the row can take the weight before the file is consumed
+    peso = lerArquivo(arquivo);
+    origem = OrigemPeso::Arquivo;
+  } else {
+    const LeituraBalanca::Verificacao v =
+        leitura_ ? leitura_->pesoParaRegistro()
+                 : LeituraBalanca::Verificacao{false, 0, QStringLiteral("Nenhum peso foi lido da balança!")};
+    if (!v.aceita) {
+      ui::dialogs().warning(v.motivo);
+      zelta::Abort();
+    }
+    if (v.leitura == leituraTomada_) {
+      ui::dialogs().warning(QStringLiteral(
+          "Esta leitura da balança já foi usada nesta pesagem! Aguarde uma nova leitura e tente novamente."));
+      zelta::Abort();
+    }
+    peso = v.peso;
+    leituraUsada = v.leitura;
+  }
+  const QDateTime agora = zelta::data::DataHoraServidor();
+  const bool toledo = origem == OrigemPeso::Balanca && balancaEmpresa.trimmed().toUpper() == QLatin1String("TOLEDO") &&
+                      momentoAbertura.isValid();
+  const QTime horario = (toledo ? momentoAbertura : agora).time();
+
+  zelta::db::Query& q = *p_.pesagem;
+  garantirEdicao();
+  q.fieldByName(c.peso).setAsFloat(peso);
+  q.fieldByName(c.data).setAsDateTime(QDateTime(dia, QTime(horario.hour(), horario.minute(), horario.second())));
+  if (zelta::db::Field* h = q.findField(c.horario)) h->setAsString(zelta::formatDateTime(QStringLiteral("hh:nn"), QDateTime(dia, horario)));
+  registrarOrigem(lado, origem, agora);
+  conhecido_[lado == LadoPesagem::Bruto ? 0 : 1] = q.fieldByName(c.peso).value();
+  q.fieldByName(p_.liquido).setAsFloat(q.fieldByName(p_.bruto.peso).asFloat() - q.fieldByName(p_.tara.peso).asFloat());
+  q.fieldByName(p_.balanceiro).setAsString(zelta::data::UsuarioAtual());
+  if (leituraUsada) leituraTomada_ = leituraUsada;
+}
+
+void PesagemBrutoTara::pesoDigitado(LadoPesagem lado) {
+  if (!p_.pesagem || !p_.pesagem->active()) return;
+  zelta::db::Query& q = *p_.pesagem;
+  const int i = lado == LadoPesagem::Bruto ? 0 : 1;
+  const QVariant atual = q.fieldByName(campos(lado).peso).value();
+  if (q.editing() && !mesmoPeso(atual, conhecido_[i])) {
+    registrarOrigem(lado, OrigemPeso::Digitado, zelta::data::DataHoraServidor());
+    conhecido_[i] = atual;
+  }
+  CalcularPesoLiquido();
+}
+
+void PesagemBrutoTara::CalcularPesoLiquido() {
+  if (!p_.pesagem || !p_.pesagem->active()) return;
+  zelta::db::Query& q = *p_.pesagem;
+  if (!q.editing()) {
+    if (p_.liquidoSomenteEditando) return;
+    q.edit();
+  }
+  q.fieldByName(p_.liquido).setAsFloat(q.fieldByName(p_.bruto.peso).asFloat() - q.fieldByName(p_.tara.peso).asFloat());
+}
+
+bool PesagemBrutoTara::tomarPesagemRegistrada(const QDate& dataAbate, const PesquisaPesagem& pesquisar) {
+  if (!pesquisar) return false;
+  const QString instrucao = recurso(QStringLiteral(":/scale/pesagem_registrada_pesquisa.sql"));
+  const bool excluir = p_.excluirPesagensCanceladas;
+  const QVariant escolhida = pesquisar(instrucao, [dataAbate, excluir](zelta::db::Query& q) {
+    // The slaughter day as a date, whatever the workstation's date format.
+    zelta::db::Param& dia = q.paramByName(QStringLiteral("DATA_ABATE"));
+    if (dataAbate.isValid())
+      dia.setAsDateTime(QDateTime(dataAbate, QTime(0, 0)));
+    else
+      dia.clear(zelta::db::ParamType::DateTime);
+    q.paramByName(QStringLiteral("EXCLUIR_CANCELADAS")).setAsInteger(excluir ? 1 : 0);
+  });
+  if (escolhida.isNull() || !escolhida.isValid()) return false;
+
+  zelta::db::Query r(p_.pesagem->database());
+  r.loadSql(QStringLiteral(":/scale/pesagem_registrada.sql"));
+  r.paramByName(QStringLiteral("ID_PESAGEM")).setAsFloat(escolhida.toDouble());
+  r.open();
+  if (r.isEmpty()) return false;
+
+  zelta::db::Query& q = *p_.pesagem;
+  garantirEdicao();
+  const QDateTime agora = zelta::data::DataHoraServidor();
+  struct Copia {
+    const CamposLado& lado;
+    const char* peso;
+    const char* data;
+  };
+  for (const Copia& c : {Copia{p_.bruto, "PESO_BRUTO", "DATA_PESO_BRUTO"}, Copia{p_.tara, "TARA", "DATA_TARA"}}) {
+    q.fieldByName(c.lado.peso).setValue(r.fieldByName(QLatin1String(c.peso)).value());
+    const QDateTime data = r.fieldByName(QLatin1String(c.data)).asDateTime();
+    q.fieldByName(c.lado.data).setAsDateTime(data);
+    if (zelta::db::Field* h = q.findField(c.lado.horario))
+      h->setAsString(data.isValid() ? zelta::formatDateTime(QStringLiteral("hh:nn"), data) : QString());
+  }
+  q.fieldByName(p_.liquido).setValue(r.fieldByName(QStringLiteral("PESO_LIQUIDO")).value());
+  registrarOrigem(LadoPesagem::Bruto, OrigemPeso::PesagemRegistrada, agora);
+  registrarOrigem(LadoPesagem::Tara, OrigemPeso::PesagemRegistrada, agora);
+  conhecido_[0] = q.fieldByName(p_.bruto.peso).value();
+  conhecido_[1] = q.fieldByName(p_.tara.peso).value();
+
+  zelta::db::Query& destino = p_.destinoPlaca ? *p_.destinoPlaca : q;
+  if (!destino.editing()) destino.edit();
+  destino.fieldByName(p_.campoPlaca).setValue(r.fieldByName(QStringLiteral("PLACA")).value());
+  if (!p_.campoUfPlaca.isEmpty())
+    destino.fieldByName(p_.campoUfPlaca).setValue(r.fieldByName(QStringLiteral("UF_PLACA")).value());
+  return true;
+}
+
+}  // namespace zelta::scale

@@ -1,0 +1,243 @@
+#pragma once
+// Weighing a truck: the live reading of the workstation's truck scale and the gross/tare
+// procedure that every truck-weighing screen runs on its own weighing row (the receiving detail's
+// truck weighing window, the truck receipt's weighing tab). What differs between the screens is a
+// parameter of ParametrosPesagem, never a copy of the procedure.
+//
+// Callers may rely on:
+//  - LeituraBalanca reads the scale over a serial port (frames cut by the packet splitter) or a
+//    network socket; each text received is parsed by the Toledo/Líder routine or the generic
+//    parser, the newest text first: a settling delay (TempoEspera) is a timer, never a pause;
+//  - the live display shows a stable weight green, a moving one yellow, and a silent or lost scale
+//    grey with the words "Balança sem comunicação";
+//  - a gross or a tare is taken from the live scale only when the newest reading is stable, not
+//    zero, arrived within validadeMs (the "segundos_leitura_balanca" setting) and was not taken
+//    already (a tare never reuses the gross weight's reading); a lost link
+//    (port or socket error, device gone) forgets every reading. Otherwise the user is told why
+//    and nothing is written;
+//  - from the weight file (configuration "arquivo_balancao", blank = live scale) only characters
+//    4 to 9 of the first line count; the file is deleted once read, and kept when they are not a
+//    number (the conversion error reaches the error dialog) — nothing is written then;
+//  - each side written records its source (B scale, A file, D typed, P registered weighing), the
+//    login and the server moment; the date-time written is the day of the screen's date edit with
+//    the time shown as "Horário" (the server's, or for a "TOLEDO" company the moment the screen
+//    was shown);
+//  - the net weight is gross minus tare, negative when the tare is larger.
+// Refusals are message boxes followed by a silent abort (zelta::Abort()).
+#include <functional>
+#include <QColor>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QVariant>
+
+#include "scale/balanca.h"
+#include "scale/parametrizacao_periferico.h"
+#include "scale/pesagem.h"
+
+class QLabel;
+
+namespace zelta::db {
+class Database;
+class Query;
+}  // namespace zelta::db
+namespace zelta::serial {
+class SerialPort;
+class PacketSplitter;
+}  // namespace zelta::serial
+namespace zelta::net {
+class TcpClient;
+}
+namespace zelta::ui {
+class DateEdit;
+}
+
+namespace zelta::scale {
+
+// Where a truck weight came from, as the weighing row stores it.
+enum class OrigemPeso { Balanca, Arquivo, Digitado, PesagemRegistrada };
+QString codigoOrigem(OrigemPeso origem);  // "B", "A", "D", "P"
+
+// How long a stable reading stays valid when none is configured.
+constexpr int kValidadeLeituraPadraoMs = 3000;
+// The configured validity ("segundos_leitura_balanca"; empty, zero or not a number: the default).
+int validadeLeituraConfigurada();
+
+// The live reading of the scale, owned by a weighing screen for its lifetime.
+class LeituraBalanca : public QObject {
+  Q_OBJECT
+public:
+  explicit LeituraBalanca(QObject* parent = nullptr);
+  ~LeituraBalanca() override;
+
+  // The connection: serial port, its packet splitter (1000 characters at most), network socket.
+  serial::SerialPort* const ComPort;
+  serial::PacketSplitter* const ComDataPacketBalanca;
+  net::TcpClient* const ssClientBalanca;
+  TPesagem Pesagem;   // Toledo/Líder routine state
+  TBalanca objBalanca;  // generic parser
+
+  // The label showing the live weight (may be none).
+  QLabel* visor = nullptr;
+  // How old the newest reading may be when a weight is taken, in milliseconds.
+  int validadeMs = kValidadeLeituraPadraoMs;
+
+  static QColor corEstavel() { return QColor(0, 128, 0); }
+  static QColor corInstavel() { return QColor(255, 255, 0); }
+  static QColor corSemComunicacao() { return QColor(128, 128, 128); }
+  static QString textoSemComunicacao() { return QStringLiteral("Balança sem comunicação"); }
+
+  // Takes the workstation's parameters without opening a link: the frame layout goes into the
+  // generic parser (routine "G") and the start and stop characters into the packet splitter.
+  void configurar(const TParametrizacaoPeriferico& parametros);
+
+  struct Abertura {
+    bool configuracaoHabilitada = false;  // a serial port was set up: its set-up may be offered
+    bool visorVisivel = false;            // the workstation's scale is parametrised
+  };
+  // The show step of a weighing screen. In live mode (no weight file) copies the frame layout into
+  // the generic parser and opens the serial port (then probes for it) or the socket (then waits
+  // for it); in any mode, with parameters sets the packet's start and stop characters, without
+  // them warns (when `avisarSemParametros`) that the scale is not parametrised.
+  Abertura abrir(zelta::db::Database& db, const TParametrizacaoPeriferico& parametros, bool modoArquivo,
+                 bool avisarSemParametros = true);
+  // Closes the port (its settings go to "PORT.INI") and the socket; forgets the reading.
+  void fechar();
+  // The serial port's set-up: closes the port, runs its settings dialog, stores the settings in
+  // "PORT.INI" of the temporary directory (where they are read from when the workstation has no
+  // parameters) and reopens it. `abrirDireto`: reopen the port as set in the dialog (and clear its
+  // buffers) instead of through abrirPortaBalanca.
+  void configurarPorta(bool abrirDireto);
+
+  // The reading step: text received from the scale.
+  void TrataLeituraBalanca(const QString& texto);
+
+  // The last stable weight read (0 when none since the screen was shown or the link was lost).
+  double Numero() const { return numero_; }
+  bool temLeitura() const { return ultima_.valida; }
+  bool comunicacaoPerdida() const { return perdida_; }
+
+  struct Verificacao {
+    bool aceita = false;
+    double peso = 0;
+    QString motivo;  // the message for the user when refused
+    quint64 leitura = 0;  // which reading it is (each reading parsed has a number of its own)
+  };
+  // Whether a gross or tare may be taken from the scale now, and which weight.
+  Verificacao pesoParaRegistro() const;
+
+  // Forgets the reading and the parsers' history (a new link starts from nothing).
+  void esquecerLeitura();
+
+signals:
+  // A reading was parsed and shown.
+  void leituraExibida(double peso, bool estavel);
+
+private:
+  void processarPendente();
+  void processar(const QString& texto, qint64 chegada);
+  void perderComunicacao();
+  void exibir(const QString& texto, const QColor& cor);
+  void vigiar();
+
+  TParametrizacaoPeriferico p_;
+  bool aberta_ = false;
+  QTimer espera_;  // TempoEspera
+  QTimer vigia_;   // silence
+  QElapsedTimer relogio_;
+  QString pendente_;
+  qint64 chegadaPendente_ = 0;
+  qint64 abertaEm_ = 0;
+  double numero_ = 0;
+  bool perdida_ = false;
+  quint64 leituras_ = 0;  // readings parsed since the screen was created
+  struct {
+    bool valida = false;
+    double peso = 0;
+    bool estavel = false;
+    qint64 chegada = 0;
+    quint64 numero = 0;
+  } ultima_;
+};
+
+// One side of a truck weighing.
+enum class LadoPesagem { Bruto, Tara };
+
+// The fields of one side in the weighing dataset.
+struct CamposLado {
+  QString peso, data, horario, origem, usuario, momento;
+};
+
+// What differs between the screens that weigh trucks.
+struct ParametrosPesagem {
+  zelta::db::Query* pesagem = nullptr;  // the truck weighing row being edited
+  CamposLado bruto{QStringLiteral("Peso Bruto"), QStringLiteral("Data Peso Bruto"), QStringLiteral("Horário Peso Bruto"),
+                   QStringLiteral("ORIGEM_PESO_BRUTO"), QStringLiteral("USUARIO_PESO_BRUTO"),
+                   QStringLiteral("MOMENTO_PESO_BRUTO")};
+  CamposLado tara{QStringLiteral("Tara"), QStringLiteral("Data Tara"), QStringLiteral("Horário Tara"),
+                  QStringLiteral("ORIGEM_TARA"), QStringLiteral("USUARIO_TARA"), QStringLiteral("MOMENTO_TARA")};
+  QString liquido = QStringLiteral("Peso Líquido");
+  QString balanceiro = QStringLiteral("Balanceiro");
+  // The date edits each side takes its day from, and the message when one is empty.
+  zelta::ui::DateEdit* dataBruto = nullptr;
+  zelta::ui::DateEdit* dataTara = nullptr;
+  QString mensagemSemDataBruto = QStringLiteral("Preencha a data do Peso Bruto!");
+  QString mensagemSemDataTara = QStringLiteral("Preencha a data da Tara!");
+  // The net weight follows typed weights only while the row is being inserted or edited.
+  bool liquidoSomenteEditando = false;
+  // The registered weighings offered leave out cancelled ones.
+  bool excluirPesagensCanceladas = false;
+  // Where a registered weighing's plate (and plate state, when a field is named) goes.
+  zelta::db::Query* destinoPlaca = nullptr;
+  QString campoPlaca = QStringLiteral("Placa");
+  QString campoUfPlaca;
+};
+
+// The search of a registered weighing: runs the search dialog on the statement (whose parameters
+// `vincular` binds on the dialog's query) and returns the chosen "Número", or null.
+using PesquisaPesagem =
+    std::function<QVariant(const QString& instrucao, const std::function<void(zelta::db::Query&)>& vincular)>;
+
+// The gross/tare procedure of a truck weighing screen.
+class PesagemBrutoTara {
+public:
+  PesagemBrutoTara(ParametrosPesagem parametros, LeituraBalanca* leitura);
+
+  ParametrosPesagem& parametros() { return p_; }
+  // The company's scale make ("TOLEDO" takes the time the screen was shown).
+  QString balancaEmpresa;
+  // The server moment the screen was shown.
+  QDateTime momentoAbertura;
+
+  // The show step: remembers the weights as they are, so that a change by hand is seen as typed.
+  void iniciar();
+  // Takes the gross weight or the tare (b_PesoBruto, b_Tara): from the weight file when one is
+  // configured, else from the live scale.
+  void lerPeso(LadoPesagem lado);
+  // Leaving the gross or tare edit: a weight changed by hand is recorded as typed; the net follows.
+  void pesoDigitado(LadoPesagem lado);
+  // "Peso Líquido" := "Peso Bruto" − "Tara".
+  void CalcularPesoLiquido();
+  // b_Pesagem: offers the registered weighings created from three days before the slaughter day
+  // on, newest first, and copies the chosen one's weights, dates and plate. Returns whether one
+  // was taken.
+  bool tomarPesagemRegistrada(const QDate& dataAbate, const PesquisaPesagem& pesquisar);
+
+  // The weight file configured ("arquivo_balancao"), empty for the live scale.
+  static QString arquivoBalancao();
+
+private:
+  const CamposLado& campos(LadoPesagem lado) const;
+  void garantirEdicao();
+  void registrarOrigem(LadoPesagem lado, OrigemPeso origem, const QDateTime& momento);
+  double lerArquivo(const QString& caminho);
+
+  ParametrosPesagem p_;
+  LeituraBalanca* leitura_;
+  QVariant conhecido_[2];  // the weight of each side as last taken or shown
+  quint64 leituraTomada_ = 0;  // the scale reading the last weight was taken from
+};
+
+}  // namespace zelta::scale
