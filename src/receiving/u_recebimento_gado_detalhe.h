@@ -37,6 +37,10 @@ public:
   void SpeedButton6Click();  // change the current receipt
   void SpeedButton7Click();  // delete the current receipt
   void DBGrid3DblClick();
+  // The weighing tab's insert, change (also the grid's double click) and delete, by the sender.
+  void b_IncluiPesagemClick(QObject* sender);
+  // The ticket button after a weighing action and on every move in the weighings.
+  void AtualizaBotaoTicket();
 
   // The company weighs trucks on the weighing tab (otherwise each receipt carries its own weighing).
   bool pesagemNaTela() const;

@@ -1,0 +1,36 @@
+// The receiving detail's weighing tab: inserting, changing and deleting the order's truck weighings
+// through the truck-weighing window, and the ticket button that follows the current weighing.
+#include "receiving/u_recebimento_gado_detalhe.h"
+
+#include "platform/core/guard.h"
+#include "receiving/u_recebimento_gado_detalhe_pesagem.h"
+
+namespace zelta::receiving {
+
+void TF_RecebimentoGadoDetalhe::b_IncluiPesagemClick(QObject* sender) {
+  // The insert button's state governs all three actions (and the grid's double click).
+  if (!b_IncluiPesagem->isEnabled()) return;
+  TF_RecebimentoGadoDetalhePesagem form(this);
+  F_RecebimentoGadoDetalhePesagem = &form;
+  struct Fim {
+    TF_RecebimentoGadoDetalhe* self;
+    ~Fim() {
+      F_RecebimentoGadoDetalhePesagem = nullptr;
+      zelta::guarded([s = self] { s->AtualizaBotaoTicket(); });
+    }
+  } fim{this};
+  if (sender == b_IncluiPesagem)
+    form.NovoRegistro(Q_Pesagem);
+  else if (sender == b_ExcluiPesagem)
+    form.ExcluiRegistro(Q_Pesagem, true);
+  else if (Q_Pesagem.active() && !Q_Pesagem.isEmpty())
+    form.AlteraRegistro(Q_Pesagem);
+}
+
+void TF_RecebimentoGadoDetalhe::AtualizaBotaoTicket() {
+  // Only a finished weighing (a positive net weight) has a ticket to print.
+  b_ImprimeTicket->setEnabled(Q_Pesagem.active() && !Q_Pesagem.isEmpty() &&
+                              Q_Pesagem.fieldByName(QStringLiteral("Peso Líquido")).asFloat() > 0);
+}
+
+}  // namespace zelta::receiving
