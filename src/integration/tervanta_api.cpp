@@ -150,7 +150,9 @@ QString tTervantaApi::enviarRequisicao(net::HttpMethod metodo, const QString& co
   try {
     return QString::fromUtf8(FHttpClient->send(r).body);
   } catch (const net::HttpStatusError& e) {
-    return prefixo + QString::fromUtf8(e.body());
+    // An error page without a body still tells its status.
+    const QString corpo = QString::fromUtf8(e.body());
+    return corpo.trimmed().isEmpty() ? QStringLiteral("%1 (%2)").arg(prefixo, e.message()) : prefixo + corpo;
   } catch (const net::HttpTransportError& e) {
     return prefixo + e.message();
   }
