@@ -150,7 +150,9 @@ QString tTervantaApi::enviarRequisicao(net::HttpMethod metodo, const QString& co
   try {
     return QString::fromUtf8(FHttpClient->send(r).body);
   } catch (const net::HttpStatusError& e) {
-    return prefixo + QString::fromUtf8(e.body());
+    // An error page without a body still tells its status.
+    const QString corpo = QString::fromUtf8(e.body());
+    return corpo.trimmed().isEmpty() ? QStringLiteral("%1 (%2)").arg(prefixo, e.message()) : prefixo + corpo;
   } catch (const net::HttpTransportError& e) {
     return prefixo + e.message();
   }
@@ -193,12 +195,16 @@ TResultado tTervantaApi::avaliarResultado(const QString& corpo, const QString& r
   return r;
 }
 
+void tTervantaApi::abrirConexaoLog() {
+  if (!FConexaoLog) FConexaoLog = std::make_unique<OwnConnection>(FDataBase, QStringLiteral("TervantaAPI_Log"));
+}
+
 void tTervantaApi::gravarLogIntegracao(const QString& chave, const QString& identificador,
                                        const TResultado& resultado, double idRecurso) {
   if (FidTervantaAPIContingencia.isNull() || !FidTervantaAPIContingencia.isValid()) FidTervantaAPIContingencia = 0.0;
   // The row goes in on a connection of the client's own, committed at once: when the screen rolls
   // its transaction back, the record of a call the API may have acted on stays.
-  if (!FConexaoLog) FConexaoLog = std::make_unique<OwnConnection>(FDataBase, QStringLiteral("TervantaAPI_Log"));
+  abrirConexaoLog();
   FConexaoLog->run([&](db::Database& conexao) {
     db::Query& q = dm_->Q_InsereLog;
     q.close();
@@ -220,6 +226,8 @@ void tTervantaApi::gravarLogIntegracao(const QString& chave, const QString& iden
 TResultado tTervantaApi::executar(const QString& recurso, net::HttpMethod metodo, const QString& identificador,
                                   const QString& chave, const std::function<Json()>& corpo) {
   if (!localizarRecurso(recurso)) return {};
+  // Before anything is sent: a call whose record could not be kept is better not made.
+  abrirConexaoLog();
   // Indented, one member a line, as the API's operators read it in the log.
   const QString texto = fromUtf8(corpo().dump(4));
   QString resposta;

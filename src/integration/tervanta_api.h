@@ -68,6 +68,7 @@ private:
   void gravarLogIntegracao(const QString& chave, const QString& identificador, const TResultado& resultado,
                            double idRecurso);
   void carregarContingencia(double id_linha_producao);
+  void abrirConexaoLog();
   // After the gate: the mode and the open contingency of the gate query's production line.
   void prepararIntegracao(const db::Query& linha);
 

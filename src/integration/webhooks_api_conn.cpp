@@ -246,7 +246,10 @@ void TConexao::gravarLog(const QString& servico, int codigoOperacao, const std::
   });
   if (!idRecurso.isValid()) return;  // a service of no registered resource is not logged
 
-  const double novoId = zelta::data::ProximoSequencial(shared_, kSequenciaLog);
+  // The key comes from the log's own connection too: the shared one may be inside a transaction
+  // that an earlier failure has already doomed, where not even a sequence can be read.
+  const double novoId =
+      own_.run([&](db::Database& db) { return zelta::data::ProximoSequencial(db, kSequenciaLog); });
   QDateTime agora = QDateTime::currentDateTime();
   agora.setTime(QTime(agora.time().hour(), agora.time().minute(), agora.time().second()));
   const QString momento = formatDateTime(formatSettings().shortDateFormat + QLatin1Char(' ') + formatSettings().longTimeFormat, agora);

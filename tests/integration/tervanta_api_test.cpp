@@ -248,7 +248,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "A TervantaAPI não confirmou a operação: a resposta veio vazia.",
                    "A TervantaAPI não confirmou a operação: a resposta veio vazia."},
         AnswerCase{"HttpError", ScriptedAnswer::json(500, "falhou"), false, "Erro na requisição/api/v1/recebimentofalhou",
-                   "Erro na requisição/api/v1/recebimentofalhou"}),
+                   "Erro na requisição/api/v1/recebimentofalhou"},
+        AnswerCase{"HttpErrorWithoutBody", ScriptedAnswer::json(503, ""), false,
+                   "Erro na requisição/api/v1/recebimento (HTTP/1.1 503 Service Unavailable)",
+                   "Erro na requisição/api/v1/recebimento (HTTP/1.1 503 Service Unavailable)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An API that takes the request and never answers is given up at the read time-out (two minutes

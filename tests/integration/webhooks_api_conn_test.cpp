@@ -300,10 +300,12 @@ TEST_F(Conexao, ReconnectsWhenItsConnectionWasDropped) {
   EXPECT_EQ(logRows().size(), 2u);
 }
 
-// Its log survives when the screen's transaction on the shared connection is rolled back.
+// Its log survives when the screen's transaction on the shared connection is rolled back, even
+// one that an earlier failed statement had already doomed.
 TEST_F(Conexao, LogOutlivesARollbackOfTheSharedConnection) {
   registrarWebhook();
   shared().startTransaction();
+  EXPECT_ANY_THROW(shared().exec(QStringLiteral("SELECT 1 / 0")));
   {
     TConexao conexao(shared());
     server.answer(ScriptedAnswer::json(500, R"({"status":"Erro","message":"x"})"));

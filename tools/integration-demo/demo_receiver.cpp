@@ -9,6 +9,8 @@ namespace {
 
 // Accepted by the webhook ("status" OK with a "message") and by the slaughter-data API ("result" 1).
 const QByteArray kResposta = R"({"status":"OK","message":"Recebido pelo receptor de demonstração","result":1})";
+const QByteArray kRecusa = R"({"status":"Erro","message":"Recusado pelo receptor de demonstração","result":0})";
+const QByteArray kLixo = "<html><body>Página de manutenção</body></html>";
 
 void imprimir(quint16 port, const QByteArray& head, const QByteArray& body) {
   QTextStream out(stdout);
@@ -25,7 +27,16 @@ void imprimir(quint16 port, const QByteArray& head, const QByteArray& body) {
 
 }  // namespace
 
-bool DemoReceiver::start(quint16 port) { return listen(QHostAddress::LocalHost, port); }
+const QStringList& DemoReceiver::modes() {
+  static const QStringList all{"ok", "recusa", "silencio", "queda", "lixo"};
+  return all;
+}
+
+bool DemoReceiver::start(quint16 port, const QString& mode) {
+  if (!modes().contains(mode)) return false;
+  mode_ = mode;
+  return listen(QHostAddress::LocalHost, port);
+}
 
 void DemoReceiver::incomingConnection(qintptr descriptor) {
   auto* socket = new QTcpSocket(this);
@@ -36,7 +47,8 @@ void DemoReceiver::incomingConnection(qintptr descriptor) {
   auto buffer = std::make_shared<QByteArray>();
   const quint16 port = serverPort();
   connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-  connect(socket, &QTcpSocket::readyRead, socket, [socket, buffer, port] {
+  const QString mode = mode_;
+  connect(socket, &QTcpSocket::readyRead, socket, [socket, buffer, port, mode] {
     *buffer += socket->readAll();
     const int end = buffer->indexOf("\r\n\r\n");
     if (end < 0) return;
@@ -46,9 +58,14 @@ void DemoReceiver::incomingConnection(qintptr descriptor) {
     }
     if (buffer->size() < end + 4 + length) return;
     imprimir(port, buffer->left(end), buffer->mid(end + 4, length));
-    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
-                  QByteArray::number(kResposta.size()) + "\r\nConnection: close\r\n\r\n" + kResposta);
-    socket->disconnectFromHost();
     buffer->clear();
+    if (mode == QLatin1String("silencio")) return;
+    if (mode != QLatin1String("queda")) {
+      const QByteArray body = mode == QLatin1String("recusa") ? kRecusa : mode == QLatin1String("lixo") ? kLixo : kResposta;
+      const QByteArray type = mode == QLatin1String("lixo") ? "text/html; charset=utf-8" : "application/json";
+      socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: " +
+                    QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+    }
+    socket->disconnectFromHost();
   });
 }

@@ -2,8 +2,10 @@
 // person can watch them work. Connects like the host (server, port, database, user from the options
 // or the PG* environment; the password only from PGPASSWORD, never printed).
 //
-//   zelta-integration-demo receptor [PORTA…]      a receiver on 127.0.0.1 (default 8088 and 8089,
-//                                                  the demo plant's API and webhook addresses)
+//   zelta-integration-demo receptor [PORTA[:MODO]…]
+//                                                  a receiver on 127.0.0.1 (default 8088 and 8089,
+//                                                  the demo plant's API and webhook addresses); MODO
+//                                                  ok, recusa, silencio, queda or lixo (demo_receiver.h)
 //   zelta-integration-demo webhook ORDEM [I|D]    posts the order's invoices (TRecebimentoAnimais)
 //   zelta-integration-demo api ORDEM [I|D]        sends or withdraws the order's receipt (tTervantaApi)
 //   zelta-integration-demo desfazer ORDEM [I|D]   undoes at the API an accepted close (I) or reopen (D)
@@ -40,13 +42,22 @@ QString env(const char* name, const QString& fallback) {
 
 int receptor(QCoreApplication& app, const QStringList& ports) {
   std::vector<std::unique_ptr<DemoReceiver>> receivers;
-  for (const QString& p : ports.isEmpty() ? QStringList{"8088", "8089"} : ports) {
+  for (const QString& arg : ports.isEmpty() ? QStringList{"8088", "8089"} : ports) {
+    const QString p = arg.section(QLatin1Char(':'), 0, 0);
+    const QString modo = arg.section(QLatin1Char(':'), 1, 1).isEmpty() ? QStringLiteral("ok")
+                                                                         : arg.section(QLatin1Char(':'), 1, 1);
+    if (!DemoReceiver::modes().contains(modo)) {
+      out() << "Modo desconhecido: " << modo << " (use " << DemoReceiver::modes().join(QStringLiteral(", ")) << ")"
+            << Qt::endl;
+      return 2;
+    }
     auto r = std::make_unique<DemoReceiver>();
-    if (!r->start(static_cast<quint16>(p.toUInt()))) {
-      out() << "Não foi possível escutar em 127.0.0.1:" << p << ": " << r->errorString() << Qt::endl;
+    if (!r->start(static_cast<quint16>(p.toUInt()), modo)) {
+      out() << "Não foi possível escutar em 127.0.0.1:" << p << " no modo " << modo << ": " << r->errorString()
+            << Qt::endl;
       return 1;
     }
-    out() << "Receptor em http://127.0.0.1:" << p << " (Ctrl+C encerra)" << Qt::endl;
+    out() << "Receptor em http://127.0.0.1:" << p << ", modo " << modo << " (Ctrl+C encerra)" << Qt::endl;
     receivers.push_back(std::move(r));
   }
   return app.exec();
@@ -97,7 +108,7 @@ int main(int argc, char** argv) {
                                    QStringLiteral("codigo"), QStringLiteral("1"));
   parser.addOptions({server, port, database, user, empresa});
   parser.addPositionalArgument(QStringLiteral("comando"),
-                               QStringLiteral("receptor [PORTA…] | webhook ORDEM [I|D] | api ORDEM [I|D] | "
+                               QStringLiteral("receptor [PORTA[:MODO]…] | webhook ORDEM [I|D] | api ORDEM [I|D] | "
                                               "desfazer ORDEM [I|D] | resolver ID_LOG | log [N]"));
   parser.process(app);
   const QStringList args = parser.positionalArguments();

@@ -182,15 +182,13 @@ HttpResponse HttpClient::send(const HttpRequest& request) {
   };
 
   // The time-out counts silence: it starts again whenever the peer or the connection makes progress.
+  const int timeoutMs = request.readTimeoutMs > 0 ? request.readTimeoutMs : HttpRequest::kDefaultReadTimeoutMs;
   QTimer silence;
   silence.setSingleShot(true);
-  if (request.readTimeoutMs > 0) silence.setInterval(request.readTimeoutMs);
-  auto progress = [&] {
-    if (request.readTimeoutMs > 0) silence.start();
-  };
-  QObject::connect(&silence, &QTimer::timeout, &loop, [&] {
-    fail(TransportFailure::Timeout, HttpTransportError::timeoutText(request.readTimeoutMs));
-  });
+  silence.setInterval(timeoutMs);
+  auto progress = [&] { silence.start(); };
+  QObject::connect(&silence, &QTimer::timeout, &loop,
+                   [&] { fail(TransportFailure::Timeout, HttpTransportError::timeoutText(timeoutMs)); });
 
   auto check = [&] {
     const Answer a = parseAnswer(received, closed);
@@ -232,7 +230,7 @@ HttpResponse HttpClient::send(const HttpRequest& request) {
         return fail(TransportFailure::HostNotFound, HttpTransportError::hostNotFoundText());
       case QAbstractSocket::SocketTimeoutError:
       case QAbstractSocket::ProxyConnectionTimeoutError:
-        return fail(TransportFailure::Timeout, HttpTransportError::timeoutText(request.readTimeoutMs));
+        return fail(TransportFailure::Timeout, HttpTransportError::timeoutText(timeoutMs));
       case QAbstractSocket::SslHandshakeFailedError:
       case QAbstractSocket::SslInternalError:
       case QAbstractSocket::SslInvalidUserDataError:

@@ -23,8 +23,10 @@ struct HttpRequest {
   // peers answer a request without credentials with an error, not with a challenge.
   QString userName;
   QString password;
-  // Longest silence while waiting for the peer, in milliseconds; 0 waits as long as it takes.
-  int readTimeoutMs = 0;
+  // Longest silence while waiting for the peer, in milliseconds. There is no waiting for ever: 0
+  // (or less) means the default.
+  static constexpr int kDefaultReadTimeoutMs = 120000;
+  int readTimeoutMs = kDefaultReadTimeoutMs;
 };
 
 struct HttpResponse {

@@ -73,6 +73,7 @@ TEST_P(HttpMethods, SendBodyAndHeadersOnTheFirstRequest) {
   EXPECT_EQ(got.header("Content-Encoding"), "UTF-8");
   EXPECT_EQ(got.header("Accept"), "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
   EXPECT_EQ(got.header("User-Agent"), "Mozilla/3.0 (compatible; Indy Library)");
+  EXPECT_EQ(got.header("Connection"), "close");  // nothing is left open to be reused
   EXPECT_EQ(got.header("Authorization"),
             "Basic " + QStringLiteral("integrador:s3nh@:ç").toUtf8().toBase64());
 }
