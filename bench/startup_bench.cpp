@@ -96,13 +96,17 @@ BENCHMARK(BM_StartupModule)->Unit(benchmark::kMillisecond)->Iterations(20);
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The offscreen platform says on every window that it cannot resize to hints: noise here.
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+    if (!m.contains(QLatin1String("propagateSizeHints"))) std::fprintf(stderr, "%s\n", qPrintable(m));
+  });
   QApplication app(argc, argv);
   g_host = bench::connect();
   // The host's own session set-up, as the suite's host does before the module is called.
   bench::exec(g_host, "SET ROLE zelta_user");
   bench::exec(g_host, "SELECT zelta.set_nls_parameters()");
   bench::exec(g_host, "SELECT zelta.pkg_zelta__set_empresa(1)");
-  const int rc = bench::runAndReport(argc, argv, {{"BM_StartupModule/iterations:20", "BM_StartupRaw/iterations:20", 20.0}},
+  const int rc = bench::runAndReport(argc, argv, {{"BM_StartupModule/iterations:20", "BM_StartupRaw/iterations:20", 4.0}},
                                      {{"BM_StartupModule/iterations:20", 0.5}});
   PQfinish(g_host);
   return rc;

@@ -71,5 +71,5 @@ ALTER DEFAULT PRIVILEGES IN SCHEMA zelta, zelta_pec, zelta_ven, zelta_fis, zelta
   REVOKE ALL ON SEQUENCES FROM zelta_user;
 ALTER DEFAULT PRIVILEGES IN SCHEMA zelta, zelta_pec, zelta_ven, zelta_fis, zelta_fin, zelta_mat, zelta_pcp, zelta_rh, zelta_fro
   GRANT USAGE ON SEQUENCES TO zelta_user;
--- Routines run only for the module's role (PostgreSQL would let every role run them).
-ALTER DEFAULT PRIVILEGES REVOKE EXECUTE ON FUNCTIONS FROM PUBLIC;
+-- (Routines: PostgreSQL lets every role run a new one; db/routines/99_privilegios.sql takes that
+-- away from the suite's routines on every migration and leaves them to the module's role.)
