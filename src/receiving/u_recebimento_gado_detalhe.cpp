@@ -72,6 +72,7 @@ TF_RecebimentoGadoDetalhe::TF_RecebimentoGadoDetalhe(QWidget* owner) : TCF_Receb
   DBGrid3->OnTitleClick = [this](zelta::ui::DBGridColumn& c) { CliqueTitulo(c); };
   DBGrid2->OnTitleClick = [this](zelta::ui::DBGridColumn& c) { CliqueTitulo(c); };
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) { zelta::guarded([&] { PageControl1Change(i); }); });
+  ligaNotasETicket();
 }
 
 TF_RecebimentoGadoDetalhe::~TF_RecebimentoGadoDetalhe() {

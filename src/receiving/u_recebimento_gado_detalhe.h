@@ -17,6 +17,9 @@
 namespace zelta::truck_receipt {
 class TF_RecebimentoGadoDetalheRecebimento;
 }
+namespace zelta::report {
+class MatrixReport;
+}
 
 namespace zelta::receiving {
 
@@ -42,6 +45,14 @@ public:
   // The ticket button after a weighing action and on every move in the weighings.
   void AtualizaBotaoTicket();
 
+  // Invoice actions: insert (SpeedButton11), change or view (SpeedButton1, the grid's double
+  // click), delete (SpeedButton13); the popup items pass the matching button.
+  void SpeedButton11Click(QObject* sender);
+  // Prints the ticket of the current weighing on the matrix printer.
+  void b_ImprimeTicketClick();
+  zelta::report::MatrixReport* RDprint1 = nullptr;
+  zelta::db::Query* Q_NotaEntradaParametro = nullptr;
+
   // The company weighs trucks on the weighing tab (otherwise each receipt carries its own weighing).
   bool pesagemNaTela() const;
   // The truck-receipt window while a receipt is being inserted or changed (null otherwise).
@@ -60,6 +71,14 @@ private:
   void Q_RecebimentoBeforeDelete(zelta::db::Query& q);
   void Q_PesagemAfterInsert(zelta::db::Query& q);
   void PageControl1Change(int index);
+  // The invoices tab and the ticket (wired once by the constructor).
+  void ligaNotasETicket();
+  void Q_NotaFiscalAfterOpen(zelta::db::Query& q);
+  void Q_TotalNotaAfterOpen(zelta::db::Query& q);
+  void Q_PesagemAfterScroll(zelta::db::Query& q);
+  void RDprint1NewPage(int pagina);
+  void reabreNotas();
+  double empresaDaLista() const;
   // Re-reads the order's state under a row lock; refuses when it changed since the screen opened.
   struct EstadoOrdem {
     bool recebimentoFechado = false, acertoEncerrado = false, loteFechado = false;
