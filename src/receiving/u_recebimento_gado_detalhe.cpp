@@ -68,7 +68,6 @@ TF_RecebimentoGadoDetalhe::TF_RecebimentoGadoDetalhe(QWidget* owner) : TCF_Receb
   for (zelta::ui::SpeedButton* b : {b_IncluiPesagem, b_AlteraPesagem, b_ExcluiPesagem})
     zelta::ui::onClicked(b, [this, b] { b_IncluiPesagemClick(b); });
   DBGrid1->OnDblClick = [this] { b_IncluiPesagemClick(DBGrid1); };
-  Q_Pesagem.afterScroll = [this](Query&) { AtualizaBotaoTicket(); };
   DBGrid3->OnTitleClick = [this](zelta::ui::DBGridColumn& c) { CliqueTitulo(c); };
   DBGrid2->OnTitleClick = [this](zelta::ui::DBGridColumn& c) { CliqueTitulo(c); };
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) { zelta::guarded([&] { PageControl1Change(i); }); });

@@ -42,8 +42,6 @@ public:
   void DBGrid3DblClick();
   // The weighing tab's insert, change (also the grid's double click) and delete, by the sender.
   void b_IncluiPesagemClick(QObject* sender);
-  // The ticket button after a weighing action and on every move in the weighings.
-  void AtualizaBotaoTicket();
 
   // Invoice actions: insert (SpeedButton11), change or view (SpeedButton1, the grid's double
   // click), delete (SpeedButton13); the popup items pass the matching button.

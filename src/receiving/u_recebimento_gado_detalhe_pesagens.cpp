@@ -1,5 +1,5 @@
 // The receiving detail's weighing tab: inserting, changing and deleting the order's truck weighings
-// through the truck-weighing window, and the ticket button that follows the current weighing.
+// through the truck-weighing window; the ticket button then follows the current weighing again.
 #include "receiving/u_recebimento_gado_detalhe.h"
 
 #include "platform/core/guard.h"
@@ -16,7 +16,9 @@ void TF_RecebimentoGadoDetalhe::b_IncluiPesagemClick(QObject* sender) {
     TF_RecebimentoGadoDetalhe* self;
     ~Fim() {
       F_RecebimentoGadoDetalhePesagem = nullptr;
-      zelta::guarded([s = self] { s->AtualizaBotaoTicket(); });
+      zelta::guarded([s = self] {
+        if (s->Q_Pesagem.active()) s->Q_PesagemAfterScroll(s->Q_Pesagem);
+      });
     }
   } fim{this};
   if (sender == b_IncluiPesagem)
@@ -25,12 +27,6 @@ void TF_RecebimentoGadoDetalhe::b_IncluiPesagemClick(QObject* sender) {
     form.ExcluiRegistro(Q_Pesagem, true);
   else if (Q_Pesagem.active() && !Q_Pesagem.isEmpty())
     form.AlteraRegistro(Q_Pesagem);
-}
-
-void TF_RecebimentoGadoDetalhe::AtualizaBotaoTicket() {
-  // Only a finished weighing (a positive net weight) has a ticket to print.
-  b_ImprimeTicket->setEnabled(Q_Pesagem.active() && !Q_Pesagem.isEmpty() &&
-                              Q_Pesagem.fieldByName(QStringLiteral("Peso Líquido")).asFloat() > 0);
 }
 
 }  // namespace zelta::receiving
