@@ -41,6 +41,7 @@ QString TRecebimentoAnimais::Post_RecebimentoAnimais(const QString& AId_Recebime
                                                      const QString& AJsonRetorno) {
   TConexao conexao(shared_);
   conexao.http().addTrustedCertificates(certificados_);
+  if (tempoLimiteLeituraMs_ > 0) conexao.setTempoLimiteLeitura(tempoLimiteLeituraMs_);
   if (!conexao.RecursoHabilitado(kNomeApi, kNomeRecurso)) return QStringLiteral("OK");
 
   QString resultado;

@@ -31,6 +31,10 @@ public:
   // Certificates trusted, besides the system's roots, by the connections this object creates.
   void confiarCertificados(const QList<QSslCertificate>& certificados) { certificados_ = certificados; }
 
+  // Longest silence of the receiver before one invoice's sending is given up (0: the connection's
+  // default).
+  void setTempoLimiteLeitura(int ms) { tempoLimiteLeituraMs_ = ms; }
+
   static const QString kNomeApi;      // "TervantaWebhooks"
   static const QString kNomeRecurso;  // "RecebimentoAnimais"
 
@@ -40,6 +44,7 @@ public:
 private:
   db::Database& shared_;
   QList<QSslCertificate> certificados_;
+  int tempoLimiteLeituraMs_ = 0;
 };
 
 }  // namespace zelta::integration

@@ -61,6 +61,7 @@ TF_RecebimentoGadoDetalhe::TF_RecebimentoGadoDetalhe(QWidget* owner) : TCF_Receb
   zelta::ui::onClicked(SpeedButton5, [this] { SpeedButton5Click(); });
   zelta::ui::onClicked(SpeedButton6, [this] { SpeedButton6Click(); });
   zelta::ui::onClicked(SpeedButton7, [this] { SpeedButton7Click(); });
+  zelta::ui::onClicked(B_FecharRecebimento, [this] { B_FecharRecebimentoClick(); });
   zelta::ui::onTriggered(Adiciona3, [this] { SpeedButton5Click(); });
   zelta::ui::onTriggered(Modifica3, [this] { SpeedButton6Click(); });
   zelta::ui::onTriggered(Exclui3, [this] { SpeedButton7Click(); });

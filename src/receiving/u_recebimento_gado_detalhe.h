@@ -10,6 +10,7 @@
 //
 // Several workstations share an order: every save and delete re-reads the order's state under a
 // row lock and refuses when another workstation closed it since this screen opened.
+#include <memory>
 #include <QVariant>
 
 #include "receiving/c_recebimento_gado_detalhe.h"
@@ -19,6 +20,9 @@ class TF_RecebimentoGadoDetalheRecebimento;
 }
 namespace zelta::report {
 class MatrixReport;
+}
+namespace zelta::integration {
+class tTervantaApi;
 }
 
 namespace zelta::receiving {
@@ -53,6 +57,18 @@ public:
 
   // The company weighs trucks on the weighing tab (otherwise each receipt carries its own weighing).
   bool pesagemNaTela() const;
+  // Closing ("&Fechar") and reopening ("&Reabrir") the order's receipt, announced to the Protheus
+  // integration, the slaughter-data API and the animal-receipt webhook, all in one transaction of
+  // the shared connection (u_recebimento_gado_detalhe_fechamento.cpp).
+  void B_FecharRecebimentoClick();
+  void FecharReabrirRecebimento(double idOrdemCompraGado, const QString& operacao);
+  void ValidaRecebimentoIntegracao(double idOrdemCompraGado);
+  void NotificaWebhookRecebimento(const QString& operacao);
+  // The slaughter-data API client of this screen (created at its first use).
+  zelta::integration::tTervantaApi& tervantaAPI();
+  // Longest silence of the webhook receiver before a notification is given up (0: the default).
+  int tempoLimiteWebhookMs = 0;
+
   // The truck-receipt window while a receipt is being inserted or changed (null otherwise).
   zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimento* formRecebimento() const { return recebimentoForm_; }
 
@@ -97,6 +113,8 @@ private:
   bool abertoRecebimentoFechado_ = false, abertoAcertoEncerrado_ = false, abertoLoteFechado_ = false;
   // The document check committed for the receipt being inserted (null when none was demanded).
   QVariant conferenciaAtual_;
+  // Shared so that the client's type need not be complete where the screen is destroyed.
+  std::shared_ptr<zelta::integration::tTervantaApi> tervantaAPI_;
 };
 
 extern TF_RecebimentoGadoDetalhe* F_RecebimentoGadoDetalhe;

@@ -1,0 +1,1 @@
+SELECT zelta_pec.pkg_recebimento_gado__fechar_reabrir_recebimento_oc(:ID_ORDEM_COMPRA_GADO, :OPERACAO)

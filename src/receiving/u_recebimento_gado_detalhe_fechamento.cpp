@@ -1,0 +1,220 @@
+// Closing and reopening the receipt of a purchase order on the receiving detail.
+//
+// The database procedure closes or reopens the order; the Protheus integration (a stored
+// procedure, inside the same transaction), the slaughter-data API and the animal-receipt webhook
+// are told, each only when configured. Everything the database does for one action runs in one
+// transaction of the shared connection, so that a failing step undoes the whole action:
+// - the order's row is locked and its state re-read first, so that a screen left open while
+//   another workstation acted cannot close or reopen twice, nor notify the peers twice;
+// - a failing step ends the action: no later peer hears of a change the database is about to undo;
+// - the API is outside the transaction: when it accepted and the action is then undone, it is sent
+//   the matching withdrawal (or re-send), and the user is told when that fails too;
+// - no path leaves the transaction open.
+#include <QtGlobal>
+
+#include "data/u_zelta.h"
+#include "integration/integration_error.h"
+#include "integration/tervanta_api.h"
+#include "integration/webhooks_api_recebimento_animais.h"
+#include "platform/core/abort.h"
+#include "platform/core/guard.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "receiving/u_recebimento_gado_detalhe.h"
+
+namespace zelta::receiving {
+
+using zelta::db::Query;
+using zelta::integration::IntegrationError;
+using zelta::integration::TResultado;
+using zelta::integration::tTervantaApi;
+
+namespace {
+
+const QString kFechar = QStringLiteral("&Fechar");
+
+std::unique_ptr<Query> consulta(zelta::db::Database* db, const char* recurso) {
+  auto q = std::make_unique<Query>(db);
+  q->loadSql(QStringLiteral(":/receiving/") + QString::fromLatin1(recurso));
+  return q;
+}
+
+QString textoDoNumero(double n) { return QString::number(n, 'f', 0); }
+
+}  // namespace
+
+tTervantaApi& TF_RecebimentoGadoDetalhe::tervantaAPI() {
+  if (!tervantaAPI_) tervantaAPI_ = std::make_shared<tTervantaApi>(*Q_Recebimento.database());
+  return *tervantaAPI_;
+}
+
+void TF_RecebimentoGadoDetalhe::FecharReabrirRecebimento(double idOrdemCompraGado, const QString& operacao) {
+  auto q = consulta(Q_Recebimento.database(), "recebimento_gado_detalhe_fechar_reabrir.sql");
+  q->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(idOrdemCompraGado);
+  q->paramByName(QStringLiteral("OPERACAO")).setAsString(operacao);
+  q->execSql();
+  AtualizaEstadoFechamento(operacao != QLatin1String("F"));
+}
+
+void TF_RecebimentoGadoDetalhe::ValidaRecebimentoIntegracao(double idOrdemCompraGado) {
+  // Every receipt of the order counts: the rows that came from the integration API come first.
+  auto q = consulta(Q_Recebimento.database(), "recebimento_gado_detalhe_recebimento_integracao.sql");
+  q->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(idOrdemCompraGado);
+  q->open();
+  if (q->isEmpty()) return;
+  const zelta::db::Field& integra = q->fieldByName(QStringLiteral("ID_RECEBIMENTO_GADO_INTEGRA"));
+  if (integra.isNull() || integra.asString().trimmed().isEmpty()) return;
+  zelta::ui::dialogs().error(QStringLiteral(
+      "Atenção! Não é possível reabrir o Recebimento pois o mesmo foi originado da API de Integração."));
+  zelta::Abort();
+}
+
+void TF_RecebimentoGadoDetalhe::NotificaWebhookRecebimento(const QString& operacao) {
+  if (!zelta::data::RecursoIntegracaoConfigurado(QStringLiteral("TervantaWebhooks"), QStringLiteral("RecebimentoAnimais")))
+    return;
+  try {
+    zelta::integration::TRecebimentoAnimais webhook(*Q_Recebimento.database());
+    if (tempoLimiteWebhookMs > 0) webhook.setTempoLimiteLeitura(tempoLimiteWebhookMs);
+    const QString resultado = webhook.Post_RecebimentoAnimais(textoDoNumero(ordem()), operacao, QStringLiteral("N"));
+    if (resultado != QLatin1String("OK")) throw IntegrationError(resultado);
+  } catch (const std::exception& e) {
+    throw IntegrationError(QStringLiteral("Erro ao comunicar com o WebHooks \r") + QString::fromUtf8(e.what()));
+  }
+}
+
+void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
+  if (!B_FecharRecebimento->isEnabled()) return;
+  const bool fechando = B_FecharRecebimento->text() == kFechar;
+  const double oc = ordem();
+  const QString principal = Q_Recebimento.active() && !Q_Recebimento.isEmpty()
+                                ? Q_Recebimento.fieldByName(QStringLiteral("ID_RECEBIMENTO_PRINCIPAL")).asString()
+                                : QString();
+
+  if (!zelta::ui::dialogs().confirm(fechando ? QStringLiteral("Confirma o Fechamento do Recebimento Gado?")
+                                             : QStringLiteral("Confirma a Reabertura do Recebimento Gado?"))) {
+    Q_Recebimento.close();
+    Q_Recebimento.open();
+    return;
+  }
+
+  zelta::db::Database& db = *Q_Recebimento.database();
+  bool falha = false;
+  bool apiAceitou = false;
+  // An error passed on to the user after the transaction has ended (a silent abort included).
+  std::exception_ptr erro;
+
+  try {
+    if (!db.inTransaction()) db.startTransaction();
+    // Another workstation may hold the order (saving a receipt, closing it): wait for it, but not
+    // for ever.
+    db.exec(QStringLiteral("SET LOCAL lock_timeout = '15s'"));
+
+    // The state as the database has it now, the order locked until the action ends.
+    auto trava = consulta(&db, "recebimento_gado_detalhe_fechamento_trava.sql");
+    trava->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(oc);
+    trava->open();
+    if (trava->isEmpty()) {
+      zelta::ui::dialogs().warning(QStringLiteral("Operação não permitida! A Ordem de Compra não foi encontrada."));
+      zelta::Abort();
+    }
+    const bool fechado = trava->fieldByName(QStringLiteral("RECEBIMENTO_FECHADO")).asInteger() == 1;
+    if (fechando && fechado) {
+      zelta::ui::dialogs().warning(
+          QStringLiteral("Operação não permitida! O Recebimento Gado desta Ordem de Compra já foi fechado em outra estação."));
+      zelta::Abort();
+    }
+    if (!fechando && !fechado) {
+      zelta::ui::dialogs().warning(
+          QStringLiteral("Operação não permitida! O Recebimento Gado desta Ordem de Compra já foi reaberto em outra estação."));
+      zelta::Abort();
+    }
+
+    if (fechando) {
+      if (zelta::data::IntegracaoProtheusAtiva() &&
+          !zelta::data::ExecutaIntegracaoProtheus(zelta::data::TRecursoIntegracaoProtheus::riRECEBIMENTOANIMAIS, principal, 0))
+        falha = true;  // the routine has shown its message
+      if (!falha) FecharReabrirRecebimento(oc, QStringLiteral("F"));
+    } else {
+      ValidaRecebimentoIntegracao(oc);
+      try {
+        FecharReabrirRecebimento(oc, QStringLiteral("R"));
+      } catch (const SilentAbort&) {
+        throw;
+      } catch (const std::exception& e) {
+        zelta::ui::dialogs().error(QString::fromUtf8(e.what()));
+        falha = true;
+      }
+      if (!falha && zelta::data::IntegracaoProtheusAtiva() &&
+          !zelta::data::ExecutaIntegracaoProtheus(zelta::data::TRecursoIntegracaoProtheus::riRECEBIMENTOANIMAIS, principal, 2))
+        falha = true;
+    }
+
+    if (!falha) {
+      const TResultado r = tervantaAPI().integrarRecebimentoGado(oc, fechando ? zelta::integration::tInsere
+                                                                              : zelta::integration::tDelete);
+      // A result without a situation: the API is not in use for this order, nothing was sent.
+      if (!r.situacaoIntegracao.isEmpty()) {
+        if (!r.result)
+          throw IntegrationError(QStringLiteral("A TervantaAPI não aceitou o %1 do recebimento da ordem %2.")
+                                     .arg(fechando ? QStringLiteral("fechamento") : QStringLiteral("reabertura"),
+                                          textoDoNumero(oc)));
+        apiAceitou = true;
+      }
+      NotificaWebhookRecebimento(fechando ? QStringLiteral("I") : QStringLiteral("D"));
+    }
+  } catch (...) {
+    falha = true;
+    erro = std::current_exception();
+  }
+
+  // The end of the action's transaction, whatever happened above.
+  if (db.inTransaction()) {
+    if (!falha) {
+      try {
+        db.commit();
+      } catch (...) {
+        falha = true;
+        erro = std::current_exception();
+      }
+    }
+    if (falha && db.inTransaction()) {
+      try {
+        db.rollback();
+      } catch (...) {
+        if (!erro) erro = std::current_exception();
+      }
+    }
+  }
+
+  if (falha) {
+    // The API holds a change the database no longer has.
+    if (apiAceitou) {
+      try {
+        tervantaAPI().desfazerRecebimentoGado(oc, fechando ? zelta::integration::tInsere : zelta::integration::tDelete);
+      } catch (const std::exception& e) {
+        zelta::ui::dialogs().error(QString::fromUtf8(e.what()));
+      }
+    }
+    AtualizaEstadoFechamento(fechando);
+  }
+
+  if (erro) {
+    bool silenciosa = false;
+    try {
+      std::rethrow_exception(erro);
+    } catch (const SilentAbort&) {
+      silenciosa = true;
+    } catch (...) {
+    }
+    // A refusal shows the state the database has now (another workstation's close included).
+    if (silenciosa) {
+      Q_Recebimento.close();
+      Q_Recebimento.open();
+    }
+    std::rethrow_exception(erro);
+  }
+  Q_Recebimento.close();
+  Q_Recebimento.open();
+}
+
+}  // namespace zelta::receiving

@@ -1,0 +1,336 @@
+// Closing and reopening a receipt on the real receiving detail (offscreen) over a real database,
+// with the slaughter-data API and the animal-receipt webhook as real HTTP peers on loopback: what
+// is committed, what each peer receives, what the integration log keeps, and that every path ends
+// the shared connection's transaction.
+#include <gtest/gtest.h>
+
+#include <libpq-fe.h>
+
+#include "integration/tervanta_api.h"
+#include "platform/core/guard.h"
+#include "platform/net_http/loopback_http_server.h"
+#include "platform/ui/date_edit.h"
+#include "platform/ui/db_lookup_combo_box.h"
+#include "receiving/u_recebimento_gado.h"
+#include "receiving/u_recebimento_gado_detalhe.h"
+#include "support/scripted_dialogs.h"
+#include "support/shared_data_module.h"
+#include "support/test_database.h"
+#include "support/widget_input.h"
+
+using namespace zelta::receiving;
+using namespace zelta::test;
+
+namespace {
+
+// Order 1 (approved) of company 1 on line 11 with two receipts (40, 41) and one producer invoice.
+const char* const kFixture = R"(
+INSERT INTO zelta_mat.estado (uf, nome) VALUES ('MT', 'Mato Grosso');
+INSERT INTO zelta_fis.empresa (codigo_empresa, razao_social, uf) VALUES (1, 'Frigorífico Teste', 'MT');
+INSERT INTO zelta_pec.parametros (codigo_empresa, aprovacao_ordem_compra, pesagem_recebimento, informar_veiculo_ponto1)
+  VALUES (1, 1, 0, 0);
+INSERT INTO zelta_pec.parametro_ordem_compra_gado (codigo_empresa) VALUES (1);
+INSERT INTO zelta_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, ativa, tipo_processo)
+  VALUES (11, 1, 'Linha', 1, 'M');
+INSERT INTO zelta_pec.especie_gado (id_especie_gado, descricao, sexo) VALUES (1, 'Boi', 'M');
+INSERT INTO zelta_ven.entidade (id_entidade, codigo_entidade, nome, ativa, cpf_cnpj)
+  VALUES (2, 102, 'Bruno Pecuarista', 1, '123.456.789-09');
+INSERT INTO zelta_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade) VALUES (21, 'Fazenda Boa Vista', 2);
+INSERT INTO zelta_pec.destino_abate (id_destino_abate, descricao, exige_conferencia_assinatura, tipo_destino, prioridade)
+  VALUES (3, 'Mercado Interno', 0, 'P', 3);
+INSERT INTO zelta_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, id_linha_producao, id_entidade_proprietario,
+    id_propriedade_rural, id_destino_abate, data_abate, situacao, id_ordem_compra_integracao)
+  VALUES (1, 1, 11, 2, 21, 3, '2030-05-10', 'AP', 9001);
+INSERT INTO zelta_pec.pesagem_gado (id_pesagem_gado, id_ordem_compra_gado, peso_liquido) VALUES (70, 1, 12000), (71, 1, 6000);
+INSERT INTO zelta_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, id_pesagem_gado) VALUES (40, 1, 70), (41, 1, 71);
+INSERT INTO zelta_pec.item_recebimento_gado (id_recebimento_gado, id_especie_gado, quantidade) VALUES (40, 1, 20), (41, 1, 10);
+INSERT INTO zelta_mat.natureza_operacao (codigo_natureza_operacao, nome) VALUES (1101, 'Compra');
+INSERT INTO zelta_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_entidade,
+    codigo_natureza_operacao, numero_nota_fiscal_produtor, serie, valor_total, modelo_documento_fiscal)
+  VALUES (501, 1, 2, 1101, 777, '2', 800, 5);
+)";
+
+const QDate kDia(2030, 5, 10);
+const char* const kApiAceita = R"({"result":1,"status":"OK"})";
+
+class ReceiptClosingTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    db.exec(kFixture);
+    // The host's connection parameters: the integrations open their log connections with them.
+    auto& shared = module.database();
+    auto env = [](const char* n, const char* d) { const char* v = std::getenv(n); return QString::fromUtf8(v && *v ? v : d); };
+    shared.setParamValue(QStringLiteral("SERVER NAME"), env("PGHOST", "127.0.0.1"));
+    shared.setParamValue(QStringLiteral("PORT"), env("PGPORT", "5432"));
+    shared.setParamValue(QStringLiteral("DATABASE NAME"), QString::fromStdString(db.name()));
+    shared.setParamValue(QStringLiteral("USER NAME"), env("PGUSER", ""));
+    shared.setParamValue(QStringLiteral("PASSWORD"), env("PGPASSWORD", ""));
+    shared.setParamValue(QStringLiteral("DEFAULT COMPANY"), QStringLiteral("1"));
+    ASSERT_TRUE(api.start());
+    ASSERT_TRUE(webhook.start());
+
+    previousHandler = zelta::setErrorHandler([this](const std::exception_ptr& e) { errors << zelta::exceptionText(e); });
+    list = std::make_unique<TF_RecebimentoGado>();
+    F_RecebimentoGado = list.get();
+    showActive(list.get());
+    list->DBLookupComboBox1->setKeyValue(11);
+    list->AdrockDateTimeEdit1->setDate(kDia);
+    list->B_LocalizaClick();
+    ASSERT_TRUE(list->MainTable.locate("Número Ordem Compra", 1));
+    detail = F_RecebimentoGadoDetalhe;
+    ASSERT_NE(detail, nullptr);
+    detail->hide();
+    detail->MainTable = &list->MainTable;
+    showActive(detail);
+    detail->tempoLimiteWebhookMs = 500;
+  }
+  void TearDown() override {
+    if (detail) detail->hide();
+    F_RecebimentoGado = nullptr;
+    list.reset();
+    zelta::setErrorHandler(previousHandler);
+  }
+
+  // The slaughter-data API in use for the order's line, and the webhook receiver.
+  void configuraApi() {
+    db.exec("UPDATE zelta_pcp.linha_producao SET utiliza_integ_api_tervanta = 1, modo_operacao_integracao = 0");
+    db.exec("INSERT INTO zelta_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES (1, 'TERVANTAAPI', "
+            "'http://127.0.0.1:" + std::to_string(api.port()) + "', 'operador', 'senha-api')");
+    db.exec("INSERT INTO zelta_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure) "
+            "VALUES (1, 1, 'Recebimento', '/api/v1/recebimento')");
+    detail->tervantaAPI().setTempoLimiteLeitura(2000);
+  }
+  void configuraWebhook() {
+    db.exec("INSERT INTO zelta_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES (2, 'TervantaWebhooks', '" +
+            webhook.baseUrl().toStdString() + "/webhooks', 'integra', 'senha-webhook')");
+    db.exec("INSERT INTO zelta_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure) "
+            "VALUES (4, 2, 'RecebimentoAnimais', 'recebimento-animais')");
+  }
+
+  // Presses the button, answering Yes to the confirmation.
+  void clica() {
+    dialogs.clear();
+    errors.clear();
+    dialogs.answer(zelta::ui::Button::Yes);
+    detail->B_FecharRecebimento->click();
+  }
+  std::string situacao() { return db.scalar("SELECT situacao FROM zelta_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 1"); }
+  std::string fechados() {
+    return db.scalar("SELECT count(*) FROM zelta_pec.recebimento_gado WHERE data_fechamento IS NOT NULL");
+  }
+  int logs(const std::string& where) {
+    return std::stoi(db.scalar("SELECT count(*) FROM zelta_mat.integracao_log WHERE " + where));
+  }
+  // The shared connection is back to no transaction (and not left aborted).
+  void semTransacao() {
+    EXPECT_EQ(PQtransactionStatus(module.database().handle()), PQTRANS_IDLE);
+    EXPECT_FALSE(module.database().inTransaction());
+  }
+  void esperaFechado(bool fechado) {
+    EXPECT_EQ(situacao(), fechado ? "RE" : "AP");
+    EXPECT_EQ(fechados(), fechado ? "2" : "0");
+    EXPECT_EQ(detail->B_FecharRecebimento->text(), fechado ? "&Reabrir" : "&Fechar");
+  }
+
+  TestDatabase db;
+  SharedDataModule module{db};
+  ScriptedDialogs dialogs;
+  LoopbackHttpServer api, webhook;
+  QStringList errors;
+  zelta::ErrorHandler previousHandler;
+  std::unique_ptr<TF_RecebimentoGado> list;
+  TF_RecebimentoGadoDetalhe* detail = nullptr;
+};
+
+}  // namespace
+
+// Nothing configured: the database procedure alone closes and reopens, and each action commits.
+TEST_F(ReceiptClosingTest, ClosesAndReopensWithoutIntegrations) {
+  esperaFechado(false);
+  // "No" changes nothing.
+  dialogs.answer(zelta::ui::Button::No);
+  detail->B_FecharRecebimento->click();
+  esperaFechado(false);
+
+  clica();
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  ASSERT_FALSE(dialogs.shown().empty());
+  EXPECT_EQ(dialogs.shown()[0].text, "Confirma o Fechamento do Recebimento Gado?");
+  esperaFechado(true);
+  EXPECT_EQ(detail->B_FecharRecebimento->toolTip(), "Reabrir Recebimento Gado");
+  semTransacao();
+
+  clica();
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  EXPECT_EQ(dialogs.shown()[0].text, "Confirma a Reabertura do Recebimento Gado?");
+  esperaFechado(false);
+  semTransacao();
+  EXPECT_TRUE(api.requests().empty());
+  EXPECT_TRUE(webhook.requests().empty());
+}
+
+// Both peers accept: each hears of the close once, then of the reopening once, and the log keeps
+// every call.
+TEST_F(ReceiptClosingTest, PeersThatAcceptHearOfEachActionOnce) {
+  configuraApi();
+  configuraWebhook();
+  api.answer(ScriptedAnswer::json(200, kApiAceita));
+  clica();
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  esperaFechado(true);
+  semTransacao();
+  ASSERT_EQ(api.requests().size(), 1u);
+  EXPECT_EQ(api.requests()[0].method, "PUT");
+  ASSERT_EQ(webhook.requests().size(), 1u);
+  EXPECT_NE(webhook.requests()[0].body.indexOf(R"("operacao":"insert")"), -1);
+  EXPECT_EQ(logs("situacao = 'Integração Concluida'"), 1);
+  EXPECT_EQ(logs("identificador = 'enviarRecebimento (Ordem Compra Gado)'"), 1);
+
+  api.answer(ScriptedAnswer::json(200, kApiAceita));
+  clica();
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  esperaFechado(false);
+  semTransacao();
+  ASSERT_EQ(api.requests().size(), 2u);
+  EXPECT_EQ(api.requests()[1].method, "POST");
+  ASSERT_EQ(webhook.requests().size(), 2u);
+  EXPECT_NE(webhook.requests()[1].body.indexOf(R"("operacao":"delete")"), -1);
+  EXPECT_EQ(logs("identificador = 'excluirRecebimento (Ordem Compra Gado)'"), 1);
+}
+
+// A webhook peer that refuses, fails, hangs past the time-out or answers garbage rolls the close
+// back whole: the order stays open, the API that had accepted is sent the withdrawal, the attempt
+// is in the log, and nothing is sent twice.
+TEST_F(ReceiptClosingTest, BadWebhookPeerRollsTheCloseBackAndWithdrawsItAtTheApi) {
+  configuraApi();
+  configuraWebhook();
+  ScriptedAnswer silencio;
+  silencio.silent = true;
+  ScriptedAnswer lixo;
+  lixo.status = 200;
+  lixo.raw = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 9\r\nConnection: close\r\n\r\n<html>?!<";
+  const struct {
+    const char* nome;
+    ScriptedAnswer resposta;
+  } casos[] = {
+      {"refusal", ScriptedAnswer::json(200, R"({"status":"Erro","message":"Nota recusada"})")},
+      {"server error", ScriptedAnswer::json(500, R"({"status":"Erro","message":"Falha interna"})")},
+      {"hangs", silencio},
+      {"garbage", lixo},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    api.clearRequests();
+    webhook.clearRequests();
+    const int logsAntes = logs("true");
+    const int webhookAntes = logs("id_integracao_recurso = 4");
+    api.answer(ScriptedAnswer::json(200, kApiAceita));
+    api.answer(ScriptedAnswer::json(200, kApiAceita));
+    webhook.answer(caso.resposta);
+    clica();
+
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith("Erro ao comunicar com o WebHooks \r")) << errors[0].toStdString();
+    esperaFechado(false);
+    semTransacao();
+    EXPECT_EQ(webhook.requests().size(), 1u);
+    ASSERT_EQ(api.requests().size(), 2u);
+    EXPECT_EQ(api.requests()[0].method, "PUT");
+    EXPECT_EQ(api.requests()[1].method, "POST");  // the withdrawal
+    // The webhook's attempt, the API's close and its withdrawal.
+    EXPECT_GE(logs("true") - logsAntes, 3);
+    EXPECT_GE(logs("id_integracao_recurso = 4") - webhookAntes, 1);
+  }
+  EXPECT_EQ(logs("identificador = 'excluirRecebimento (Ordem Compra Gado)'"), 4);
+}
+
+// An API that does not accept the close (a refusal without a message, an empty answer) fails it:
+// rolled back, the webhook never hears of it, nothing to withdraw.
+TEST_F(ReceiptClosingTest, ApiNotAcceptingFailsTheCloseBeforeTheWebhook) {
+  configuraApi();
+  configuraWebhook();
+  for (const QByteArray& resposta : {QByteArray(R"({"result":0})"), QByteArray()}) {
+    SCOPED_TRACE(resposta.toStdString());
+    api.clearRequests();
+    api.answer(ScriptedAnswer::json(200, resposta));
+    clica();
+    EXPECT_EQ(errors.size(), 1);
+    esperaFechado(false);
+    semTransacao();
+    EXPECT_EQ(api.requests().size(), 1u);
+    EXPECT_TRUE(webhook.requests().empty());
+  }
+}
+
+// The withdrawal refused too: the user is told that the API still holds the close.
+TEST_F(ReceiptClosingTest, FailedWithdrawalIsToldToTheUser) {
+  configuraApi();
+  configuraWebhook();
+  api.answer(ScriptedAnswer::json(200, kApiAceita));
+  api.answer(ScriptedAnswer::json(200, R"({"result":0,"status":"Ordem em uso"})"));
+  webhook.answer(ScriptedAnswer::json(500, R"({"status":"Erro","message":"Falha interna"})"));
+  clica();
+  esperaFechado(false);
+  semTransacao();
+  bool avisado = false;
+  for (const auto& m : dialogs.shown())
+    avisado |= m.text.contains("continua com o fechamento") && m.text.contains("Ordem em uso");
+  EXPECT_TRUE(avisado) << dialogs.texts().join('\n').toStdString();
+}
+
+// Reopening: the webhook failing after the API accepted keeps the receipt closed and sends the API
+// the receipt again; a receipt of the order that came from the integration API (not the first one)
+// refuses the reopening before anything changes.
+TEST_F(ReceiptClosingTest, ReopeningRolledBackOrRefused) {
+  db.exec("SELECT zelta_pec.pkg_recebimento_gado__fechar_reabrir_recebimento_oc(1, 'F')");
+  detail->Q_Recebimento.close();
+  detail->Q_Recebimento.open();
+  configuraApi();
+  configuraWebhook();
+
+  api.answer(ScriptedAnswer::json(200, kApiAceita));
+  api.answer(ScriptedAnswer::json(200, kApiAceita));
+  webhook.answer(ScriptedAnswer::json(500, R"({"status":"Erro","message":"Falha interna"})"));
+  clica();
+  EXPECT_EQ(errors.size(), 1);
+  esperaFechado(true);
+  semTransacao();
+  ASSERT_EQ(api.requests().size(), 2u);
+  EXPECT_EQ(api.requests()[0].method, "POST");
+  EXPECT_EQ(api.requests()[1].method, "PUT");  // the receipt again
+  EXPECT_EQ(webhook.requests().size(), 1u);
+
+  api.clearRequests();
+  webhook.clearRequests();
+  db.exec("UPDATE zelta_pec.recebimento_gado SET id_recebimento_gado_integra = 7 WHERE id_recebimento_gado = 41");
+  clica();
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  EXPECT_TRUE(dialogs.texts().contains(
+      "Atenção! Não é possível reabrir o Recebimento pois o mesmo foi originado da API de Integração."));
+  esperaFechado(true);
+  semTransacao();
+  EXPECT_TRUE(api.requests().empty());
+  EXPECT_TRUE(webhook.requests().empty());
+}
+
+// A screen left open while another workstation closed (or reopened) the order refuses to do it
+// again, tells no peer, and shows the state the database has.
+TEST_F(ReceiptClosingTest, ScreenLeftOpenRefusesWhatAnotherWorkstationDid) {
+  configuraApi();
+  configuraWebhook();
+  const struct {
+    const char* outra;
+    bool fechadoDepois;
+  } casos[] = {{"F", true}, {"R", false}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.outra);
+    db.exec(std::string("SELECT zelta_pec.pkg_recebimento_gado__fechar_reabrir_recebimento_oc(1, '") + caso.outra + "')");
+    clica();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(dialogs.shown().size(), 2u);
+    esperaFechado(caso.fechadoDepois);
+    semTransacao();
+    EXPECT_TRUE(api.requests().empty());
+    EXPECT_TRUE(webhook.requests().empty());
+  }
+}
