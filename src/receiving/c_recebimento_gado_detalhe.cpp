@@ -202,6 +202,9 @@ QWidget* TCF_RecebimentoGadoDetalhe::montaPesagem() {
   DBGrid1->setRowSelect(true);
   for (const char* c : {"Placa", "Km Rodado", "Data Embarque", "Data Chegada", "Motorista", "Quantidade Bovino"})
     DBGrid1->addColumn(QString::fromUtf8(c), QString::fromUtf8(c));
+  // The weights, with the ones typed instead of read marked: plants audit typed truck weights.
+  for (const char* c : {"Peso Bruto", "Tara", "Peso Líquido", "Peso Digitado"})
+    DBGrid1->addColumn(QString::fromUtf8(c), QString::fromUtf8(c));
   DBGrid1->addColumn(QStringLiteral("OBSERVACAO_MOSTRA"), QStringLiteral("Observação"), 200);
   DBGrid1->refreshColumns();
   PopupMenu4 = menuGrade(this, QStringLiteral("PopupMenu4"));

@@ -349,3 +349,30 @@ TEST_F(DetailInvoicesTicketTest, CancelPrintsNothingAndAWeighingWithoutNetWeight
   dialogs.onModal = nullptr;
   EXPECT_EQ(janelas, 0);
 }
+
+TEST_F(DetailInvoicesTicketTest, TheWeighingsTabMarksTypedWeights) {
+  struct Case {
+    const char* name;
+    const char* bruto;
+    const char* tara;
+    QString marca;
+  };
+  const Case cases[] = {
+      {"both read from the scale", "B", "B", ""},
+      {"gross typed", "D", "B", "Bruto"},
+      {"tare typed", "A", "D", "Tara"},
+      {"both typed", "D", "D", "Bruto e tara"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    db.exec(std::string("UPDATE zelta_pec.pesagem_gado SET origem_peso_bruto = '") + c.bruto +
+            "', origem_tara = '" + c.tara + "' WHERE id_pesagem_gado = 3001");
+    abre(k1001);
+    ASSERT_TRUE(detail->Q_Pesagem.locate("ID_PESAGEM_GADO", 3001));
+    EXPECT_EQ(detail->Q_Pesagem.fieldByName("Peso Digitado").asString(), c.marca);
+    bool coluna = false;
+    for (int i = 0; i < detail->DBGrid1->columnCount(); ++i)
+      coluna = coluna || detail->DBGrid1->column(i).FieldName == "Peso Digitado";
+    EXPECT_TRUE(coluna);
+  }
+}
