@@ -34,6 +34,15 @@ TDataModule_Library::TDataModule_Library(QObject* owner)
   setObjectName(QStringLiteral("DataModule_Library"));
   Database1.setParams(kDesignTimeParams);
   Database1.afterConnect = [this](zelta::db::Database& db) { Database1AfterConnect(db); };
+  Database1.afterReconnect = [this](zelta::db::Database& db) { Database1AfterReconnect(db); };
+  Database1.afterAttach = [this](zelta::db::Database& db) {
+    zelta::db::Query q(&db);
+    q.setSql(QStringLiteral("SELECT current_setting('zelta.empresa', true) AS EMPRESA,\n"
+                            "       CASE WHEN current_user <> session_user THEN current_user END AS PAPEL"));
+    q.open();
+    empresaSessao_ = q.fieldByName(QStringLiteral("EMPRESA")).asString().trimmed();
+    papelSessao_ = q.fieldByName(QStringLiteral("PAPEL")).asString();
+  };
   const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
   loadGridTexts(QDir(dir).filePath(QStringLiteral("traducaodevexpress.ini")));
 }
@@ -57,18 +66,35 @@ void TDataModule_Library::loadGridTexts(const QString& path) {
 
 void TDataModule_Library::Database1AfterConnect(zelta::db::Database& db) { ConfiguraSessao(db); }
 
+void TDataModule_Library::Database1AfterReconnect(zelta::db::Database& db) {
+  // The host's session as the host left it: its role (the host enabled the module's), the
+  // language settings and its company.
+  if (!papelSessao_.isEmpty()) db.exec(QStringLiteral("SET ROLE ") + zelta::db::Database::quoteIdentifier(papelSessao_));
+  db.exec(QStringLiteral("SELECT zelta.set_nls_parameters()"));
+  bool ok = false;
+  const double empresa = empresaSessao_.toDouble(&ok);
+  defineEmpresa(db, ok ? empresa : empresaPadrao(db));
+}
+
+double empresaPadrao(const zelta::db::Database& db) {
+  bool ok = false;
+  const double empresa = db.paramValue(QStringLiteral("DEFAULT COMPANY")).trimmed().toDouble(&ok);
+  return ok ? empresa : 1;
+}
+
+void defineEmpresa(zelta::db::Database& db, double empresa) {
+  zelta::db::Query q(&db);
+  q.setSql(QStringLiteral("SELECT zelta.pkg_zelta__set_empresa(:empresa)"));
+  q.paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
+  q.execSql();
+}
+
 void ConfiguraSessao(zelta::db::Database& db) {
   // The module's privileges come with its role, granted to the suite's users; PostgreSQL checks
   // the login itself, so the role needs no password of its own.
   db.exec(QStringLiteral("SET ROLE zelta_user"));
   db.exec(QStringLiteral("SELECT zelta.set_nls_parameters()"));
-  bool ok = false;
-  double empresa = db.paramValue(QStringLiteral("DEFAULT COMPANY")).trimmed().toDouble(&ok);
-  if (!ok) empresa = 1;
-  zelta::db::Query q(&db);
-  q.setSql(QStringLiteral("SELECT zelta.pkg_zelta__set_empresa(:empresa)"));
-  q.paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
-  q.execSql();
+  defineEmpresa(db, empresaPadrao(db));
 }
 
 zelta::db::Database& sharedDatabase() {

@@ -27,15 +27,24 @@ public:
 
   // Runs when Database1 opens a connection of its own (never for the host's handle).
   void Database1AfterConnect(zelta::db::Database& db);
+  // Runs when the server dropped the host's connection and it was re-established: the session
+  // gets back the role, the language settings and the company it had.
+  void Database1AfterReconnect(zelta::db::Database& db);
 
 private:
   QHash<QString, QString> gridTexts_;
+  // The company and the enabled role of the host's session, noted when its handle is attached.
+  QString empresaSessao_, papelSessao_;
 };
 
 // What runs on every connection the module opens itself (never on the host's): enables the
 // module's role, sets the national-language settings and makes "DEFAULT COMPANY" (1 when missing
 // or not a number) the session's company.
 void ConfiguraSessao(zelta::db::Database& db);
+// The parameter "DEFAULT COMPANY" of a connection as a number (1 when missing or not a number).
+double empresaPadrao(const zelta::db::Database& db);
+// Makes the company the session's company.
+void defineEmpresa(zelta::db::Database& db, double empresa);
 
 // The module-wide instance (created when the library loads, freed by LibExit).
 extern TDataModule_Library* DataModule_Library;

@@ -85,9 +85,9 @@ FilteredSql buildFilteredSql(const zelta::db::Query& query, const std::vector<Fi
     if (!first) connector = c.conector.trimmed().toUpper() == QLatin1String("OU") ? QStringLiteral("OR") : QStringLiteral("AND");
 
     QString v = c.valor1.trimmed();
-    if (op == QLatin1String("INICIADO")) v = v + QLatin1Char('%');
-    else if (op == QLatin1String("FINALIZADO")) v = QLatin1Char('%') + v;
-    else if (op == QLatin1String("CONTENDO")) v = QLatin1Char('%') + v + QLatin1Char('%');
+    if (op == QLatin1String("INICIADO")) v = likeWord(v) + QLatin1Char('%');
+    else if (op == QLatin1String("FINALIZADO")) v = QLatin1Char('%') + likeWord(v);
+    else if (op == QLatin1String("CONTENDO")) v = QLatin1Char('%') + likeWord(v) + QLatin1Char('%');
 
     QString value;
     if (op == QLatin1String("NULO")) {

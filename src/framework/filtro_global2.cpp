@@ -161,7 +161,15 @@ void TF_FiltroGlobal2::applyFilter(Query& list) {
   try {
     QryTeste.close();
     QryTeste.sql() = filtered.lines;
-    QryTeste.sql() << (filtered.hasCriteria ? QStringLiteral("AND 1 = 0") : QStringLiteral("WHERE 1 = 0"));
+    if (filtered.hasCriteria) {
+      // The criteria in parentheses: "AND 1 = 0" after an OU would test only its last criterion
+      // and read every row the others match.
+      const qsizetype where = QryTeste.sql().lastIndexOf(QStringLiteral("WHERE "));
+      QryTeste.sql().insert(where + 1, QStringLiteral("("));
+      QryTeste.sql() << QStringLiteral(")") << QStringLiteral("AND 1 = 0");
+    } else {
+      QryTeste.sql() << QStringLiteral("WHERE 1 = 0");
+    }
     setParams(QryTeste);
     QryTeste.open();
     QryTeste.close();

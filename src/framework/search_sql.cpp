@@ -50,6 +50,7 @@ QString searchCondition(const zelta::db::Field& field, const QString& operatorTe
       break;
   }
   QString predicate;
+  if (like) value = likeWord(value);
   if (operatorText == QLatin1String("Contendo"))
     predicate = QStringLiteral("LIKE ") + zelta::db::Database::quoteLiteral(QLatin1Char('%') + value + QLatin1Char('%'));
   else if (operatorText == QLatin1String("Iniciado"))

@@ -52,4 +52,10 @@ WaitCursor::~WaitCursor() {
   if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::restoreOverrideCursor();
 }
 
+QString likeWord(const QString& word) {
+  QString out = word;
+  out.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+  return out;
+}
+
 }  // namespace zelta::framework

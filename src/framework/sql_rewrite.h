@@ -27,6 +27,10 @@ int lastMarkerLine(const QStringList& lines, const QString& marker);
 QString quotedColumn(const zelta::db::Query& query, const QString& fieldName);
 QString quotedColumn(const zelta::db::Field& field);
 
+// A word typed by the user as the text of a LIKE pattern whose wildcards are the ones the search
+// or filter adds: a backslash is a plain character there (PostgreSQL reads it as LIKE's escape).
+QString likeWord(const QString& word);
+
 // Where the filter place goes when a sort adds the order place:
 //   IfNoFilterPlace — only when the statement has no "/* Clausula WHERE */" at all (list windows);
 //   IfNoOrderPlace  — whenever no order place was found (record and consult windows).

@@ -1,5 +1,6 @@
 #include "receiving/u_recebimento_gado.h"
 
+#include <QLabel>
 #include <QMetaObject>
 
 #include "data/u_zelta.h"
@@ -91,7 +92,13 @@ void TF_RecebimentoGado::B_LocalizaClick() {
   const double idLinha = linha.isNull() || !linha.isValid() ? 0 : linha.toDouble();
   const QDateTime dataAbate = AdrockDateTimeEdit1->dateTime();
 
+  // The totals of the previous search go first: a search that fails half-way must not leave
+  // another day's figures under this day's date.
+  for (QLabel* l : {DBText_BoiAReceber, DBText_VacaAReceber, DBText_GeralAReceber, DBText_BoiRecebido,
+                    DBText_VacaRecebido, DBText_GeralRecebido, Label11, Label12, Label13})
+    l->clear();
   MainTable.close();
+  for (zelta::db::Query* q : {&Q_TotalAReceber, &Q_TotalRecebidas}) q->close();
   MainTable.paramByName(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(idLinha);
   setDateParam(MainTable, QStringLiteral("DATA_ABATE"), dataAbate);
   MainTable.open();

@@ -81,6 +81,40 @@ TEST_F(DetailGridTest, FailedSaveRollsBackAndKeepsTheTypedRecordInEditState) {
   EXPECT_EQ(db.scalar("SELECT count(*) FROM animal"), "5");
 }
 
+// The key of a new record is drawn in its after-insert event: when that fails (the sequence is
+// gone) the window does not open on a half-made row, and the next new record saves.
+TEST_F(DetailGridTest, AFailingAfterInsertOpensNothingAndTheNextNewRecordSaves) {
+  db.exec("CREATE SEQUENCE seq_animal START 20");
+  q.onNewRecord = nullptr;
+  q.afterInsert = [&](zelta::db::Query& query) {
+    zelta::db::Query next(&dm.database());
+    next.setSql("SELECT nextval('seq_animal') AS ID");
+    next.open();
+    query.fieldByName("Código").setAsFloat(next.fieldByName("ID").asFloat());
+  };
+  db.exec("ALTER SEQUENCE seq_animal RENAME TO seq_perdida");
+  int shown = 0;
+  dialogs.onModal = [&](QWidget* w) {
+    ++shown;
+    showActive(w);
+    typeText(form.EditNome, "Garrote");
+    form.B_Grava->click();
+    return form.result();
+  };
+  EXPECT_THROW(form.NovoRegistro(q), zelta::db::DbError);
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(q.state(), zelta::db::DataSetState::Browse);
+  EXPECT_EQ(q.recordCount(), 4);
+  EXPECT_FALSE(q.updatesPending());
+
+  db.exec("ALTER SEQUENCE seq_perdida RENAME TO seq_animal");
+  EXPECT_EQ(form.NovoRegistro(q), QDialog::Accepted);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(animal(20), "Garrote:-");
+  EXPECT_FALSE(q.updatesPending());
+  EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
 TEST_F(DetailGridTest, OnCommitRunsInsideTheSaveTransactionAndItsFailureUndoesTheSave) {
   dialogs.onModal = [&](QWidget* w) {
     showActive(w);

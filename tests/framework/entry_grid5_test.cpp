@@ -156,6 +156,40 @@ TEST_F(EntryGridTest, FilterConditionsAgainstTheServer) {
   EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 
+TEST_F(EntryGridTest, ABackslashInAFilterWordIsAPlainCharacter) {
+  db.exec(R"(INSERT INTO animal VALUES (9, 'Lote 7\B', 1, NULL, NULL), (10, 'Lote 7%B', 1, NULL, NULL))");
+  struct Case {
+    const char* operador;
+    const char* valor;
+  };
+  const Case cases[] = {{"CONTENDO", "7\\"}, {"INICIADO", "Lote 7\\"}, {"FINALIZADO", "7\\B"}, {"CONTENDO", "\\"}};
+  AnimalList list;
+  showActive(&list);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.operador) + " " + c.valor);
+    filter(list, {{"", "Nome", c.operador, c.valor, ""}});
+    EXPECT_EQ(list.names(), QStringList{"Lote 7\\B"});
+  }
+  EXPECT_TRUE(dialogs.shown().empty());
+  EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+// The filter proves its statement with a run that must read no row before it touches the list;
+// with an OU among the criteria that run still reads nothing (each row read here draws a number).
+TEST_F(EntryGridTest, TheFilterCheckReadsNoRowAlsoWithOuCriteria) {
+  db.exec("CREATE SEQUENCE leitura");
+  AnimalList list;
+  list.MainTable.sql()[0] = "SELECT * FROM (SELECT id AS \"Código\", nome AS \"Nome\", peso AS \"Peso\", "
+                            "chegada AS \"Chegada\", raca, nextval('leitura') AS \"Leitura\"";
+  showActive(&list);
+  const std::string before = db.scalar("SELECT last_value FROM leitura");
+  filter(list, {{"", "Peso", "MAIOR", "500", ""}, {"OU", "Código", "IGUAL", "4", ""}});
+  EXPECT_EQ(list.names(), (QStringList{"Boi Nelore", "Bezerro"}));
+  // The list's own reading drew one number per animal listed; the check drew none.
+  EXPECT_EQ(std::stoi(db.scalar("SELECT last_value FROM leitura")) - std::stoi(before), 2);
+  EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
 TEST_F(EntryGridTest, FilterKeepsTheSortAndItsParameters) {
   AnimalList list;
   list.MainTable.sql()[1] = "                 FROM animal WHERE peso > :PESO_MINIMO) V";

@@ -106,6 +106,37 @@ TEST_F(SearchTest, WordsAreLiteralsInEveryCaseMode) {
   EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 
+// PostgreSQL reads a backslash in a LIKE pattern as its escape; a word typed with one searches
+// for the backslash itself, also at the end of the word.
+TEST_F(SearchTest, ABackslashInTheWordIsAPlainCharacter) {
+  db.exec(R"(INSERT INTO animal VALUES (9, 'Lote 7\B', 1, NULL, NULL), (10, 'Lote 7%B', 1, NULL, NULL))");
+  struct Case {
+    const char* word;
+    QRadioButton* TF_PesquisaGlobal5::*mode;
+    int operatorIndex;  // 1 Iniciado, 2 Finalizado, 3 Contendo
+  };
+  const Case cases[] = {
+      {"7\\", &TF_PesquisaGlobal5::RadioIdentico, 3},
+      {"lote 7\\", &TF_PesquisaGlobal5::RadioMinuscula, 1},
+      {"7\\b", &TF_PesquisaGlobal5::RadioMaiuscula, 2},
+      {"\\", &TF_PesquisaGlobal5::RadioIdentico, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    dialogs.onModal = [&](QWidget* w) {
+      showActive(w);
+      (dialog.*c.mode)->setChecked(true);
+      dialog.ComboBox2->setCurrentIndex(c.operatorIndex - 1);
+      dialog.Word_Search->setText(c.word);
+      dialog.B_Localiza->click();
+      if (dialog.isVisible()) dialog.B_Cancela->click();
+      return dialog.result();
+    };
+    EXPECT_EQ(dialog.Open(kStatement, 1, 2, 1, pgWordSearch, {}), QVariant(9.0));
+  }
+  EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
 TEST_F(SearchTest, AFailingSearchKeepsTheDialogOpenAndSingleStyleHidesTheSearch) {
   dialogs.onModal = [&](QWidget* w) {
     showActive(w);

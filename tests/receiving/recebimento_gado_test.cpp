@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <libpq-fe.h>
 
 #include "framework/listagem5.h"
 #include "platform/core/guard.h"
@@ -26,6 +27,16 @@ using namespace zelta::receiving;
 using namespace zelta::test;
 
 namespace {
+
+// Whether the test's database takes new connections; set from another database, since a
+// connection may not refuse connections to its own.
+void allowConnections(const zelta::test::TestDatabase& db, bool allow) {
+  PGconn* c = PQconnectdb((db.conninfo() + " dbname=postgres").c_str());
+  PGresult* r = PQexec(c, ("ALTER DATABASE " + db.name() + " ALLOW_CONNECTIONS " + (allow ? "true" : "false")).c_str());
+  EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(c);
+  PQclear(r);
+  PQfinish(c);
+}
 
 const QDate kDia(2030, 5, 10);
 
@@ -144,6 +155,54 @@ TEST_F(ReceivingListTest, TotalsCountEveryOrderOfTheDayAndShowTheDifference) {
   EXPECT_EQ(totals(*list), (QStringList{"", "", "", "", "", "", "0", "0", "0"}));
   EXPECT_FALSE(list->B_Altera->isEnabled());
   EXPECT_FALSE(list->B_Print->isEnabled());
+}
+
+// The server drops the list's connection (restarted, its backend ended). While it cannot be
+// reached a search says so in Portuguese and shows no figures of the previous search; once it
+// can, the next search connects again on the host's same handle, with the session as the host had
+// set it up, without the program being restarted.
+TEST_F(ReceivingListTest, ASearchAfterTheServerDroppedTheConnectionReconnectsOrSaysWhy) {
+  zelta::db::Database& shared = module.database();
+  PGconn* const handle = shared.handle();
+  // The host's session before DBSync: the module's role enabled, company 2 chosen.
+  shared.exec("SET ROLE zelta_user");
+  shared.exec("SELECT zelta.pkg_zelta__set_empresa(2)");
+  shared.attach(handle);
+  auto dropConnection = [&] { db.exec("SELECT pg_terminate_backend(" + std::to_string(PQbackendPID(handle)) + ", 5000)"); };
+  auto session = [&] {
+    zelta::db::Query q(&shared);
+    q.setSql("SELECT current_user || ' ' || current_setting('zelta.empresa') AS S");
+    q.open();
+    return q.fieldByName("S").asString();
+  };
+  const QStringList dayTotals{"17", "9", "26", "6", "4", "10", "11", "5", "16"};
+  auto list = open();
+  ASSERT_EQ(totals(*list), dayTotals);
+
+  allowConnections(db, false);
+  dropConnection();
+  list->AdrockDateTimeEdit1->setDate(kDia.addDays(1));
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors[0].startsWith("Falha na conexão com o banco de dados.\n\n")) << errors[0].toStdString();
+  EXPECT_GT(errors[0].size(), 45);  // libpq's own text follows
+  EXPECT_EQ(totals(*list), QStringList(9, QString()));
+  EXPECT_TRUE(list->MainTable.isEmpty());
+  errors.clear();
+
+  allowConnections(db, true);
+  list->AdrockDateTimeEdit1->setDate(kDia);
+  EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+  EXPECT_EQ(totals(*list), dayTotals);
+  EXPECT_EQ(shared.handle(), handle);
+  EXPECT_EQ(session(), "zelta_user 2");
+
+  // Dropped while the server is up: the next search just works.
+  dropConnection();
+  zelta::guarded([&] { list->B_LocalizaClick(); });
+  EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+  EXPECT_EQ(list->MainTable.recordCount(), 2);
+  EXPECT_EQ(totals(*list), dayTotals);
+  EXPECT_EQ(session(), "zelta_user 2");
 }
 
 TEST_F(ReceivingListTest, ADateTypedDigitByDigitIsSearchedOnceItIsWhole) {

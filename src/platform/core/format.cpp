@@ -27,7 +27,12 @@ NumberPattern parsePattern(const QString& section) {
       else (afterDigits ? p.suffix : p.prefix) += c;
       continue;
     }
-    if (c == QLatin1Char('\'') || c == QLatin1Char('"')) { quote = c; continue; }
+    if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+      // Quoted text after the digits is printed after the number.
+      if (inDigits) afterDigits = true;
+      quote = c;
+      continue;
+    }
     // A comma anywhere outside quotes asks for thousands separators; it is never printed itself.
     if (c == QLatin1Char(',')) {
       if (!decimal) p.thousands = true;

@@ -23,6 +23,11 @@ constexpr ParamKeyword kParamKeywords[] = {
     {"USER NAME", "user"},   {"PASSWORD", "password"},
 };
 
+// What the user reads when the server cannot be reached; libpq's own text follows it.
+QString connectionFailure(const QString& libpqText) {
+  return QStringLiteral("Falha na conexão com o banco de dados.\n\n") + libpqText.trimmed();
+}
+
 QString connValue(const QString& v) {
   QString out = v;
   out.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
@@ -42,15 +47,21 @@ void Database::attach(PGconn* handle) {
   close();
   conn_ = handle;
   owns_ = false;
+  if (conn_ && afterAttach) afterAttach(*this);
 }
 
 void Database::open(const QString& conninfo) {
   close();
-  PGconn* c = PQconnectdb(conninfo.toUtf8().constData());
+  // The time-out comes first so that one the connection string gives itself wins.
+  const QByteArray timeout = QByteArray::number(kConnectTimeout);
+  const QByteArray info = conninfo.toUtf8();
+  const char* const keys[] = {"connect_timeout", "dbname", nullptr};
+  const char* const values[] = {timeout.constData(), info.constData(), nullptr};
+  PGconn* c = PQconnectdbParams(keys, values, 1);
   if (PQstatus(c) != CONNECTION_OK) {
-    const QString msg = QString::fromUtf8(PQerrorMessage(c)).trimmed();
+    const QString msg = QString::fromUtf8(PQerrorMessage(c));
     PQfinish(c);
-    throw DbError(msg, QStringLiteral("08001"));
+    throw DbError(connectionFailure(msg), QStringLiteral("08001"));
   }
   PQsetClientEncoding(c, "UTF8");
   conn_ = c;
@@ -79,9 +90,35 @@ void Database::close() {
   if (owns_ && conn_) PQfinish(conn_);
   conn_ = nullptr;
   owns_ = false;
+  setUpPending_ = false;
 }
 
 bool Database::connected() const { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
+
+bool Database::lost() const { return conn_ && PQstatus(conn_) == CONNECTION_BAD; }
+
+void Database::reconnect() {
+  if (!conn_) throw DbError(QStringLiteral("Banco de dados \"%1\" não está conectado").arg(name_), QStringLiteral("08003"));
+  if (lost()) {
+    // The same handle: a host that owns it keeps a valid one.
+    PQreset(conn_);
+    if (lost()) throw DbError(connectionFailure(QString::fromUtf8(PQerrorMessage(conn_))), QStringLiteral("08006"));
+    PQsetClientEncoding(conn_, "UTF8");
+    setUpPending_ = true;
+  }
+  if (!setUpPending_) return;
+  // The server forgot the role, the company and the language settings with the old connection.
+  const auto& setUp = owns_ ? afterConnect : afterReconnect;
+  settingUp_ = true;
+  try {
+    if (setUp) setUp(*this);
+  } catch (...) {
+    settingUp_ = false;
+    throw;  // still pending: the next statement tries the set-up again
+  }
+  settingUp_ = false;
+  setUpPending_ = false;
+}
 
 void Database::setParamsText(const QString& text) {
   params_ = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -110,13 +147,15 @@ void Database::setParamValue(const QString& name, const QString& value) {
 
 void Database::startTransaction() {
   if (inTransaction()) throw DatasetError(QStringLiteral("Já existe uma transação ativa"));
-  execPlain("BEGIN");
+  execute(QStringLiteral("BEGIN"), {}, true);
 }
 
-void Database::commit() { execPlain("COMMIT"); }
+void Database::commit() { perform(QByteArrayLiteral("COMMIT"), {}, false, false); }
 
 void Database::rollback() {
-  if (conn_ && PQtransactionStatus(conn_) != PQTRANS_IDLE) execPlain("ROLLBACK");
+  // A lost connection took its transaction with it; the next statement reconnects.
+  if (!conn_ || lost()) return;
+  if (PQtransactionStatus(conn_) != PQTRANS_IDLE) execPlain("ROLLBACK");
 }
 
 bool Database::inTransaction() const {
@@ -127,25 +166,44 @@ bool Database::inTransaction() const {
 
 void Database::execPlain(const char* sql) { run(QByteArray(sql), {}); }
 
-ResultPtr Database::execute(const QString& sql, const std::vector<BoundValue>& values) {
-  const QByteArray text = sql.toUtf8();
+ResultPtr Database::execute(const QString& sql, const std::vector<BoundValue>& values, bool readOnly) {
+  return perform(sql.toUtf8(), values, readOnly, true);
+}
+
+ResultPtr Database::perform(const QByteArray& text, const std::vector<BoundValue>& values, bool readOnly,
+                            bool underSavepoint) {
   if (!conn_) throw DbError(QStringLiteral("Banco de dados \"%1\" não está conectado").arg(name_),
-                            QStringLiteral("08003"), {}, sql);
-  if (PQtransactionStatus(conn_) != PQTRANS_INTRANS) return run(text, values);
-  // Statement-level atomicity inside a transaction: a failing statement is undone alone.
-  execPlain("SAVEPOINT zelta_statement");
+                            QStringLiteral("08003"), {}, QString::fromUtf8(text));
+  // The previous action found the server gone and could not reach it again: try now.
+  if (!settingUp_ && (lost() || setUpPending_)) reconnect();
+  const bool inTransaction = PQtransactionStatus(conn_) == PQTRANS_INTRANS;
   try {
-    ResultPtr r = run(text, values);
-    execPlain("RELEASE SAVEPOINT zelta_statement");
-    return r;
-  } catch (const DbError&) {
-    if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
-      PGresult* r = PQexec(conn_, "ROLLBACK TO SAVEPOINT zelta_statement");
-      PQclear(r);
-      r = PQexec(conn_, "RELEASE SAVEPOINT zelta_statement");
-      PQclear(r);
+    if (!inTransaction || !underSavepoint) return run(text, values);
+    // Statement-level atomicity inside a transaction: a failing statement is undone alone.
+    execPlain("SAVEPOINT zelta_statement");
+    try {
+      ResultPtr r = run(text, values);
+      execPlain("RELEASE SAVEPOINT zelta_statement");
+      return r;
+    } catch (const DbError&) {
+      if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
+        PGresult* r = PQexec(conn_, "ROLLBACK TO SAVEPOINT zelta_statement");
+        PQclear(r);
+        r = PQexec(conn_, "RELEASE SAVEPOINT zelta_statement");
+        PQclear(r);
+      }
+      throw;
     }
-    throw;
+  } catch (const DbError&) {
+    if (settingUp_ || !lost()) throw;
+    const QString why = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+    reconnect();
+    // A read that was not part of a transaction loses nothing by being run again; anything else
+    // may have been cut half-way (its transaction is gone), so the user must know.
+    if (readOnly && !inTransaction) return run(text, values);
+    throw DbError(QStringLiteral("A conexão com o banco de dados foi interrompida e restabelecida. "
+                                 "A operação não foi concluída: repita-a.\n\n") + why,
+                  QStringLiteral("08006"), {}, QString::fromUtf8(text));
   }
 }
 
@@ -165,7 +223,7 @@ ResultPtr Database::run(const QByteArray& sql, const std::vector<BoundValue>& va
   ResultPtr result(raw, PQclear);
   const auto status = raw ? PQresultStatus(raw) : PGRES_FATAL_ERROR;
   if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return result;
-  if (!raw) throw DbError(QString::fromUtf8(PQerrorMessage(conn_)).trimmed(), QStringLiteral("08006"),
+  if (!raw || lost()) throw DbError(connectionFailure(QString::fromUtf8(PQerrorMessage(conn_))), QStringLiteral("08006"),
                           {}, QString::fromUtf8(sql));
   QString message = field(raw, PG_DIAG_MESSAGE_PRIMARY);
   if (message.isEmpty()) message = QString::fromUtf8(PQresultErrorMessage(raw)).trimmed();

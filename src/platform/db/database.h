@@ -6,6 +6,12 @@
 // PostgreSQL aborts a whole transaction when one statement fails, where the suite's screens expect
 // only the failing statement to be undone. Inside a transaction every statement therefore runs
 // under a savepoint, so a refused statement leaves the transaction usable, as the screens expect.
+//
+// A connection the server dropped (restarted, backend terminated) is re-established on the same
+// handle (the host's handle stays valid for the host) and its session set-up runs again; a read
+// outside a transaction is then simply repeated, anything else fails with a Portuguese message
+// saying the operation did not complete. Connection failures read "Falha na conexão com o banco de
+// dados." with libpq's own text after it. Connections opened here give up after kConnectTimeout.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -57,6 +63,17 @@ public:
 
   // Runs when a connection of its own has been opened (never for an attached handle).
   std::function<void(Database&)> afterConnect;
+  // Runs when a handle has been attached (to note the session state a reconnection restores).
+  std::function<void(Database&)> afterAttach;
+  // Runs after an attached handle lost by the server was re-established: the session set-up the
+  // server forgot with the old connection. A connection of its own runs afterConnect instead.
+  std::function<void(Database&)> afterReconnect;
+
+  // Seconds a connection attempt of this layer waits for the server (connect_timeout).
+  static constexpr int kConnectTimeout = 10;
+  // Re-establishes a connection the server dropped and runs the session set-up again. Raises
+  // DbError ("Falha na conexão com o banco de dados.") when the server cannot be reached.
+  void reconnect();
 
   // The host's connection parameters, one NAME=value a line.
   QStringList params() const { return params_; }
@@ -71,7 +88,9 @@ public:
   bool inTransaction() const;
 
   // Runs one statement with positional parameters ($1, $2…) and returns its result. Raises DbError.
-  ResultPtr execute(const QString& sql, const std::vector<BoundValue>& values = {});
+  // readOnly: the statement only reads, so after a lost connection outside a transaction it is
+  // run again on the re-established one instead of failing.
+  ResultPtr execute(const QString& sql, const std::vector<BoundValue>& values = {}, bool readOnly = false);
   // Convenience for statements without a result ("SET ROLE …", "SELECT f(…)").
   void exec(const QString& sql) { execute(sql); }
 
@@ -87,7 +106,13 @@ public:
 
 private:
   ResultPtr run(const QByteArray& sql, const std::vector<BoundValue>& values);
+  // execute's work: underSavepoint runs a statement inside a transaction under its savepoint.
+  ResultPtr perform(const QByteArray& sql, const std::vector<BoundValue>& values, bool readOnly, bool underSavepoint);
   void execPlain(const char* sql);
+  bool lost() const;
+
+  bool settingUp_ = false;    // the session set-up of a reconnection is running
+  bool setUpPending_ = false; // re-established, but the session set-up has not yet succeeded
 
   QString name_;
   PGconn* conn_ = nullptr;

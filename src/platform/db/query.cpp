@@ -106,7 +106,8 @@ void Query::open() {
   if (!db_) throw DatasetError(QStringLiteral("%1: sem banco de dados").arg(objectName()));
   QString text;
   const auto values = bindParams(sqlText(), &text);
-  ResultPtr result = db_->execute(text, values);
+  // Opening a dataset reads: after a lost connection it is simply run again.
+  ResultPtr result = db_->execute(text, values, true);
   if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
     throw DatasetError(QStringLiteral("%1: a instrução não retorna registros").arg(objectName()));
   result_ = result;

@@ -25,6 +25,8 @@ TEST(FormatFloat, RendersTheSuitesPatternsWithBrazilianSeparators) {
       {"#,##0.##", 1500.5, "1.500,5"},
       {"R$ #,##0.00", 10, "R$ 10,00"},
       {"0.00 Kg", 3, "3,00 Kg"},
+      {"#,##0.00\" kg\"", 1234, "1.234,00 kg"},  // quoted text after the digits stays after them
+      {"'R$ '#,##0.00' líq.'", 5, "R$ 5,00 líq."},
       {"#,##0.00;(#,##0.00)", -5, "(5,00)"},
       {"#,##0.00;;'zero'", 0, "zero"},
       {"0.00", -0.001, "0,00"},        // rounds to zero: no minus sign
