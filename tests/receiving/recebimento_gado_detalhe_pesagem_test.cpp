@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -20,6 +21,7 @@
 #include "platform/ui/num_edit.h"
 #include "receiving/q_pesagem.h"
 #include "receiving/u_recebimento_gado_detalhe_pesagem.h"
+#include "scale/porta_balanca.h"
 #include "scale/socat_pair.h"
 #include "support/scripted_dialogs.h"
 #include "support/shared_data_module.h"
@@ -277,9 +279,10 @@ TEST_F(TruckWeighingWindowTest, TheScaleLinkStaysOpenWhenClosingIsCancelledAndCl
 }
 
 TEST_F(TruckWeighingWindowTest, TheSerialSetUpIsStoredWhereItIsReadAndThePortReadsAgain) {
-  QTemporaryDir tmp;
-  const QByteArray tmpAnterior = qgetenv("TMPDIR");
-  qputenv("TMPDIR", tmp.path().toLocal8Bit());
+  // The settings file in the user's private folder, as no earlier run left it.
+  const QString pasta = zelta::scale::diretorioTemporario();
+  ASSERT_FALSE(pasta.isEmpty());
+  QFile::remove(pasta + "PORT.INI");
   SocatPair par;
   ASSERT_TRUE(par.ok()) << qPrintable(par.error());
   TF_RecebimentoGadoDetalhePesagem& w = *janela;
@@ -295,7 +298,7 @@ TEST_F(TruckWeighingWindowTest, TheSerialSetUpIsStoredWhereItIsReadAndThePortRea
     showActive(janelaModal);
     w.b_Configuracao->click();
     // Stored where the port's settings are read from when the workstation has no parameters.
-    const QSettings ini(tmp.filePath("TERVANTA/PORT.INI"), QSettings::IniFormat);
+    const QSettings ini(pasta + "PORT.INI", QSettings::IniFormat);
     EXPECT_EQ(ini.value("ComPort/BaudRate").toInt(), 9600);
     EXPECT_EQ(ini.value("ComPort/Port").toString(), par.b());
     EXPECT_TRUE(w.leitura->ComPort->connected());
@@ -311,7 +314,7 @@ TEST_F(TruckWeighingWindowTest, TheSerialSetUpIsStoredWhereItIsReadAndThePortRea
   };
   abrirPesagens(500);
   w.AlteraRegistro(*Q_Pesagem);
-  qputenv("TMPDIR", tmpAnterior);
+  QFile::remove(pasta + "PORT.INI");
   EXPECT_EQ(lido, "27.810");
   EXPECT_FALSE(w.leitura->ComPort->connected());
 }
