@@ -11,7 +11,10 @@ DBEdit::DBEdit(QWidget* parent, const QString& name) : QLineEdit(parent), link(n
   link->showField = [this](zelta::db::Field* f) { show(f); };
   link->readValue = [this]() -> QVariant {
     const QString t = text();
-    return QVariant(!inputMask().isEmpty() && isEmptyMaskText(t) ? QString() : t);
+    if (inputMask().isEmpty()) return QVariant(t);
+    if (isEmptyMaskText(t)) return QVariant(QString());
+    // A mask that does not keep its literals stores only what was typed into its places.
+    return QVariant(keepsLiterals(suiteMask_) ? t : maskedValue(suiteMask_, displayText()));
   };
   connect(this, &QLineEdit::textEdited, this, [this] { link->beginChange(); });
 }
@@ -22,7 +25,8 @@ void DBEdit::setEditMask(const QString& suiteMask) {
 }
 
 void DBEdit::show(zelta::db::Field* f) {
-  const QString mask = toQtInputMask(!ownMask_.isEmpty() ? ownMask_ : (f ? f->editMask : QString()));
+  suiteMask_ = !ownMask_.isEmpty() ? ownMask_ : (f ? f->editMask : QString());
+  const QString mask = toQtInputMask(suiteMask_);
   if (inputMask() != mask) setInputMask(mask);
   if (!f) {
     setText({});

@@ -23,6 +23,7 @@ public:
 private:
   void show(zelta::db::Field* f);
   QString ownMask_;
+  QString suiteMask_;  // the mask in force (the control's own or the field's)
 };
 
 }  // namespace zelta::ui

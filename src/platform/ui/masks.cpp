@@ -39,6 +39,32 @@ QString toQtInputMask(const QString& suiteMask) {
   return out + QLatin1Char(';') + blank;
 }
 
+bool keepsLiterals(const QString& suiteMask) {
+  const QStringList parts = suiteMask.split(QLatin1Char(';'));
+  return parts.size() < 2 || parts[1].trimmed() != QLatin1String("0");
+}
+
+QString maskedValue(const QString& suiteMask, const QString& shownText) {
+  const QStringList parts = suiteMask.split(QLatin1Char(';'));
+  const QString body = parts.value(0);
+  const QChar blank = parts.size() > 2 && !parts[2].isEmpty() ? parts[2][0] : QLatin1Char('_');
+  static const QString places = QStringLiteral("09LlAaCc#");
+  QString out;
+  int pos = 0;  // place in the shown text
+  for (int i = 0; i < body.size() && pos < shownText.size(); ++i) {
+    const QChar c = body[i];
+    if (c == QLatin1Char('!') || c == QLatin1Char('<') || c == QLatin1Char('>')) continue;
+    if (c == QLatin1Char('\\')) {
+      ++i;  // an escaped literal takes a place of its own
+      ++pos;
+      continue;
+    }
+    const QChar shown = shownText[pos++];
+    if (places.contains(c) && shown != blank && shown != QLatin1Char(' ')) out += shown;
+  }
+  return out;
+}
+
 bool isEmptyMaskText(const QString& text) {
   for (const QChar c : text)
     if (c.isLetterOrNumber()) return false;

@@ -11,6 +11,12 @@ namespace zelta::ui {
 QString toQtInputMask(const QString& suiteMask);
 // A masked text holding only literals and blanks ("  /  /    ", "__/__/____") is empty.
 bool isEmptyMaskText(const QString& text);
+// Whether the field keeps the mask's literals with the typed characters (the mask's second part
+// is not "0").
+bool keepsLiterals(const QString& suiteMask);
+// The characters typed into the mask's places of a shown text, without literals and blanks
+// ("99-9999;0;_" shown "52-2612" gives "522612").
+QString maskedValue(const QString& suiteMask, const QString& shownText);
 
 // The masks of the date edits.
 inline const QString kDateMask = QStringLiteral("!99/99/9999;1;_");

@@ -189,3 +189,37 @@ TEST(MasksTest, SuiteMasksBecomeQtMasks) {
   EXPECT_TRUE(isEmptyMaskText("  /  /    "));
   EXPECT_FALSE(isEmptyMaskText("01/__/____"));
 }
+
+TEST_F(ControlsTest, AMaskWithoutLiteralsStoresOnlyWhatWasTyped) {
+  struct Case {
+    const char* name;
+    QString mask;
+    QString typed;
+    QString stored;
+  };
+  const Case cases[] = {
+      {"literals kept", "99-99.99;1;_", "123456", "12-34.56"},
+      {"literals left out", "99-99.99;0;_", "123456", "123456"},
+      {"half typed, literals left out", "99-99.99;0;_", "123", "123"},
+      {"nothing typed", "99-99.99;0;_", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    q.first();
+    edit->setEditMask(c.mask);
+    q.edit();
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    edit->del();
+    edit->home(false);
+    zelta::test::typeText(edit, c.typed);
+    q.post();
+    EXPECT_EQ(q.fieldByName("DESCRICAO").asString(), c.stored);
+    // Shown again through the mask, the stored value reads as it was typed.
+    if (!c.typed.isEmpty()) {
+      EXPECT_EQ(maskedValue(c.mask, edit->displayText()), c.typed);
+    }
+  }
+  edit->setEditMask({});
+  EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
