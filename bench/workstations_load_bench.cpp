@@ -176,6 +176,8 @@ Figures phase(const Statements& s, const std::vector<Ordem>& ordens, int station
       ++prontas;
       while (!go) std::this_thread::yield();
       const auto fim = Clock::now() + std::chrono::duration<double>(seconds);
+      // Clerks do not press their buttons in step: each starts somewhere within one pause.
+      if (pauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, pauseMs)(rng)));
       // The clerk's day: search, open, several trucks saved, now and then a close.
       const Acao ciclo[] = {Lista, Abertura, Gravacao, Gravacao, Gravacao, Fechamento};
       for (int k = i % 6; Clock::now() < fim; k = (k + 1) % 6) {
