@@ -354,6 +354,11 @@ TF_RecebimentoGadoDetalhe::EstadoOrdem TF_RecebimentoGadoDetalhe::travaOrdem(boo
   auto q = consulta(Q_Recebimento, "recebimento_gado_detalhe_estado_ordem.sql");
   q->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ordem());
   q->open();
+  // When another workstation held the order (closing it, say), the statement waited for it, but its
+  // subqueries still read the receipts, settlement and lots as they were before that wait. Read them
+  // again now that this transaction holds the order: nobody can change its state any more.
+  q->close();
+  q->open();
   EstadoOrdem e;
   if (q->isEmpty()) {
     zelta::ui::dialogs().warning(QStringLiteral("Operação não permitida! A Ordem de Compra não foi encontrada."));
