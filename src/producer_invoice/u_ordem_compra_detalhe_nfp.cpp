@@ -15,6 +15,7 @@
 #include "platform/core/guard.h"
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
+#include "platform/ui/keyboard.h"
 #include "platform/ui/actions.h"
 #include "platform/ui/date_edit.h"
 #include "platform/ui/db_combo_box.h"
@@ -55,22 +56,6 @@ std::unique_ptr<Query> consulta(const char* name) {
 
 Decimal dec(const Field& f) { return Decimal::fromVariant(f.value()); }
 void setDec(Field& f, const Decimal& d) { f.setAsFloat(d.toDouble()); }
-
-// F3 in a code field clicks its search button.
-class F3Search : public QObject {
-public:
-  F3Search(QWidget* field, QAbstractButton* button) : QObject(field), button_(button) { field->installEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3) {
-      if (button_->isEnabled()) button_->click();
-      return true;
-    }
-    return false;
-  }
-
-private:
-  QAbstractButton* button_;
-};
 
 // The series is typed in upper case.
 class UpperCase : public QValidator {
@@ -127,9 +112,9 @@ TF_OrdemCompraDetalheNFP::TF_OrdemCompraDetalheNFP(QWidget* owner) : TCF_OrdemCo
   zelta::ui::onClicked(SpeedButton3, [this] { SpeedButton3Click(); });
   zelta::ui::onClicked(SpeedButton12, [this] { SpeedButton12Click(); });
   zelta::ui::onClicked(SpeedButton1, [this] { SpeedButton1Click(); });
-  new F3Search(DBEdit2, SpeedButton3);
-  new F3Search(DBEdit3, SpeedButton12);
-  new F3Search(DBEdit7, SpeedButton1);
+  zelta::ui::bindSearchKey(DBEdit2, SpeedButton3);
+  zelta::ui::bindSearchKey(DBEdit3, SpeedButton12);
+  zelta::ui::bindSearchKey(DBEdit7, SpeedButton1);
 
   for (zelta::ui::SpeedButton* b : {SpeedButton14, SpeedButton15, SpeedButton16})
     zelta::ui::onClicked(b, [this, b] { SpeedButton14Click(b); });

@@ -10,6 +10,7 @@
 #include "framework/pesquisa_global5.h"
 #include "platform/core/abort.h"
 #include "platform/db/query.h"
+#include "platform/ui/keyboard.h"
 #include "platform/ui/actions.h"
 #include "platform/ui/db_edit.h"
 #include "platform/ui/db_text.h"
@@ -27,21 +28,6 @@ namespace {
 
 Decimal dec(const Field& f) { return Decimal::fromVariant(f.value()); }
 void setDec(Field& f, const Decimal& d) { f.setAsFloat(d.toDouble()); }
-
-class F3Search : public QObject {
-public:
-  F3Search(QWidget* field, QAbstractButton* button) : QObject(field), button_(button) { field->installEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3) {
-      if (button_->isEnabled()) button_->click();
-      return true;
-    }
-    return false;
-  }
-
-private:
-  QAbstractButton* button_;
-};
 
 }  // namespace
 
@@ -111,7 +97,7 @@ TF_OrdemCompraDetalheNFPItem::TF_OrdemCompraDetalheNFPItem(TF_OrdemCompraDetalhe
   DBEdit9->link->OnExit = [this](QWidget*) { DBEdit9Exit(); };
   DBEdit5->link->OnExit = [this](QWidget*) { DBEdit5Exit(); };
   zelta::ui::onClicked(SpeedButton12, [this] { SpeedButton12Click(); });
-  new F3Search(DBEdit1, SpeedButton12);
+  zelta::ui::bindSearchKey(DBEdit1, SpeedButton12);
   resize(640, 330);
 }
 

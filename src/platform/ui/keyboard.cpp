@@ -1,5 +1,6 @@
 #include "platform/ui/keyboard.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -117,5 +118,24 @@ void bindPopupMenu(QWidget* control, QMenu* menu) {
                    [control, menu](const QPoint& pos) { menu->popup(control->mapToGlobal(pos)); });
   control->installEventFilter(new PopupShortcuts(control, menu));
 }
+
+namespace {
+
+class SearchKey : public QObject {
+public:
+  SearchKey(QWidget* field, QAbstractButton* button) : QObject(field), button_(button) { field->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_F3) return false;
+    if (button_->isEnabled()) button_->click();
+    return true;
+  }
+
+private:
+  QAbstractButton* button_;
+};
+
+}  // namespace
+
+void bindSearchKey(QWidget* field, QAbstractButton* searchButton) { new SearchKey(field, searchButton); }
 
 }  // namespace zelta::ui

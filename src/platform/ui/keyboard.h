@@ -4,6 +4,8 @@
 //    the first); a memo keeps its Enter (a line break).
 //  - A control's pop-up menu answers its items' shortcuts while the control has the focus, before
 //    the window's own shortcuts (Enter in a search grid chooses, Insert in a detail grid adds).
+//  - F3 in a code field clicks its search button (when that button is enabled).
+class QAbstractButton;
 class QMenu;
 class QObject;
 class QWidget;
@@ -21,6 +23,9 @@ void installEnterNavigation(QWidget* window);
 // Gives `control` the pop-up menu `menu` (right click), and the menu items' shortcuts while the
 // control has the focus.
 void bindPopupMenu(QWidget* control, QMenu* menu);
+
+// F3 in `field` clicks `searchButton` while that button is enabled. Owned by the field.
+void bindSearchKey(QWidget* field, QAbstractButton* searchButton);
 
 // The next control in tab order that can take the focus, or null.
 QWidget* nextTabControl(QWidget* window, QWidget* from);
