@@ -17,6 +17,7 @@
 #include "platform/core/format.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/field_data_link.h"
 
 namespace zelta::data {
 
@@ -170,6 +171,18 @@ void HabilitaControles(QWidget* container, bool habilitar) {
     // Plain and data-bound edit boxes stay enabled (their text can be read and copied) and only
     // become read-only; every other input is disabled.
     if (line && (cls == QLatin1String("QLineEdit") || cls.endsWith(QLatin1String("DBEdit")))) {
+      // A data-aware edit shows its link's read-only setting again each time its field changes:
+      // the lock goes on the link too, and the link's own setting comes back when it is lifted.
+      if (zelta::ui::FieldDataLink* link = zelta::ui::FieldDataLink::of(line)) {
+        const char* const proprio = "zeltaLinkReadOnly";
+        if (!habilitar && !line->property(proprio).isValid()) line->setProperty(proprio, link->readOnly);
+        if (!habilitar) {
+          link->readOnly = true;
+        } else if (line->property(proprio).isValid()) {
+          link->readOnly = line->property(proprio).toBool();
+          line->setProperty(proprio, QVariant());
+        }
+      }
       line->setReadOnly(!habilitar);
     } else if (line || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
                qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractButton*>(w) ||

@@ -5,6 +5,8 @@
 #include "data/u_zelta.h"
 #include "platform/core/cpf.h"
 #include "platform/db/query.h"
+#include "platform/ui/data_source.h"
+#include "platform/ui/db_edit.h"
 #include "support/scripted_dialogs.h"
 #include "support/shared_data_module.h"
 
@@ -229,4 +231,31 @@ TEST(Cpf, ValidatorJudgesTheDigitsOnly) {
     v.CPF = QString::fromUtf8(c.cpf);
     EXPECT_EQ(v.Valid(), c.valid) << c.cpf;
   }
+}
+
+TEST(HabilitaControles, AReadOnlyScreenStaysReadOnlyWhenItsFieldsChange) {
+  TestDatabase tdb;
+  SharedDataModule m(tdb);
+  tdb.exec("CREATE TABLE zelta.t_hab (id numeric, nome text); INSERT INTO zelta.t_hab VALUES (1, 'a'), (2, 'b');");
+  zelta::db::Query q(&m.database());
+  q.setSql("SELECT id, nome FROM zelta.t_hab ORDER BY id");
+  q.open();
+  zelta::ui::DataSource ds(&q, nullptr);
+  QWidget tela;
+  auto* nome = new zelta::ui::DBEdit(&tela, "nome");
+  nome->bind(&ds, "NOME");
+  auto* sempre = new zelta::ui::DBEdit(&tela, "sempre");  // a field the screen always shows read-only
+  sempre->bind(&ds, "ID");
+  sempre->link->readOnly = true;
+
+  HabilitaControles(&tela, false);
+  q.next();  // the fields change: the edits show the new record
+  EXPECT_EQ(nome->text(), "b");
+  EXPECT_TRUE(nome->isReadOnly());
+  EXPECT_TRUE(sempre->isReadOnly());
+
+  HabilitaControles(&tela, true);
+  q.first();
+  EXPECT_FALSE(nome->isReadOnly());
+  EXPECT_TRUE(sempre->isReadOnly());  // its own setting came back
 }
