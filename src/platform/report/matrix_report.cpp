@@ -130,6 +130,8 @@ bool MatrixReport::close() {
   }
 }
 
+void MatrixReport::discard() { open_ = false; }
+
 QStringList MatrixReport::pageLines(int page) const {
   if (page < 1 || page > pageCount()) throw std::out_of_range("Página " + std::to_string(page) + " inexistente");
   const MatrixPage& p = pages_[static_cast<size_t>(page - 1)];

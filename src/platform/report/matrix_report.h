@@ -20,6 +20,8 @@
 //    bytes of every page, once per copy, to the destination; it returns true when delivered and
 //    false when cancelled or failed; a failure is told to the user in Portuguese (detail after
 //    it) with dialogs().error and nothing is half-delivered without saying so; it never throws;
+//  - discard() ends the document without sending it anywhere (a document whose printing failed
+//    half-way is not delivered); the pages stay readable as after close();
 //  - without setup() the destination is setDestination()'s (the preview unless set); the set-up
 //    window offers first the destination last confirmed in this process, then the print
 //    server's default queue;
@@ -68,6 +70,7 @@ public:
   void printRight(int line, int column, const QString& text, MatrixFont font);
   void newPage();
   bool close();
+  void discard();
 
   bool isOpen() const { return open_; }
   int pageCount() const { return static_cast<int>(pages_.size()); }
