@@ -108,6 +108,22 @@ TEST(MatrixSetup, CancelOrAnIncompleteChoicePrintsNothing) {
   }
 }
 
+TEST(MatrixSetup, ADiscardedDocumentGoesNowhereEvenAfterASetUpWasConfirmed) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("ticket.prn"));
+  ScriptedDialogs dialogs;
+  dialogs.onModal = choose(QStringLiteral("file"), path);
+  MatrixReport r;
+  writeTicket(r);
+  ASSERT_TRUE(r.setup());
+  r.discard();
+  EXPECT_FALSE(r.isOpen());
+  EXPECT_FALSE(r.close());
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_EQ(r.pageLines(1).at(1), QStringLiteral("Pesagem"));  // still readable
+  EXPECT_TRUE(dialogs.texts().isEmpty());
+}
+
 TEST(MatrixSetup, TheChosenFileGetsEveryCopyAndTheNextReportOffersIt) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("ticket.prn"));
