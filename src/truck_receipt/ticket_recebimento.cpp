@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <vector>
 #include <QObject>
 
 #include "data/data_module.h"
@@ -71,7 +72,7 @@ void imprime(MatrixReport& r, const Texto& t) {
     r.print(t.linha, t.coluna, t.texto, t.fonte);
 }
 
-// The captions of the pre-printed-less ticket, on every page.
+// The ticket's captions, printed at the top of every page (the ticket paper is plain).
 void Cabecalho(MatrixReport& r, Layout layout) {
   const MatrixFont N = MatrixFont::Normal, B = MatrixFont::Bold;
   const MatrixFont C = MatrixFont::Compressed, BC = MatrixFont::BoldCompressed;
