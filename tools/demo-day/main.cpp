@@ -106,6 +106,10 @@ int main(int argc, char** argv) {
     PQfinish(conn);
     return 1;
   }
+  // The truck left the farm early this morning and arrived a little before the day was played.
+  const QDateTime agora = marco.inicio.isValid() ? marco.inicio : QDateTime::currentDateTime();
+  dia.embarque = agora.addSecs(-5 * 3600).toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+  dia.chegada = agora.addSecs(-600).toString(QStringLiteral("dd/MM/yyyy HH:mm"));
   if (!dia.dataAbate.isValid()) {
     out() << "zelta-demo-day: a ordem " << ordem << " não existe no banco" << Qt::endl;
     PQfinish(conn);

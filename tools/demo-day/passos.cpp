@@ -118,14 +118,16 @@ void conferirDocumentos(Driver& d, const Dia& dia, Resultado& r) {
 
 // F_RecebimentoGadoDetalheRecebimento: DBEdit8 (carrier), edtMotorista (driver code),
 // AdrockDBMaskEdit1 (plate), DBEdit9 (plate state), DBNumEdit4 (fleet), DBEdit7 (waybill),
-// b_PesoBruto / DBNumEdit1 (gross) and b_Tara / DBNumEdit2 (tare) read from the scale.
+// AdrockDBDateTimeEdit5 / AdrockDBDateTimeEdit6 (departure, arrival) on the tab "Transporte";
+// b_PesoBruto / DBNumEdit1 (gross) and b_Tara / DBNumEdit2 (tare) read from the scale on the tab
+// "Pesagem".
 void registrarCaminhao(Driver& d, const Dia& dia, Resultado& r) {
   try {
     d.require(kCaminhao,
               {QStringLiteral("DBEdit8"), QStringLiteral("edtMotorista"), QStringLiteral("AdrockDBMaskEdit1"),
                QStringLiteral("DBEdit9"), QStringLiteral("DBNumEdit4"), QStringLiteral("DBEdit7"),
                QStringLiteral("DBNumEdit1"), QStringLiteral("DBNumEdit2"), QStringLiteral("b_PesoBruto"),
-               QStringLiteral("b_Tara")},
+               QStringLiteral("b_Tara"), QStringLiteral("AdrockDBDateTimeEdit5"), QStringLiteral("AdrockDBDateTimeEdit6")},
               QStringLiteral("recebimento do caminhão"));
   } catch (const NotAvailable& e) {
     // Put away so that the day goes on without it.
@@ -136,12 +138,17 @@ void registrarCaminhao(Driver& d, const Dia& dia, Resultado& r) {
     }
     throw;
   }
+  d.showTabAnywhere(kCaminhao, QStringLiteral("Transporte"));
   d.type(kCaminhao, QStringLiteral("DBEdit8"), dia.transportadora);
   d.type(kCaminhao, QStringLiteral("edtMotorista"), dia.motorista);
   d.type(kCaminhao, QStringLiteral("AdrockDBMaskEdit1"), dia.placa);
   d.type(kCaminhao, QStringLiteral("DBEdit9"), dia.ufPlaca);
   d.type(kCaminhao, QStringLiteral("DBNumEdit4"), dia.frota);
   d.type(kCaminhao, QStringLiteral("DBEdit7"), dia.minuta);
+  d.type(kCaminhao, QStringLiteral("AdrockDBDateTimeEdit5"), dia.embarque);
+  d.type(kCaminhao, QStringLiteral("AdrockDBDateTimeEdit6"), dia.chegada);
+  d.shot(QStringLiteral("transporte"));
+  d.showTabAnywhere(kCaminhao, QStringLiteral("Pesagem"));
   // The loaded truck on the scale: the gross weight is the simulator's settled reading.
   QStringList avisos;
   d.click(kCaminhao, QStringLiteral("b_PesoBruto"));

@@ -21,6 +21,7 @@ struct Dia {
   // The truck and its heads.
   QString transportadora = QStringLiteral("1"), motorista = QStringLiteral("1"), placa = QStringLiteral("ABC1D23"),
           ufPlaca = QStringLiteral("MT"), frota = QStringLiteral("12"), minuta = QStringLiteral("4471");
+  QString embarque, chegada;  // "dd/mm/yyyy hh:nn": the truck left the farm, arrived at the plant
   QString especie = QStringLiteral("1"), cabecas = QStringLiteral("10"), curral = QStringLiteral("7");
   // The producer invoice and its item.
   QString numeroNota, serieNota = QStringLiteral("1"), valorNota = QStringLiteral("52.000,00");
