@@ -338,11 +338,13 @@ TEST_F(ReceiptClosingTest, ScreenLeftOpenRefusesWhatAnotherWorkstationDid) {
 // The webhook receiver accepts the first invoice of the order and refuses the second (or every
 // invoice is accepted and the commit fails): the action is undone, and the receiver is sent the
 // withdrawal ("delete") of what it accepted after a close, the same invoices again ("insert")
-// after a reopen, each logged; when that is refused too, the user is told it still holds them.
+// after a reopen, each logged, as the API is sent its own; when the receiver refuses that too,
+// the user is told it still holds them.
 TEST_F(ReceiptClosingTest, WebhookInvoicesAcceptedBeforeAFailureAreWithdrawn) {
   db.exec("INSERT INTO zelta_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_entidade, "
           "codigo_natureza_operacao, numero_nota_fiscal_produtor, serie, valor_total, modelo_documento_fiscal) "
           "VALUES (502, 1, 2, 1101, 778, '2', 400, 5)");
+  configuraApi();
   configuraWebhook();
   const QByteArray ok = R"({"status":"OK","message":"ok"})";
   const QByteArray recusa = R"({"status":"Erro","message":"Nota em uso"})";
@@ -369,6 +371,9 @@ TEST_F(ReceiptClosingTest, WebhookInvoicesAcceptedBeforeAFailureAreWithdrawn) {
     detail->Q_Recebimento.close();
     detail->Q_Recebimento.open();
     webhook.clearRequests();
+    api.clearRequests();
+    api.answer(ScriptedAnswer::json(200, kApiAceita));
+    api.answer(ScriptedAnswer::json(200, kApiAceita));
     const int exclusoesAntes = logs("id_integracao_recurso = 4 AND identificador = 'EXCLUSÃO'");
     const int inclusoesAntes = logs("id_integracao_recurso = 4 AND identificador = 'INCLUSÃO'");
     if (caso.commitFalha) {
@@ -407,6 +412,10 @@ TEST_F(ReceiptClosingTest, WebhookInvoicesAcceptedBeforeAFailureAreWithdrawn) {
     const int inclusoes = logs("id_integracao_recurso = 4 AND identificador = 'INCLUSÃO'") - inclusoesAntes;
     EXPECT_GE(caso.reabrindo ? inclusoes : exclusoes, static_cast<int>(caso.desfazer.size()));
     EXPECT_GE(caso.reabrindo ? exclusoes : inclusoes, 2);
+    // The API accepted too, and is sent its withdrawal (after a reopen, the receipt again).
+    ASSERT_EQ(api.requests().size(), 2u);
+    EXPECT_EQ(api.requests()[0].method, caso.reabrindo ? "POST" : "PUT");
+    EXPECT_EQ(api.requests()[1].method, caso.reabrindo ? "PUT" : "POST");
     bool avisado = false;
     for (const auto& m : dialogs.shown()) avisado |= m.text.startsWith("O WebHooks continua") && m.text.contains("Nota em uso");
     EXPECT_EQ(avisado, caso.desfazerRecusado) << dialogs.texts().join('\n').toStdString();
