@@ -123,7 +123,15 @@ int main(int argc, char** argv) {
   std::vector<Resultado> passos;
   std::atomic<bool> terminou{false};
   QThread* motorista = QThread::create([&] {
-    passos = executaDia(driver, dia);
+    try {
+      passos = executaDia(driver, dia);
+    } catch (const std::exception& e) {
+      out() << "zelta-demo-day: o roteiro parou: " << QString::fromUtf8(e.what()) << Qt::endl;
+      driver.post([] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (w->isVisible()) w->close();
+      });
+    }
     terminou = true;
   });
   // A day that hangs (a window that never opens, a peer that never answers) is ended.
