@@ -39,12 +39,27 @@ Json TRecebimentoAnimais::documentoDaNota(const QString& AOperacao, db::Query& n
 
 QString TRecebimentoAnimais::Post_RecebimentoAnimais(const QString& AId_Recebimento_Gado, const QString& AOperacao,
                                                      const QString& AJsonRetorno) {
+  return enviar(AId_Recebimento_Gado, AOperacao, AJsonRetorno, nullptr, false);
+}
+
+QString TRecebimentoAnimais::Desfaz_RecebimentoAnimais(const QString& AId_Recebimento_Gado,
+                                                       const QString& AOperacaoAceita, const QList<double>& notas) {
+  if (notas.isEmpty()) return QStringLiteral("OK");
+  const QString contraria = AOperacaoAceita.startsWith(QLatin1Char('D'), Qt::CaseInsensitive) ? QStringLiteral("I")
+                                                                                             : QStringLiteral("D");
+  return enviar(AId_Recebimento_Gado, contraria, QStringLiteral("N"), &notas, true);
+}
+
+QString TRecebimentoAnimais::enviar(const QString& AId_Recebimento_Gado, const QString& AOperacao,
+                                    const QString& AJsonRetorno, const QList<double>* somente, bool todas) {
+  notasAceitas_.clear();
   TConexao conexao(shared_);
   conexao.http().addTrustedCertificates(certificados_);
   if (tempoLimiteLeituraMs_ > 0) conexao.setTempoLimiteLeitura(tempoLimiteLeituraMs_);
   if (!conexao.RecursoHabilitado(kNomeApi, kNomeRecurso)) return QStringLiteral("OK");
 
   QString resultado;
+  QString primeiraFalha;
   try {
     db::Query nota(&shared_);
     nota.loadSql(QStringLiteral(":/integration/webhooks_api_recebimento_animais_nota.sql"));
@@ -55,24 +70,43 @@ QString TRecebimentoAnimais::Post_RecebimentoAnimais(const QString& AId_Recebime
           QStringLiteral("Não foi encontrado nenhuma nota fiscal para o recebimento %1").arg(AId_Recebimento_Gado));
 
     const QString servico = conexao.RetornaNomeServico(kNomeApi, kNomeRecurso);
+    int enviadas = 0;
     for (nota.first(); !nota.eof(); nota.next()) {
+      const double idNota = nota.fieldByName(kIdNota).asFloat();
+      if (somente && !somente->contains(idNota)) continue;
+      ++enviadas;
       db::Query itens(&shared_);
       itens.loadSql(QStringLiteral(":/integration/webhooks_api_recebimento_animais_item.sql"));
-      itens.paramByName(kIdNota).setAsFloat(nota.fieldByName(kIdNota).asFloat());
+      itens.paramByName(kIdNota).setAsFloat(idNota);
       itens.open();
       const Json documento = documentoDaNota(AOperacao, nota, itens);
       int status = 0;
-      resultado = conexao.RequestJson(kNomeApi, QStringLiteral("I"), servico, AId_Recebimento_Gado, documento,
-                                      status, AOperacao, AJsonRetorno);
-      // A refusal answered with an HTTP error status comes back as text, not raised: it ends the
-      // sending all the same, so that a later invoice's "OK" cannot hide it.
-      const bool aceita = status >= 200 && status <= 299 &&
-                          (AJsonRetorno != QLatin1String("N") || resultado == QLatin1String("OK"));
-      if (!aceita) break;
+      bool aceita = false;
+      try {
+        resultado = conexao.RequestJson(kNomeApi, QStringLiteral("I"), servico, AId_Recebimento_Gado, documento,
+                                        status, AOperacao, AJsonRetorno);
+        // A refusal answered with an HTTP error status comes back as text, not raised: it ends the
+        // sending all the same, so that a later invoice's "OK" cannot hide it.
+        aceita = status >= 200 && status <= 299 &&
+                 (AJsonRetorno != QLatin1String("N") || resultado == QLatin1String("OK"));
+      } catch (const std::exception& e) {
+        if (!todas) throw;
+        resultado = exceptionMessage(e);
+      }
+      if (aceita) {
+        notasAceitas_.append(idNota);
+        continue;
+      }
+      if (primeiraFalha.isEmpty()) primeiraFalha = resultado;
+      if (!todas) break;
     }
+    // An invoice to be sent again that the order no longer has cannot be.
+    if (somente && enviadas < somente->size() && primeiraFalha.isEmpty())
+      primeiraFalha = QStringLiteral("Nota fiscal do recebimento %1 não encontrada").arg(AId_Recebimento_Gado);
   } catch (const std::exception& e) {
     resultado = exceptionMessage(e);
   }
+  if (!primeiraFalha.isEmpty()) return primeiraFalha;
   return resultado;
 }
 

@@ -28,6 +28,18 @@ public:
   QString Post_RecebimentoAnimais(const QString& AId_Recebimento_Gado, const QString& AOperacao,
                                   const QString& AJsonRetorno);
 
+  // The invoices (id_nota_fiscal_produtor) the receiver accepted in the last
+  // Post_RecebimentoAnimais, in sending order: those it holds even when that call failed later.
+  const QList<double>& notasAceitas() const { return notasAceitas_; }
+
+  // Undoes at the receiver what an accepted "I" or "D" did, for these invoices only, when the close
+  // or reopen it announced was rolled back afterwards: after "I" each is sent again as "D"
+  // (its withdrawal), after "D" as "I" (sent again). Every invoice is tried even when one is
+  // refused, and each call is logged like any other. Returns "OK" when every one was accepted,
+  // otherwise the text of the first refusal; never raises.
+  QString Desfaz_RecebimentoAnimais(const QString& AId_Recebimento_Gado, const QString& AOperacaoAceita,
+                                    const QList<double>& notas);
+
   // Certificates trusted, besides the system's roots, by the connections this object creates.
   void confiarCertificados(const QList<QSslCertificate>& certificados) { certificados_ = certificados; }
 
@@ -42,7 +54,13 @@ public:
   static Json documentoDaNota(const QString& AOperacao, db::Query& nota, db::Query& itens);
 
 private:
+  // Sends the invoices of the order (only those listed in `somente`, when given); the first
+  // failure ends the sending unless `todas`.
+  QString enviar(const QString& AId_Recebimento_Gado, const QString& AOperacao, const QString& AJsonRetorno,
+                 const QList<double>* somente, bool todas);
+
   db::Database& shared_;
+  QList<double> notasAceitas_;
   QList<QSslCertificate> certificados_;
   int tempoLimiteLeituraMs_ = 0;
 };

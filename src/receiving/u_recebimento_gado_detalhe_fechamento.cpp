@@ -7,8 +7,9 @@
 // - the order's row is locked and its state re-read first, so that a screen left open while
 //   another workstation acted cannot close or reopen twice, nor notify the peers twice;
 // - a failing step ends the action: no later peer hears of a change the database is about to undo;
-// - the API is outside the transaction: when it accepted and the action is then undone, it is sent
-//   the matching withdrawal (or re-send), and the user is told when that fails too;
+// - the API and the webhook receiver are outside the transaction: when they accepted and the action
+//   is then undone, each is sent the matching withdrawal (or re-send) of what it accepted, and the
+//   user is told when that fails too;
 // - no path leaves the transaction open.
 #include <QtGlobal>
 
@@ -41,6 +42,48 @@ std::unique_ptr<Query> consulta(zelta::db::Database* db, const char* recurso) {
 
 QString textoDoNumero(double n) { return QString::number(n, 'f', 0); }
 
+const QString kWebhookErro = QStringLiteral("Erro ao comunicar com o WebHooks \r");
+
+bool webhookConfigurado() {
+  return zelta::data::RecursoIntegracaoConfigurado(QStringLiteral("TervantaWebhooks"),
+                                                    QStringLiteral("RecebimentoAnimais"));
+}
+
+// Announces the close ("I") or reopen ("D") of the order to the webhook receiver; `aceitas`
+// receives the invoices it accepted, also when a later one failed.
+void notificaWebhook(zelta::db::Database& db, double oc, const QString& operacao, int tempoLimiteMs,
+                     QList<double>& aceitas) {
+  aceitas.clear();
+  if (!webhookConfigurado()) return;
+  try {
+    zelta::integration::TRecebimentoAnimais webhook(db);
+    if (tempoLimiteMs > 0) webhook.setTempoLimiteLeitura(tempoLimiteMs);
+    const QString resultado = webhook.Post_RecebimentoAnimais(textoDoNumero(oc), operacao, QStringLiteral("N"));
+    aceitas = webhook.notasAceitas();
+    if (resultado != QLatin1String("OK")) throw IntegrationError(resultado);
+  } catch (const std::exception& e) {
+    throw IntegrationError(kWebhookErro + QString::fromUtf8(e.what()));
+  }
+}
+
+// After the rollback of an action the receiver had (partly) accepted: the invoices it accepted are
+// withdrawn (after a close) or sent again (after a reopen); a refusal is raised for the user.
+void desfazWebhook(zelta::db::Database& db, double oc, const QString& operacaoAceita, int tempoLimiteMs,
+                   const QList<double>& aceitas) {
+  zelta::integration::TRecebimentoAnimais webhook(db);
+  if (tempoLimiteMs > 0) webhook.setTempoLimiteLeitura(tempoLimiteMs);
+  const QString resultado = webhook.Desfaz_RecebimentoAnimais(textoDoNumero(oc), operacaoAceita, aceitas);
+  if (resultado == QLatin1String("OK")) return;
+  const QString texto =
+      operacaoAceita == QLatin1String("I")
+          ? QStringLiteral("O WebHooks continua com o fechamento do recebimento da ordem %1 (%2 nota(s) fiscal(is)), que "
+                           "foi desfeito no banco de dados: a exclusão enviada não foi aceita. Verifique o log de "
+                           "integração.\n%3")
+          : QStringLiteral("O WebHooks continua sem o recebimento da ordem %1 (%2 nota(s) fiscal(is)), cuja reabertura "
+                           "foi desfeita no banco de dados: o reenvio não foi aceito. Verifique o log de integração.\n%3");
+  throw IntegrationError(texto.arg(textoDoNumero(oc)).arg(aceitas.size()).arg(resultado));
+}
+
 }  // namespace
 
 tTervantaApi& TF_RecebimentoGadoDetalhe::tervantaAPI() {
@@ -70,16 +113,8 @@ void TF_RecebimentoGadoDetalhe::ValidaRecebimentoIntegracao(double idOrdemCompra
 }
 
 void TF_RecebimentoGadoDetalhe::NotificaWebhookRecebimento(const QString& operacao) {
-  if (!zelta::data::RecursoIntegracaoConfigurado(QStringLiteral("TervantaWebhooks"), QStringLiteral("RecebimentoAnimais")))
-    return;
-  try {
-    zelta::integration::TRecebimentoAnimais webhook(*Q_Recebimento.database());
-    if (tempoLimiteWebhookMs > 0) webhook.setTempoLimiteLeitura(tempoLimiteWebhookMs);
-    const QString resultado = webhook.Post_RecebimentoAnimais(textoDoNumero(ordem()), operacao, QStringLiteral("N"));
-    if (resultado != QLatin1String("OK")) throw IntegrationError(resultado);
-  } catch (const std::exception& e) {
-    throw IntegrationError(QStringLiteral("Erro ao comunicar com o WebHooks \r") + QString::fromUtf8(e.what()));
-  }
+  QList<double> aceitas;
+  notificaWebhook(*Q_Recebimento.database(), ordem(), operacao, tempoLimiteWebhookMs, aceitas);
 }
 
 void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
@@ -100,6 +135,9 @@ void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
   zelta::db::Database& db = *Q_Recebimento.database();
   bool falha = false;
   bool apiAceitou = false;
+  // The invoices the webhook receiver accepted in this action.
+  QList<double> notasAceitas;
+  const QString operacaoWebhook = fechando ? QStringLiteral("I") : QStringLiteral("D");
   // An error passed on to the user after the transaction has ended (a silent abort included).
   std::exception_ptr erro;
 
@@ -160,7 +198,7 @@ void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
                                           textoDoNumero(oc)));
         apiAceitou = true;
       }
-      NotificaWebhookRecebimento(fechando ? QStringLiteral("I") : QStringLiteral("D"));
+      notificaWebhook(db, oc, operacaoWebhook, tempoLimiteWebhookMs, notasAceitas);
     }
   } catch (...) {
     falha = true;
@@ -187,7 +225,15 @@ void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
   }
 
   if (falha) {
-    // The API holds a change the database no longer has.
+    // The peers hold a change the database no longer has: undone in the reverse order of the
+    // notifications, the webhook receiver's invoices first, then the API.
+    if (!notasAceitas.isEmpty()) {
+      try {
+        desfazWebhook(db, oc, operacaoWebhook, tempoLimiteWebhookMs, notasAceitas);
+      } catch (const std::exception& e) {
+        zelta::ui::dialogs().error(QString::fromUtf8(e.what()));
+      }
+    }
     if (apiAceitou) {
       try {
         tervantaAPI().desfazerRecebimentoGado(oc, fechando ? zelta::integration::tInsere : zelta::integration::tDelete);

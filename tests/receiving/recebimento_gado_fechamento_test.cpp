@@ -334,3 +334,90 @@ TEST_F(ReceiptClosingTest, ScreenLeftOpenRefusesWhatAnotherWorkstationDid) {
     EXPECT_TRUE(webhook.requests().empty());
   }
 }
+
+// The webhook receiver accepts the first invoice of the order and refuses the second (or every
+// invoice is accepted and the commit fails): the action is undone, and the receiver is sent the
+// withdrawal ("delete") of what it accepted after a close, the same invoices again ("insert")
+// after a reopen, each logged, as the API is sent its own; when the receiver refuses that too,
+// the user is told it still holds them.
+TEST_F(ReceiptClosingTest, WebhookInvoicesAcceptedBeforeAFailureAreWithdrawn) {
+  db.exec("INSERT INTO zelta_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_entidade, "
+          "codigo_natureza_operacao, numero_nota_fiscal_produtor, serie, valor_total, modelo_documento_fiscal) "
+          "VALUES (502, 1, 2, 1101, 778, '2', 400, 5)");
+  configuraApi();
+  configuraWebhook();
+  const QByteArray ok = R"({"status":"OK","message":"ok"})";
+  const QByteArray recusa = R"({"status":"Erro","message":"Nota em uso"})";
+  const struct {
+    const char* nome;
+    bool reabrindo;
+    bool commitFalha;           // both invoices accepted, the commit then fails
+    bool desfazerRecusado;      // the receiver refuses the withdrawal / re-send too
+    const char* enviada;        // the operation announced
+    const char* desfeita;       // the operation that undoes it
+    std::vector<int> desfazer;  // invoices withdrawn or sent again
+  } casos[] = {
+      {"close, second invoice refused", false, false, false, "insert", "delete", {501}},
+      {"close, withdrawal refused", false, false, true, "insert", "delete", {501}},
+      {"reopen, second invoice refused", true, false, false, "delete", "insert", {501}},
+      {"close, commit fails", false, true, false, "insert", "delete", {501, 502}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    // The order in the state the action starts from.
+    if ((situacao() == "RE") != caso.reabrindo)
+      db.exec(std::string("SELECT zelta_pec.pkg_recebimento_gado__fechar_reabrir_recebimento_oc(1, '") +
+              (caso.reabrindo ? "F" : "R") + "')");
+    detail->Q_Recebimento.close();
+    detail->Q_Recebimento.open();
+    webhook.clearRequests();
+    api.clearRequests();
+    api.answer(ScriptedAnswer::json(200, kApiAceita));
+    api.answer(ScriptedAnswer::json(200, kApiAceita));
+    const int exclusoesAntes = logs("id_integracao_recurso = 4 AND identificador = 'EXCLUSÃO'");
+    const int inclusoesAntes = logs("id_integracao_recurso = 4 AND identificador = 'INCLUSÃO'");
+    if (caso.commitFalha) {
+      // A check the database runs only at commit, refusing this close.
+      db.exec(R"(CREATE FUNCTION public.recusa_no_commit() RETURNS trigger LANGUAGE plpgsql AS
+                 $$ BEGIN RAISE EXCEPTION 'recusado no commit'; END $$;
+                 CREATE CONSTRAINT TRIGGER recusa_no_commit AFTER UPDATE ON zelta_pec.ordem_compra_gado
+                   DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION public.recusa_no_commit();)");
+      webhook.answer(ScriptedAnswer::json(200, ok));
+      webhook.answer(ScriptedAnswer::json(200, ok));
+    } else {
+      webhook.answer(ScriptedAnswer::json(200, ok));
+      webhook.answer(ScriptedAnswer::json(200, recusa));
+    }
+    for (size_t i = 0; i < caso.desfazer.size(); ++i)
+      webhook.answer(ScriptedAnswer::json(200, caso.desfazerRecusado ? recusa : ok));
+    clica();
+    if (caso.commitFalha)
+      db.exec("DROP TRIGGER recusa_no_commit ON zelta_pec.ordem_compra_gado; DROP FUNCTION public.recusa_no_commit()");
+
+    ASSERT_EQ(errors.size(), 1);
+    esperaFechado(caso.reabrindo);
+    semTransacao();
+    ASSERT_EQ(webhook.requests().size(), 2u + caso.desfazer.size());
+    for (size_t i = 0; i < 2; ++i)
+      EXPECT_NE(webhook.requests()[i].body.indexOf(QByteArray(R"("operacao":")") + caso.enviada + '"'), -1);
+    for (size_t i = 0; i < caso.desfazer.size(); ++i) {
+      const QByteArray corpo = webhook.requests()[2 + i].body;
+      EXPECT_EQ(webhook.requests()[2 + i].method, "POST");
+      EXPECT_NE(corpo.indexOf(QByteArray(R"("operacao":")") + caso.desfeita + '"'), -1) << corpo.toStdString();
+      EXPECT_NE(corpo.indexOf(QByteArray(R"("id_integracao":)") + QByteArray::number(caso.desfazer[i])), -1)
+          << corpo.toStdString();
+    }
+    // Every call is in the log: the two announcements and each undoing one.
+    const int exclusoes = logs("id_integracao_recurso = 4 AND identificador = 'EXCLUSÃO'") - exclusoesAntes;
+    const int inclusoes = logs("id_integracao_recurso = 4 AND identificador = 'INCLUSÃO'") - inclusoesAntes;
+    EXPECT_GE(caso.reabrindo ? inclusoes : exclusoes, static_cast<int>(caso.desfazer.size()));
+    EXPECT_GE(caso.reabrindo ? exclusoes : inclusoes, 2);
+    // The API accepted too, and is sent its withdrawal (after a reopen, the receipt again).
+    ASSERT_EQ(api.requests().size(), 2u);
+    EXPECT_EQ(api.requests()[0].method, caso.reabrindo ? "POST" : "PUT");
+    EXPECT_EQ(api.requests()[1].method, caso.reabrindo ? "PUT" : "POST");
+    bool avisado = false;
+    for (const auto& m : dialogs.shown()) avisado |= m.text.startsWith("O WebHooks continua") && m.text.contains("Nota em uso");
+    EXPECT_EQ(avisado, caso.desfazerRecusado) << dialogs.texts().join('\n').toStdString();
+  }
+}

@@ -1,113 +1,12 @@
 // zelta-devhost: stands in for the suite's host application. Connects to the database with libpq,
 // writes the session rows, creates the application object, loads the cattle-receiving module and
 // calls DBSync, Ex_F_RecebimentoGado (modal unless --non-modal) and LibExit, then unloads it.
-#include <dlfcn.h>
-#include <exception>
-#include <iostream>
-
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QTimer>
-#include <QWidget>
-#include <libpq-fe.h>
 
-#include "host_options.h"
-#include "session_rows.h"
-
-namespace {
-
-using DBSyncFn = void (*)(void*, void*, void*);
-using OpenFn = void (*)(void*, bool);
-using ExitFn = void (*)();
-
-int fail(const QString& message, int code) {
-  std::cerr << "zelta-devhost: " << message.toStdString() << "\n";
-  return code;
-}
-
-PGconn* connect(const HostOptions& o) {
-  const QByteArray host = o.host.toUtf8(), port = o.port.toUtf8(), db = o.database.toUtf8(),
-                   user = o.user.toUtf8(), password = o.password.toUtf8();
-  // A server that does not answer is given up after ten seconds, as the module's own connections are.
-  const char* keys[] = {"host", "port", "dbname", "user", "password", "application_name", "connect_timeout", nullptr};
-  const char* values[] = {host.isEmpty() ? nullptr : host.constData(),
-                          port.isEmpty() ? nullptr : port.constData(),
-                          db.isEmpty() ? nullptr : db.constData(),
-                          user.isEmpty() ? nullptr : user.constData(),
-                          password.isEmpty() ? nullptr : password.constData(),
-                          "zelta-devhost", "10", nullptr};
-  return PQconnectdbParams(keys, values, 0);
-}
-
-// For the demo and its checks: a picture of the whole screen after a while, then every window
-// of the module is closed so the host carries on to LibExit.
-void scheduleScreenshot(const HostOptions& o) {
-  if (o.screenshot.isEmpty()) return;
-  QTimer::singleShot(o.screenshotAfter * 1000, qApp, [file = o.screenshot] {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-      if (!screen->grabWindow(0).save(file)) std::cerr << "zelta-devhost: could not save " << file.toStdString() << "\n";
-      else std::cerr << "zelta-devhost: screenshot saved to " << file.toStdString() << "\n";
-    }
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible()) w->close();
-  });
-}
-
-}  // namespace
+#include "host_run.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("Zelta"));
-  HostOptions o;
-  QString error;
-  if (!parseHostOptions(app.arguments(), o, error)) return fail(error + "\n" + hostUsage(), 2);
-  if (o.password.isEmpty()) o.password = readPasswordFromTerminal(QStringLiteral("Senha de %1: ").arg(o.user));
-  if (o.library.isEmpty()) o.library = QStringLiteral(ZELTA_DEFAULT_LIBRARY);
-
-  PGconn* conn = connect(o);
-  if (PQstatus(conn) != CONNECTION_OK) {
-    const QString msg = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
-    PQfinish(conn);
-    return fail(QStringLiteral("cannot connect: ") + msg, 3);
-  }
-  PQsetClientEncoding(conn, "UTF8");
-  if (const QString e = writeSessionRows(conn, o); !e.isEmpty()) {
-    PQfinish(conn);
-    return fail(QStringLiteral("cannot write the session parameters: ") + e, 4);
-  }
-  o.password.fill(QLatin1Char(' '));  // handed over: the host keeps no copy
-
-  void* library = dlopen(o.library.toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
-  if (!library) {
-    removeSessionRows(conn);
-    PQfinish(conn);
-    return fail(QStringLiteral("cannot load %1: %2").arg(o.library, QString::fromUtf8(dlerror())), 5);
-  }
-  auto dbSync = reinterpret_cast<DBSyncFn>(dlsym(library, "DBSync"));
-  auto open = reinterpret_cast<OpenFn>(dlsym(library, "Ex_F_RecebimentoGado"));
-  auto libExit = reinterpret_cast<ExitFn>(dlsym(library, "LibExit"));
-  if (!dbSync || !open || !libExit) {
-    dlclose(library);
-    removeSessionRows(conn);
-    PQfinish(conn);
-    return fail(QStringLiteral("%1 does not export the module's entry points").arg(o.library), 5);
-  }
-
-  int code = 0;
-  try {
-    dbSync(nullptr, conn, nullptr);
-    scheduleScreenshot(o);
-    open(nullptr, o.modal);
-    if (!o.modal) app.exec();  // until the last window of the module is closed
-  } catch (const std::exception& e) {
-    code = fail(QStringLiteral("the module refused to start: ") + QString::fromUtf8(e.what()), 6);
-  } catch (...) {
-    code = fail(QStringLiteral("the module refused to start"), 6);
-  }
-  if (code != 0) removeSessionRows(conn);  // DBSync may have failed before taking them
-  libExit();
-  dlclose(library);
-  PQfinish(conn);
-  return code;
+  return runHost(app, app.arguments());
 }

@@ -1,0 +1,388 @@
+#include "driver.h"
+
+#include <exception>
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextEdit>
+#include <QThread>
+
+namespace demoday {
+
+namespace {
+
+QString semAcelerador(QString t) { return t.remove(QLatin1Char('&')); }
+
+QMessageBox* caixaVisivel() {
+  if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) return m;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* m = qobject_cast<QMessageBox*>(w); m && m->isVisible()) return m;
+  return nullptr;
+}
+
+// The module's error dialog: its text is in its read-only text boxes and labels.
+QWidget* dialogoDeErro() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->objectName() == QLatin1String("F_Erro")) return w;
+  return nullptr;
+}
+
+QString textoDoDialogoDeErro(QWidget* w) {
+  QStringList partes;
+  for (auto* l : w->findChildren<QLabel*>())
+    if (!l->text().trimmed().isEmpty()) partes << l->text().trimmed();
+  for (auto* t : w->findChildren<QPlainTextEdit*>())
+    if (t->isVisible() && !t->toPlainText().trimmed().isEmpty()) partes << t->toPlainText().trimmed();
+  for (auto* t : w->findChildren<QTextEdit*>())
+    if (t->isVisible() && !t->toPlainText().trimmed().isEmpty()) partes << t->toPlainText().trimmed();
+  return partes.join(QStringLiteral(" | "));
+}
+
+void teclar(QWidget* w, int key, const QString& texto = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, texto);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, texto);
+  QCoreApplication::sendEvent(w, &press);
+  QCoreApplication::sendEvent(w, &release);
+}
+
+}  // namespace
+
+Driver::Driver(QString shotsDir) : dir_(std::move(shotsDir)) { QDir().mkpath(dir_); }
+
+void Driver::gui(const std::function<void()>& fn) {
+  std::exception_ptr erro;
+  QMetaObject::invokeMethod(
+      qApp,
+      [&] {
+        try {
+          fn();
+        } catch (...) {
+          erro = std::current_exception();
+        }
+      },
+      Qt::BlockingQueuedConnection);
+  if (erro) std::rethrow_exception(erro);
+}
+
+void Driver::post(const std::function<void()>& fn) { QMetaObject::invokeMethod(qApp, fn, Qt::QueuedConnection); }
+
+QWidget* Driver::findWindow(const QString& window) const {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal->objectName() == window) return modal;
+  QWidget* achada = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->objectName() == window) achada = w;
+  return achada;
+}
+
+QWidget* Driver::findControl(const QString& window, const QString& control) const {
+  QWidget* w = findWindow(window);
+  if (!w) throw StepFailed(QStringLiteral("a janela %1 não está aberta").arg(window).toStdString());
+  auto* c = w->findChild<QWidget*>(control);
+  if (!c) throw NotAvailable(QStringLiteral("%1 não tem o controle %2").arg(window, control).toStdString());
+  return c;
+}
+
+void Driver::waitWindow(const QString& window, int timeoutMs) {
+  QDeadlineTimer prazo(timeoutMs);
+  while (!prazo.hasExpired()) {
+    bool achou = false;
+    QString erro;
+    gui([&] {
+      if (QWidget* e = dialogoDeErro()) {
+        erro = textoDoDialogoDeErro(e);
+        e->close();
+        return;
+      }
+      QMessageBox* m = caixaVisivel();
+      if (m && m->icon() == QMessageBox::Critical && window != QLatin1String("QMessageBox")) {
+        erro = m->text();
+        if (!m->buttons().isEmpty()) {
+          QAbstractButton* b = m->buttons().first();
+          QMetaObject::invokeMethod(b, [b] { b->click(); }, Qt::QueuedConnection);
+        }
+        return;
+      }
+      achou = findWindow(window) != nullptr;
+    });
+    if (!erro.isEmpty())
+      throw StepFailed(QStringLiteral("em vez de %1, o erro: %2").arg(window, erro).toStdString());
+    if (achou) return;
+    QThread::msleep(100);
+  }
+  throw StepFailed(QStringLiteral("a janela %1 não abriu").arg(window).toStdString());
+}
+
+void Driver::waitGone(const QString& window, int timeoutMs) {
+  QDeadlineTimer prazo(timeoutMs);
+  while (!prazo.hasExpired()) {
+    if (!windowVisible(window)) return;
+    QThread::msleep(100);
+  }
+  throw StepFailed(QStringLiteral("a janela %1 não fechou").arg(window).toStdString());
+}
+
+bool Driver::windowVisible(const QString& window) {
+  bool v = false;
+  gui([&] { v = findWindow(window) != nullptr; });
+  return v;
+}
+
+bool Driver::has(const QString& window, const QString& control) {
+  bool tem = false;
+  gui([&] {
+    QWidget* w = findWindow(window);
+    tem = w && w->findChild<QWidget*>(control);
+  });
+  return tem;
+}
+
+void Driver::require(const QString& window, const QStringList& controls, const QString& what) {
+  QStringList faltam;
+  for (const QString& c : controls)
+    if (!has(window, c)) faltam << c;
+  if (!faltam.isEmpty())
+    throw NotAvailable(
+        QStringLiteral("%1: a janela %2 ainda não tem %3").arg(what, window, faltam.join(QStringLiteral(", "))).toStdString());
+}
+
+void Driver::type(const QString& window, const QString& control, const QString& text, bool leave) {
+  gui([&] {
+    QWidget* c = findControl(window, control);
+    if (!c->isEnabled()) throw StepFailed(QStringLiteral("%1.%2 está desabilitado").arg(window, control).toStdString());
+    c->activateWindow();
+    c->setFocus(Qt::TabFocusReason);
+    if (auto* le = qobject_cast<QLineEdit*>(c)) {
+      le->selectAll();
+      teclar(le, Qt::Key_Backspace);
+      le->home(false);
+    }
+    for (const QChar ch : text) teclar(c, 0, QString(ch));
+  });
+  // Leaving the control runs its exit checks, which may open a window.
+  if (leave)
+    post([this, window, control] {
+      try {
+        if (QWidget* c = findControl(window, control)) teclar(c, Qt::Key_Return);
+      } catch (...) {
+      }
+    });
+  settle(150);
+}
+
+void Driver::choose(const QString& window, const QString& control, const QString& text) {
+  gui([&] {
+    auto* combo = qobject_cast<QComboBox*>(findControl(window, control));
+    if (!combo) throw StepFailed(QStringLiteral("%1.%2 não é uma lista").arg(window, control).toStdString());
+    for (int i = 0; i < combo->count(); ++i) {
+      if (combo->itemText(i).contains(text, Qt::CaseInsensitive)) {
+        combo->setFocus(Qt::TabFocusReason);
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+        return;
+      }
+    }
+    throw StepFailed(QStringLiteral("%1.%2 não tem o item %3").arg(window, control, text).toStdString());
+  });
+}
+
+void Driver::click(const QString& window, const QString& control) {
+  gui([&] {
+    auto* b = qobject_cast<QAbstractButton*>(findControl(window, control));
+    if (!b) throw StepFailed(QStringLiteral("%1.%2 não é um botão").arg(window, control).toStdString());
+    if (!b->isEnabled()) throw StepFailed(QStringLiteral("o botão %1.%2 está desabilitado").arg(window, control).toStdString());
+  });
+  post([this, window, control] {
+    try {
+      if (auto* b = qobject_cast<QAbstractButton*>(findControl(window, control))) b->click();
+    } catch (...) {
+    }
+  });
+  settle(200);
+}
+
+void Driver::showTab(const QString& window, const QString& tabWidget, const QString& caption) {
+  gui([&] {
+    auto* tabs = qobject_cast<QTabWidget*>(findControl(window, tabWidget));
+    if (!tabs) throw StepFailed(QStringLiteral("%1.%2 não é um conjunto de abas").arg(window, tabWidget).toStdString());
+    for (int i = 0; i < tabs->count(); ++i)
+      if (semAcelerador(tabs->tabText(i)).contains(caption, Qt::CaseInsensitive)) {
+        tabs->setCurrentIndex(i);
+        return;
+      }
+    throw StepFailed(QStringLiteral("%1.%2 não tem a aba %3").arg(window, tabWidget, caption).toStdString());
+  });
+  settle(150);
+}
+
+void Driver::showTabAnywhere(const QString& window, const QString& caption) {
+  gui([&] {
+    QWidget* w = findWindow(window);
+    if (!w) throw StepFailed(QStringLiteral("a janela %1 não está aberta").arg(window).toStdString());
+    for (auto* tabs : w->findChildren<QTabWidget*>())
+      for (int i = 0; i < tabs->count(); ++i)
+        if (semAcelerador(tabs->tabText(i)).contains(caption, Qt::CaseInsensitive)) {
+          tabs->setCurrentIndex(i);
+          return;
+        }
+    throw NotAvailable(QStringLiteral("%1 não tem a aba %2").arg(window, caption).toStdString());
+  });
+  settle(150);
+}
+
+QString Driver::buttonOnTab(const QString& window, const QString& caption, const QStringList& words) {
+  QString nome;
+  gui([&] {
+    QWidget* w = findWindow(window);
+    if (!w) throw StepFailed(QStringLiteral("a janela %1 não está aberta").arg(window).toStdString());
+    for (auto* tabs : w->findChildren<QTabWidget*>())
+      for (int i = 0; i < tabs->count(); ++i) {
+        if (!semAcelerador(tabs->tabText(i)).contains(caption, Qt::CaseInsensitive)) continue;
+        for (auto* b : tabs->widget(i)->findChildren<QAbstractButton*>()) {
+          const QString rotulo = semAcelerador(b->text()) + QLatin1Char(' ') + b->toolTip();
+          for (const QString& p : words)
+            if (rotulo.contains(p, Qt::CaseInsensitive) && !b->objectName().isEmpty()) {
+              nome = b->objectName();
+              return;
+            }
+        }
+      }
+    throw NotAvailable(
+        QStringLiteral("a aba %1 de %2 não tem botão de %3").arg(caption, window, words.join(QLatin1Char('/'))).toStdString());
+  });
+  return nome;
+}
+
+void Driver::selectRow(const QString& window, const QString& grid, const QString& column, const QString& value) {
+  gui([&] {
+    auto* view = qobject_cast<QTableView*>(findControl(window, grid));
+    if (!view || !view->model()) throw StepFailed(QStringLiteral("%1.%2 não é uma grade").arg(window, grid).toStdString());
+    QAbstractItemModel* m = view->model();
+    int coluna = -1;
+    for (int c = 0; c < m->columnCount(); ++c)
+      if (m->headerData(c, Qt::Horizontal).toString() == column) coluna = c;
+    if (coluna < 0) throw StepFailed(QStringLiteral("%1.%2 não tem a coluna %3").arg(window, grid, column).toStdString());
+    for (int r = 0; r < m->rowCount(); ++r) {
+      const QString v = m->index(r, coluna).data().toString().remove(QLatin1Char('.')).trimmed();
+      if (v == value) {
+        view->setFocus(Qt::MouseFocusReason);
+        view->setCurrentIndex(m->index(r, coluna));
+        return;
+      }
+    }
+    throw StepFailed(QStringLiteral("%1.%2 não mostra %3 = %4").arg(window, grid, column, value).toStdString());
+  });
+  settle(150);
+}
+
+QString Driver::text(const QString& window, const QString& control) {
+  QString t;
+  gui([&] {
+    QWidget* c = findControl(window, control);
+    if (auto* l = qobject_cast<QLabel*>(c)) t = l->text();
+    else if (auto* e = qobject_cast<QLineEdit*>(c)) t = e->text();
+    else if (auto* b = qobject_cast<QAbstractButton*>(c)) t = b->text();
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(c)) t = p->toPlainText();
+    else if (auto* x = qobject_cast<QTextEdit*>(c)) t = x->toPlainText();
+  });
+  return t;
+}
+
+bool Driver::enabled(const QString& window, const QString& control) {
+  bool e = false;
+  gui([&] { e = findControl(window, control)->isEnabled(); });
+  return e;
+}
+
+QString Driver::answer(int button, int timeoutMs) {
+  QDeadlineTimer prazo(timeoutMs);
+  while (!prazo.hasExpired()) {
+    QString texto;
+    bool achou = false;
+    QString erro;
+    gui([&] {
+      if (QWidget* e = dialogoDeErro()) {
+        erro = textoDoDialogoDeErro(e);
+        e->close();
+        return;
+      }
+      QMessageBox* m = caixaVisivel();
+      if (!m) return;
+      achou = true;
+      texto = m->text();
+      QAbstractButton* escolhido = m->defaultButton();
+      if (button != 0)
+        if (QAbstractButton* b = m->button(static_cast<QMessageBox::StandardButton>(button))) escolhido = b;
+      if (!escolhido && !m->buttons().isEmpty()) escolhido = m->buttons().first();
+      if (escolhido) QMetaObject::invokeMethod(escolhido, [escolhido] { escolhido->click(); }, Qt::QueuedConnection);
+    });
+    if (!erro.isEmpty()) throw StepFailed(QStringLiteral("erro em vez de mensagem: %1").arg(erro).toStdString());
+    if (achou) {
+      settle(200);
+      return texto;
+    }
+    QThread::msleep(100);
+  }
+  throw StepFailed(QStringLiteral("nenhuma mensagem apareceu").toStdString());
+}
+
+QString Driver::dismissAnyBox() {
+  QString texto;
+  gui([&] {
+    if (QWidget* e = dialogoDeErro()) {
+      texto = textoDoDialogoDeErro(e);
+      e->close();
+      return;
+    }
+    if (QMessageBox* m = caixaVisivel()) {
+      texto = m->text();
+      QAbstractButton* b = m->defaultButton() ? static_cast<QAbstractButton*>(m->defaultButton()) : m->buttons().value(0);
+      if (b) QMetaObject::invokeMethod(b, [b] { b->click(); }, Qt::QueuedConnection);
+    }
+  });
+  if (!texto.isEmpty()) settle(200);
+  return texto;
+}
+
+void Driver::settle(int ms) {
+  QThread::msleep(static_cast<unsigned long>(ms));
+  gui([] {});
+}
+
+QString Driver::shot(const QString& name) {
+  settle(250);
+  const QString arquivo =
+      QDir(dir_).filePath(QStringLiteral("%1-%2.png").arg(shots_.size() + 1, 2, 10, QLatin1Char('0')).arg(name));
+  bool salvo = false;
+  gui([&] {
+    QPixmap p;
+    if (QScreen* s = QGuiApplication::primaryScreen()) p = s->grabWindow(0);
+    // Without a screen to read (offscreen platform), the window in front is drawn instead.
+    if (p.isNull()) {
+      QWidget* frente = QApplication::activeModalWidget();
+      if (!frente) frente = QApplication::activeWindow();
+      if (!frente)
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (w->isVisible()) frente = w;
+      if (frente) p = frente->grab();
+    }
+    salvo = !p.isNull() && p.save(arquivo);
+  });
+  if (salvo) shots_ << arquivo;
+  return salvo ? arquivo : QString();
+}
+
+}  // namespace demoday

@@ -1,0 +1,346 @@
+#include "passos.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QThread>
+#include <QWidget>
+
+#include "driver.h"
+
+namespace demoday {
+
+namespace {
+
+const QString kLista = QStringLiteral("F_RecebimentoGado");
+const QString kDetalhe = QStringLiteral("F_RecebimentoGadoDetalhe");
+const QString kConferencia = QStringLiteral("F_RecebimentoConferenciaDocumentacao");
+const QString kLogin = QStringLiteral("F_LoginOrdemCompra");
+const QString kCaminhao = QStringLiteral("F_RecebimentoGadoDetalheRecebimento");
+const QString kCurrais = QStringLiteral("F_RecebimentoGadoDetalheRecebimentoDetalhe");
+const QString kNota = QStringLiteral("F_OrdemCompraDetalheNFP");
+const QString kItemNota = QStringLiteral("F_OrdemCompraDetalheNFPItem");
+const QString kImpressao = QStringLiteral("MatrixSetupDialog");
+
+// A weight as the numeric edits show it ("29.740,00"), as a number.
+double numero(QString texto) {
+  texto.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+  return texto.trimmed().toDouble();
+}
+
+// Waits until `ok` holds, answering the boxes that show up on the way (a scale that is still
+// moving warns); false when the time ran out.
+bool espera(Driver& d, int ms, const std::function<bool()>& ok, QStringList* avisos = nullptr) {
+  QDeadlineTimer prazo(ms);
+  while (!prazo.hasExpired()) {
+    if (ok()) return true;
+    const QString aviso = d.dismissAnyBox();
+    if (!aviso.isEmpty() && avisos) *avisos << aviso;
+    QThread::msleep(200);
+  }
+  return ok();
+}
+
+// Closes a window without saving what it holds ("Dados alterados. Deseja gravar o registro?" → No).
+void fechaSemGravar(Driver& d, const QString& janela) {
+  if (!d.windowVisible(janela)) return;
+  d.click(janela, QStringLiteral("B_Sair"));
+  QDeadlineTimer prazo(10000);
+  while (!prazo.hasExpired()) {
+    if (!d.windowVisible(janela)) return;
+    try {
+      d.answer(QMessageBox::No, 300);
+    } catch (const StepFailed&) {
+    }
+  }
+  throw StepFailed(QStringLiteral("a janela %1 não fechou sem gravar").arg(janela).toStdString());
+}
+
+// Clicks the receipt's close/reopen button, confirms, and waits for the caption it must show.
+void alternaFechamento(Driver& d, const QString& confirmacao, const QString& legendaDepois, Resultado& r) {
+  d.showTab(kDetalhe, QStringLiteral("PageControl1"), QStringLiteral("Recebimento"));
+  d.click(kDetalhe, QStringLiteral("B_FecharRecebimento"));
+  const QString pergunta = d.answer(QMessageBox::Yes);
+  if (pergunta != confirmacao)
+    throw StepFailed(QStringLiteral("pergunta inesperada: %1").arg(pergunta).toStdString());
+  QStringList mensagens;
+  espera(d, 60000, [&] { return d.text(kDetalhe, QStringLiteral("B_FecharRecebimento")) == legendaDepois; }, &mensagens);
+  const QString legenda = d.text(kDetalhe, QStringLiteral("B_FecharRecebimento"));
+  if (legenda != legendaDepois)
+    throw StepFailed(QStringLiteral("o botão mostra %1 em vez de %2 %3")
+                         .arg(legenda, legendaDepois, mensagens.join(QStringLiteral(" | ")))
+                         .toStdString());
+  r.foto = d.shot(r.passo);
+}
+
+}  // namespace
+
+// F_RecebimentoGado: DBLookupComboBox1 (production line), AdrockDateTimeEdit1 (slaughter date),
+// B_Localiza, DBGrid1 (the orders, column "Ordem Compra").
+void escolherLinhaEData(Driver& d, const Dia& dia, Resultado& r) {
+  d.waitWindow(kLista, 60000);
+  d.choose(kLista, QStringLiteral("DBLookupComboBox1"), dia.linha);
+  d.type(kLista, QStringLiteral("AdrockDateTimeEdit1"), dia.dataAbate.toString(QStringLiteral("dd/MM/yyyy")));
+  d.click(kLista, QStringLiteral("B_Localiza"));
+  d.selectRow(kLista, QStringLiteral("DBGrid1"), QStringLiteral("Ordem Compra"), dia.ordem);
+  r.foto = d.shot(r.passo);
+}
+
+// F_RecebimentoGado: B_Altera ("&Detalhe") opens F_RecebimentoGadoDetalhe on the current order.
+void abrirOrdem(Driver& d, const Dia&, Resultado& r) {
+  d.click(kLista, QStringLiteral("B_Altera"));
+  d.waitWindow(kDetalhe);
+  r.foto = d.shot(r.passo);
+}
+
+// F_RecebimentoGadoDetalhe: PageControl1 tab "Recebimento", SpeedButton5 (new receipt) runs the
+// document check F_RecebimentoConferenciaDocumentacao: DBEditNome, DBEditCPF, SpeedButton1
+// ("&Confirmar"), which asks for the password in F_LoginOrdemCompra: Edit2, B_Ok. A confirmed
+// check opens the truck receipt (F_RecebimentoGadoDetalheRecebimento).
+void conferirDocumentos(Driver& d, const Dia& dia, Resultado& r) {
+  d.showTab(kDetalhe, QStringLiteral("PageControl1"), QStringLiteral("Recebimento"));
+  d.click(kDetalhe, QStringLiteral("SpeedButton5"));
+  d.waitWindow(kConferencia);
+  d.type(kConferencia, QStringLiteral("DBEditNome"), dia.responsavel);
+  d.type(kConferencia, QStringLiteral("DBEditCPF"), dia.cpf);
+  d.shot(QStringLiteral("conferencia"));
+  d.click(kConferencia, QStringLiteral("SpeedButton1"));
+  d.waitWindow(kLogin);
+  d.type(kLogin, QStringLiteral("Edit2"), dia.senha, false);
+  d.shot(QStringLiteral("senha"));
+  d.click(kLogin, QStringLiteral("B_Ok"));
+  d.waitGone(kLogin);
+  d.waitGone(kConferencia);
+  d.waitWindow(kCaminhao);
+  r.foto = d.shot(r.passo);
+}
+
+// F_RecebimentoGadoDetalheRecebimento: DBEdit8 (carrier), edtMotorista (driver code),
+// AdrockDBMaskEdit1 (plate), DBEdit9 (plate state), DBNumEdit4 (fleet), DBEdit7 (waybill),
+// AdrockDBDateTimeEdit5 / AdrockDBDateTimeEdit6 (departure, arrival) on the tab "Transporte";
+// b_PesoBruto / DBNumEdit1 (gross) and b_Tara / DBNumEdit2 (tare) read from the scale on the tab
+// "Pesagem".
+void registrarCaminhao(Driver& d, const Dia& dia, Resultado& r) {
+  try {
+    d.require(kCaminhao,
+              {QStringLiteral("DBEdit8"), QStringLiteral("edtMotorista"), QStringLiteral("AdrockDBMaskEdit1"),
+               QStringLiteral("DBEdit9"), QStringLiteral("DBNumEdit4"), QStringLiteral("DBEdit7"),
+               QStringLiteral("DBNumEdit1"), QStringLiteral("DBNumEdit2"), QStringLiteral("b_PesoBruto"),
+               QStringLiteral("b_Tara"), QStringLiteral("AdrockDBDateTimeEdit5"), QStringLiteral("AdrockDBDateTimeEdit6")},
+              QStringLiteral("recebimento do caminhão"));
+  } catch (const NotAvailable& e) {
+    // Put away so that the day goes on without it.
+    try {
+      fechaSemGravar(d, kCaminhao);
+    } catch (const std::exception& f) {
+      throw NotAvailable(std::string(e.what()) + "; " + f.what());
+    }
+    throw;
+  }
+  d.showTabAnywhere(kCaminhao, QStringLiteral("Transporte"));
+  d.type(kCaminhao, QStringLiteral("DBEdit8"), dia.transportadora);
+  d.type(kCaminhao, QStringLiteral("edtMotorista"), dia.motorista);
+  d.type(kCaminhao, QStringLiteral("AdrockDBMaskEdit1"), dia.placa);
+  d.type(kCaminhao, QStringLiteral("DBEdit9"), dia.ufPlaca);
+  d.type(kCaminhao, QStringLiteral("DBNumEdit4"), dia.frota);
+  d.type(kCaminhao, QStringLiteral("DBEdit7"), dia.minuta);
+  d.type(kCaminhao, QStringLiteral("AdrockDBDateTimeEdit5"), dia.embarque);
+  d.type(kCaminhao, QStringLiteral("AdrockDBDateTimeEdit6"), dia.chegada);
+  d.shot(QStringLiteral("transporte"));
+  d.showTabAnywhere(kCaminhao, QStringLiteral("Pesagem"));
+  // The loaded truck on the scale: the gross weight is the simulator's settled reading.
+  QStringList avisos;
+  d.click(kCaminhao, QStringLiteral("b_PesoBruto"));
+  if (!espera(d, 30000, [&] { return numero(d.text(kCaminhao, QStringLiteral("DBNumEdit1"))) > 0; }, &avisos))
+    throw StepFailed(QStringLiteral("a balança não deu o peso bruto %1").arg(avisos.join(QStringLiteral(" | "))).toStdString());
+  const double bruto = numero(d.text(kCaminhao, QStringLiteral("DBNumEdit1")));
+  // The tare when the empty truck is back on the scale: the simulator's loads come and go.
+  bool tara = false;
+  for (int i = 0; i < 20 && !tara; ++i) {
+    d.click(kCaminhao, QStringLiteral("b_Tara"));
+    tara = espera(d, 3000, [&] {
+      const double t = numero(d.text(kCaminhao, QStringLiteral("DBNumEdit2")));
+      return t > 0 && t < bruto;
+    }, &avisos);
+  }
+  if (!tara) throw StepFailed(QStringLiteral("a balança não deu uma tara menor que o bruto").toStdString());
+  r.detalhe = QStringLiteral("bruto %1, tara %2").arg(d.text(kCaminhao, QStringLiteral("DBNumEdit1")),
+                                                    d.text(kCaminhao, QStringLiteral("DBNumEdit2")));
+  r.foto = d.shot(r.passo);
+}
+
+// The truck receipt's tab "Itens" and its add button open the pen allocation
+// (F_RecebimentoGadoDetalheRecebimentoDetalhe): DBEdit1 (species), DBEdit2 (heads), SpeedButton4
+// (add a pen), cxGrid1 (the pens), B_Grava.
+void alocarCurrais(Driver& d, const Dia& dia, Resultado& r) {
+  if (!d.windowVisible(kCaminhao))
+    throw NotAvailable("depende do recebimento do caminhão, que não está disponível");
+  d.showTabAnywhere(kCaminhao, QStringLiteral("Itens"));
+  const QString incluir = d.buttonOnTab(kCaminhao, QStringLiteral("Itens"),
+                                        {QStringLiteral("Inclu"), QStringLiteral("Adicion"), QStringLiteral("Novo")});
+  d.click(kCaminhao, incluir);
+  d.waitWindow(kCurrais);
+  try {
+    d.require(kCurrais, {QStringLiteral("DBEdit1"), QStringLiteral("DBEdit2"), QStringLiteral("SpeedButton4"),
+                         QStringLiteral("cxGrid1")},
+              QStringLiteral("alocação de currais"));
+  } catch (const NotAvailable& e) {
+    try {
+      fechaSemGravar(d, kCurrais);
+    } catch (const std::exception& f) {
+      throw NotAvailable(std::string(e.what()) + "; " + f.what());
+    }
+    throw;
+  }
+  d.type(kCurrais, QStringLiteral("DBEdit1"), dia.especie);
+  d.type(kCurrais, QStringLiteral("DBEdit2"), dia.cabecas);
+  d.click(kCurrais, QStringLiteral("SpeedButton4"));
+  d.settle(500);
+  d.shot(QStringLiteral("currais"));
+  d.click(kCurrais, QStringLiteral("B_Grava"));
+  d.waitGone(kCurrais);
+  r.foto = d.shot(r.passo);
+}
+
+// F_RecebimentoGadoDetalheRecebimento: B_Grava stores the receipt with its pens.
+void gravarRecebimento(Driver& d, const Dia&, Resultado& r) {
+  if (!d.windowVisible(kCaminhao))
+    throw NotAvailable("depende do recebimento do caminhão, que não está disponível");
+  d.click(kCaminhao, QStringLiteral("B_Grava"));
+  QStringList avisos;
+  if (!espera(d, 20000, [&] { return !d.windowVisible(kCaminhao); }, &avisos))
+    throw StepFailed(QStringLiteral("o recebimento não foi gravado: %1").arg(avisos.join(QStringLiteral(" | "))).toStdString());
+  if (!avisos.isEmpty()) r.detalhe = avisos.join(QStringLiteral(" | "));
+  r.foto = d.shot(r.passo);
+}
+
+// F_RecebimentoGadoDetalhe: PageControl1 tab "Notas Fiscais", SpeedButton11 (new invoice) opens
+// F_OrdemCompraDetalheNFP: DBEdit1 (number), DBEdit8 (series), DBEdit4 (total), tab "Itens" with
+// SpeedButton14 (new item) opening F_OrdemCompraDetalheNFPItem: DBEdit1 (species), DBEdit2
+// (heads), DBEdit3 (value), B_Grava; then the invoice's B_Grava.
+void lancarNotaProdutor(Driver& d, const Dia& dia, Resultado& r) {
+  d.showTab(kDetalhe, QStringLiteral("PageControl1"), QStringLiteral("Notas"));
+  d.click(kDetalhe, QStringLiteral("SpeedButton11"));
+  d.waitWindow(kNota);
+  d.type(kNota, QStringLiteral("DBEdit1"), dia.numeroNota);
+  d.type(kNota, QStringLiteral("DBEdit8"), dia.serieNota);
+  d.type(kNota, QStringLiteral("DBEdit4"), dia.valorNota);
+  d.showTab(kNota, QStringLiteral("PageControl1"), QStringLiteral("Itens"));
+  d.click(kNota, QStringLiteral("SpeedButton14"));
+  d.waitWindow(kItemNota);
+  d.type(kItemNota, QStringLiteral("DBEdit1"), dia.especie);
+  d.type(kItemNota, QStringLiteral("DBEdit2"), dia.cabecas);
+  d.type(kItemNota, QStringLiteral("DBEdit3"), dia.valorNota);
+  d.shot(QStringLiteral("item-nota"));
+  d.click(kItemNota, QStringLiteral("B_Grava"));
+  QStringList avisos;
+  if (!espera(d, 15000, [&] { return !d.windowVisible(kItemNota); }, &avisos))
+    throw StepFailed(QStringLiteral("o item não foi gravado: %1").arg(avisos.join(QStringLiteral(" | "))).toStdString());
+  d.shot(QStringLiteral("nota"));
+  d.click(kNota, QStringLiteral("B_Grava"));
+  if (!espera(d, 15000, [&] { return !d.windowVisible(kNota); }, &avisos))
+    throw StepFailed(QStringLiteral("a nota não foi gravada: %1").arg(avisos.join(QStringLiteral(" | "))).toStdString());
+  r.detalhe = QStringLiteral("nota %1, %2 cabeças, R$ %3").arg(dia.numeroNota, dia.cabecas, dia.valorNota);
+  r.foto = d.shot(r.passo);
+}
+
+// F_RecebimentoGadoDetalhe: PageControl1 tab "Pesagem", b_ImprimeTicket opens MatrixSetupDialog:
+// cbDestino ("Arquivo"), edCaminho (the file), btnOk.
+void imprimirTicket(Driver& d, const Dia& dia, Resultado& r) {
+  d.showTab(kDetalhe, QStringLiteral("PageControl1"), QStringLiteral("Pesagem"));
+  d.click(kDetalhe, QStringLiteral("b_ImprimeTicket"));
+  d.waitWindow(kImpressao);
+  d.choose(kImpressao, QStringLiteral("cbDestino"), QStringLiteral("Arquivo"));
+  d.type(kImpressao, QStringLiteral("edCaminho"), dia.ticket, false);
+  d.shot(QStringLiteral("impressao"));
+  d.click(kImpressao, QStringLiteral("btnOk"));
+  d.waitGone(kImpressao);
+  QStringList avisos;
+  espera(d, 10000, [&] { return QFileInfo(dia.ticket).size() > 0; }, &avisos);
+  if (QFileInfo(dia.ticket).size() <= 0)
+    throw StepFailed(QStringLiteral("o ticket não foi impresso em %1 %2").arg(dia.ticket, avisos.join(QStringLiteral(" | "))).toStdString());
+  r.detalhe = dia.ticket;
+  r.foto = d.shot(r.passo);
+}
+
+// F_RecebimentoGadoDetalhe: B_FecharRecebimento ("&Fechar"), confirmed with Yes.
+void fecharRecebimento(Driver& d, const Dia&, Resultado& r) {
+  alternaFechamento(d, QStringLiteral("Confirma o Fechamento do Recebimento Gado?"), QStringLiteral("&Reabrir"), r);
+}
+
+// F_RecebimentoGadoDetalhe: B_FecharRecebimento ("&Reabrir"), confirmed with Yes.
+void reabrirRecebimento(Driver& d, const Dia&, Resultado& r) {
+  alternaFechamento(d, QStringLiteral("Confirma a Reabertura do Recebimento Gado?"), QStringLiteral("&Fechar"), r);
+}
+
+std::vector<Passo> passosDoDia() {
+  return {
+      {QStringLiteral("linha-e-data"), escolherLinhaEData, true},
+      {QStringLiteral("ordem"), abrirOrdem, true},
+      {QStringLiteral("conferencia-documentos"), conferirDocumentos, false},
+      {QStringLiteral("recebimento-caminhao"), registrarCaminhao, false},
+      {QStringLiteral("currais"), alocarCurrais, false},
+      {QStringLiteral("gravar-recebimento"), gravarRecebimento, false},
+      {QStringLiteral("nota-produtor"), lancarNotaProdutor, false},
+      {QStringLiteral("ticket"), imprimirTicket, false},
+      {QStringLiteral("fechamento"), fecharRecebimento, true},
+      {QStringLiteral("reabertura"), reabrirRecebimento, false},
+  };
+}
+
+std::vector<Resultado> executaDia(Driver& d, const Dia& dia) {
+  std::vector<Resultado> resultados;
+  for (const Passo& p : passosDoDia()) {
+    Resultado r;
+    r.passo = p.nome;
+    try {
+      p.executa(d, dia, r);
+    } catch (const NotAvailable& e) {
+      r.situacao = Situacao::NaoDisponivel;
+      r.detalhe = QString::fromUtf8(e.what());
+    } catch (const std::exception& e) {
+      r.situacao = Situacao::Falhou;
+      r.detalhe = QString::fromUtf8(e.what());
+      r.foto = d.shot(p.nome + QStringLiteral("-falhou"));
+    }
+    resultados.push_back(r);
+    if (r.situacao == Situacao::Falhou) {
+      // Whatever the failed step left open (a form, a box) is put away so the next step starts
+      // from the receiving detail.
+      for (int i = 0; i < 5 && !d.dismissAnyBox().isEmpty(); ++i) {
+      }
+      const struct {
+        QString janela, cancelar;
+      } abertas[] = {{kImpressao, QStringLiteral("btnCancelar")}, {kItemNota, {}}, {kNota, {}}, {kCurrais, {}},
+                     {kCaminhao, {}}, {kLogin, QStringLiteral("B_Cancel")}, {kConferencia, QStringLiteral("SpeedButton2")}};
+      for (const auto& a : abertas) {
+        try {
+          if (a.cancelar.isEmpty()) {
+            fechaSemGravar(d, a.janela);
+          } else if (d.windowVisible(a.janela)) {
+            d.click(a.janela, a.cancelar);
+            d.waitGone(a.janela, 5000);
+          }
+        } catch (const std::exception&) {
+        }
+      }
+      if (p.essencial) break;
+    }
+  }
+  // The end of the day: the windows close as the clerk closes them, and the host carries on.
+  try {
+    if (d.windowVisible(kDetalhe)) {
+      d.click(kDetalhe, QStringLiteral("B_Sair"));
+      d.waitGone(kDetalhe, 10000);
+    }
+  } catch (const std::exception&) {
+  }
+  d.post([] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible()) w->close();
+  });
+  return resultados;
+}
+
+}  // namespace demoday

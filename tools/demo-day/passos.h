@@ -1,0 +1,64 @@
+#pragma once
+// The plant's day as the receiving clerk lives it, one function per step, each naming the windows
+// and controls it uses. A step either holds (its picture is taken), fails with the reason, or is
+// not available yet because a screen does not have the controls it needs.
+#include <functional>
+#include <vector>
+#include <QDate>
+#include <QString>
+
+namespace demoday {
+
+class Driver;
+
+struct Dia {
+  QString linha = QStringLiteral("Linha 1");  // part of the production line's name
+  QDate dataAbate;                            // the slaughter date picked on the list
+  QString ordem = QStringLiteral("1001");     // the purchase order received
+  QString senha;                              // the clerk's database password (document check)
+  QString responsavel = QStringLiteral("Antônio Carlos Mendes");
+  QString cpf = QStringLiteral("529.982.247-25");
+  // The truck and its heads.
+  QString transportadora = QStringLiteral("1"), motorista = QStringLiteral("1"), placa = QStringLiteral("ABC1D23"),
+          ufPlaca = QStringLiteral("MT"), frota = QStringLiteral("12"), minuta = QStringLiteral("4471");
+  QString embarque, chegada;  // "dd/mm/yyyy hh:nn": the truck left the farm, arrived at the plant
+  QString especie = QStringLiteral("1"), cabecas = QStringLiteral("10"), curral = QStringLiteral("7");
+  // The producer invoice and its item.
+  QString numeroNota, serieNota = QStringLiteral("1"), valorNota = QStringLiteral("52.000,00");
+  QString ticket;  // the file the weighing ticket is printed to
+};
+
+enum class Situacao { Ok, Falhou, NaoDisponivel };
+
+struct Resultado {
+  QString passo;
+  Situacao situacao = Situacao::Ok;
+  QString detalhe;
+  QString foto;
+};
+
+struct Passo {
+  QString nome;
+  std::function<void(Driver&, const Dia&, Resultado&)> executa;
+  bool essencial;  // a failure stops the day (the later steps need it)
+};
+
+// The steps of the day in order.
+std::vector<Passo> passosDoDia();
+
+// Runs the steps; every window is closed afterwards so the host carries on.
+std::vector<Resultado> executaDia(Driver& d, const Dia& dia);
+
+// Each step (the controls it uses are named in passos.cpp).
+void escolherLinhaEData(Driver& d, const Dia& dia, Resultado& r);
+void abrirOrdem(Driver& d, const Dia& dia, Resultado& r);
+void conferirDocumentos(Driver& d, const Dia& dia, Resultado& r);
+void registrarCaminhao(Driver& d, const Dia& dia, Resultado& r);
+void alocarCurrais(Driver& d, const Dia& dia, Resultado& r);
+void gravarRecebimento(Driver& d, const Dia& dia, Resultado& r);
+void lancarNotaProdutor(Driver& d, const Dia& dia, Resultado& r);
+void imprimirTicket(Driver& d, const Dia& dia, Resultado& r);
+void fecharRecebimento(Driver& d, const Dia& dia, Resultado& r);
+void reabrirRecebimento(Driver& d, const Dia& dia, Resultado& r);
+
+}  // namespace demoday
