@@ -237,23 +237,29 @@ TEST_F(PenFormTest, AFailedPenLeavesNothingAndTheConnectionUsableWithOrWithoutTh
   for (bool transacaoAberta : {false, true}) {
     db.exec("DELETE FROM zelta_pec.lote_abate_curral");
     zelta::db::Database& d = module.database();
+    // The item's head count as this connection sees it (inside the caller's transaction too).
+    auto quantidadeItem = [&] {
+      zelta::db::Query q(&d);
+      q.cachedUpdates = false;
+      q.setSql("SELECT quantidade FROM zelta_pec.item_recebimento_gado WHERE id_item_recebimento_gado = 400");
+      q.open();
+      return q.field(0).asFloat();
+    };
     altera(400, [&] {
-      form->DBEdit2->setFocus();
-      form->DBEdit2->selectAll();
-      typeText(form->DBEdit2, "15");
-      zelta::guarded([&] { form->ExecutaOnExit(); });
-      form->SpeedButton4->click();  // stores the item: 15 heads
+      form->SpeedButton4->click();
       celula(0, "5");
       celula(1, "3");
       if (transacaoAberta) {
         d.startTransaction();
         d.exec("UPDATE zelta_pec.lote_abate SET sequencia = 9 WHERE id_lote_abate = 801");
       }
+      item->fieldByName("Quantidade").setAsFloat(15);  // written with the pen, in the same unit
       form->Q_Curral.fieldByName("RASTREADO").setAsFloat(7);  // refused by the table
       errors.clear();
       EXPECT_FALSE(zelta::guarded([&] { form->Q_Curral.post(); }));
       EXPECT_EQ(errors.size(), 1);
       errors.clear();
+      EXPECT_EQ(quantidadeItem(), 10);  // the item's part of the unit is undone too
       EXPECT_TRUE(form->Q_Curral.editing());  // back to the row as typed
       // The connection goes on: the caller's transaction is still open and usable.
       EXPECT_EQ(d.inTransaction(), transacaoAberta);
@@ -265,6 +271,7 @@ TEST_F(PenFormTest, AFailedPenLeavesNothingAndTheConnectionUsableWithOrWithoutTh
         d.commit();
       }
       EXPECT_EQ(pens(400), "5:3/0/0/0");
+      EXPECT_EQ(quantidadeItem(), 15);
       EXPECT_TRUE(close());
     });
     EXPECT_EQ(errors.size(), 0) << errors.join("\n").toStdString();
@@ -412,4 +419,45 @@ TEST_F(PenFormTest, TwoStationsAllocatingTheSameItemAtOnceKeepThePenCountsRight)
   });
   if (commitLater.joinable()) commitLater.join();
   EXPECT_EQ(pens(400), "8:6/0/0/0 9:4/0/0/0");
+}
+
+TEST_F(PenFormTest, NovoStoresTheTypedLotNumberAndThePenBeingTypedBeforeTheNextItem) {
+  // The truck receipt's defaults of a new item.
+  item->onNewRecord = [](zelta::db::Query& q) {
+    q.fieldByName("ID_ITEM_RECEBIMENTO_GADO").setAsFloat(402);
+    q.fieldByName("ID_RECEBIMENTO_GADO").setAsFloat(40);
+  };
+  altera(400, [&] {
+    form->edtNumeroLote->setValue(90);
+    form->SpeedButton4->click();
+    celula(0, "4");
+    celula(1, "5");
+    form->B_Novo->click();
+    EXPECT_EQ(scalar("SELECT string_agg(numero_lote::text, ' ' ORDER BY id_lote_abate) FROM zelta_pec.lote_abate"), "90 90");
+    EXPECT_EQ(pens(400), "4:5/0/0/0");
+    EXPECT_TRUE(item->inserting());
+    EXPECT_EQ(form->Q_Curral.recordCount(), 0);  // the new item's pens
+    EXPECT_EQ(form->edtNumeroLote->value(), 90);
+    dialogs.answer(zelta::ui::Button::No);  // the new item is dropped
+    EXPECT_TRUE(close());
+  });
+  EXPECT_EQ(dialogs.texts(), QStringList{"Dados alterados. Deseja gravar o registro?"});
+  EXPECT_EQ(scalar("SELECT count(*) FROM zelta_pec.item_recebimento_gado"), "2");
+}
+
+TEST_F(PenFormTest, AClosedReceiptIsOnlyLookedAtAndLeavesWithoutChecks) {
+  db.exec("UPDATE zelta_pec.recebimento_gado SET data_fechamento = '2030-05-10 11:00'");
+  db.exec("INSERT INTO zelta_pec.lote_abate_curral (id_item_recebimento_gado, numero_curral, quantidade) VALUES (400, 1, 12)");
+  altera(400, [&] {
+    EXPECT_TRUE(form->recebimentoFechado());
+    for (QLineEdit* e : {static_cast<QLineEdit*>(form->DBEdit1), static_cast<QLineEdit*>(form->DBEdit2),
+                         static_cast<QLineEdit*>(form->DBEdit5)})
+      EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
+    for (QWidget* w : {static_cast<QWidget*>(form->SpeedButton4), static_cast<QWidget*>(form->SpeedButton7),
+                       static_cast<QWidget*>(form->b_alteraAlocacao), static_cast<QWidget*>(form->b_raca),
+                       static_cast<QWidget*>(form->edtNumeroLote)})
+      EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(close());  // 12 heads in an item of 10, but nothing here can change that
+  });
+  EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join("|").toStdString();
 }
