@@ -158,6 +158,39 @@ void Database::rollback() {
   if (PQtransactionStatus(conn_) != PQTRANS_IDLE) execPlain("ROLLBACK");
 }
 
+void Database::atomically(const std::function<void()>& work) {
+  if (!inTransaction()) {
+    startTransaction();
+    try {
+      work();
+      commit();
+    } catch (...) {
+      rollback();
+      throw;
+    }
+    return;
+  }
+  // Savepoints nest: a unit inside another unit gets a name of its own.
+  const QByteArray name = "zelta_unidade_" + QByteArray::number(++unitDepth_);
+  struct Depth {
+    int& d;
+    ~Depth() { --d; }
+  } depth{unitDepth_};
+  perform("SAVEPOINT " + name, {}, false, false);
+  try {
+    work();
+    perform("RELEASE SAVEPOINT " + name, {}, false, false);
+  } catch (...) {
+    if (conn_ && !lost() && PQtransactionStatus(conn_) != PQTRANS_IDLE) {
+      PGresult* r = PQexec(conn_, ("ROLLBACK TO SAVEPOINT " + name).constData());
+      PQclear(r);
+      r = PQexec(conn_, ("RELEASE SAVEPOINT " + name).constData());
+      PQclear(r);
+    }
+    throw;
+  }
+}
+
 bool Database::inTransaction() const {
   if (!conn_) return false;
   const auto s = PQtransactionStatus(conn_);

@@ -86,6 +86,11 @@ public:
   void commit();
   void rollback();
   bool inTransaction() const;
+  // Runs `work` as one unit: in a transaction of its own that it commits, or, when a transaction
+  // is already open (the host's or a caller's), under a savepoint of its own that it releases and
+  // leaves that transaction open. Any error undoes exactly what `work` wrote, before the
+  // connection is used again, and goes on to the caller.
+  void atomically(const std::function<void()>& work);
 
   // Runs one statement with positional parameters ($1, $2…) and returns its result. Raises DbError.
   // readOnly: the statement only reads, so after a lost connection outside a transaction it is
@@ -111,6 +116,7 @@ private:
   void execPlain(const char* sql);
   bool lost() const;
 
+  int unitDepth_ = 0;         // units of atomically() open under savepoints
   bool settingUp_ = false;    // the session set-up of a reconnection is running
   bool setUpPending_ = false; // re-established, but the session set-up has not yet succeeded
 

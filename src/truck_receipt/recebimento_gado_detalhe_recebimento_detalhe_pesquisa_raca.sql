@@ -1,0 +1,3 @@
+SELECT codigo_raca "Código",
+       descricao "Descrição"
+  FROM zelta_pec.raca
