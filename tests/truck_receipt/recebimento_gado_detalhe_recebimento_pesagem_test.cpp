@@ -10,10 +10,12 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QSettings>
+#include <QTcpServer>
 #include <libpq-fe.h>
 
 #include "data/u_zelta.h"
 #include "platform/core/guard.h"
+#include "platform/net/tcp_client.h"
 #include "platform/serial/serial_port.h"
 #include "platform/ui/db_edit.h"
 #include "platform/ui/db_grid.h"
@@ -451,6 +453,8 @@ TEST_F(ItemWeighingWindowTest, TheTruckReceiptsSerialPortIsHandedOverToTheItemWi
 }
 
 TEST_F(ItemWeighingWindowTest, TheNoticeLineTellsWhyTheScaleCannotWeigh) {
+  QTcpServer balancaRede;
+  ASSERT_TRUE(balancaRede.listen(QHostAddress::LocalHost, 0));
   struct Case {
     const char* nome;
     std::function<void(zelta::scale::TParametrizacaoPeriferico&)> ajuste;
@@ -462,9 +466,20 @@ TEST_F(ItemWeighingWindowTest, TheNoticeLineTellsWhyTheScaleCannotWeigh) {
        "Pesagem desativada. Balança não parametrizada."},
       {"workstation without a serial port", [](auto& x) { x.TerminalSemPortaSerial = 1; }, {},
        "Pesagem desativada. Terminal sem porta serial."},
+      // The network scale is connected to, but a workstation without a serial port never
+      // weighs from the scale.
+      {"network scale on a workstation without a serial port",
+       [&](auto& x) {
+         x.TerminalSemPortaSerial = 1;
+         x.balancaComunicacao = "I";
+         x.balancaIP = "127.0.0.1";
+         x.balancaIpPorta = balancaRede.serverPort();
+       },
+       {}, ""},
   };
   const zelta::scale::TParametrizacaoPeriferico original = p;
   for (const Case& c : cases) {
+    const bool rede = QString(c.nome).startsWith("network");
     p = original;
     c.ajuste(p);
     janela = std::make_unique<TF_RecebimentoGadoDetalheRecebimentoPesagem>();
@@ -478,6 +493,7 @@ TEST_F(ItemWeighingWindowTest, TheNoticeLineTellsWhyTheScaleCannotWeigh) {
       EXPECT_EQ(w.Label_pesagem_desativada->text(), c.aviso) << c.nome;
       EXPECT_FALSE(w.b_Configuracao->isEnabled()) << c.nome;
       EXPECT_FALSE(w.ComPortBalanca->connected()) << c.nome;
+      EXPECT_EQ(w.ssClientBalanca->active(), rede) << c.nome;
       w.TrataLeituraBalanca(QString::fromLatin1(quadro(4000)));
       EXPECT_EQ(w.NumEditPeso->value(), 0) << c.nome;
       return w.result();
@@ -514,4 +530,31 @@ TEST_F(ItemWeighingWindowTest, AnInactiveOrUnknownSpeciesIsRefusedOnLeavingItsCo
     return w.result();
   };
   w.AlteraRegistro(*Q_Item);
+}
+
+TEST_F(ItemWeighingWindowTest, TheAllocationTakesRemarksTracingAndSituationButNoNewRows) {
+  db.exec("UPDATE zelta_pec.lote_abate_curral SET id_lote_abate = 800 WHERE id_lote_abate_curral = 950");
+  TF_RecebimentoGadoDetalheRecebimentoPesagem& w = *janela;
+  irParaItem(7002);
+  dialogs.onModal = [&](QWidget* modal) {
+    showActive(modal);
+    zelta::db::Query& q = w.Q_LoteAbateCurral;
+    EXPECT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(w.GridAlocacao->footerText(1), "15");
+    q.edit();
+    q.fieldByName("OBSERVACAO").setAsString("Um animal mancando");
+    q.fieldByName("RASTREADO").setAsInteger(1);
+    q.fieldByName("SITUACAO").setAsString("R");
+    q.post();  // stored at once, the slaughter lot's situation with it
+    EXPECT_EQ(db.scalar("SELECT observacao || '/' || rastreado || '/' || situacao FROM zelta_pec.lote_abate_curral "
+                        "WHERE id_lote_abate_curral = 950"),
+              "Um animal mancando/1/R");
+    EXPECT_EQ(db.scalar("SELECT situacao_lote FROM zelta_pec.lote_abate WHERE id_lote_abate = 800"), "R");
+    EXPECT_FALSE(zelta::guarded([&] { q.append(); }));  // rows come from elsewhere
+    EXPECT_FALSE(q.editing());
+    EXPECT_EQ(q.recordCount(), 1);
+    return w.result();
+  };
+  w.AlteraRegistro(*Q_Item);
+  EXPECT_TRUE(dialogs.shown().empty()) << dialogs.texts().join("\n").toStdString();
 }
