@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <thread>
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QSettings>
@@ -296,6 +297,14 @@ TEST_F(ItemWeighingWindowTest, ATypedWeightCanBeChangedLaterAScaleWeightOnlyInIt
     EXPECT_EQ(quantidadeItem(7002), "16");  // 5 + 11, written with the change
     EXPECT_EQ(Q_Item->fieldByName("Quantidade").asFloat(), 16);
 
+    // In the grid a changed cell is stored as soon as it is left.
+    EXPECT_TRUE(w.Q_Pesagem.locate("ID_LOTE_ABATE_PESAGEM", 9001));
+    QAbstractItemModel* grade = w.GridPesagens->model();
+    grade->setData(grade->index(w.Q_Pesagem.recNo(), 1), "6");
+    emit w.GridPesagens->itemDelegate()->closeEditor(nullptr);
+    EXPECT_EQ(pesagens(7002), "6/2750/0/1V 11/5100/300/0V");
+    EXPECT_EQ(quantidadeItem(7002), "17");
+
     // Manual: readings are ignored, F6 reaches the weight and the group is stored as typed.
     w.CheckBoxManual->setChecked(true);
     balancaEnvia(quadro(6000), [] { return false; });
@@ -306,8 +315,8 @@ TEST_F(ItemWeighingWindowTest, ATypedWeightCanBeChangedLaterAScaleWeightOnlyInIt
     w.NumEditQuantidade->setValue(1);
     w.RadioButtonMortos->setChecked(true);
     w.b_confirma->click();
-    EXPECT_EQ(pesagens(7002), "5/2750/0/1V 11/5100/300/0V 1/480/0/1M");
-    EXPECT_EQ(quantidadeItem(7002), "17");
+    EXPECT_EQ(pesagens(7002), "6/2750/0/1V 11/5100/300/0V 1/480/0/1M");
+    EXPECT_EQ(quantidadeItem(7002), "18");
     w.B_Sair->click();
     return w.result();
   };
