@@ -117,6 +117,7 @@ LeituraBalanca::Abertura LeituraBalanca::abrir(zelta::db::Database& db, const TP
   if (!modoArquivo) {
     perdida_ = false;
     aberta_ = true;
+    silencioAvisado_ = false;
     abertaEm_ = relogio_.elapsed();
     vigia_.start();
     if (p.TerminalSemPortaSerial == 0 && p.balancaComunicacao == QLatin1String("S")) {
@@ -229,6 +230,7 @@ void LeituraBalanca::processar(const QString& texto, qint64 chegada) {
                               peso);
   }
   if (valeComoLeitura) {
+    silencioAvisado_ = false;
     ultima_.valida = true;
     ultima_.peso = peso;
     ultima_.estavel = estavel;
@@ -254,14 +256,20 @@ void LeituraBalanca::perderComunicacao() {
   esquecerLeitura();
   perdida_ = true;
   exibir(textoSemComunicacao(), corSemComunicacao());
+  silencioAvisado_ = true;
+  emit semLeitura();
 }
 
 void LeituraBalanca::vigiar() {
-  if (!aberta_ || !visor) return;
+  if (!aberta_) return;
   const qint64 agora = relogio_.elapsed();
   const qint64 desde = ultima_.valida ? ultima_.chegada : abertaEm_;
-  if ((perdida_ || agora - desde > validadeMs) && visor->text() != textoSemComunicacao())
-    exibir(textoSemComunicacao(), corSemComunicacao());
+  if (!perdida_ && agora - desde <= validadeMs) return;
+  if (visor && visor->text() != textoSemComunicacao()) exibir(textoSemComunicacao(), corSemComunicacao());
+  if (!silencioAvisado_) {
+    silencioAvisado_ = true;
+    emit semLeitura();
+  }
 }
 
 void LeituraBalanca::exibir(const QString& texto, const QColor& cor) {

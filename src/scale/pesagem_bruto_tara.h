@@ -134,6 +134,9 @@ public:
 signals:
   // A reading was parsed and shown.
   void leituraExibida(double peso, bool estavel);
+  // The weight on show is no longer the scale's: the link was lost, or no frame came within
+  // validadeMs (once per silence, also without a display label).
+  void semLeitura();
 
 private:
   void processarPendente();
@@ -153,6 +156,7 @@ private:
   double numero_ = 0;
   bool perdida_ = false;
   quint64 leituras_ = 0;  // readings parsed since the screen was created
+  bool silencioAvisado_ = false;  // semLeitura was emitted for the current silence
   struct {
     bool valida = false;
     double peso = 0;

@@ -1,11 +1,727 @@
 #include "truck_receipt/u_recebimento_gado_detalhe_recebimento_pesagem.h"
 
+#include <cmath>
+#include <QAbstractItemDelegate>
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+
+#include "data/u_zelta.h"
+#include "framework/pesquisa_global5.h"
+#include "platform/core/abort.h"
+#include "platform/core/format.h"
+#include "platform/core/guard.h"
+#include "platform/db/db_error.h"
+#include "platform/serial/serial_port.h"
+#include "platform/ui/actions.h"
+#include "platform/ui/db_edit.h"
+#include "platform/ui/db_grid.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/field_data_link.h"
+#include "platform/ui/keyboard.h"
+#include "platform/ui/num_edit.h"
+#include "platform/ui/speed_button.h"
+#include "scale/pesagem.h"
+#include "scale/pesagem_bruto_tara.h"
+#include "scale/porta_balanca.h"
+
 namespace zelta::truck_receipt {
 
+using zelta::db::Database;
+using zelta::db::Query;
+
+namespace {
+
+const QString kPrefixo = QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_pesagem_");
+const QString kPontoSalvamento = QStringLiteral("pesagem_item_recebimento");
+
+const QString kPesoNaoInformado = QStringLiteral("Peso não informado!");
+const QString kSemPesagem = QStringLiteral("Não existe pesagem a estornar!");
+const QString kEscalaAbate = QStringLiteral("A pesagem não pode ser estornada! Este lote já foi alocado na escala de abate");
+const QString kLiberados = QStringLiteral("A pesagem não pode ser estornada. Lotes já liberados para o faturamento");
+const QString kNaoEhUltima =
+    QStringLiteral("A pesagem não pode ser estornada! Outra pesagem do item foi registrada depois dela.");
+
+QColor corEstavel() { return QColor(0, 255, 0); }   // lime
+QColor corInstavel() { return QColor(255, 255, 0); }
+QColor corSemComunicacao() { return zelta::scale::LeituraBalanca::corSemComunicacao(); }
+
+std::unique_ptr<Query> consulta(Database* db, const QString& nome) {
+  auto q = std::make_unique<Query>(db);
+  q->loadSql(kPrefixo + nome + QStringLiteral(".sql"));
+  return q;
+}
+
+QString instrucao(const QString& nome) {
+  QFile f(kPrefixo + nome + QStringLiteral(".sql"));
+  if (!f.open(QIODevice::ReadOnly))
+    throw zelta::db::DatasetError(QStringLiteral("Instrução SQL não encontrada: %1").arg(f.fileName()));
+  return QString::fromUtf8(f.readAll());
+}
+
+// A refusal found inside the writing transaction: told to the user once it is rolled back, so
+// that no message box waits while rows are locked.
+struct Recusa : std::exception {
+  explicit Recusa(QString m) : mensagem(std::move(m)) {}
+  QString mensagem;
+};
+
+// Runs `trabalho` in a transaction of its own, or under a savepoint when the caller has one
+// open; any error undoes it before the connection is used for anything else.
+void emTransacao(Database& db, const std::function<void()>& trabalho) {
+  const bool aninhada = db.inTransaction();
+  if (aninhada)
+    db.savepoint(kPontoSalvamento);
+  else
+    db.startTransaction();
+  try {
+    // Another workstation holding the item or the order's lots is waited for, not forever.
+    db.exec(QStringLiteral("SET LOCAL lock_timeout = '15s'"));
+    trabalho();
+    if (aninhada)
+      db.releaseSavepoint(kPontoSalvamento);
+    else
+      db.commit();
+  } catch (...) {
+    try {
+      if (aninhada) {
+        db.rollbackToSavepoint(kPontoSalvamento);
+        db.releaseSavepoint(kPontoSalvamento);
+      } else {
+        db.rollback();
+      }
+    } catch (...) {
+    }
+    throw;
+  }
+}
+
+bool mesmoValor(double a, double b) { return std::fabs(a - b) < 1e-9; }
+
+}  // namespace
+
 TF_RecebimentoGadoDetalheRecebimentoPesagem::TF_RecebimentoGadoDetalheRecebimentoPesagem(QWidget* parent)
-    : TF_DetailGrid5(parent) {
-  setObjectName(QStringLiteral("F_RecebimentoGadoDetalheRecebimentoPesagem"));
-  setWindowTitle(QStringLiteral("Itens do Recebimento de Matéria Prima"));
+    : TCF_RecebimentoGadoDetalheRecebimentoPesagem(parent) {
+  leitura->visor = nullptr;  // the window shows gross, tare and net itself
+  connect(leitura, &zelta::scale::LeituraBalanca::leituraExibida, this,
+          [this](double peso, bool estavel) { zelta::guarded([&] { exibirLeitura(peso, estavel); }); });
+  connect(leitura, &zelta::scale::LeituraBalanca::semLeitura, this, [this] { limparLeitura(true); });
+
+  Q_Pesagem.afterOpen = [this](Query&) { HabilitarEspecie(); };
+  Q_Pesagem.afterInsert = [this](Query& q) {
+    q.fieldByName(QStringLiteral("ID_LOTE_ABATE_PESAGEM"))
+        .setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("zelta_pec.sq_lote_abate_pesagem")));
+    q.fieldByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsFloat(idItem());
+  };
+  Q_Pesagem.beforePost = [this](Query&) { Q_PesagemBeforePost(); };
+  Q_Pesagem.afterPost = [this](Query&) { gravarPesagens(); };
+  Q_Pesagem.afterDelete = [this](Query&) {
+    if (!estornando_) gravarPesagens();
+  };
+  Q_Pesagem.afterScroll = [this](Query&) { reabrirCurral(); };
+
+  // The allocation is made elsewhere: rows are neither added nor removed here.
+  Q_LoteAbateCurral.beforeInsert = [](Query&) { zelta::Abort(); };
+  Q_LoteAbateCurral.beforeDelete = [](Query&) { zelta::Abort(); };
+  Q_LoteAbateCurral.afterPost = [this](Query&) { gravarCurral(); };
+
+  // Saving the item: its head count is the heads of its stored weighings whenever it has any,
+  // whatever another workstation's weighings did to the row meanwhile.
+  OnCommit = [this](bool excluindo) {
+    if (excluindo || !MainTable) return;
+    auto q = consulta(MainTable->database(), QStringLiteral("grava_quantidade_pesada"));
+    q->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsFloat(idItem());
+    q->execSql();
+  };
+
+  GridPesagens->CanEditCell = [](int, const zelta::ui::DBGridColumn& c) {
+    return c.FieldName == QLatin1String("QUANTIDADE") || c.FieldName == QLatin1String("PESO");
+  };
+  GridAlocacao->CanEditCell = [](int, const zelta::ui::DBGridColumn& c) {
+    return c.FieldName == QLatin1String("OBSERVACAO") || c.FieldName == QLatin1String("RASTREADO") ||
+           c.FieldName == QLatin1String("SITUACAO");
+  };
+  // A changed cell is stored as soon as it is left.
+  connect(GridPesagens->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
+    zelta::guarded([this] {
+      if (Q_Pesagem.editing()) Q_Pesagem.post();
+    });
+  });
+  connect(GridAlocacao->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
+    zelta::guarded([this] {
+      if (Q_LoteAbateCurral.editing()) Q_LoteAbateCurral.post();
+    });
+  });
+
+  zelta::ui::onClicked(b_confirma, [this] { b_confirmaClick(); });
+  zelta::ui::onClicked(SpeedButtonEstornaUltimaPesagem, [this] { SpeedButtonEstornaUltimaPesagemClick(); });
+  zelta::ui::onClicked(btnAlterar, [this] { btnAlterarClick(); });
+  zelta::ui::onClicked(b_Configuracao, [this] { b_ConfiguracaoClick(); });
+  zelta::ui::onClicked(SpeedButton12, [this] { SpeedButton12Click(); });
+  zelta::ui::onClicked(b_raca, [this] { b_racaClick(); });
+  zelta::ui::bindSearchKey(DBEdit1, SpeedButton12);
+  zelta::ui::bindSearchKey(DBEdit5, b_raca);
+  DBEdit1->link->OnExit = [this](QWidget*) { DBEdit1Exit(); };
+  DBEdit5->link->OnExit = [this](QWidget*) { DBEdit5Exit(); };
+  connect(CheckBoxManual, &QCheckBox::toggled, this, [this] { aplicarManual(); });
+  NumEditTara->installEventFilter(this);
+
+  // "Sair" stores what is pending before the window closes.
+  disconnect(B_Sair, &QAbstractButton::clicked, this, nullptr);
+  zelta::ui::onClicked(B_Sair, [this] {
+    if (Q_Pesagem.editing()) Q_Pesagem.post();
+    if (MainTable && MainTable->editing()) {
+      ExecutaOnExit();
+      Grava();
+    }
+    close();
+  });
+  teclas();
+}
+
+TF_RecebimentoGadoDetalheRecebimentoPesagem::~TF_RecebimentoGadoDetalheRecebimentoPesagem() { leitura->fechar(); }
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::teclas() {
+  auto tecla = [this](const char* nome, Qt::Key key, std::function<void()> acao) {
+    auto* a = new QAction(this);
+    a->setObjectName(QString::fromLatin1(nome));
+    a->setShortcut(QKeySequence(key));
+    a->setShortcutContext(Qt::WindowShortcut);
+    connect(a, &QAction::triggered, this, [acao = std::move(acao)] { zelta::guarded(acao); });
+    addAction(a);
+  };
+  tecla("TeclaF5", Qt::Key_F5, [this] { b_confirma->click(); });
+  tecla("TeclaF6", Qt::Key_F6, [this] {
+    if (!manual()) return;
+    NumEditPeso->selectAll();
+    NumEditPeso->setFocus(Qt::ShortcutFocusReason);
+  });
+  tecla("TeclaF7", Qt::Key_F7, [this] {
+    NumEditQuantidade->selectAll();
+    NumEditQuantidade->setFocus(Qt::ShortcutFocusReason);
+  });
+  tecla("TeclaF8", Qt::Key_F8, [this] {
+    editavel(NumEditTara, true);
+    NumEditTara->selectAll();
+    NumEditTara->setFocus(Qt::ShortcutFocusReason);
+  });
+  tecla("TeclaF9", Qt::Key_F9, [this] {
+    NumEditLocal->selectAll();
+    NumEditLocal->setFocus(Qt::ShortcutFocusReason);
+  });
+}
+
+bool TF_RecebimentoGadoDetalheRecebimentoPesagem::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == NumEditTara && event->type() == QEvent::FocusOut) {
+    editavel(NumEditTara, false);
+    // A stable weight on show is net of the tare now typed.
+    if (leituraNoPeso_ && !manual()) zelta::guarded([this] { exibirLeitura(pesoLido_, true); });
+  }
+  return TCF_RecebimentoGadoDetalheRecebimentoPesagem::eventFilter(watched, event);
+}
+
+double TF_RecebimentoGadoDetalheRecebimentoPesagem::idItem() const {
+  return MainTable ? MainTable->fieldByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).asFloat() : 0;
+}
+
+// --- showing -------------------------------------------------------------------------------------
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::FormShow() {
+  TCF_RecebimentoGadoDetalheRecebimentoPesagem::FormShow();
+  if (!MainTable) return;
+  DS_Item.setDataSet(MainTable);
+  NumEditLocal->setNull();
+  reabrirPesagens();
+  reabrirCurral();
+
+  auto local = consulta(MainTable->database(), QStringLiteral("local"));
+  local->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO"))
+      .setValue(MainTable->fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).value());
+  local->open();
+  const QString texto =
+      local->isEmpty() ? QString() : local->fieldByName(QStringLiteral("LOCAL_RECEBIMENTO_ANIMAIS")).asString().trimmed();
+  if (!texto.isEmpty()) {
+    Label_Local->setText(texto + QStringLiteral("(F9)"));
+    for (zelta::ui::DBGrid* g : {GridPesagens, GridAlocacao}) {
+      g->columnByField(QStringLiteral("NUMERO_CURRAL"))->Title = texto;
+      g->refreshColumns();
+    }
+  }
+
+  if (MainTable->inserting()) MainTable->fieldByName(QStringLiteral("Quantidade")).setAsFloat(1);
+
+  bool permiteManual = false;
+  if (contexto && contexto->funcionario && contexto->funcionario->active() && !contexto->funcionario->isEmpty())
+    permiteManual =
+        contexto->funcionario->fieldByName(QStringLiteral("permite_pesomanual_recebimento")).asInteger() == 1;
+  CheckBoxManual->setChecked(false);
+  CheckBoxManual->setEnabled(permiteManual);
+  aplicarManual();
+  editavel(NumEditTara, false);
+
+  p_ = contexto && contexto->periferico ? *contexto->periferico : zelta::scale::TParametrizacaoPeriferico{};
+  leitura->validadeMs = zelta::scale::validadeLeituraConfigurada();
+  leituraTomada_ = 0;
+  aguardandoNovoGrupo_ = false;
+  limparLeitura(false);
+  if (p_.Parametrizado) {
+    pnlVisorPesagem->show();
+    ConfigurarBalanca();
+    AbrirConexaoBalanca();
+  } else {
+    b_Configuracao->setEnabled(false);
+    zelta::ui::dialogs().warning(QStringLiteral(
+        "Atenção! Balança não parametrizada, verifique as Parametrizações da Estação em Parâmetros da Produção!"));
+    Label_pesagem_desativada->setText(QStringLiteral("Pesagem desativada. Balança não parametrizada."));
+    Label_pesagem_desativada->setMinimumWidth(pnlVisorPesagem->width() / 2);
+  }
+}
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::reabrirPesagens() {
+  Q_Pesagem.close();
+  Q_Pesagem.paramByName(QStringLiteral("id_item_recebimento_gado")).setAsFloat(idItem());
+  Q_Pesagem.open();
+}
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::reabrirCurral() {
+  Q_LoteAbateCurral.close();
+  Q_LoteAbateCurral.paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsFloat(idItem());
+  Q_LoteAbateCurral.open();
+}
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::aplicarManual() {
+  editavel(NumEditPeso, manual());
+  // A weight typed while manual is never confirmed as the scale's.
+  if (!manual()) limparLeitura(false);
+}
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::HabilitarEspecie() {
+  const bool semPesagens = !Q_Pesagem.active() || Q_Pesagem.isEmpty();
+  DBEdit1->setEnabled(semPesagens);
+  SpeedButton12->setEnabled(semPesagens);
+}
+
+// --- the scale -----------------------------------------------------------------------------------
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::ConfigurarBalanca() { leitura->configurar(p_); }
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::AbrirConexaoBalanca() {
+  if (p_.TerminalSemPortaSerial == 1 && p_.balancaComunicacao != QLatin1String("I")) {
+    Label_pesagem_desativada->setText(QStringLiteral("Pesagem desativada. Terminal sem porta serial."));
+    b_Configuracao->setEnabled(false);
+    return;
+  }
+  Label_pesagem_desativada->clear();
+  b_Configuracao->setEnabled(true);
+  if (p_.balancaComunicacao == QLatin1String("S")) assumirPortaDoRecebimento();
+  leitura->abrir(*Q_Pesagem.database(), p_, false, false);
+  if (p_.balancaComunicacao == QLatin1String("I")) b_Configuracao->setEnabled(false);
+}
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::assumirPortaDoRecebimento() {
+  zelta::scale::LeituraBalanca* recebimento = contexto ? contexto->balancaRecebimento : nullptr;
+  if (!recebimento || recebimento == leitura || !recebimento->ComPort->connected()) return;
+  // The truck receipt's settings are kept where the port is set up from; it reopens the port
+  // itself once this window is closed.
+  zelta::scale::gravarConfiguracaoPorta(recebimento->ComPort, QString(), QStringLiteral("PORT.INI"));
+  recebimento->ComPort->clearBuffers();
+  recebimento->fechar();
+}
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::TrataLeituraBalanca(const QString& texto) {
+  leitura->TrataLeituraBalanca(texto);
+}
+
+QString TF_RecebimentoGadoDetalheRecebimentoPesagem::formataPeso(double peso) const {
+  if (const auto t = zelta::scale::formatarPeso(p_.MascaraStringPeso, peso)) return *t;
+  return zelta::formatFloat(QStringLiteral("#,##0.###"), peso);
+}
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::exibirLeitura(double peso, bool estavel) {
+  if (!p_.Parametrizado || p_.TerminalSemPortaSerial == 1 || manual()) return;
+  const double tara = NumEditTara->value();
+  const bool rotinaGenerica = p_.TipoRotinaBalanca == QLatin1String("G");
+  LblPesoBruto->setText(rotinaGenerica ? formataPeso(peso) : leitura->Pesagem.PesoTela);
+  LblPesoLiquido->setText(formataPeso(peso - tara));
+  LblTara->setText(formataPeso(tara));
+  NumEditPeso->setValue(0);
+  leituraNoPeso_ = 0;
+
+  // A group confirmed stays on the scale until it is led off: the same stable weight is not
+  // offered again until the scale moved or shows another weight.
+  const zelta::scale::LeituraBalanca::Verificacao v = leitura->pesoParaRegistro();
+  const bool estavelAgora = estavel && v.aceita;
+  if (aguardandoNovoGrupo_ && (!estavelAgora || !mesmoValor(v.peso, pesoConfirmado_))) aguardandoNovoGrupo_ = false;
+  const bool aceita = estavelAgora && !aguardandoNovoGrupo_ && v.leitura != leituraTomada_;
+
+  if (aceita) {
+    leituraNoPeso_ = v.leitura;
+    pesoLido_ = v.peso;
+    NumEditPeso->setValue(v.peso - tara);
+    for (QLabel* l : {LblPesoBruto, LblTara, LblPesoLiquido}) pintaVisor(l, corEstavel());
+    LedConfirma->setChecked(true);
+    if (ComPortBalanca->connected()) ComPortBalanca->clearBuffers();
+  } else {
+    for (QLabel* l : {LblPesoBruto, LblTara, LblPesoLiquido}) pintaVisor(l, corInstavel());
+    LedConfirma->setChecked(false);
+  }
+}
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::limparLeitura(bool semComunicacao) {
+  leituraNoPeso_ = 0;
+  LedConfirma->setChecked(false);
+  if (!manual()) NumEditPeso->setValue(0);
+  for (QLabel* l : {LblPesoBruto, LblTara, LblPesoLiquido})
+    pintaVisor(l, semComunicacao ? corSemComunicacao() : corInstavel());
+  if (semComunicacao && p_.Parametrizado) LblPesoBruto->setText(zelta::scale::LeituraBalanca::textoSemComunicacao());
+}
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::b_ConfiguracaoClick() {
+  if (!b_Configuracao->isEnabled()) return;
+  leitura->configurarPorta(true);
+}
+
+// --- weighings -----------------------------------------------------------------------------------
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::b_confirmaClick() {
+  try {
+    if (NumEditPeso->value() == 0) {
+      zelta::ui::dialogs().warning(kPesoNaoInformado);
+      zelta::Abort();
+    }
+    if (!manual()) {
+      // Only the stable reading the weight edit was filled from, still the newest and recent.
+      const zelta::scale::LeituraBalanca::Verificacao v = leitura->pesoParaRegistro();
+      if (!v.aceita || leituraNoPeso_ == 0 || v.leitura != leituraNoPeso_ || v.leitura == leituraTomada_) {
+        limparLeitura(false);
+        zelta::ui::dialogs().warning(kPesoNaoInformado);
+        zelta::Abort();
+      }
+    }
+    if (NumEditQuantidade->value() == 0) {
+      zelta::ui::dialogs().warning(QStringLiteral("Quantidade não informada!"));
+      zelta::Abort();
+    }
+    if (MainTable->inserting()) {
+      Grava();
+      Altera();
+    }
+    const quint64 leituraUsada = manual() ? 0 : leituraNoPeso_;
+    IncluirPesagem();
+    if (leituraUsada) {
+      leituraTomada_ = leituraUsada;
+      pesoConfirmado_ = pesoLido_;
+      aguardandoNovoGrupo_ = true;
+    }
+    limparLeitura(false);
+    if (manual()) NumEditPeso->setValue(0);
+  } catch (...) {
+    zelta::guarded([this] {
+      reabrirPesagens();
+      reabrirCurral();
+    });
+    NumEditQuantidade->selectAll();
+    NumEditQuantidade->setFocus(Qt::OtherFocusReason);
+    throw;
+  }
+  reabrirPesagens();
+  reabrirCurral();
+  NumEditQuantidade->selectAll();
+  NumEditQuantidade->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::IncluirPesagem() {
+  const QDateTime agora = zelta::data::DataHoraServidor();
+  QString tipo = QStringLiteral("V");
+  if (RadioButtonMortos->isChecked()) tipo = QStringLiteral("M");
+  else if (RadioButtonRejeitados->isChecked()) tipo = QStringLiteral("R");
+  else if (RadioButtonEmergencia->isChecked()) tipo = QStringLiteral("E");
+  if (Q_Pesagem.editing()) Q_Pesagem.post();
+  Q_Pesagem.append();
+  try {
+    const auto local = NumEditLocal->valueOrNull();
+    Q_Pesagem.fieldByName(QStringLiteral("NUMERO_CURRAL")).setValue(local ? QVariant(*local) : QVariant());
+    Q_Pesagem.fieldByName(QStringLiteral("QUANTIDADE")).setAsFloat(NumEditQuantidade->value());
+    Q_Pesagem.fieldByName(QStringLiteral("PESO")).setAsFloat(NumEditPeso->value());
+    Q_Pesagem.fieldByName(QStringLiteral("TARA")).setAsFloat(NumEditTara->value());
+    Q_Pesagem.fieldByName(QStringLiteral("MANUAL")).setAsInteger(manual() ? 1 : 0);
+    Q_Pesagem.fieldByName(QStringLiteral("TIPO_PESAGEM")).setAsString(tipo);
+    Q_Pesagem.fieldByName(QStringLiteral("DATA_CRIACAO")).setAsDateTime(QDateTime(agora.date(), QTime(0, 0)));
+    Q_Pesagem.fieldByName(QStringLiteral("USUARIO_CRIACAO")).setAsString(zelta::data::UsuarioAtual());
+  } catch (...) {
+    Q_Pesagem.cancel();
+    throw;
+  }
+  Q_Pesagem.post();  // stored at once (afterPost)
+}
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::Q_PesagemBeforePost() {
+  if (Q_Pesagem.state() != zelta::db::DataSetState::Edit) return;
+  // A weight the scale gave stays as it was stored: only the head count of it may change.
+  auto gravado = consulta(Q_Pesagem.database(), QStringLiteral("peso_gravado"));
+  gravado->paramByName(QStringLiteral("ID_LOTE_ABATE_PESAGEM"))
+      .setValue(Q_Pesagem.fieldByName(QStringLiteral("ID_LOTE_ABATE_PESAGEM")).value());
+  gravado->open();
+  if (gravado->isEmpty()) return;  // removed meanwhile: the write says so
+  if (gravado->fieldByName(QStringLiteral("MANUAL")).asInteger() == 0 &&
+      !mesmoValor(gravado->fieldByName(QStringLiteral("PESO")).asFloat(),
+                  Q_Pesagem.fieldByName(QStringLiteral("PESO")).asFloat())) {
+    zelta::ui::dialogs().warning(QStringLiteral("Não é Possível Alterar o peso de uma Pesagem Automática. "));
+    Q_Pesagem.cancel();
+    zelta::Abort();
+  }
+}
+
+double TF_RecebimentoGadoDetalheRecebimentoPesagem::gravarQuantidadeItem() {
+  Database* db = Q_Pesagem.database();
+  auto atualiza = consulta(db, QStringLiteral("atualiza_quantidade_item"));
+  atualiza->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsFloat(idItem());
+  atualiza->execSql();
+  auto soma = consulta(db, QStringLiteral("quantidade_item"));
+  soma->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsFloat(idItem());
+  soma->open();
+  return soma->fieldByName(QStringLiteral("QUANTIDADE")).asFloat();
+}
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::mostrarQuantidadeItem(double quantidade) {
+  if (!MainTable || !MainTable->active() || MainTable->isEmpty()) return;
+  if (MainTable->inserting())
+    MainTable->fieldByName(QStringLiteral("Quantidade")).setAsFloat(quantidade);
+  else
+    MainTable->setStoredValue(QStringLiteral("Quantidade"), quantidade);
+}
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::AtualizarQuantidadeItem() {
+  double quantidade = 0;
+  emTransacao(*Q_Pesagem.database(), [&] { quantidade = gravarQuantidadeItem(); });
+  mostrarQuantidadeItem(quantidade);
+}
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::gravarPesagens(const std::function<void()>& conferir) {
+  Database& db = *Q_Pesagem.database();
+  double quantidade = 0;
+  try {
+    emTransacao(db, [&] {
+      // Weighings of one item are written one station at a time.
+      auto item = consulta(&db, QStringLiteral("bloqueia_item"));
+      item->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsFloat(idItem());
+      item->open();
+      if (conferir) conferir();
+      Q_Pesagem.applyUpdates();
+      quantidade = gravarQuantidadeItem();
+    });
+  } catch (...) {
+    Q_Pesagem.cancelUpdates();
+    throw;
+  }
+  Q_Pesagem.commitUpdates();
+  mostrarQuantidadeItem(quantidade);
+  HabilitarEspecie();
+}
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::gravarCurral() {
+  Database& db = *Q_LoteAbateCurral.database();
+  try {
+    emTransacao(db, [&] {
+      Q_LoteAbateCurral.applyUpdates();
+      const QVariant lote = Q_LoteAbateCurral.fieldByName(QStringLiteral("ID_LOTE_ABATE")).value();
+      if (!lote.isNull()) {
+        auto situacao = consulta(&db, QStringLiteral("situacao_lote"));
+        situacao->paramByName(QStringLiteral("SITUACAO"))
+            .setAsString(Q_LoteAbateCurral.fieldByName(QStringLiteral("SITUACAO")).asString());
+        situacao->paramByName(QStringLiteral("ID_LOTE_ABATE")).setValue(lote);
+        situacao->execSql();
+      }
+    });
+  } catch (...) {
+    Q_LoteAbateCurral.cancelUpdates();
+    throw;
+  }
+  Q_LoteAbateCurral.commitUpdates();
+}
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::btnAlterarClick() {
+  if (Q_Pesagem.editing()) Q_Pesagem.post();
+  if (!Q_Pesagem.active() || Q_Pesagem.isEmpty()) return;
+  Q_Pesagem.edit();
+  if (GridPesagens->isEnabled() && GridPesagens->isVisible()) GridPesagens->setFocus(Qt::OtherFocusReason);
+}
+
+// --- reversal ------------------------------------------------------------------------------------
+
+QVariant TF_RecebimentoGadoDetalheRecebimentoPesagem::ObterUltimaPesagemItemRecebimento(double item) {
+  auto q = consulta(Q_Pesagem.database(), QStringLiteral("ultima_pesagem"));
+  q->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsFloat(item);
+  q->open();
+  return q->isEmpty() ? QVariant() : q->fieldByName(QStringLiteral("ID_LOTE_ABATE_PESAGEM")).value();
+}
+
+bool TF_RecebimentoGadoDetalheRecebimentoPesagem::VerificarMontagemEscalaAbate(double idPesagem) {
+  auto q = consulta(Q_Pesagem.database(), QStringLiteral("escala_abate"));
+  q->paramByName(QStringLiteral("ID_LOTE_ABATE_PESAGEM")).setAsFloat(idPesagem);
+  q->open();
+  return q->fieldByName(QStringLiteral("QUANTIDADE")).asFloat() > 0;
+}
+
+bool TF_RecebimentoGadoDetalheRecebimentoPesagem::VerificarLotesLiberadosFaturamento(double item) {
+  auto q = consulta(Q_Pesagem.database(), QStringLiteral("lotes_liberados"));
+  q->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsFloat(item);
+  q->open();
+  return q->fieldByName(QStringLiteral("QUANTIDADE")).asFloat() > 0;
+}
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::SpeedButtonEstornaUltimaPesagemClick() {
+  if (Q_Pesagem.editing()) Q_Pesagem.post();
+  const QVariant ultima = ObterUltimaPesagemItemRecebimento(idItem());
+  if (ultima.isNull()) {
+    zelta::ui::dialogs().warning(kSemPesagem);
+    zelta::Abort();
+  }
+  const double id = ultima.toDouble();
+  if (VerificarMontagemEscalaAbate(id)) {
+    zelta::ui::dialogs().warning(kEscalaAbate);
+    zelta::Abort();
+  }
+  if (VerificarLotesLiberadosFaturamento(idItem())) {
+    zelta::ui::dialogs().warning(kLiberados);
+    zelta::Abort();
+  }
+  EstornarUltimaPesagem(id);
+}
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::EstornarUltimaPesagem(double idPesagem) {
+  if (!Q_Pesagem.locate(QStringLiteral("ID_LOTE_ABATE_PESAGEM"), idPesagem)) {
+    reabrirPesagens();
+    if (!Q_Pesagem.locate(QStringLiteral("ID_LOTE_ABATE_PESAGEM"), idPesagem)) {
+      reabrirCurral();
+      return;
+    }
+  }
+  estornando_ = true;
+  try {
+    Q_Pesagem.deleteRecord();
+  } catch (...) {
+    estornando_ = false;
+    throw;
+  }
+  estornando_ = false;
+  Database* db = Q_Pesagem.database();
+  const double item = idItem();
+  try {
+    gravarPesagens([&] {
+      // The same guards again, now that the weighing, its pen and the order's lots are held.
+      auto pesagem = consulta(db, QStringLiteral("bloqueia_pesagem"));
+      pesagem->paramByName(QStringLiteral("ID_LOTE_ABATE_PESAGEM")).setAsFloat(idPesagem);
+      pesagem->open();
+      const QVariant ultima = ObterUltimaPesagemItemRecebimento(item);
+      if (pesagem->isEmpty() || ultima.isNull()) throw Recusa(kSemPesagem);
+      if (!mesmoValor(ultima.toDouble(), idPesagem)) throw Recusa(kNaoEhUltima);
+      auto curral = consulta(db, QStringLiteral("bloqueia_curral"));
+      curral->paramByName(QStringLiteral("ID_LOTE_ABATE_PESAGEM")).setAsFloat(idPesagem);
+      curral->open();
+      if (VerificarMontagemEscalaAbate(idPesagem)) throw Recusa(kEscalaAbate);
+      auto lotes = consulta(db, QStringLiteral("bloqueia_lotes"));
+      lotes->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsFloat(item);
+      lotes->open();
+      if (VerificarLotesLiberadosFaturamento(item)) throw Recusa(kLiberados);
+    });
+  } catch (const Recusa& r) {
+    zelta::guarded([this] { reabrirPesagens(); });
+    reabrirCurral();
+    zelta::ui::dialogs().warning(r.mensagem);
+    zelta::Abort();
+  }
+  reabrirCurral();
+}
+
+// --- species and breed ---------------------------------------------------------------------------
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::DBEdit1Exit() {
+  Query& q = *MainTable;
+  zelta::db::Field& codigo = q.fieldByName(QStringLiteral("Código Espécie"));
+  auto limpaDescricao = [&] {
+    if (!q.editing()) q.edit();
+    q.fieldByName(QStringLiteral("Espécie")).clear();
+  };
+  if (codigo.isNull() || codigo.asFloat() == 0) {
+    if (!q.fieldByName(QStringLiteral("Espécie")).isNull()) limpaDescricao();
+    return;
+  }
+  auto especie = consulta(q.database(), QStringLiteral("especie"));
+  especie->paramByName(QStringLiteral("ID_ESPECIE_GADO")).setAsFloat(codigo.asFloat());
+  especie->open();
+  const QString descricao = especie->isEmpty() ? QString() : especie->fieldByName(QStringLiteral("DESCRICAO")).asString();
+  const bool ativa = !especie->isEmpty() && especie->fieldByName(QStringLiteral("ATIVO")).asInteger() == 1;
+  if (!ativa) {
+    zelta::ui::dialogs().information(QStringLiteral("Atenção! Esta espécie ") + descricao +
+                                     QStringLiteral(" está inativado no sistema!"));
+    limpaDescricao();
+    if (DBEdit1->isEnabled() && DBEdit1->isVisible()) DBEdit1->setFocus(Qt::OtherFocusReason);
+    zelta::Abort();
+  }
+  if (!q.editing()) q.edit();
+  q.fieldByName(QStringLiteral("Espécie")).setAsString(descricao);
+}
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::DBEdit5Exit() {
+  Query& q = *MainTable;
+  if (!q.editing()) q.edit();
+  const QVariant codigo = q.fieldByName(QStringLiteral("CODIGO_RACA")).value();
+  const QVariant descricao =
+      codigo.isNull() ? QVariant()
+                      : zelta::data::BuscaValor(QStringLiteral("ZELTA_PEC.RACA"), QStringLiteral("descricao"),
+                                                QStringLiteral("codigo_raca"), QString(), codigo);
+  q.fieldByName(QStringLiteral("DESCRICAO_RACA")).setValue(descricao);
+}
+
+namespace {
+
+QVariant pesquisar(const QString& nome, int colunaResultado, int colunaPesquisa) {
+  std::unique_ptr<zelta::framework::TF_PesquisaGlobal5> propria;
+  zelta::framework::TF_PesquisaGlobal5* p = zelta::framework::F_PesquisaGlobal5;
+  if (!p) {
+    propria = std::make_unique<zelta::framework::TF_PesquisaGlobal5>();
+    p = propria.get();
+  }
+  // Operator 3: "Contendo".
+  return p->Open(instrucao(nome), colunaResultado, colunaPesquisa, 3, zelta::framework::pgWordSearch, {});
+}
+
+}  // namespace
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::SpeedButton12Click() {
+  DBEdit1->setFocus(Qt::OtherFocusReason);
+  const QVariant id = pesquisar(QStringLiteral("pesquisa_especie"), 2, 1);
+  if (id.isNull() || !id.isValid()) return;
+  if (!MainTable->editing()) MainTable->edit();
+  MainTable->fieldByName(QStringLiteral("Código Espécie")).setValue(id);
+  DBEdit1Exit();
+}
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::b_racaClick() {
+  DBEdit5->setFocus(Qt::OtherFocusReason);
+  const QVariant codigo = pesquisar(QStringLiteral("pesquisa_raca"), 1, 2);
+  if (codigo.isNull() || !codigo.isValid()) return;
+  if (!MainTable->editing()) MainTable->edit();
+  MainTable->fieldByName(QStringLiteral("CODIGO_RACA")).setValue(codigo);
+  DBEdit5Exit();
+}
+
+// --- saving and closing --------------------------------------------------------------------------
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::B_GravaClick() {
+  if (Q_Pesagem.editing()) Q_Pesagem.post();
+  TCF_RecebimentoGadoDetalheRecebimentoPesagem::B_GravaClick();
+}
+
+bool TF_RecebimentoGadoDetalheRecebimentoPesagem::FormCloseQuery() {
+  return TCF_RecebimentoGadoDetalheRecebimentoPesagem::FormCloseQuery();
+}
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::FormClose() {
+  TCF_RecebimentoGadoDetalheRecebimentoPesagem::FormClose();
+  leitura->fechar();
 }
 
 }  // namespace zelta::truck_receipt

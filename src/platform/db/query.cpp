@@ -724,6 +724,29 @@ void Query::commitUpdates() {
   rebuildVisible();
 }
 
+void Query::setStoredValue(const QString& fieldName, const QVariant& value) {
+  Field& f = fieldByName(fieldName);
+  Row* row = currentRow();
+  if (f.isCalculated() || !row || row == insertedRow_)
+    throw DatasetError(QStringLiteral("%1: o campo '%2' não tem valor gravado no registro atual").arg(objectName(), fieldName));
+  const QVariant v = f.convert(value);
+  const size_t i = static_cast<size_t>(f.index());
+  if (!row->hasOriginal) {
+    row->original.resize(static_cast<size_t>(resultColumns_));
+    for (int c = 0; c < resultColumns_; ++c) row->original[static_cast<size_t>(c)] = resultValue(*row, c);
+    row->hasOriginal = true;
+  }
+  row->original[i] = v;
+  if (row->values.empty()) {
+    row->values.resize(static_cast<size_t>(resultColumns_));
+    for (int c = 0; c < resultColumns_; ++c) row->values[static_cast<size_t>(c)] = resultValue(*row, c);
+  }
+  row->values[i] = v;
+  if (editing() && i < buffer_.size()) buffer_[i] = v;
+  row->calcValid = false;
+  notifyRecord(f.index());
+}
+
 void Query::cancelUpdates() {
   if (editing()) cancel();
   rows_.erase(std::remove_if(rows_.begin(), rows_.end(), [](const auto& r) { return r->status == UpdateStatus::Inserted; }),

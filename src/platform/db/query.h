@@ -119,6 +119,10 @@ public:
   void applyUpdates();
   void commitUpdates();
   void cancelUpdates();
+  // A value the server now holds for the current record, written there by another statement: it
+  // becomes both the field's value and its old value, so that it is neither seen as a change of
+  // the user's nor written again; the record's other pending changes stay as they are.
+  void setStoredValue(const QString& fieldName, const QVariant& value);
 
   // --- events ----------------------------------------------------------------------------------
   Event beforeOpen, afterOpen, beforeClose, afterClose;

@@ -1,0 +1,296 @@
+#include "truck_receipt/c_recebimento_gado_detalhe_recebimento_pesagem.h"
+
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "framework/app_database.h"
+#include "platform/db/db_error.h"
+#include "platform/serial/serial_port.h"
+#include "platform/ui/db_edit.h"
+#include "platform/ui/db_grid.h"
+#include "platform/ui/db_text.h"
+#include "platform/ui/num_edit.h"
+#include "platform/ui/speed_button.h"
+#include "scale/pesagem_bruto_tara.h"
+
+namespace zelta::truck_receipt {
+namespace {
+
+const QString kPrefixo = QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_pesagem_");
+
+QString instrucao(const QString& nome) {
+  QFile f(kPrefixo + nome + QStringLiteral(".sql"));
+  if (!f.open(QIODevice::ReadOnly))
+    throw zelta::db::DatasetError(QStringLiteral("Instrução SQL não encontrada: %1").arg(f.fileName()));
+  return QString::fromUtf8(f.readAll());
+}
+
+QLabel* rotulo(QWidget* parent, const QString& name, const QString& text) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(name);
+  return l;
+}
+
+zelta::ui::NumEdit* numero(QWidget* parent, const QString& name, int casas) {
+  auto* e = new zelta::ui::NumEdit(parent, name);
+  e->setDecimals(casas);
+  e->setShowSeparator(true);
+  return e;
+}
+
+QLabel* peso(QWidget* parent, const QString& name) {
+  auto* l = rotulo(parent, name, QStringLiteral("0.000"));
+  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QFont grande = l->font();
+  grande.setPointSize(22);
+  grande.setBold(true);
+  l->setFont(grande);
+  l->setMinimumWidth(150);
+  TCF_RecebimentoGadoDetalheRecebimentoPesagem::pintaVisor(l, QColor(255, 255, 0));
+  return l;
+}
+
+}  // namespace
+
+void TCF_RecebimentoGadoDetalheRecebimentoPesagem::editavel(QWidget* edit, bool sim) {
+  if (auto* e = qobject_cast<QLineEdit*>(edit)) e->setReadOnly(!sim);
+  QPalette p = edit->palette();
+  p.setColor(QPalette::Base, sim ? corJanela() : corBotao());
+  edit->setPalette(p);
+}
+
+void TCF_RecebimentoGadoDetalheRecebimentoPesagem::pintaVisor(QLabel* label, const QColor& cor) {
+  QPalette p = label->palette();
+  p.setColor(QPalette::WindowText, cor);
+  label->setPalette(p);
+}
+
+TCF_RecebimentoGadoDetalheRecebimentoPesagem::TCF_RecebimentoGadoDetalheRecebimentoPesagem(QWidget* parent)
+    : TF_DetailGrid5(parent),
+      DS_Item(this, QStringLiteral("DS_Item")),
+      Q_Pesagem(zelta::framework::appDatabase(), QStringLiteral("Q_Pesagem"), this),
+      DS_Pesagem(&Q_Pesagem, this, QStringLiteral("DS_Pesagem")),
+      Q_LoteAbateCurral(zelta::framework::appDatabase(), QStringLiteral("Q_LoteAbateCurral"), this),
+      DS_LoteAbateCurral(&Q_LoteAbateCurral, this, QStringLiteral("DS_LoteAbateCurral")),
+      leitura(new zelta::scale::LeituraBalanca(this)),
+      ComPortBalanca(leitura->ComPort),
+      ComDataPacket(leitura->ComDataPacketBalanca),
+      ssClientBalanca(leitura->ssClientBalanca) {
+  setObjectName(QStringLiteral("F_RecebimentoGadoDetalheRecebimentoPesagem"));
+  setWindowTitle(QStringLiteral("Itens do Recebimento de Matéria Prima"));
+
+  Q_Pesagem.setSql(instrucao(QStringLiteral("pesagem")));
+  UpdateSQLPesagem.insertSql = instrucao(QStringLiteral("pesagem_insert"));
+  UpdateSQLPesagem.modifySql = instrucao(QStringLiteral("pesagem_update"));
+  UpdateSQLPesagem.deleteSql = instrucao(QStringLiteral("pesagem_delete"));
+  Q_Pesagem.cachedUpdates = true;
+  Q_Pesagem.updateObject = &UpdateSQLPesagem;
+  Q_Pesagem.fieldDef(QStringLiteral("PESO")).displayFormat = QStringLiteral("#,##0.00");
+  Q_Pesagem.fieldDef(QStringLiteral("PESO_VIVO")).displayFormat = QStringLiteral("#,##0.00");
+
+  Q_LoteAbateCurral.setSql(instrucao(QStringLiteral("curral")));
+  Upd_Curral.insertSql = instrucao(QStringLiteral("curral_insert"));
+  Upd_Curral.modifySql = instrucao(QStringLiteral("curral_update"));
+  Upd_Curral.deleteSql = instrucao(QStringLiteral("curral_delete"));
+  Q_LoteAbateCurral.cachedUpdates = true;
+  Q_LoteAbateCurral.updateObject = &Upd_Curral;
+
+  // The port as the plant's item scales are wired; the opening routine sets the real values.
+  zelta::serial::PortSettings porta;
+  porta.portName = QStringLiteral("COM2");
+  porta.baudRate = 9600;
+  porta.flowControl = zelta::serial::FlowControl::Hardware;
+  ComPortBalanca->setSettings(porta);
+
+  b_Configuracao = addToolButton(QStringLiteral("b_Configuracao"), QStyle::SP_ComputerIcon);
+  b_Configuracao->setText(QStringLiteral("Configurar"));
+
+  montaItem();
+  montaPesagem();
+  montaPesagens();
+  montaAlocacao();
+  FirstTabField = NumEditLocal;
+  resize(760, 700);
+}
+
+void TCF_RecebimentoGadoDetalheRecebimentoPesagem::montaItem() {
+  PnlItemRecebimento = new QWidget(Panel_Client);
+  PnlItemRecebimento->setObjectName(QStringLiteral("PnlItemRecebimento"));
+  auto* g = new QGridLayout(PnlItemRecebimento);
+  QWidget* w = PnlItemRecebimento;
+  DBEdit1 = new zelta::ui::DBEdit(w, QStringLiteral("DBEdit1"));
+  DBEdit1->bind(&DS_Item, QStringLiteral("Código Espécie"));
+  SpeedButton12 = new zelta::ui::SpeedButton(w, QStringLiteral("SpeedButton12"), QStyle::SP_FileDialogContentsView);
+  SpeedButton12->setToolTip(QStringLiteral("Pesquisa Espécie de Gado"));
+  SpeedButton12->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  DBText_Especie = new zelta::ui::DBText(w, QStringLiteral("DBText_Especie"));
+  DBText_Especie->bind(&DS_Item, QStringLiteral("Espécie"));
+  DBText_Especie->setFrameShape(QFrame::StyledPanel);
+  DBText_Especie->setMinimumWidth(220);
+  DBEdit5 = new zelta::ui::DBEdit(w, QStringLiteral("DBEdit5"));
+  DBEdit5->bind(&DS_Item, QStringLiteral("CODIGO_RACA"));
+  b_raca = new zelta::ui::SpeedButton(w, QStringLiteral("b_raca"), QStyle::SP_FileDialogContentsView);
+  b_raca->setToolTip(QStringLiteral("Pesquisa Raça"));
+  b_raca->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  DBText_Raca = new zelta::ui::DBText(w, QStringLiteral("DBText_Raca"));
+  DBText_Raca->bind(&DS_Item, QStringLiteral("DESCRICAO_RACA"));
+  DBText_Raca->setFrameShape(QFrame::StyledPanel);
+  DBText_Raca->setMinimumWidth(220);
+  g->addWidget(rotulo(w, QStringLiteral("Label_Especie"), QStringLiteral("Espécie")), 0, 0);
+  g->addWidget(DBEdit1, 0, 1);
+  g->addWidget(SpeedButton12, 0, 2);
+  g->addWidget(DBText_Especie, 0, 3);
+  g->addWidget(rotulo(w, QStringLiteral("Label_Raca"), QStringLiteral("Raça")), 1, 0);
+  g->addWidget(DBEdit5, 1, 1);
+  g->addWidget(b_raca, 1, 2);
+  g->addWidget(DBText_Raca, 1, 3);
+  g->setColumnStretch(3, 1);
+  clientLayout()->addWidget(PnlItemRecebimento);
+}
+
+void TCF_RecebimentoGadoDetalheRecebimentoPesagem::montaPesagem() {
+  GroupBox_Pesagem = new QGroupBox(QStringLiteral("Pesagem"), Panel_Client);
+  GroupBox_Pesagem->setObjectName(QStringLiteral("GroupBox_Pesagem"));
+  auto* v = new QVBoxLayout(GroupBox_Pesagem);
+
+  pnlVisorPesagem = new QFrame(GroupBox_Pesagem);
+  pnlVisorPesagem->setObjectName(QStringLiteral("pnlVisorPesagem"));
+  pnlVisorPesagem->setFrameShape(QFrame::Panel);
+  pnlVisorPesagem->setFrameShadow(QFrame::Sunken);
+  pnlVisorPesagem->setAutoFillBackground(true);
+  QPalette fundo = pnlVisorPesagem->palette();
+  fundo.setColor(QPalette::Window, QColor(0, 0, 0));
+  pnlVisorPesagem->setPalette(fundo);
+  auto* visor = new QGridLayout(pnlVisorPesagem);
+  LblPesoBruto = peso(pnlVisorPesagem, QStringLiteral("LblPesoBruto"));
+  LblTara = peso(pnlVisorPesagem, QStringLiteral("LblTara"));
+  LblPesoLiquido = peso(pnlVisorPesagem, QStringLiteral("LblPesoLiquido"));
+  int c = 0;
+  for (auto [titulo, label] : {std::pair{QStringLiteral("Peso Bruto"), LblPesoBruto},
+                               std::pair{QStringLiteral("Tara"), LblTara},
+                               std::pair{QStringLiteral("Líquido"), LblPesoLiquido}}) {
+    auto* t = rotulo(pnlVisorPesagem, QString(), titulo);
+    t->setStyleSheet(QStringLiteral("color: yellow;"));
+    visor->addWidget(t, 0, c);
+    visor->addWidget(label, 1, c);
+    ++c;
+  }
+  Label_pesagem_desativada = rotulo(pnlVisorPesagem, QStringLiteral("Label_pesagem_desativada"), QString());
+  Label_pesagem_desativada->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+  visor->addWidget(Label_pesagem_desativada, 2, 0, 1, 3);
+  v->addWidget(pnlVisorPesagem);
+
+  auto* entrada = new QWidget(GroupBox_Pesagem);
+  entrada->setObjectName(QStringLiteral("PnlEntradaPesagem"));
+  auto* g = new QGridLayout(entrada);
+  Label_Local = rotulo(entrada, QStringLiteral("Label_Local"), QStringLiteral("Local (F9)"));
+  NumEditLocal = numero(entrada, QStringLiteral("NumEditLocal"), 0);
+  NumEditTara = numero(entrada, QStringLiteral("NumEditTara"), 4);
+  NumEditQuantidade = numero(entrada, QStringLiteral("NumEditQuantidade"), 0);
+  NumEditPeso = numero(entrada, QStringLiteral("NumEditPeso"), 4);
+  g->addWidget(Label_Local, 0, 0);
+  g->addWidget(NumEditLocal, 1, 0);
+  g->addWidget(rotulo(entrada, QStringLiteral("Label_Tara"), QStringLiteral("Tara (F8)")), 0, 1);
+  g->addWidget(NumEditTara, 1, 1);
+  g->addWidget(rotulo(entrada, QStringLiteral("Label_Quantidade"), QStringLiteral("Quantidade(F7)")), 0, 2);
+  g->addWidget(NumEditQuantidade, 1, 2);
+  g->addWidget(rotulo(entrada, QStringLiteral("Label_Peso"), QStringLiteral("Peso (F6)")), 0, 3);
+  g->addWidget(NumEditPeso, 1, 3);
+
+  auto* tipos = new QWidget(entrada);
+  auto* linha = new QHBoxLayout(tipos);
+  linha->setContentsMargins(0, 0, 0, 0);
+  auto radio = [&](const char* name, const QString& text) {
+    auto* r = new QRadioButton(text, tipos);
+    r->setObjectName(QString::fromLatin1(name));
+    linha->addWidget(r);
+    return r;
+  };
+  RadioButtonVivos = radio("RadioButtonVivos", QStringLiteral("Vivos"));
+  RadioButtonMortos = radio("RadioButtonMortos", QStringLiteral("Mortos"));
+  RadioButtonRejeitados = radio("RadioButtonRejeitados", QStringLiteral("Rejeitados"));
+  RadioButtonEmergencia = radio("RadioButtonEmergencia", QStringLiteral("Emergência"));
+  RadioButtonVivos->setChecked(true);
+  g->addWidget(tipos, 2, 0, 1, 4);
+
+  LedConfirma = new QCheckBox(QStringLiteral("Estável"), entrada);
+  LedConfirma->setObjectName(QStringLiteral("LedConfirma"));
+  // A lamp: the scale switches it, never the user.
+  LedConfirma->setAttribute(Qt::WA_TransparentForMouseEvents);
+  LedConfirma->setFocusPolicy(Qt::NoFocus);
+  CheckBoxManual = new QCheckBox(QStringLiteral("Manual"), entrada);
+  CheckBoxManual->setObjectName(QStringLiteral("CheckBoxManual"));
+  b_confirma = new QPushButton(QStringLiteral("(F5) Confirma"), entrada);
+  b_confirma->setObjectName(QStringLiteral("b_confirma"));
+  b_confirma->setAutoDefault(false);
+  g->addWidget(LedConfirma, 3, 0);
+  g->addWidget(CheckBoxManual, 3, 1);
+  g->addWidget(b_confirma, 3, 3);
+  v->addWidget(entrada);
+  clientLayout()->addWidget(GroupBox_Pesagem);
+}
+
+void TCF_RecebimentoGadoDetalheRecebimentoPesagem::montaPesagens() {
+  GroupBox_Pesagens = new QGroupBox(QStringLiteral("Pesagens"), Panel_Client);
+  GroupBox_Pesagens->setObjectName(QStringLiteral("GroupBox_Pesagens"));
+  auto* h = new QHBoxLayout(GroupBox_Pesagens);
+  GridPesagens = new zelta::ui::DBGrid(GroupBox_Pesagens, QStringLiteral("GridPesagens"));
+  GridPesagens->setDataSource(&DS_Pesagem);
+  GridPesagens->addColumn(QStringLiteral("NUMERO_CURRAL"), QStringLiteral("Local"), 90).ReadOnly = true;
+  auto& quantidade = GridPesagens->addColumn(QStringLiteral("QUANTIDADE"), QStringLiteral("Quantidade"), 90);
+  quantidade.Footer = zelta::ui::FooterKind::Sum;
+  quantidade.FooterFormat = QStringLiteral("#,##");
+  auto& pesoLiquido = GridPesagens->addColumn(QStringLiteral("PESO"), QStringLiteral("Peso Líquido"), 120);
+  pesoLiquido.Footer = zelta::ui::FooterKind::Sum;
+  pesoLiquido.FooterFormat = QStringLiteral("#,##0.00");
+  // The live weight's sum: dead, rejected and emergency groups do not count.
+  auto& vivo = GridPesagens->addColumn(QStringLiteral("PESO_VIVO"), QStringLiteral("Peso Vivo"), 120);
+  vivo.ReadOnly = true;
+  vivo.Footer = zelta::ui::FooterKind::Sum;
+  vivo.FooterFormat = QStringLiteral("#,##0.00");
+  GridPesagens->refreshColumns();
+  GridPesagens->setFooterVisible(true);
+  h->addWidget(GridPesagens, 1);
+  auto* botoes = new QVBoxLayout;
+  SpeedButtonEstornaUltimaPesagem =
+      new zelta::ui::SpeedButton(GroupBox_Pesagens, QStringLiteral("SpeedButtonEstornaUltimaPesagem"), QStyle::SP_ArrowBack);
+  SpeedButtonEstornaUltimaPesagem->setToolTip(QStringLiteral("Estorna última pesagem"));
+  btnAlterar = new zelta::ui::SpeedButton(GroupBox_Pesagens, QStringLiteral("btnAlterar"), QStyle::SP_FileDialogDetailedView);
+  btnAlterar->setToolTip(QStringLiteral("Altera Item da Pesagem"));
+  botoes->addWidget(SpeedButtonEstornaUltimaPesagem);
+  botoes->addWidget(btnAlterar);
+  botoes->addStretch();
+  h->addLayout(botoes);
+  clientLayout()->addWidget(GroupBox_Pesagens, 1);
+}
+
+void TCF_RecebimentoGadoDetalheRecebimentoPesagem::montaAlocacao() {
+  GroupBox_Alocacao = new QGroupBox(QStringLiteral("Alocação"), Panel_Client);
+  GroupBox_Alocacao->setObjectName(QStringLiteral("GroupBox_Alocacao"));
+  auto* h = new QHBoxLayout(GroupBox_Alocacao);
+  GridAlocacao = new zelta::ui::DBGrid(GroupBox_Alocacao, QStringLiteral("GridAlocacao"));
+  GridAlocacao->setDataSource(&DS_LoteAbateCurral);
+  GridAlocacao->addColumn(QStringLiteral("NUMERO_CURRAL"), QStringLiteral("Local"), 80).ReadOnly = true;
+  for (auto [campo, titulo] : {std::pair{"QUANTIDADE", "Vivos"}, std::pair{"QUANTIDADE_MORTO", "Mortos"},
+                               std::pair{"QUANTIDADE_REJEITADO", "Rejeitados"},
+                               std::pair{"QUANTIDADE_EMERGENCIA", "Emergência"}}) {
+    auto& c = GridAlocacao->addColumn(QString::fromLatin1(campo), QString::fromUtf8(titulo), 80);
+    c.ReadOnly = true;
+    c.Footer = zelta::ui::FooterKind::Sum;
+    c.FooterFormat = QStringLiteral("#,##");
+  }
+  GridAlocacao->addColumn(QStringLiteral("OBSERVACAO"), QStringLiteral("Observação"), 200);
+  // Traced: 1 checked, 0 not; situation: "R" released, "C" not.
+  GridAlocacao->addColumn(QStringLiteral("RASTREADO"), QStringLiteral("Rastreado"), 80).PickList =
+      QStringList{QStringLiteral("1"), QStringLiteral("0")};
+  GridAlocacao->addColumn(QStringLiteral("SITUACAO"), QStringLiteral("Situação"), 80).PickList =
+      QStringList{QStringLiteral("R"), QStringLiteral("C")};
+  GridAlocacao->refreshColumns();
+  GridAlocacao->setFooterVisible(true);
+  h->addWidget(GridAlocacao);
+  clientLayout()->addWidget(GroupBox_Alocacao, 1);
+}
+
+}  // namespace zelta::truck_receipt
