@@ -225,7 +225,9 @@ SELECT r.id_recebimento_gado, r.id_ordem_compra_gado, r.id_recebimento_gado, r.i
 
 -- New receipts and weighings are numbered after the generated ones.
 SELECT setval('zelta_pec.sq_recebimento_gado', (SELECT max(id_recebimento_gado) FROM zelta_pec.recebimento_gado)::bigint),
-       setval('zelta_pec.sq_pesagem_gado', (SELECT max(id_pesagem_gado) FROM zelta_pec.pesagem_gado)::bigint);
+       setval('zelta_pec.sq_pesagem_gado', (SELECT max(id_pesagem_gado) FROM zelta_pec.pesagem_gado)::bigint),
+       setval('zelta_pec.sq_item_recebimento_gado',
+              (SELECT max(id_item_recebimento_gado) FROM zelta_pec.item_recebimento_gado)::bigint);
 
 SET session_replication_role = origin;
 ANALYZE;

@@ -4,6 +4,10 @@
 -- searches run over every entity of the plant (a hundred thousand and more), so the entity's name,
 -- code and document are indexed in the three forms the dialog compares them in.
 --
+-- A producer is an entity with the producer's role: the entities of one role are read from the
+-- index of roles alone (role first, entity second), so that the names a word found are matched
+-- against the producers without visiting the table. It replaces the index of the role alone.
+--
 -- The farm searches are limited to one producer's farms (PROPRIEDADE_RURAL by ID_ENTIDADE, already
 -- indexed) and need nothing more.
 --
@@ -22,3 +26,6 @@ CREATE INDEX entidade_cpf_cnpj_trgm ON zelta_ven.entidade USING gin (upper(cpf_c
 -- A code searched as text: CAST("Entidade" AS text), in upper case as the dialog starts.
 CREATE INDEX entidade_codigo_texto_trgm
   ON zelta_ven.entidade USING gin (upper(CAST(codigo_entidade AS text)) zelta_ext.gin_trgm_ops);
+
+DROP INDEX zelta_ven.relacionamento_entidade_tipo_ix;
+CREATE INDEX relacionamento_entidade_tipo_ix ON zelta_ven.relacionamento_entidade (id_tipo_entidade, id_entidade);
