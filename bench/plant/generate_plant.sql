@@ -2,6 +2,11 @@
 -- about 250 purchase orders a day each, with their items, receipts, received items, slaughter lots
 -- producer invoices and truck weighings; 100 000 entities and 30 000 farms. Loaded into a migrated database
 -- (scripts/db create) by scripts/bench; foreign keys are not re-checked during the bulk load.
+--
+-- Entities and farms carry names like a real plant's register (people as "Antônio Carlos Pereira
+-- da Silva", companies as "Agropecuária Santa Rita Ltda", farms as "Fazenda Boa Esperança"), so
+-- that a word typed in a search matches as many rows as it would at a plant. Every choice comes
+-- from a hash of the row's number: the same plant on every run.
 \set ON_ERROR_STOP 1
 SET session_replication_role = replica;
 SET synchronous_commit = off;
@@ -26,11 +31,138 @@ SELECT c, c, 'Cidade ' || c, CASE WHEN c % 2 = 0 THEN 'MT' ELSE 'GO' END FROM ge
 INSERT INTO zelta_fin.cep (cep, codigo_cidade)
 SELECT lpad((78000000 + c)::text, 8, '0'), (c % 500) + 1 FROM generate_series(1, 5000) c;
 
-INSERT INTO zelta_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, cpf_cnpj, ativa)
-SELECT e, e, 'Pecuarista ' || e, 'Fazendeiro ' || e, lpad(e::text, 11, '0'), CASE WHEN e % 50 = 0 THEN 0 ELSE 1 END
+-- sorteio(n, k, size): the k-th choice of row n among size options (1-based), the same on every run.
+CREATE FUNCTION pg_temp.sorteio(n bigint, k integer, size integer) RETURNS integer
+  LANGUAGE sql IMMUTABLE STRICT
+AS $$ SELECT (abs(hashint8(n * 1000 + k)::bigint) % size)::integer + 1 $$;
+-- A word list: sorteio over an array.
+CREATE FUNCTION pg_temp.escolhe(n bigint, k integer, words text[]) RETURNS text
+  LANGUAGE sql IMMUTABLE STRICT
+AS $$ SELECT words[pg_temp.sorteio(n, k, cardinality(words))] $$;
+-- Digits of row n, k-th series, as a text of the given length.
+CREATE FUNCTION pg_temp.digitos(n bigint, k integer, len integer) RETURNS text
+  LANGUAGE sql IMMUTABLE STRICT
+AS $$ SELECT lpad(((abs(hashint8(n * 1000 + k)::bigint) * 7919 + n) % (10::bigint ^ len)::bigint)::text, len, '0') $$;
+
+CREATE TEMP TABLE nomes (lista text PRIMARY KEY, palavras text[] NOT NULL);
+INSERT INTO nomes VALUES
+  ('homem', ARRAY['Antônio', 'José', 'João', 'Francisco', 'Carlos', 'Paulo', 'Pedro', 'Luiz', 'Marcos', 'Luís',
+    'Gabriel', 'Rafael', 'Daniel', 'Marcelo', 'Bruno', 'Eduardo', 'Felipe', 'Raimundo', 'Rodrigo', 'Sebastião',
+    'Geraldo', 'Manoel', 'Jorge', 'Sérgio', 'Fernando', 'Roberto', 'Ricardo', 'Márcio', 'Valdir', 'Osvaldo',
+    'Ademir', 'Aparecido', 'Benedito', 'Juliano', 'Leandro', 'Adriano', 'Gilberto', 'Wellington', 'Júlio',
+    'Otávio', 'Vicente', 'Joaquim', 'Alcides', 'Hélio', 'Nelson', 'Arlindo', 'Valter', 'Edson', 'Cícero', 'Irineu']),
+  ('mulher', ARRAY['Maria', 'Ana', 'Francisca', 'Antônia', 'Adriana', 'Juliana', 'Márcia', 'Fernanda', 'Patrícia',
+    'Aline', 'Sandra', 'Camila', 'Luciana', 'Cláudia', 'Rosângela', 'Vera', 'Lúcia', 'Helena', 'Terezinha',
+    'Sônia', 'Aparecida', 'Cristina', 'Beatriz', 'Conceição', 'Marlene', 'Neusa', 'Cleide', 'Rosa', 'Eliane', 'Denise']),
+  ('sobrenome', ARRAY['Silva', 'Santos', 'Oliveira', 'Souza', 'Rodrigues', 'Ferreira', 'Alves', 'Pereira', 'Lima',
+    'Gomes', 'Costa', 'Ribeiro', 'Martins', 'Carvalho', 'Almeida', 'Lopes', 'Soares', 'Fernandes', 'Vieira',
+    'Barbosa', 'Rocha', 'Dias', 'Nascimento', 'Andrade', 'Moreira', 'Nunes', 'Marques', 'Machado', 'Mendes',
+    'Freitas', 'Cardoso', 'Ramos', 'Gonçalves', 'Santana', 'Teixeira', 'Araújo', 'Correia', 'Moraes',
+    'Cavalcanti', 'Pinto', 'Campos', 'Borges', 'Queiroz', 'Prado', 'Coelho', 'Batista', 'Figueiredo', 'Brandão',
+    'Caldeira', 'Junqueira', 'Paranhos', 'Maggi', 'Zanatta', 'Bortolini', 'Schmidt', 'Becker', 'Rezende',
+    'Guimarães', 'Tavares', 'Siqueira', 'Bittencourt', 'Fagundes', 'Medeiros', 'Amaral', 'Vasconcelos',
+    'Peixoto', 'Lacerda', 'Monteiro', 'Sampaio', 'Arruda', 'Cunha', 'Reis', 'Franco', 'Meirelles', 'Pacheco']),
+  -- The last surname, sometimes with its particle.
+  ('ultimo', ARRAY['Silva', 'da Silva', 'Santos', 'dos Santos', 'Oliveira', 'de Oliveira', 'Souza', 'de Souza',
+    'Pereira', 'Costa', 'da Costa', 'Rocha', 'da Rocha', 'Almeida', 'de Almeida', 'Lima', 'Ferreira', 'Carvalho',
+    'de Carvalho', 'Gomes', 'Ribeiro', 'Martins', 'Alves', 'Rodrigues', 'Barbosa', 'Moraes', 'de Moraes',
+    'Cunha', 'da Cunha', 'Reis', 'dos Reis', 'Junqueira', 'Arruda', 'de Arruda', 'Fagundes', 'Amaral', 'do Amaral',
+    'Nascimento', 'do Nascimento', 'Andrade', 'de Andrade', 'Queiroz', 'de Queiroz', 'Brandão', 'Prado', 'do Prado',
+    'Vasconcelos', 'Campos', 'Borges', 'Mendes', 'Machado', 'Teixeira', 'Zanatta', 'Schmidt', 'Maggi']),
+  ('sufixo', ARRAY['Filho', 'Júnior', 'Neto', 'Sobrinho']),
+  -- What a farm is called after its kind ("Fazenda Santa Rita"); also the companies' trade words.
+  ('lugar', ARRAY['Santa Rita', 'Boa Esperança', 'São João', 'Santa Fé', 'Boa Vista', 'Bela Vista', 'Três Irmãos',
+    'Santa Maria', 'São José', 'Água Limpa', 'Rio Verde', 'Santo Antônio', 'Primavera', 'Paraíso',
+    'Nossa Senhora Aparecida', 'Recanto', 'Barreiro', 'Cachoeira', 'Ponte Alta', 'Sete Lagoas', 'Campo Alegre',
+    'Estrela do Sul', 'Vale do Araguaia', 'Serra Dourada', 'Pantanal', 'Buriti', 'Ipê Amarelo', 'Jatobá',
+    'Aroeira', 'Pau d''Alho', 'Bom Jardim', 'Morro Alto', 'Capão Bonito', 'São Sebastião', 'Santa Luzia',
+    'Santa Clara', 'Sossego', 'Dois Irmãos', 'Mata Velha', 'Lagoa Seca', 'Retiro', 'Ouro Verde', 'Terra Nova',
+    'Novo Horizonte', 'Santa Helena', 'Bom Sucesso', 'Esperança', 'Alvorada', 'Santa Bárbara', 'São Francisco',
+    'Palmeiras', 'Cerradão', 'Córrego Fundo', 'Invernada', 'Rio Claro', 'Vitória', 'Boa Sorte', 'Flor do Campo',
+    'Itaquerê', 'Piracema', 'Taquaral', 'Guariroba', 'Mangabeira', 'Canaã', 'Serra Azul', 'Santa Cruz',
+    'Bom Retiro', 'Porto Alegre', 'Pontal', 'Beira Rio']),
+  ('tipo_fazenda', ARRAY['Fazenda', 'Fazenda', 'Fazenda', 'Fazenda', 'Fazenda', 'Fazenda', 'Fazenda', 'Fazenda',
+    'Fazenda', 'Fazenda', 'Fazenda', 'Fazenda', 'Fazenda', 'Fazenda', 'Sítio', 'Sítio', 'Sítio', 'Estância',
+    'Estância', 'Chácara', 'Rancho']),
+  ('cidade', ARRAY['Cáceres', 'Rondonópolis', 'Barra do Garças', 'Cuiabá', 'Sinop', 'Tangará da Serra',
+    'Juína', 'Água Boa', 'Rio Verde', 'Jataí', 'Mineiros', 'Goiânia', 'Porangatu', 'São Miguel do Araguaia']);
+
+-- One in five entities is a company: cattle companies, carriers, traders and co-operatives; the
+-- others are people. Carriers are the companies whose pattern is 3.
+CREATE TEMP TABLE entidade_gerada AS
+SELECT e, CASE WHEN e % 5 = 0 THEN pg_temp.sorteio(e, 1, 6) ELSE 0 END AS empresa
   FROM generate_series(1, 100000) e;
-INSERT INTO zelta_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade, cep)
-SELECT p, 'Fazenda ' || p, (p * 7) % 100000 + 1, lpad((78000000 + (p % 5000) + 1)::text, 8, '0')
+
+CREATE FUNCTION pg_temp.palavra(lista text, n bigint, k integer) RETURNS text
+  LANGUAGE sql STABLE STRICT
+AS $$ SELECT pg_temp.escolhe(n, k, (SELECT palavras FROM nomes WHERE nomes.lista = $1)) $$;
+
+INSERT INTO zelta_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, cpf_cnpj, ativa)
+SELECT g.e, g.e,
+       CASE g.empresa
+         WHEN 0 THEN
+           -- A person: one or two first names, a surname or two, maybe a "Filho".
+           pg_temp.palavra(CASE WHEN pg_temp.sorteio(g.e, 2, 10) <= 7 THEN 'homem' ELSE 'mulher' END, g.e, 3)
+           || CASE WHEN pg_temp.sorteio(g.e, 4, 10) <= 4
+                   THEN ' ' || pg_temp.palavra(CASE WHEN pg_temp.sorteio(g.e, 2, 10) <= 7 THEN 'homem' ELSE 'mulher' END, g.e, 5)
+                   ELSE '' END
+           || CASE WHEN pg_temp.sorteio(g.e, 6, 10) <= 7 THEN ' ' || pg_temp.palavra('sobrenome', g.e, 7) ELSE '' END
+           || ' ' || pg_temp.palavra('ultimo', g.e, 8)
+           || CASE WHEN pg_temp.sorteio(g.e, 9, 20) = 1 AND pg_temp.sorteio(g.e, 2, 10) <= 7
+                   THEN ' ' || pg_temp.palavra('sufixo', g.e, 10) ELSE '' END
+         WHEN 1 THEN 'Agropecuária ' || pg_temp.palavra('lugar', g.e, 11) || ' Ltda'
+         WHEN 2 THEN pg_temp.palavra('sobrenome', g.e, 12) || ' & ' || pg_temp.palavra('sobrenome', g.e, 13)
+                     || ' Agropecuária Ltda'
+         WHEN 3 THEN 'Transportes ' || pg_temp.palavra('sobrenome', g.e, 14) || ' Ltda'
+         WHEN 4 THEN pg_temp.palavra('sobrenome', g.e, 15) || ' Comércio de Gado Ltda'
+         WHEN 5 THEN 'Agro ' || pg_temp.palavra('lugar', g.e, 16) || ' S/A'
+         ELSE 'Cooperativa Agropecuária de ' || pg_temp.palavra('cidade', g.e, 17)
+       END,
+       CASE WHEN g.empresa = 0 THEN NULL ELSE pg_temp.palavra('sobrenome', g.e, 18) || ' Agro' END,
+       CASE WHEN g.empresa = 0
+            THEN regexp_replace(pg_temp.digitos(g.e, 19, 11), '^(\d{3})(\d{3})(\d{3})(\d{2})$', '\1.\2.\3-\4')
+            ELSE regexp_replace(pg_temp.digitos(g.e, 19, 8) || '0001' || pg_temp.digitos(g.e, 20, 2),
+                                '^(\d{2})(\d{3})(\d{3})(\d{4})(\d{2})$', '\1.\2.\3/\4-\5') END,
+       CASE WHEN g.e % 50 = 0 THEN 0 ELSE 1 END
+  FROM entidade_gerada g;
+
+-- Roles: everyone who owns a farm and every person is a producer; the carriers are carriers.
+INSERT INTO zelta_ven.tipo_entidade (id_tipo_entidade, codigo_tipo_entidade, descricao) VALUES
+  (1, 1, 'Cliente'), (2, 2, 'Fornecedor'), (3, 3, 'Transportadora'), (4, 4, 'Funcionário'), (5, 5, 'Pecuarista'),
+  (6, 6, 'Assessor');
+SELECT setval('zelta_ven.sq_tipo_entidade', 6);
+INSERT INTO zelta_ven.relacionamento_entidade (id_entidade, id_tipo_entidade)
+SELECT g.e, 5 FROM entidade_gerada g
+ WHERE g.empresa <> 3 OR g.e IN (SELECT (p * 7) % 100000 + 1 FROM generate_series(1, 30000) p)
+UNION ALL SELECT g.e, 3 FROM entidade_gerada g WHERE g.empresa = 3
+UNION ALL SELECT g.e, 2 FROM entidade_gerada g WHERE g.empresa IN (1, 2, 4, 5, 6)
+UNION ALL SELECT g.e, 6 FROM entidade_gerada g WHERE g.empresa = 0 AND g.e % 97 = 0;
+INSERT INTO zelta_ven.transportadora (sequencial_transportadora, id_entidade, razao_social)
+SELECT row_number() OVER (ORDER BY g.e), g.e, n.nome
+  FROM entidade_gerada g JOIN zelta_ven.entidade n ON n.id_entidade = g.e
+ WHERE g.empresa = 3;
+SELECT setval('zelta_ven.sq_transportadora', (SELECT max(sequencial_transportadora) FROM zelta_ven.transportadora)::bigint);
+-- Truck drivers are employees of the plant (as the receipts record them), each an entity of his own.
+INSERT INTO zelta_rh.funcionario (codigo_funcionario, id_entidade, nome, situacao)
+SELECT d, g.e, n.nome, CASE WHEN d % 25 = 0 THEN 'I' ELSE 'A' END
+  FROM (SELECT row_number() OVER (ORDER BY e) AS d, e FROM entidade_gerada WHERE empresa = 0 AND e % 41 = 0) g
+  JOIN zelta_ven.entidade n ON n.id_entidade = g.e;
+
+INSERT INTO zelta_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade, cep, cnpj_propriedade,
+       inscricao_produtor, endereco, numero, telefone)
+SELECT p,
+       pg_temp.palavra('tipo_fazenda', p, 21) || ' ' || pg_temp.palavra('lugar', p, 22)
+       || CASE pg_temp.sorteio(p, 23, 20) WHEN 1 THEN ' II' WHEN 2 THEN ' III' WHEN 3 THEN ' Reunidas' ELSE '' END,
+       (p * 7) % 100000 + 1, lpad((78000000 + (p % 5000) + 1)::text, 8, '0'),
+       CASE WHEN pg_temp.sorteio(p, 24, 10) = 1 THEN (pg_temp.digitos(p, 25, 8) || '0001' || pg_temp.digitos(p, 26, 2))::numeric END,
+       CASE WHEN p % 2 = 0 THEN '13.' ELSE '10.' END
+         || regexp_replace(pg_temp.digitos(p, 27, 7), '^(\d{3})(\d{3})(\d)$', '\1.\2-\3'),
+       CASE pg_temp.sorteio(p, 28, 3)
+         WHEN 1 THEN 'Rodovia ' || CASE WHEN p % 2 = 0 THEN 'MT-' ELSE 'GO-' END || (100 + p % 300) || ', Km ' || (p % 90 + 3)
+         WHEN 2 THEN 'Estrada Vicinal ' || pg_temp.palavra('lugar', p, 29)
+         ELSE 'Zona Rural' END,
+       CASE WHEN pg_temp.sorteio(p, 30, 3) = 1 THEN (p % 2000 + 1)::text ELSE 's/n' END,
+       '(' || CASE WHEN p % 2 = 0 THEN '65' ELSE '64' END || ') 9' || pg_temp.digitos(p, 31, 4) || '-' || pg_temp.digitos(p, 32, 4)
   FROM generate_series(1, 30000) p;
 INSERT INTO zelta_pec.propriedade_rural_distancia (id_propriedade_rural, codigo_empresa, tipo_estrada, distancia)
 SELECT p, 1, k, CASE k WHEN 'T' THEN p % 80 ELSE 50 + p % 400 END
@@ -93,7 +225,9 @@ SELECT r.id_recebimento_gado, r.id_ordem_compra_gado, r.id_recebimento_gado, r.i
 
 -- New receipts and weighings are numbered after the generated ones.
 SELECT setval('zelta_pec.sq_recebimento_gado', (SELECT max(id_recebimento_gado) FROM zelta_pec.recebimento_gado)::bigint),
-       setval('zelta_pec.sq_pesagem_gado', (SELECT max(id_pesagem_gado) FROM zelta_pec.pesagem_gado)::bigint);
+       setval('zelta_pec.sq_pesagem_gado', (SELECT max(id_pesagem_gado) FROM zelta_pec.pesagem_gado)::bigint),
+       setval('zelta_pec.sq_item_recebimento_gado',
+              (SELECT max(id_item_recebimento_gado) FROM zelta_pec.item_recebimento_gado)::bigint);
 
 SET session_replication_role = origin;
 ANALYZE;

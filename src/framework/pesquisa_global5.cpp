@@ -136,8 +136,15 @@ void TF_PesquisaGlobal5::retranslateUi() {
 
 QVariant TF_PesquisaGlobal5::Open(const QString& statement, int resultColumn, int defaultSearchColumn,
                                   int defaultOperator, pgStyle style, const QString& orderColumn) {
+  return Open(statement, {}, resultColumn, defaultSearchColumn, defaultOperator, style, orderColumn);
+}
+
+QVariant TF_PesquisaGlobal5::Open(const QString& statement, const QVariantMap& params, int resultColumn,
+                                  int defaultSearchColumn, int defaultOperator, pgStyle style,
+                                  const QString& orderColumn) {
   Query.close();
   Query.sql() = searchStatement(statement, orderColumn);
+  for (auto it = params.cbegin(); it != params.cend(); ++it) Query.paramByName(it.key()).setValue(it.value());
   Query.open();
   wordSearch_ = style == pgWordSearch;
   B_Localiza->setVisible(wordSearch_);

@@ -165,3 +165,21 @@ TEST_F(SearchTest, AFailingSearchKeepsTheDialogOpenAndSingleStyleHidesTheSearch)
   };
   EXPECT_EQ(dialog.Open(kStatement, 2, 1, 3, pgSingle, "Código"), QVariant("Bezerro"));
 }
+
+// A statement limited by a bound value (the farms of one producer): the rows offered are those of
+// that value, before and after the user's search, and the value is never part of the text.
+TEST_F(SearchTest, BoundParametersLimitTheRowsThroughTheSearches) {
+  const QString statement = QStringLiteral("SELECT id \"Código\", nome \"Descrição\" FROM animal WHERE raca <> :RACA");
+  dialogs.onModal = [&](QWidget* w) {
+    showActive(w);
+    EXPECT_EQ(dialog.Query.recordCount(), 2);  // Angus and Gir; the breedless calf is not "<>"
+    EXPECT_FALSE(dialog.Query.sqlText().contains("Nelore"));
+    dialog.ComboBox2->setCurrentIndex(2);  // Contendo
+    typeText(dialog.Word_Search, "o");
+    pressKey(dialog.Word_Search, Qt::Key_Return);
+    EXPECT_EQ(dialog.Query.recordCount(), 1);  // Novilha d'Ouro chosen at once; Boi Nelore is not offered
+    return dialog.result();
+  };
+  EXPECT_EQ(dialog.Open(statement, {{"RACA", "Nelore"}}, 1, 2, 3, pgWordSearch, {}), QVariant(3.0));
+  EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
