@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include "data/u_zelta.h"
+#include "framework/pesquisa_global5.h"
 #include "platform/core/guard.h"
 #include "platform/serial/serial_port.h"
 #include "platform/ui/date_edit.h"
@@ -488,4 +489,49 @@ TEST_F(TruckReceiptTest, TheScaleStaysOpenWhenClosingIsCancelledAndComesBackAfte
   });
   EXPECT_TRUE(devolvida);
   EXPECT_TRUE(abertaAposCancelar);
+}
+
+TEST_F(TruckReceiptTest, TheFarmSearchOffersTheProducersFarmsAndABlockedFarmIsRefusedForAnotherSupplier) {
+  db.exec("UPDATE zelta.config_zelta SET permite_pecuarista_nulo_oc = 1");
+  zelta::framework::TF_PesquisaGlobal5 pesquisa;
+  zelta::framework::F_PesquisaGlobal5 = &pesquisa;
+  QStringList oferecidas;
+  QVariant escolha;
+  itemModal = [&](QWidget* w) {
+    if (w != &pesquisa) return 0;
+    oferecidas.clear();
+    for (int r = 0; r < pesquisa.Query.recordCount(); ++r)
+      oferecidas << pesquisa.Query.displayTextAt(r, pesquisa.Query.fieldByName("Propriedade Rural").index());
+    if (escolha.isNull()) return 0;  // cancelled
+    pesquisa.Query.locate("Propriedade Rural", escolha);
+    return int(QDialog::Accepted);
+  };
+  abre(false, [&](TF_RecebimentoGadoDetalheRecebimento& f) {
+    zelta::db::Query& q = *f.MainTable;
+    ASSERT_TRUE(f.DBCheckBoxFornecedor->isVisible());
+    f.DBCheckBoxFornecedor->click();  // another supplier: producer 103
+    q.fieldByName("Código Pecuarista").setAsFloat(103);
+    f.DBEditPecuaristaExit();
+    EXPECT_EQ(q.fieldByName("Pecuarista").asString(), "Ana Fornecedora");
+    EXPECT_EQ(q.fieldByName("ID_ENTIDADE_PROPRIETARIO").asFloat(), 3);
+
+    f.SpeedButton_Propriedade->click();  // cancelled: nothing changes
+    EXPECT_EQ(oferecidas, (QStringList{"31", "32"}));
+    EXPECT_EQ(q.fieldByName("Código Propriedade Rural").asFloat(), 21);
+
+    escolha = 31;
+    f.SpeedButton_Propriedade->click();
+    EXPECT_EQ(q.fieldByName("Propriedade Rural").asString(), "Fazenda Outra");
+    dialogs.clear();
+    escolha = 32;
+    f.SpeedButton_Propriedade->click();
+    EXPECT_EQ(dialogs.texts(), QStringList{"Atenção! Propriedade Rural Bloqueada!\rMotivo: Embargo"});
+    EXPECT_TRUE(q.fieldByName("Propriedade Rural").isNull());
+
+    // Back to the order's supplier: its producer and farm come back.
+    f.DBCheckBoxFornecedor->click();
+    EXPECT_EQ(q.fieldByName("Código Pecuarista").asFloat(), 102);
+    EXPECT_EQ(q.fieldByName("Propriedade Rural").asString(), "Fazenda Boa Vista");
+  });
+  zelta::framework::F_PesquisaGlobal5 = nullptr;
 }
