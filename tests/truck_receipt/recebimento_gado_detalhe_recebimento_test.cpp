@@ -535,3 +535,31 @@ TEST_F(TruckReceiptTest, TheFarmSearchOffersTheProducersFarmsAndABlockedFarmIsRe
   });
   zelta::framework::F_PesquisaGlobal5 = nullptr;
 }
+
+TEST_F(TruckReceiptTest, AClosedReceiptIsReadOnlyAndAClosedSlaughterLotForbidsNewReceiptsAndItems) {
+  struct Case {
+    const char* name;
+    const char* sql;
+    bool editavel, novo, itens;
+  } cases[] = {
+      {"open", "SELECT 1", true, true, true},
+      {"closed slaughter lot", "INSERT INTO zelta_pec.lote_abate (id_ordem_compra_gado, data_fechamento) VALUES (1, '2030-05-09')",
+       true, false, false},
+      {"closed receipt", "DELETE FROM zelta_pec.lote_abate; UPDATE zelta_pec.recebimento_gado SET data_fechamento = '2030-05-10'",
+       false, true, false},
+  };
+  for (const Case& c : cases) {
+    db.exec(c.sql);
+    abre(false, [&](TF_RecebimentoGadoDetalheRecebimento& f) {
+      for (QLineEdit* e : {static_cast<QLineEdit*>(f.AdrockDBMaskEdit1), static_cast<QLineEdit*>(f.DBEdit8),
+                           static_cast<QLineEdit*>(f.cxDBMaskEdit1), static_cast<QLineEdit*>(f.DBNumEdit1)})
+        EXPECT_EQ(e->isReadOnly(), !c.editavel) << c.name << " " << e->objectName().toStdString();
+      EXPECT_EQ(f.b_PesoBruto->isEnabled(), c.editavel) << c.name;
+      EXPECT_EQ(f.B_Novo->isEnabled(), c.novo) << c.name;
+      EXPECT_EQ(f.AdrockDBDateTimeEdit1->isEnabled(), c.novo) << c.name;
+      EXPECT_EQ(f.b_IncluiItem->isEnabled(), c.itens) << c.name;
+      EXPECT_EQ(f.b_ExcluiItem->isEnabled(), c.itens) << c.name;
+      EXPECT_TRUE(f.b_AlteraItem->isEnabled()) << c.name;
+    });
+  }
+}
