@@ -208,6 +208,13 @@ TEST_F(TruckReceiptTest, WhereTheTruckIsWeighedDecidesTheTabsAndPanels) {
       }
       // Showing the window saved nothing.
       EXPECT_FALSE(detail->Q_Recebimento.cachePending()) << c.name;
+      if (!c.abaPesagem && c.pesagemRecebimento == 0) {
+        // "Novo" stores this receipt, starts the next one and brings the transport in front.
+        f.PageControl1->setCurrentWidget(f.TabSheet_Itens);
+        f.B_Novo->click();
+        EXPECT_TRUE(f.MainTable->inserting()) << c.name;
+        EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet_Transporte) << c.name;
+      }
     });
   }
   EXPECT_EQ(dialogs.texts(), QStringList{}) << dialogs.texts().join("|").toStdString();
@@ -562,4 +569,34 @@ TEST_F(TruckReceiptTest, AClosedReceiptIsReadOnlyAndAClosedSlaughterLotForbidsNe
       EXPECT_TRUE(f.b_AlteraItem->isEnabled()) << c.name;
     });
   }
+}
+
+TEST_F(TruckReceiptTest, ARegisteredWeighingGivesItsWeightsToTheWeighingAndItsPlateToTheReceipt) {
+  db.exec(R"(
+    INSERT INTO zelta_pec.categoria_pesagem (id_categoria_pesagem, descricao, visualiza_recebimento) VALUES (1, 'Gado', 1);
+    INSERT INTO zelta_pec.pesagem (id_pesagem, id_categoria_pesagem, placa, uf_placa, data_criacao, peso_bruto,
+        data_peso_bruto, tara, data_tara, peso_liquido, cancelado) VALUES
+      (902, 1, 'DDD2B22', 'GO', '2030-05-09 10:00', 32000, '2030-05-09 07:00', 12000, '2030-05-09 09:30', 20000, 0),
+      (903, 1, 'EEE3C33', 'MT', '2030-05-09 11:00', 2, NULL, 1, NULL, 1, 1);
+  )");
+  zelta::framework::TF_PesquisaGlobal5 pesquisa;
+  zelta::framework::F_PesquisaGlobal5 = &pesquisa;
+  QStringList oferecidas;
+  itemModal = [&](QWidget* w) {
+    if (w != &pesquisa) return 0;
+    for (int r = 0; r < pesquisa.Query.recordCount(); ++r)
+      oferecidas << pesquisa.Query.displayTextAt(r, pesquisa.Query.fieldByName("Número").index());
+    pesquisa.Query.locate("Número", 902);
+    return int(QDialog::Accepted);
+  };
+  abre(false, [&](TF_RecebimentoGadoDetalheRecebimento& f) {
+    f.b_Pesagem->click();
+    EXPECT_EQ(detail->Q_Pesagem.fieldByName("Peso Bruto").asFloat(), 32000);
+    EXPECT_EQ(detail->Q_Pesagem.fieldByName("Peso Líquido").asFloat(), 20000);
+    EXPECT_EQ(f.MainTable->fieldByName("Placa").asString(), "DDD2B22");
+    EXPECT_EQ(f.MainTable->fieldByName("UF Placa").asString(), "GO");
+  });
+  zelta::framework::F_PesquisaGlobal5 = nullptr;
+  // A cancelled weighing is not offered here.
+  EXPECT_EQ(oferecidas, QStringList{"902"});
 }
