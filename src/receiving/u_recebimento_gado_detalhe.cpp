@@ -216,8 +216,17 @@ void TF_RecebimentoGadoDetalhe::reabreTotais() {
 // --- receipt actions -------------------------------------------------------------------------------
 
 void TF_RecebimentoGadoDetalhe::prepara(TF_RecebimentoGadoDetalheRecebimento& form) {
-  form.DS_Pesagem.setDataSet(&Q_Pesagem);
-  form.pesagemNoRecebimento = !pesagemNaTela();
+  zelta::truck_receipt::ContextoRecebimento& c = form.contexto;
+  c.recebimento = &Q_Recebimento;
+  c.pesagem = &Q_Pesagem;
+  c.parametro = &Q_Parametro;
+  c.verificaSituacao = &Q_VerificaSituacao;
+  c.ordem = MainTable;
+  TF_RecebimentoGado* lista = F_RecebimentoGado;
+  c.empresa = lista ? &lista->Q_Empresa : nullptr;
+  c.periferico = lista ? &lista->parametroPeriferico : nullptr;
+  c.dataAbate = [] { return F_RecebimentoGado ? F_RecebimentoGado->AdrockDateTimeEdit1->date() : QDate(); };
+  c.existeEscalaAbate = [this] { return VerificaExisteEscalaAbate(); };
 }
 
 void TF_RecebimentoGadoDetalhe::SpeedButton5Click() {
@@ -542,6 +551,13 @@ void TF_RecebimentoGadoDetalhe::Q_RecebimentoBeforePost(Query& q) {
 
 void TF_RecebimentoGadoDetalhe::gravaPesagemDoRecebimento(Query& q) {
   if (pesagemNaTela() || !Q_Pesagem.active()) return;
+  // Only the receipt's own weighing takes the receipt's truck data; another truck's is never
+  // written from here.
+  const double codigo = q.fieldByName(QStringLiteral("Código Pesagem Gado")).asFloat();
+  if (Q_Pesagem.editing() && (codigo == 0 || Q_Pesagem.fieldByName(QStringLiteral("ID_PESAGEM_GADO")).asFloat() != codigo)) {
+    zelta::ui::dialogs().warning(QStringLiteral("Operação não permitida! A pesagem em edição não é a deste recebimento."));
+    zelta::Abort();
+  }
   if (Q_Pesagem.editing()) {
     Q_Pesagem.fieldByName(QStringLiteral("Placa")).setValue(q.fieldByName(QStringLiteral("Placa")).value());
     Q_Pesagem.fieldByName(QStringLiteral("UF Placa")).setValue(q.fieldByName(QStringLiteral("UF Placa")).value());

@@ -24,6 +24,8 @@ struct ContextoRecebimento {
   zelta::db::Query* recebimento = nullptr;
   zelta::db::Query* pesagem = nullptr;
   zelta::db::Query* parametro = nullptr;
+  // The detail's block history of a farm (Q_VerificaSituacao; parameter id_propriedade_rural).
+  zelta::db::Query* verificaSituacao = nullptr;
   // The receiving list's current purchase order (its main query) and production line (Q_Empresa).
   zelta::db::Query* ordem = nullptr;
   zelta::db::Query* empresa = nullptr;

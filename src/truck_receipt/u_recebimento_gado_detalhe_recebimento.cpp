@@ -1,176 +1,376 @@
 #include "truck_receipt/u_recebimento_gado_detalhe_recebimento.h"
 
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QAction>
+#include <QTabWidget>
 
-#include "framework/app_database.h"
+#include "data/u_zelta.h"
+#include "platform/core/abort.h"
+#include "platform/core/guard.h"
 #include "platform/db/query.h"
+#include "platform/ui/actions.h"
 #include "platform/ui/date_edit.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_edit.h"
-#include "platform/ui/db_text.h"
+#include "platform/ui/db_grid.h"
+#include "platform/ui/db_memo.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/field_data_link.h"
+#include "platform/ui/keyboard.h"
+#include "platform/ui/num_edit.h"
+#include "truck_receipt/recebimento_interno.h"
+#include "truck_receipt/u_recebimento_gado_detalhe_recebimento_detalhe.h"
 
 namespace zelta::truck_receipt {
+
+using zelta::db::Query;
+
 namespace {
 
-template <typename T>
-T* controle(QWidget* parent, const QString& name, zelta::ui::DataSource* ds, const QString& campo) {
-  auto* c = new T(parent, name);
-  c->bind(ds, campo);
-  return c;
+zelta::scale::ParametrosPesagem parametrosDoRecebimento(TCF_RecebimentoGadoDetalheRecebimento& f) {
+  zelta::scale::ParametrosPesagem p;
+  p.dataBruto = f.AdrockDBDateTimeEdit2;
+  p.dataTara = f.AdrockDBDateTimeEdit3;
+  p.mensagemSemDataTara = QStringLiteral("Preencha a data do Tara!");
+  p.liquidoSomenteEditando = true;
+  p.excluirPesagensCanceladas = true;
+  // A registered weighing's plate and plate state go to the receipt (set when it is shown).
+  p.campoPlaca = QStringLiteral("Placa");
+  p.campoUfPlaca = QStringLiteral("UF Placa");
+  return p;
 }
 
-zelta::ui::DBDateEdit* campoData(QWidget* parent, const QString& name, zelta::ui::DataSource* ds, const QString& campo) {
-  auto* c = new zelta::ui::DBDateEdit(parent, name, zelta::ui::DateEdit::Kind::DateTime);
-  c->bind(ds, campo);
-  return c;
-}
+// A code field holds nothing to look up.
+bool codigoVazio(const zelta::db::Field& f) { return f.isNull() || f.asString().trimmed().isEmpty() || f.asFloat() == 0; }
 
 }  // namespace
 
 TF_RecebimentoGadoDetalheRecebimento::TF_RecebimentoGadoDetalheRecebimento(QWidget* parent)
-    : TF_DetailGrid5(parent), DS_Recebimento(this, QStringLiteral("DS_Recebimento")), DS_Pesagem(this, QStringLiteral("DS_Pesagem")) {
-  setObjectName(QStringLiteral("F_RecebimentoGadoDetalheRecebimento"));
-  setWindowTitle(QStringLiteral("Controle Recebimento Gado"));
-  B_Novo->hide();
-  B_Novo->setEnabled(false);
+    : TCF_RecebimentoGadoDetalheRecebimento(parent),
+      leitura(new zelta::scale::LeituraBalanca(this)),
+      procedimento(parametrosDoRecebimento(*this), leitura),
+      F_Detalhe(new TF_RecebimentoGadoDetalheRecebimentoDetalhe(this)) {
+  leitura->visor = lblPesoBruto;
+  Q_Item.afterInsert = [this](Query& q) { Q_ItemAfterInsert(q); };
+  Q_Item.beforePost = [this](Query& q) { Q_ItemBeforePost(q); };
 
-  auto* ds = &DS_Recebimento;
-  auto* box = new QGroupBox(QStringLiteral("Recebimento"), Panel_Client);
-  auto* f = new QFormLayout(box);
-  DBTextNumero = controle<zelta::ui::DBText>(box, QStringLiteral("DBTextNumero"), ds, QStringLiteral("Número Recebimento"));
-  DBTextConferente = controle<zelta::ui::DBText>(box, QStringLiteral("DBTextConferente"), ds, QStringLiteral("Conferente"));
-  auto* numero = new QHBoxLayout();
-  numero->addWidget(DBTextNumero);
-  numero->addWidget(new QLabel(QStringLiteral("Conferente"), box));
-  numero->addWidget(DBTextConferente, 1);
-  f->addRow(QStringLiteral("Número"), numero);
+  auto saida = [](zelta::ui::FieldDataLink* link, std::function<void()> f) { link->OnExit = [f](QWidget*) { f(); }; };
+  saida(DBEditPecuarista->link, [this] { DBEditPecuaristaExit(); });
+  saida(DBEditPropriedade->link, [this] { DBEditPropriedadeExit(); });
+  saida(DBEdit3->link, [this] { DBEdit3Exit(); });
+  saida(DBEdit8->link, [this] { DBEdit8Exit(); });
+  saida(edtMotorista->link, [this] { edtMotoristaExit(); });
+  saida(DBNumEdit4->link, [this] { DBNumEdit4Exit(); });
+  saida(AdrockDBMaskEdit1->link, [this] { VerificarCarimboVeiculo(); });
+  saida(DBEdit9->link, [this] { VerificarCarimboVeiculo(); });
+  saida(AdrockDBDateTimeEdit5->link, [this] { CalcularTempoViagem(); });
+  saida(AdrockDBDateTimeEdit6->link, [this] { CalcularTempoViagem(); });
+  saida(DBNumEdit1->link, [this] { procedimento.pesoDigitado(zelta::scale::LadoPesagem::Bruto); });
+  saida(DBNumEdit2->link, [this] { procedimento.pesoDigitado(zelta::scale::LadoPesagem::Tara); });
 
-  AdrockDBDateTimeEdit1 = campoData(box, QStringLiteral("AdrockDBDateTimeEdit1"), ds, QStringLiteral("Data Emissão"));
-  AdrockDBDateTimeEdit5 = campoData(box, QStringLiteral("AdrockDBDateTimeEdit5"), ds, QStringLiteral("Data Embarque"));
-  AdrockDBDateTimeEdit6 = campoData(box, QStringLiteral("AdrockDBDateTimeEdit6"), ds, QStringLiteral("Chegada"));
-  auto* datas = new QHBoxLayout();
-  datas->addWidget(AdrockDBDateTimeEdit1);
-  datas->addWidget(new QLabel(QStringLiteral("Embarque"), box));
-  datas->addWidget(AdrockDBDateTimeEdit5);
-  datas->addWidget(new QLabel(QStringLiteral("Chegada"), box));
-  datas->addWidget(AdrockDBDateTimeEdit6);
-  f->addRow(QStringLiteral("Data Emissão"), datas);
-
-  DBCheckBoxFornecedor = new zelta::ui::DBCheckBox(QStringLiteral("Fornecedor diferente da OC"), box, QStringLiteral("DBCheckBoxFornecedor"));
-  DBCheckBoxFornecedor->bind(ds, QStringLiteral("PECUARISTA_PRINCIPAL"));
-  f->addRow(QString(), DBCheckBoxFornecedor);
-  DBEditPecuarista = controle<zelta::ui::DBEdit>(box, QStringLiteral("DBEditPecuarista"), ds, QStringLiteral("Código Pecuarista"));
-  DBTextPecuarista = controle<zelta::ui::DBText>(box, QStringLiteral("DBTextPecuarista"), ds, QStringLiteral("Pecuarista"));
-  auto* pecuarista = new QHBoxLayout();
-  pecuarista->addWidget(DBEditPecuarista);
-  pecuarista->addWidget(DBTextPecuarista, 1);
-  f->addRow(QStringLiteral("Pecuarista"), pecuarista);
-  DBEditPropriedade = controle<zelta::ui::DBEdit>(box, QStringLiteral("DBEditPropriedade"), ds, QStringLiteral("Código Propriedade Rural"));
-  DBTextPropriedade = controle<zelta::ui::DBText>(box, QStringLiteral("DBTextPropriedade"), ds, QStringLiteral("Propriedade Rural"));
-  auto* propriedade = new QHBoxLayout();
-  propriedade->addWidget(DBEditPropriedade);
-  propriedade->addWidget(DBTextPropriedade, 1);
-  f->addRow(QStringLiteral("Propriedade Rural"), propriedade);
-
-  DBEditTransportadora = controle<zelta::ui::DBEdit>(box, QStringLiteral("DBEditTransportadora"), ds, QStringLiteral("Transportadora"));
-  f->addRow(QStringLiteral("Transportadora"), DBEditTransportadora);
-  DBEditCodigoMotorista = controle<zelta::ui::DBEdit>(box, QStringLiteral("DBEditCodigoMotorista"), ds, QStringLiteral("CODIGO_MOTORISTA"));
-  DBEditMotorista = controle<zelta::ui::DBEdit>(box, QStringLiteral("DBEditMotorista"), ds, QStringLiteral("Motorista"));
-  auto* motorista = new QHBoxLayout();
-  motorista->addWidget(DBEditCodigoMotorista);
-  motorista->addWidget(DBEditMotorista, 1);
-  f->addRow(QStringLiteral("Motorista"), motorista);
-  DBEditPlaca = controle<zelta::ui::DBEdit>(box, QStringLiteral("DBEditPlaca"), ds, QStringLiteral("Placa"));
-  DBEditUFPlaca = controle<zelta::ui::DBEdit>(box, QStringLiteral("DBEditUFPlaca"), ds, QStringLiteral("UF Placa"));
-  auto* placa = new QHBoxLayout();
-  placa->addWidget(DBEditPlaca);
-  placa->addWidget(new QLabel(QStringLiteral("UF"), box));
-  placa->addWidget(DBEditUFPlaca);
-  f->addRow(QStringLiteral("Placa"), placa);
-  DBEditKM = controle<zelta::ui::DBEdit>(box, QStringLiteral("DBEditKM"), ds, QStringLiteral("KM Recebimento"));
-  DBEditMinuta = controle<zelta::ui::DBEdit>(box, QStringLiteral("DBEditMinuta"), ds, QStringLiteral("Minuta"));
-  auto* km = new QHBoxLayout();
-  km->addWidget(DBEditKM);
-  km->addWidget(new QLabel(QStringLiteral("Minuta"), box));
-  km->addWidget(DBEditMinuta);
-  f->addRow(QStringLiteral("KM"), km);
-  cxDBMaskEdit1 = controle<zelta::ui::DBEdit>(box, QStringLiteral("cxDBMaskEdit1"), ds, QStringLiteral("TEMPO_VIAGEM"));
-  cxDBMaskEdit2 = controle<zelta::ui::DBEdit>(box, QStringLiteral("cxDBMaskEdit2"), ds, QStringLiteral("TEMPO"));
-  cxDBMaskEdit2->link->readOnly = true;
-  auto* tempo = new QHBoxLayout();
-  tempo->addWidget(cxDBMaskEdit1);
-  tempo->addWidget(cxDBMaskEdit2);
-  f->addRow(QStringLiteral("Tempo de Viagem"), tempo);
-  DBEditObservacao = controle<zelta::ui::DBEdit>(box, QStringLiteral("DBEditObservacao"), ds, QStringLiteral("Observação"));
-  f->addRow(QStringLiteral("Observação"), DBEditObservacao);
-  clientLayout()->addWidget(box);
-
-  Panel_Pesagem = new QGroupBox(QStringLiteral("Pesagem"), Panel_Client);
-  Panel_Pesagem->setObjectName(QStringLiteral("Panel_Pesagem"));
-  auto* p = new QFormLayout(Panel_Pesagem);
-  DBEditPesoBruto = controle<zelta::ui::DBEdit>(Panel_Pesagem, QStringLiteral("DBEditPesoBruto"), &DS_Pesagem, QStringLiteral("Peso Bruto"));
-  DBEditTara = controle<zelta::ui::DBEdit>(Panel_Pesagem, QStringLiteral("DBEditTara"), &DS_Pesagem, QStringLiteral("Tara"));
-  p->addRow(QStringLiteral("Peso Bruto"), DBEditPesoBruto);
-  p->addRow(QStringLiteral("Tara"), DBEditTara);
-  clientLayout()->addWidget(Panel_Pesagem);
-  clientLayout()->addStretch();
-
-  DBEditPecuarista->link->OnExit = [this](QWidget*) { DBEditPecuaristaExit(); };
-  DBEditPropriedade->link->OnExit = [this](QWidget*) {
-    if (!MainTable || !MainTable->editing()) return;
-    zelta::db::Query q(MainTable->database());
-    q.loadSql(QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_propriedade.sql"));
-    q.paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(MainTable->fieldByName(QStringLiteral("Código Propriedade Rural")).asFloat());
-    q.open();
-    MainTable->fieldByName(QStringLiteral("Propriedade Rural")).setValue(q.isEmpty() ? QVariant() : q.field(0).value());
-  };
-  // The net weight follows the gross weight and the tare as they are typed.
-  connect(&DS_Pesagem, &zelta::ui::DataSource::recordChanged, this, [this](int campo) {
-    zelta::db::Query* p = DS_Pesagem.dataSet();
-    if (!p || !p->editing()) return;
-    zelta::db::Field& bruto = p->fieldByName(QStringLiteral("Peso Bruto"));
-    zelta::db::Field& tara = p->fieldByName(QStringLiteral("Tara"));
-    if (campo != bruto.index() && campo != tara.index()) return;
-    p->fieldByName(QStringLiteral("Peso Líquido")).setAsFloat(bruto.asFloat() - tara.asFloat());
+  zelta::ui::onClicked(SpeedButton_Pecuarista, [this] { PesquisaPecuarista(); });
+  zelta::ui::onClicked(SpeedButton_Propriedade, [this] { PesquisaPropriedade(); });
+  zelta::ui::onClicked(SpeedButton_PesagemGado, [this] { PesquisaPesagemGado(); });
+  zelta::ui::onClicked(SpeedButton_Transportadora, [this] { PesquisaTransportadora(); });
+  zelta::ui::onClicked(SpeedButton_Motorista, [this] { PesquisaMotorista(); });
+  zelta::ui::onClicked(SpeedButton_Frota, [this] { PesquisaFrota(); });
+  zelta::ui::bindSearchKey(DBEditPecuarista, SpeedButton_Pecuarista);
+  zelta::ui::bindSearchKey(DBEditPropriedade, SpeedButton_Propriedade);
+  zelta::ui::bindSearchKey(DBEdit3, SpeedButton_PesagemGado);
+  zelta::ui::bindSearchKey(DBEdit8, SpeedButton_Transportadora);
+  zelta::ui::bindSearchKey(edtMotorista, SpeedButton_Motorista);
+  zelta::ui::bindSearchKey(DBNumEdit4, SpeedButton_Frota);
+  // Ticking "Fornecedor Diferente da Ordem de Compra" by hand.
+  connect(DBCheckBoxFornecedor, &QAbstractButton::clicked, this, [this](bool marcado) {
+    zelta::guarded([&] {
+      if (MainTable) AplicarFornecedorDiferente(marcado);
+    });
   });
-  FirstTabField = AdrockDBDateTimeEdit1;
-  resize(720, 560);
+
+  zelta::ui::onClicked(b_IncluiItem, [this] { b_IncluiItemClick(); });
+  zelta::ui::onClicked(b_AlteraItem, [this] { b_AlteraItemClick(); });
+  zelta::ui::onClicked(b_ExcluiItem, [this] { b_ExcluiItemClick(); });
+  for (auto [acao, botao] : {std::pair{Adiciona, b_IncluiItem}, std::pair{Modifica, b_AlteraItem}, std::pair{Exclui, b_ExcluiItem}})
+    zelta::ui::onTriggered(acao, [b = botao] {
+      if (b->isVisible()) b->click();
+    });
+  zelta::ui::bindPopupMenu(DBGrid3, PopupMenu3);
+  DBGrid3->OnDblClick = [this] { b_AlteraItem->click(); };
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
+    if (!mostrando_) zelta::guarded([&] { PageControl1Change(i); });
+  });
+
+  zelta::ui::onClicked(b_PesoBruto, [this] { b_PesoBrutoClick(); });
+  zelta::ui::onClicked(b_Tara, [this] { b_TaraClick(); });
+  zelta::ui::onClicked(b_Pesagem, [this] { b_PesagemClick(); });
+  zelta::ui::onClicked(b_Configuracao, [this] { b_ConfiguracaoClick(); });
+  zelta::ui::onClicked(SpeedButton8, [this] { SpeedButton8Click(); });
 }
 
-void TF_RecebimentoGadoDetalheRecebimento::DBEditPecuaristaExit() {
-  if (!MainTable || !MainTable->editing()) return;
-  zelta::db::Query q(MainTable->database());
-  q.loadSql(QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_pecuarista.sql"));
-  q.paramByName(QStringLiteral("codigo_entidade")).setAsFloat(MainTable->fieldByName(QStringLiteral("Código Pecuarista")).asFloat());
-  q.open();
-  MainTable->fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO")).setValue(q.isEmpty() ? QVariant() : q.field(0).value());
-  MainTable->fieldByName(QStringLiteral("Pecuarista")).setValue(q.isEmpty() ? QVariant() : q.field(1).value());
+TF_RecebimentoGadoDetalheRecebimento::~TF_RecebimentoGadoDetalheRecebimento() { leitura->fechar(); }
+
+// --- helpers -------------------------------------------------------------------------------------
+
+zelta::db::Field& TF_RecebimentoGadoDetalheRecebimento::campo(const QString& nome) const { return MainTable->fieldByName(nome); }
+
+bool TF_RecebimentoGadoDetalheRecebimento::editandoRecebimento() const { return MainTable && MainTable->editing(); }
+
+bool TF_RecebimentoGadoDetalheRecebimento::loteFechado() const {
+  return contexto.existeEscalaAbate ? contexto.existeEscalaAbate() : false;
 }
 
-void TF_RecebimentoGadoDetalheRecebimento::abrePesagem() {
-  zelta::db::Query* pesagem = DS_Pesagem.dataSet();
-  // The receipt's own weighing shares its id with the receipt's "Código Pesagem Gado"; a receipt
-  // stored without one has none to edit.
-  const double id = MainTable && MainTable->active() ? MainTable->fieldByName(QStringLiteral("Código Pesagem Gado")).asFloat() : 0;
-  Panel_Pesagem->setVisible(pesagemNoRecebimento && pesagem && id != 0);
-  if (!Panel_Pesagem->isVisibleTo(this) || !MainTable->editing()) return;
-  if (pesagem->active() && pesagem->editing()) return;
-  pesagem->close();
-  pesagem->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(MainTable->fieldByName(QStringLiteral("Número Ordem")).asFloat());
-  pesagem->paramByName(QStringLiteral("ID_PESAGEM_GADO")).setAsFloat(id);
-  pesagem->open();
-  if (pesagem->isEmpty()) pesagem->insert();
-  else pesagem->edit();
+QVariant TF_RecebimentoGadoDetalheRecebimento::valorOrdem(const char* nome) const {
+  Query* o = contexto.ordem;
+  zelta::db::Field* f = o && o->active() && !o->isEmpty() ? o->findField(QString::fromUtf8(nome)) : nullptr;
+  return f ? f->value() : QVariant();
 }
+
+double TF_RecebimentoGadoDetalheRecebimento::ordem() const { return valorOrdem("Número Ordem Compra").toDouble(); }
+
+// --- showing -------------------------------------------------------------------------------------
 
 void TF_RecebimentoGadoDetalheRecebimento::FormShow() {
   DS_Recebimento.setDataSet(MainTable);
-  abrePesagem();
-  TF_DetailGrid5::FormShow();
+  TCF_RecebimentoGadoDetalheRecebimento::FormShow();
+  if (!MainTable) return;
+  contexto.recebimento = MainTable;
+  contexto.funcionario = &Q_Funcionario;
+  contexto.balancaRecebimento = leitura;
+  struct Mostrando {
+    bool& f;
+    explicit Mostrando(bool& b) : f(b) { f = true; }
+    ~Mostrando() { f = false; }
+  } mostrando{mostrando_};
+
+  // 2. The employee's rights.
+  leFuncionario();
+
+  // 3, 4. Where the truck is weighed.
+  const bool pesagemVinculada = interno::parametroEmpresa(contexto, "pesagem_recebimento") != 0;
+  auto ordenaAbas = [this](std::initializer_list<std::pair<QWidget*, QString>> abas) {
+    int i = 0;
+    for (const auto& [aba, titulo] : abas) {
+      const int atual = PageControl1->indexOf(aba);
+      if (atual != i) {
+        PageControl1->removeTab(atual);
+        PageControl1->insertTab(i, aba, titulo);
+      }
+      ++i;
+    }
+  };
+  if (pesagemVinculada) {
+    ordenaAbas({{TabSheet_Itens, QStringLiteral("Itens")}, {TabSheet_Transporte, QStringLiteral("Transporte")},
+                {TabSheet_Pesagem, QStringLiteral("Pesagem")}});
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet_Pesagem), false);
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet_Transporte), true);
+    PageControl1->setCurrentWidget(TabSheet_Itens);
+    Panel2->setVisible(true);
+    Panel6->setVisible(true);
+    Panel7->setVisible(false);
+    lblTempoViagem->setVisible(true);
+    cxDBMaskEdit2->setVisible(true);
+    DS_Pesagem.setDataSet(nullptr);
+    procedimento.parametros().pesagem = nullptr;
+  } else {
+    ordenaAbas({{TabSheet_Pesagem, QStringLiteral("Pesagem")}, {TabSheet_Transporte, QStringLiteral("Transporte")},
+                {TabSheet_Itens, QStringLiteral("Itens")}});
+    const bool pesar = valorOrdem("PESAR_BALANCA").toDouble() == 1;
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet_Pesagem), pesar);
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet_Transporte), true);
+    PageControl1->setCurrentWidget(pesar ? TabSheet_Pesagem : TabSheet_Transporte);
+    Panel2->setVisible(false);
+    Panel6->setVisible(true);
+    Panel7->setVisible(true);
+    lblTempoViagem->setVisible(false);
+    cxDBMaskEdit2->setVisible(false);
+    abrePesagem();
+  }
+
+  // 5. The receipt's items.
+  reabreItens();
+
+  // 6. The producer and farm as if the user had left them. An inactive producer was just told;
+  // the window still gets ready (scale, editable state), so the user can correct him.
+  try {
+    DBEditPecuaristaExit();
+    DBEditPropriedadeExit();
+  } catch (const zelta::SilentAbort&) {
+  }
+
+  // 7. Another supplier than the order's.
+  const bool permiteOutro = zelta::data::BuscaConfig(QStringLiteral("permite_pecuarista_nulo_oc")).toDouble() == 1;
+  DBCheckBoxFornecedor->setVisible(permiteOutro && !loteFechado());
+
+  // 8, 9. The scale and the moment the window was shown.
+  configuraBalanca();
+  Data = zelta::data::DataHoraServidor();
+  procedimento.momentoAbertura = Data;
+  procedimento.balancaEmpresa = contexto.parametro && contexto.parametro->active() && !contexto.parametro->isEmpty()
+                                    ? contexto.parametro->fieldByName(QStringLiteral("balanca")).asString()
+                                    : QString();
+
+  // 10. The plate as the company's country writes it.
+  {
+    Query pais(MainTable->database());
+    pais.loadSql(QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_pais.sql"));
+    pais.open();
+    const bool brasil = !pais.isEmpty() && pais.field(0).asFloat() == 55;
+    AdrockDBMaskEdit1->setEditMask(brasil ? QStringLiteral("LLL 0A00") : QStringLiteral("LLL 000"));
+  }
+
+  // 11 – 14.
+  motoristaEditavel(codigoVazio(campo(QStringLiteral("CODIGO_MOTORISTA"))));
+  try {
+    AplicarFornecedorDiferente(campo(QStringLiteral("PECUARISTA_PRINCIPAL")).asInteger() == 1);
+  } catch (const zelta::SilentAbort&) {
+  }
+  VerificarCarimboVeiculo();
+  const zelta::db::Field& fechamento = campo(QStringLiteral("DATA_FECHAMENTO"));
+  HabilitarEdicao(fechamento.isNull() || !fechamento.asDateTime().isValid());
+
+  // 15.
+  const bool semLote = !loteFechado();
+  B_Novo->setEnabled(semLote);
+  AdrockDBDateTimeEdit1->setEnabled(semLote);
+}
+
+void TF_RecebimentoGadoDetalheRecebimento::leFuncionario() {
+  Q_Funcionario.close();
+  Q_Funcionario.open();
+  if (!Q_Funcionario.isEmpty() || semFuncionarioAvisado_) return;
+  // Without an employee row every receiving right is refused: the user must know why.
+  semFuncionarioAvisado_ = true;
+  zelta::ui::dialogs().warning(
+      QStringLiteral("Atenção! O usuário %1 não está no Cadastro de Funcionários. Sem esse cadastro, receber espécie não "
+                     "negociada e informar peso manual não são permitidos. Verifique o Cadastro de Funcionários!")
+          .arg(zelta::data::UsuarioAtual()));
+}
+
+void TF_RecebimentoGadoDetalheRecebimento::abrePesagem() {
+  Query* p = contexto.pesagem;
+  DS_Pesagem.setDataSet(p);
+  procedimento.parametros().pesagem = p;
+  procedimento.parametros().destinoPlaca = MainTable;
+  if (!p) return;
+  zelta::db::Field& codigo = campo(QStringLiteral("Código Pesagem Gado"));
+  if (codigoVazio(codigo) && MainTable->inserting())
+    codigo.setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("ZELTA_PEC.SQ_PESAGEM_GADO")));
+  p->close();
+  // An empty code reads every weighing of the order: a receipt without one has no weighing here
+  // (the tab shows nothing and cannot weigh) rather than editing another truck's.
+  if (codigoVazio(codigo)) return;
+  p->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(campo(QStringLiteral("Número Ordem")).asFloat());
+  p->paramByName(QStringLiteral("ID_PESAGEM_GADO")).setAsFloat(codigo.asFloat());
+  p->open();
+  if (MainTable->inserting() || (MainTable->editing() && p->isEmpty()))
+    p->insert();
+  else if (MainTable->editing())
+    p->edit();
+  procedimento.iniciar();
+}
+
+void TF_RecebimentoGadoDetalheRecebimento::reabreItens() {
+  Q_Item.close();
+  Q_Item.paramByName(QStringLiteral("ID_RECEBIMENTO_GADO")).setAsFloat(campo(QStringLiteral("Número Recebimento")).asFloat());
+  Q_Item.open();
+}
+
+void TF_RecebimentoGadoDetalheRecebimento::motoristaEditavel(bool editavel) {
+  edtNomeMotorista->link->readOnly = !editavel;
+  edtNomeMotorista->setReadOnly(!editavel);
+  QPalette p = edtNomeMotorista->palette();
+  p.setColor(QPalette::Base, editavel ? palette().color(QPalette::Base) : palette().color(QPalette::Button));
+  edtNomeMotorista->setPalette(p);
+}
+
+// --- editable state ------------------------------------------------------------------------------
+
+void TF_RecebimentoGadoDetalheRecebimento::AplicarFornecedorDiferente(bool checked) {
+  zelta::data::HabilitaControles(pnlPecuarista, checked);
+  if (!checked && editandoRecebimento()) {
+    const double propriedadeReceb = valorOrdem("ID_PROPRIEDADE_RURAL_RECEB").toDouble();
+    if (propriedadeReceb != 0) {
+      campo(QStringLiteral("Código Pecuarista")).setValue(valorOrdem("CODIGO_ENTIDADE_RECEB"));
+      campo(QStringLiteral("Código Propriedade Rural")).setAsFloat(propriedadeReceb);
+    } else {
+      campo(QStringLiteral("Código Pecuarista")).setValue(campo(QStringLiteral("CODIGO_PECUARISTA_OC")).value());
+      campo(QStringLiteral("Código Propriedade Rural")).setValue(campo(QStringLiteral("ID_PROPRIEDADE_RURAL_OC")).value());
+    }
+    DBEditPecuaristaExit();
+    DBEditPropriedadeExit();
+  }
+  DBCheckBoxFornecedor->setEnabled(!loteFechado() && valorOrdem("ID_PROPRIEDADE_RURAL_RECEB").toDouble() == 0);
+}
+
+void TF_RecebimentoGadoDetalheRecebimento::HabilitarEdicao(bool editable) {
+  const QPalette base = palette();
+  auto pinta = [&](QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, editable ? base.color(QPalette::Base) : base.color(QPalette::Button));
+    w->setPalette(p);
+  };
+  AdrockDBDateTimeEdit1->setReadOnly(!editable);
+  AdrockDBDateTimeEdit1->link->readOnly = !editable;
+  pinta(AdrockDBDateTimeEdit1);
+  DBCheckBoxFornecedor->setEnabled(editable && !loteFechado() && valorOrdem("ID_PROPRIEDADE_RURAL_RECEB").toDouble() == 0);
+
+  // The truck's weights need a weighing row of this receipt.
+  const bool temPesagem = DS_Pesagem.dataSet() && DS_Pesagem.dataSet()->active();
+  struct Edicao {
+    QWidget* w;
+    bool pesagem;
+  };
+  const Edicao edits[] = {{DBEdit3, false},      {DBNumEdit1, true},    {AdrockDBDateTimeEdit2, true},
+                          {DBNumEdit2, true},     {AdrockDBDateTimeEdit3, true}, {cxDBMaskEdit2, false},
+                          {DBEdit8, false},       {edtNomeMotorista, false}, {AdrockDBMaskEdit1, false},
+                          {DBEdit9, false},       {DBNumEdit4, false},   {DBEdit4, false},
+                          {AdrockDBDateTimeEdit5, false}, {AdrockDBDateTimeEdit6, false}, {cxDBMaskEdit1, false},
+                          {DBEdit7, false}};
+  for (const Edicao& e : edits) {
+    const bool pode = editable && (!e.pesagem || temPesagem);
+    if (auto* link = zelta::ui::FieldDataLink::of(e.w)) link->readOnly = !pode;
+    if (auto* l = qobject_cast<QLineEdit*>(e.w)) l->setReadOnly(!pode);
+    pinta(e.w);
+  }
+  DBMemo1->setReadOnly(!editable);
+  DBMemo1->link->readOnly = !editable;
+  pinta(DBMemo1);
+  for (QWidget* b : {static_cast<QWidget*>(b_PesoBruto), static_cast<QWidget*>(b_Tara), static_cast<QWidget*>(b_Pesagem)})
+    b->setEnabled(editable && temPesagem);
+  for (QWidget* b : {SpeedButton_Transportadora, SpeedButton_Motorista, SpeedButton_Frota, SpeedButton_PesagemGado})
+    b->setEnabled(editable);
+  // The driver's name stays read-only while a registered driver fills it.
+  if (editable && !codigoVazio(campo(QStringLiteral("CODIGO_MOTORISTA")))) motoristaEditavel(false);
+  const bool itens = editable && !loteFechado();
+  b_IncluiItem->setEnabled(itens);
+  b_ExcluiItem->setEnabled(itens);
+}
+
+void TF_RecebimentoGadoDetalheRecebimento::B_NovoClick() {
+  TCF_RecebimentoGadoDetalheRecebimento::B_NovoClick();
+  if (!PageControl1->isTabVisible(PageControl1->indexOf(TabSheet_Pesagem))) {
+    mostrando_ = true;
+    PageControl1->setCurrentWidget(TabSheet_Transporte);
+    mostrando_ = false;
+  }
+}
+
+void TF_RecebimentoGadoDetalheRecebimento::FormClose() {
+  TCF_RecebimentoGadoDetalheRecebimento::FormClose();
+  // The receiving detail lists what the database holds now.
+  if (MainTable) {
+    if (MainTable->editing()) MainTable->cancel();
+    zelta::guarded([this] { MainTable->refresh(); });
+  }
+  if (arquivo_balancao.isNull()) leitura->fechar();
+}
+
+void TF_RecebimentoGadoDetalheRecebimento::gravaRecebimento() {
+  Grava();
+  // The truck weighing was stored with the receipt: it is no longer pending.
+  Query* p = contexto.pesagem;
+  if (p && p->active() && p->updatesPending() && !p->database()->inTransaction()) p->commitUpdates();
+  MainTable->edit();
+  if (p && p->active() && !p->isEmpty() && !p->editing() && DS_Pesagem.dataSet() == p) p->edit();
 }
 
 }  // namespace zelta::truck_receipt

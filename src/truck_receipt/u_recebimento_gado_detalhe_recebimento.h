@@ -1,54 +1,109 @@
 #pragma once
 // TF_RecebimentoGadoDetalheRecebimento: the truck receipt — one arrival of cattle for a purchase
-// order: who sent it (producer and farm), how it travelled (dates, carrier, driver, plate,
-// distance, waybill) and the truck's weights when the company weighs each truck with its receipt.
-// The receiving detail opens it on its own receipt dataset (NovoRegistro, AlteraRegistro,
-// ExcluiRegistro); the defaults of a new receipt and the checks before it is saved are the
-// detail's, and reach the controls named here.
+// order. The receiving clerk records who sent the animals (producer and farm, the order's own
+// or, where the plant allows it, another supplier), how they travelled (carrier, driver, plate and
+// the vehicle's reception stamp, fleet type, departure, arrival, travel time, distance, waybill),
+// the truck's gross and tare when the company weighs each truck with its receipt (tab "Pesagem",
+// live scale, weight file, a registered weighing or typed) or the link to a truck weighing taken
+// on the truck weighing window, and which animals arrived (tab "Itens", put into pens or weighed
+// by the item windows). It edits the receiving detail's receipt and truck weighing in place; the
+// detail's checks run before the receipt is stored.
 //
-// This is the receipt's basic form: the receipt's fields and the truck's weights; items, pens and
-// the live scale come with the full truck-receipt screen.
-#include "framework/detail_grid5.h"
-#include "platform/ui/data_source.h"
+// The receiving detail opens it with the record operations on its receipt dataset after filling
+// `contexto`:
+//   form.contexto = …;  form.NovoRegistro(Q_Recebimento);  // or AlteraRegistro / ExcluiRegistro
+#include <memory>
+#include <QDateTime>
+#include <QVariant>
 
-class QLabel;
-
-namespace zelta::ui {
-class DBEdit;
-class DBDateEdit;
-class DBCheckBox;
-class DBText;
-}  // namespace zelta::ui
+#include "scale/pesagem_bruto_tara.h"
+#include "truck_receipt/c_recebimento_gado_detalhe_recebimento.h"
+#include "truck_receipt/contexto_recebimento.h"
 
 namespace zelta::truck_receipt {
 
-class TF_RecebimentoGadoDetalheRecebimento : public zelta::framework::TF_DetailGrid5 {
+class TF_RecebimentoGadoDetalheRecebimentoDetalhe;
+
+class TF_RecebimentoGadoDetalheRecebimento : public TCF_RecebimentoGadoDetalheRecebimento {
   Q_OBJECT
 public:
   explicit TF_RecebimentoGadoDetalheRecebimento(QWidget* parent = nullptr);
+  ~TF_RecebimentoGadoDetalheRecebimento() override;
 
-  // The receipt being edited (the caller's query, bound when a record operation starts).
-  zelta::ui::DataSource DS_Recebimento;
-  // The truck weighing of the receipt, when the caller lets the receipt carry its own weighing.
-  zelta::ui::DataSource DS_Pesagem;
-  bool pesagemNoRecebimento = false;
+  // What the screens that open this one hand it; completed here (funcionario, balancaRecebimento)
+  // and passed on to the item windows.
+  ContextoRecebimento contexto;
 
-  zelta::ui::DBDateEdit *AdrockDBDateTimeEdit1, *AdrockDBDateTimeEdit5, *AdrockDBDateTimeEdit6;
-  zelta::ui::DBEdit *DBEditPecuarista, *DBEditPropriedade;
-  zelta::ui::DBText *DBTextPecuarista, *DBTextPropriedade, *DBTextNumero, *DBTextConferente;
-  zelta::ui::DBCheckBox* DBCheckBoxFornecedor;
-  zelta::ui::DBEdit *DBEditTransportadora, *DBEditCodigoMotorista, *DBEditMotorista, *DBEditPlaca, *DBEditUFPlaca;
-  zelta::ui::DBEdit *DBEditKM, *DBEditMinuta, *DBEditObservacao;
-  zelta::ui::DBEdit *cxDBMaskEdit1, *cxDBMaskEdit2;
-  QWidget* Panel_Pesagem;
-  zelta::ui::DBEdit *DBEditPesoBruto, *DBEditTara;
+  // The live scale of the "Pesagem" tab and the gross/tare procedure on the truck weighing.
+  zelta::scale::LeituraBalanca* const leitura;
+  zelta::scale::PesagemBrutoTara procedimento;
+  double Numero() const { return leitura->Numero(); }
+  // The server's date and time when the window was shown.
+  QDateTime Data;
+  // The weight file configured; null when the scale is read live.
+  QVariant arquivo_balancao;
+
+  // The pen allocation window, created with this one.
+  TF_RecebimentoGadoDetalheRecebimentoDetalhe* const F_Detalhe;
+
+  void AplicarFornecedorDiferente(bool checked);
+  void VerificarCarimboVeiculo();
+  void HabilitarEdicao(bool editable);
+
+  // Exit checks and searches.
+  void DBEditPecuaristaExit();
+  void DBEditPropriedadeExit();
+  void DBEdit3Exit();
+  void DBEdit8Exit();
+  void edtMotoristaExit();
+  void DBNumEdit4Exit();
+  void CalcularTempoViagem();
+  void PesquisaPecuarista();
+  void PesquisaPropriedade();
+  void PesquisaPesagemGado();
+  void PesquisaTransportadora();
+  void PesquisaMotorista();
+  void PesquisaFrota();
+
+  // The "Itens" tab.
+  void PageControl1Change(int index);
+  void b_IncluiItemClick();
+  void b_AlteraItemClick();
+  void b_ExcluiItemClick();
+
+  // The "Pesagem" tab.
+  void b_PesoBrutoClick();
+  void b_TaraClick();
+  void b_PesagemClick();
+  void b_ConfiguracaoClick();
+  void SpeedButton8Click();
+  void CalcularPesoLiquido();
+
+  void B_NovoClick() override;
 
 protected:
   void FormShow() override;
+  void FormClose() override;
 
 private:
+  zelta::db::Field& campo(const QString& nome) const;
+  bool editandoRecebimento() const;
+  bool loteFechado() const;
+  double ordem() const;
+  QVariant valorOrdem(const char* nome) const;
   void abrePesagem();
-  void DBEditPecuaristaExit();
+  void reabreItens();
+  void configuraBalanca();
+  void reabreBalanca();
+  void leFuncionario();
+  void motoristaEditavel(bool editavel);
+  // Saves the receipt (the detail-grid save) and leaves it in edit state again.
+  void gravaRecebimento();
+  void Q_ItemAfterInsert(zelta::db::Query& q);
+  void Q_ItemBeforePost(zelta::db::Query& q);
+  bool semFuncionarioAvisado_ = false;
+  // The window itself changes tabs (showing, "Novo"): no save, no automatic items.
+  bool mostrando_ = false;
 };
 
 }  // namespace zelta::truck_receipt

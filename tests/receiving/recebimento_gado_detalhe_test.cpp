@@ -45,6 +45,8 @@ INSERT INTO zelta_ven.entidade (id_entidade, codigo_entidade, nome, ativa) VALUE
   (2, 102, 'Bruno Pecuarista', 1), (3, 103, 'Ana Fornecedora', 1), (4, 104, 'Transportes Bom Frete', 1),
   (5, 105, 'Transportes Parados', 0), (6, 106, 'Zé Motorista', 1), (7, 107, 'Motorista Afastado', 0),
   (8, 108, 'Pecuarista Inativo', 0);
+INSERT INTO zelta_ven.tipo_entidade (id_tipo_entidade, codigo_tipo_entidade, descricao) VALUES (50, 5, 'Pecuarista');
+INSERT INTO zelta_ven.relacionamento_entidade (id_entidade, id_tipo_entidade) VALUES (2, 50), (3, 50), (8, 50);
 INSERT INTO zelta_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade, cep) VALUES
   (21, 'Fazenda Boa Vista', 2, '78600000'), (31, 'Fazenda Outra', 3, NULL), (32, 'Fazenda Embargada', 3, NULL),
   (33, 'Fazenda Terceira', 3, NULL), (81, 'Fazenda do Inativo', 8, NULL);
@@ -72,6 +74,8 @@ class ReceivingDetailTest : public ::testing::Test {
 protected:
   void SetUp() override {
     db.exec(kFixture);
+    // The clerk is an employee of the plant (the truck receipt reads his rights).
+    db.exec("INSERT INTO zelta_rh.funcionario (codigo_funcionario, nome, username) VALUES (900, 'Conferente', session_user)");
     previousHandler = zelta::setErrorHandler([this](const std::exception_ptr& e) { errors << zelta::exceptionText(e); });
     list = std::make_unique<TF_RecebimentoGado>();
     F_RecebimentoGado = list.get();
@@ -80,6 +84,8 @@ protected:
     list->AdrockDateTimeEdit1->setDate(kDia);
     list->B_LocalizaClick();
     ASSERT_TRUE(list->MainTable.locate("Número Ordem Compra", 1));
+    // The scale house's parameters (the scale itself is not reached in these tests).
+    list->parametroPeriferico.Parametrizado = true;
     detail = F_RecebimentoGadoDetalhe;
     ASSERT_NE(detail, nullptr);
   }
@@ -131,13 +137,14 @@ protected:
   }
 
   // A receipt that passes every check with the fixture's defaults (vehicle not demanded).
-  static void valido(zelta::db::Query& q, TF_RecebimentoGadoDetalheRecebimento&) {
+  static void valido(zelta::db::Query& q, TF_RecebimentoGadoDetalheRecebimento& form) {
     q.fieldByName("Placa").setAsString("ABC1D23");
     q.fieldByName("UF Placa").setAsString("MT");
     q.fieldByName("CODIGO_MOTORISTA").setAsFloat(501);
     q.fieldByName("Motorista").setAsString("Zé Motorista");
     q.fieldByName("Data Embarque").setAsDateTime(QDateTime(kDia.addDays(-1), QTime(6, 0)));
     q.fieldByName("Chegada").setAsDateTime(QDateTime(kDia.addDays(-1), QTime(11, 45)));
+    form.CalcularTempoViagem();  // as leaving the arrival edit does
   }
 
   TestDatabase db;
@@ -251,10 +258,11 @@ TEST_F(ReceivingDetailTest, ANewReceiptGetsItsDefaultsAndIsStoredWithItsOwnWeigh
     EXPECT_FALSE(q.fieldByName("Código Pesagem Gado").isNull());
     EXPECT_TRUE(q.fieldByName("ID_RECEBIMENTO_GADO_ASSINATURA").isNull());
     // The truck's own weighing opened with the receipt's weighing id.
-    ASSERT_TRUE(form.Panel_Pesagem->isVisible());
+    ASSERT_TRUE(form.PageControl1->isTabVisible(form.PageControl1->indexOf(form.TabSheet_Pesagem)));
     EXPECT_EQ(form.DS_Pesagem.dataSet()->fieldByName("ID_PESAGEM_GADO").asFloat(), q.fieldByName("Código Pesagem Gado").asFloat());
     form.DS_Pesagem.dataSet()->fieldByName("Peso Bruto").setAsFloat(31000);
     form.DS_Pesagem.dataSet()->fieldByName("Tara").setAsFloat(12500);
+    form.CalcularPesoLiquido();  // as leaving the tare edit does
     form.DS_Pesagem.dataSet()->fieldByName("Data Embarque").setAsDateTime(QDateTime(kDia.addDays(-1), QTime(6, 0)));
     form.DS_Pesagem.dataSet()->fieldByName("Data Chegada").setAsDateTime(QDateTime(kDia.addDays(-1), QTime(11, 45)));
     valido(q, form);
@@ -344,6 +352,8 @@ TEST_F(ReceivingDetailTest, EveryCheckBeforeSavingRefusesWithItsMessageAndKeepsT
     detail->Q_Parametro.refresh();
     QString foco;
     Resultado r = insere([&](zelta::db::Query& q, TF_RecebimentoGadoDetalheRecebimento& form) {
+      // The dates and the vehicle are typed on the "Transporte" tab.
+      form.PageControl1->setCurrentWidget(form.TabSheet_Transporte);
       valido(q, form);
       c.fill(q, form);
       QObject::connect(qApp, &QApplication::focusChanged, &form, [&](QWidget*, QWidget* now) {
@@ -424,6 +434,7 @@ TEST_F(ReceivingDetailTest, ASaveTheDatabaseRefusesLosesNothingAndTheCorrectedSa
       [](zelta::db::Query& q, TF_RecebimentoGadoDetalheRecebimento& form) {
         valido(q, form);
         form.DS_Pesagem.dataSet()->fieldByName("Peso Bruto").setAsFloat(28500);
+        form.CalcularPesoLiquido();
         q.fieldByName("Minuta").setAsString(QString(40, QLatin1Char('9')));  // longer than the column
       },
       [&](zelta::db::Query& q, TF_RecebimentoGadoDetalheRecebimento&) {

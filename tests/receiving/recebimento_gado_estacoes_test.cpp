@@ -171,6 +171,7 @@ protected:
       q.fieldByName("Chegada").setAsDateTime(QDateTime(kDia.addDays(-1), QTime(11, 45)));
       form->DS_Pesagem.dataSet()->fieldByName("Peso Bruto").setAsFloat(21000);
       form->DS_Pesagem.dataSet()->fieldByName("Tara").setAsFloat(12000);
+      form->CalcularPesoLiquido();  // as leaving the tare edit does
       zelta::guarded([&] { form->B_GravaClick(); });
       gravou = !form->isVisible();
       const int result = gravou ? form->modalResult() : 0;

@@ -1,0 +1,126 @@
+#pragma once
+// TCF_RecebimentoGadoDetalheRecebimento: the layout and datasets of the truck receipt — the issue
+// date, the order's supplier, the receipt's producer and farm (pnlPecuarista), the link to a truck
+// weighing (Panel2), the checker and travel time, and the tabs "Pesagem" (the truck's weights and
+// the live scale), "Transporte" (carrier, driver, plate, fleet type, dates, waybill, vehicle
+// stamp) and "Itens" (the heads received per species). Every receipt control is bound to
+// DS_Recebimento (the receiving detail's receipt dataset), every weighing control to DS_Pesagem
+// (its truck weighing dataset), the item grid to DS_Item (Q_Item, the receipt's own).
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "framework/detail_grid5.h"
+#include "platform/db/query.h"
+#include "platform/db/update_sql.h"
+#include "platform/ui/data_source.h"
+
+class QTabWidget;
+
+namespace zelta::ui {
+class DBCheckBox;
+class DBDateEdit;
+class DBEdit;
+class DBGrid;
+class DBMemo;
+class DBNumEdit;
+class DBText;
+}  // namespace zelta::ui
+namespace zelta::report {
+class MatrixReport;
+}
+
+namespace zelta::truck_receipt {
+
+class TCF_RecebimentoGadoDetalheRecebimento : public zelta::framework::TF_DetailGrid5 {
+  Q_OBJECT
+public:
+  explicit TCF_RecebimentoGadoDetalheRecebimento(QWidget* parent = nullptr);
+
+  // The receipt being edited (the caller's query) and its truck weighing (the caller's too).
+  zelta::ui::DataSource DS_Recebimento;
+  zelta::ui::DataSource DS_Pesagem;
+  // The receipt's items.
+  zelta::db::Query Q_Item;
+  zelta::db::UpdateSql Upd_Item;
+  zelta::ui::DataSource DS_Item;
+  // The logged-in employee's receiving rights.
+  zelta::db::Query Q_Funcionario;
+
+  // Header.
+  zelta::ui::DBDateEdit* AdrockDBDateTimeEdit1;  // "Data Emissão"
+  QGroupBox* GroupBox_FornecedorOC;
+  zelta::ui::DBEdit *DBEditPecuaristaOC, *DBEditPropriedadeOC;
+  zelta::ui::DBText *DBTextPecuaristaOC, *DBTextPropriedadeOC;
+  QWidget* pnlPecuarista;
+  zelta::ui::DBCheckBox* DBCheckBoxFornecedor;  // "Fornecedor Diferente da Ordem de Compra"
+  zelta::ui::DBEdit* DBEditPecuarista;
+  zelta::ui::SpeedButton* SpeedButton_Pecuarista;
+  zelta::ui::DBText* DBTextPecuarista;
+  zelta::ui::DBEdit* DBEditPropriedade;
+  zelta::ui::SpeedButton* SpeedButton_Propriedade;
+  zelta::ui::DBText* DBTextPropriedade;
+  QWidget* Panel2;  // link to a truck weighing
+  zelta::ui::DBEdit* DBEdit3;  // "Código Pesagem Gado"
+  zelta::ui::SpeedButton* SpeedButton_PesagemGado;
+  zelta::ui::DBText* DBTextPlacaPesagem;
+  zelta::ui::DBText* DBTextConferente;
+  QLabel* lblTempoViagem;
+  zelta::ui::DBEdit* cxDBMaskEdit2;  // TEMPO
+
+  QTabWidget* PageControl1;
+  QWidget *TabSheet_Pesagem, *TabSheet_Transporte, *TabSheet_Itens;
+
+  // "Pesagem".
+  QFrame* pnlVisorPesagem;
+  QLabel* lblPesoBruto;
+  zelta::ui::SpeedButton* b_PesoBruto;
+  zelta::ui::DBNumEdit* DBNumEdit1;              // "Peso Bruto"
+  zelta::ui::DBDateEdit* AdrockDBDateTimeEdit2;  // "Data Peso Bruto"
+  zelta::ui::SpeedButton* b_Tara;
+  zelta::ui::DBNumEdit* DBNumEdit2;              // "Tara"
+  zelta::ui::DBDateEdit* AdrockDBDateTimeEdit3;  // "Data Tara"
+  zelta::ui::DBText* DBTextLiquido;
+  zelta::ui::DBText* DBTextBalanceiro;
+  zelta::ui::SpeedButton* b_Pesagem;
+  zelta::ui::SpeedButton* SpeedButton8;  // weighing ticket
+  zelta::ui::DBMemo* DBMemo1;            // the receipt's "Observação"
+  zelta::ui::SpeedButton* b_Configuracao;
+  zelta::report::MatrixReport* RDprint1;
+
+  // "Transporte".
+  QWidget *Panel6, *Panel7;
+  zelta::ui::DBEdit* DBEdit8;  // "Transportadora"
+  zelta::ui::SpeedButton* SpeedButton_Transportadora;
+  zelta::ui::DBText* DBTextRazaoSocial;
+  zelta::ui::DBEdit* edtMotorista;  // CODIGO_MOTORISTA
+  zelta::ui::SpeedButton* SpeedButton_Motorista;
+  zelta::ui::DBEdit* edtNomeMotorista;   // "Motorista"
+  zelta::ui::DBEdit* AdrockDBMaskEdit1;  // "Placa"
+  zelta::ui::DBEdit* DBEdit9;            // "UF Placa"
+  zelta::ui::DBNumEdit* DBNumEdit4;      // "Codigo Frota"
+  zelta::ui::SpeedButton* SpeedButton_Frota;
+  zelta::ui::DBText* DBTextFrota;
+  zelta::ui::DBEdit* DBEdit4;  // MEIO_TRANSPORTE
+  zelta::ui::DBText* DBTextKm;
+  zelta::ui::DBDateEdit* AdrockDBDateTimeEdit5;  // "Data Embarque"
+  zelta::ui::DBDateEdit* AdrockDBDateTimeEdit6;  // "Chegada"
+  zelta::ui::DBEdit* cxDBMaskEdit1;              // TEMPO_VIAGEM
+  zelta::ui::DBEdit* DBEdit7;                    // "Minuta"
+  QFrame* pnlCarimbo;
+  zelta::ui::DBText* DBTextCarimbo;
+
+  // "Itens".
+  zelta::ui::DBGrid* DBGrid3;
+  zelta::ui::SpeedButton *b_IncluiItem, *b_AlteraItem, *b_ExcluiItem;
+  QMenu* PopupMenu3;
+  QAction *Adiciona, *Modifica, *Exclui;
+
+private:
+  void montaCabecalho();
+  QWidget* montaPesagem();
+  QWidget* montaTransporte();
+  QWidget* montaItens();
+};
+
+}  // namespace zelta::truck_receipt

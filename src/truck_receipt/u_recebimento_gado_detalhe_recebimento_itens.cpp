@@ -1,0 +1,144 @@
+// The truck receipt's "Itens" tab: the heads received per species, the automatic items of the
+// order, the species check against the order and the breed, and the item windows (pens or
+// weighing, as the production line works).
+#include "data/u_zelta.h"
+#include "platform/core/abort.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/ui/dialogs.h"
+#include "scale/porta_balanca.h"
+#include "platform/serial/serial_port.h"
+#include "truck_receipt/recebimento_interno.h"
+#include "truck_receipt/u_recebimento_gado_detalhe_recebimento.h"
+#include "truck_receipt/u_recebimento_gado_detalhe_recebimento_detalhe.h"
+#include "truck_receipt/u_recebimento_gado_detalhe_recebimento_pesagem.h"
+
+#include <QTabWidget>
+
+namespace zelta::truck_receipt {
+
+using zelta::db::Query;
+
+namespace {
+
+// The production line weighs the heads per item (else they are put into pens).
+bool pesagemPorItem(const ContextoRecebimento& c) {
+  Query* e = c.empresa;
+  if (!e || !e->active() || e->isEmpty()) return false;
+  zelta::db::Field* f = e->findField(QStringLiteral("PESAGEM_ITEM_RECEBIMENTO"));
+  return f && f->asFloat() == 1;
+}
+
+}  // namespace
+
+void TF_RecebimentoGadoDetalheRecebimento::PageControl1Change(int index) {
+  if (PageControl1->widget(index) != TabSheet_Itens || !MainTable) return;
+  if (editandoRecebimento()) gravaRecebimento();
+  if (interno::parametroEmpresa(contexto, "itens_compra_automatico") != 1 || !Q_Item.active() || !Q_Item.isEmpty()) return;
+  Query q(MainTable->database());
+  q.loadSql(QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_itens_automatico.sql"));
+  q.paramByName(QStringLiteral("p_id_ordem_compra_gado")).setAsFloat(campo(QStringLiteral("Número Ordem")).asFloat());
+  q.paramByName(QStringLiteral("p_id_recebimento_gado")).setAsFloat(campo(QStringLiteral("Número Recebimento")).asFloat());
+  q.open();
+  reabreItens();
+}
+
+void TF_RecebimentoGadoDetalheRecebimento::b_IncluiItemClick() {
+  if (!b_IncluiItem->isEnabled() || !MainTable) return;
+  // A weighing typed while the receipt is not being edited is stored on its own first.
+  Query* p = contexto.pesagem;
+  if (interno::parametroEmpresa(contexto, "pesagem_recebimento") == 0 && p && p->active() && p->editing() &&
+      DS_Pesagem.dataSet() == p && !editandoRecebimento()) {
+    zelta::db::Database* db = p->database();
+    db->startTransaction();
+    try {
+      p->post();
+      p->applyUpdates();
+      db->commit();
+    } catch (...) {
+      if (db->inTransaction()) db->rollback();
+      throw;
+    }
+    p->commitUpdates();
+    p->edit();
+  }
+  if (editandoRecebimento()) gravaRecebimento();
+  if (!pesagemPorItem(contexto)) {
+    F_Detalhe->contexto = &contexto;
+    F_Detalhe->NovoRegistro(Q_Item);
+    return;
+  }
+  TF_RecebimentoGadoDetalheRecebimentoPesagem pesagem(this);
+  pesagem.contexto = &contexto;
+  struct Reabre {
+    TF_RecebimentoGadoDetalheRecebimento* f;
+    ~Reabre() { f->reabreBalanca(); }
+  } reabre{this};
+  pesagem.NovoRegistro(Q_Item);
+}
+
+void TF_RecebimentoGadoDetalheRecebimento::b_AlteraItemClick() {
+  if (!b_AlteraItem->isEnabled() || !Q_Item.active() || Q_Item.isEmpty()) return;
+  if (!pesagemPorItem(contexto)) {
+    F_Detalhe->contexto = &contexto;
+    F_Detalhe->AlteraRegistro(Q_Item);
+    return;
+  }
+  TF_RecebimentoGadoDetalheRecebimentoPesagem pesagem(this);
+  pesagem.contexto = &contexto;
+  struct Reabre {
+    TF_RecebimentoGadoDetalheRecebimento* f;
+    ~Reabre() { f->reabreBalanca(); }
+  } reabre{this};
+  pesagem.AlteraRegistro(Q_Item);
+}
+
+void TF_RecebimentoGadoDetalheRecebimento::b_ExcluiItemClick() {
+  if (!b_ExcluiItem->isEnabled() || !Q_Item.active() || Q_Item.isEmpty()) return;
+  F_Detalhe->contexto = &contexto;
+  F_Detalhe->ExcluiRegistro(Q_Item, true);
+}
+
+void TF_RecebimentoGadoDetalheRecebimento::Q_ItemAfterInsert(Query& q) {
+  q.fieldByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO"))
+      .setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("zelta_pec.sq_item_recebimento_gado")));
+  if (MainTable)
+    q.fieldByName(QStringLiteral("ID_RECEBIMENTO_GADO")).setValue(campo(QStringLiteral("Número Recebimento")).value());
+}
+
+void TF_RecebimentoGadoDetalheRecebimento::Q_ItemBeforePost(Query& q) {
+  if (q.inserting()) {
+    const double oc = ordem();
+    Query n(q.database());
+    n.loadSql(QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_especie_negociada.sql"));
+    n.paramByName(QStringLiteral("id_especie_gado")).setAsFloat(q.fieldByName(QStringLiteral("Código Espécie")).asFloat());
+    n.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(oc);
+    n.open();
+    if (n.isEmpty() || n.field(0).asInteger() != 1) {
+      // Without an employee row the user has no right to receive it.
+      const bool permite = Q_Funcionario.active() && !Q_Funcionario.isEmpty() &&
+                           Q_Funcionario.fieldByName(QStringLiteral("permite_recepcionar_especie")).asInteger() != 0;
+      const QString texto = QStringLiteral("A espécie informada no recebimento não foi negociada na Ordem de Compra.\r"
+                                           "Ordem de Compra: ") +
+                            QString::number(oc, 'f', 0) + QStringLiteral("\r");
+      if (!permite) {
+        zelta::ui::dialogs().warning(
+            texto + QStringLiteral("Será necessário incluir esta espécie na Ordem de Compra para que o Recebimento seja efetuado!"));
+        zelta::Abort();
+      }
+      const zelta::ui::Button resposta =
+          zelta::ui::dialogs().message(zelta::ui::MessageKind::Warning, QStringLiteral("Atenção"), texto + QStringLiteral("Deseja continuar ?"),
+                                       zelta::ui::Buttons(zelta::ui::Button::Yes) | zelta::ui::Button::No, zelta::ui::Button::No);
+      if (resposta != zelta::ui::Button::Yes) zelta::Abort();
+    }
+  }
+  // The breed by its code; a code that names no breed leaves none.
+  const zelta::db::Field& codigo = q.fieldByName(QStringLiteral("CODIGO_RACA"));
+  const QVariant raca = codigo.isNull() || codigo.asString().trimmed().isEmpty()
+                            ? QVariant()
+                            : zelta::data::BuscaValor(QStringLiteral("ZELTA_PEC.RACA"), QStringLiteral("id_raca"),
+                                                      QStringLiteral("codigo_raca"), QString(), codigo.value());
+  q.fieldByName(QStringLiteral("ID_RACA")).setValue(raca);
+}
+
+}  // namespace zelta::truck_receipt
