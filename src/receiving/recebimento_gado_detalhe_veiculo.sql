@@ -5,5 +5,5 @@ SELECT eq.codigo_equipamento,
        t.descricao
   FROM zelta_fro.equipamento eq
   JOIN zelta_fro.tipo_frota t ON t.codigo_tipo = eq.codigo_tipo
- WHERE eq.numero_placa = :placa
+ WHERE replace(eq.numero_placa, ' ', '') = replace(:placa, ' ', '')  -- the plate mask writes a blank after the letters
    AND eq.uf_placa = :uf_placa

@@ -61,6 +61,8 @@ TEST(DemoDay, PlaysTheTypicalDayOnTheRealWindowsAndEveryPeerHearsTheCloseAndTheR
   db.exec("UPDATE zelta_mat.integracao_api SET url = 'http://127.0.0.1:" + std::to_string(webhook) +
           "/webhooks' WHERE nome = 'TervantaWebhooks'");
   db.exec("UPDATE zelta_pcp.linha_producao SET modo_operacao_integracao = 0 WHERE id_linha_producao = 1");
+  // The clerk of the demo is the login the day runs with.
+  db.exec("UPDATE zelta_rh.funcionario SET username = session_user WHERE username = 'operador'");
   db.exec("UPDATE zelta_pcp.parametro_balanca_item SET ip_porta = " + std::to_string(balanca) + " WHERE comunicacao = 'I'");
 
   const QString receptorLog = tmp.filePath("receptor.log");
@@ -70,7 +72,7 @@ TEST(DemoDay, PlaysTheTypicalDayOnTheRealWindowsAndEveryPeerHearsTheCloseAndTheR
                    {QStringLiteral("receptor"), QString::number(api), QString::number(webhook)});
   simulador.p.start(QStringLiteral(ZELTA_SCALE_SIM_PATH),
                     {QStringLiteral("--tcp"), QStringLiteral("127.0.0.1:%1").arg(balanca), QStringLiteral("--weight"),
-                     QStringLiteral("29740"), QStringLiteral("--cycle"), QStringLiteral("--hold"), QStringLiteral("2")});
+                     QStringLiteral("29740"), QStringLiteral("--tare"), QStringLiteral("12480"), QStringLiteral("--cycle"), QStringLiteral("--hold"), QStringLiteral("2")});
   ASSERT_TRUE(escutando(api) && escutando(webhook)) << receptor.p.readAllStandardError().toStdString();
   ASSERT_TRUE(escutando(balanca));
 
@@ -88,8 +90,7 @@ TEST(DemoDay, PlaysTheTypicalDayOnTheRealWindowsAndEveryPeerHearsTheCloseAndTheR
   const QString saida = QString::fromUtf8(dia.readAll());
   SCOPED_TRACE(saida.toStdString());
 
-  // Every step holds, but those of the screens being rebuilt, which may say they are not there yet.
-  const QStringList podemFaltar{"recebimento-caminhao", "currais", "gravar-recebimento"};
+  // Every step holds.
   const QStringList passos{"linha-e-data",  "ordem",   "conferencia-documentos", "recebimento-caminhao", "currais",
                            "gravar-recebimento", "nota-produtor", "ticket", "fechamento", "reabertura"};
   for (const QString& passo : passos) {
@@ -97,13 +98,23 @@ TEST(DemoDay, PlaysTheTypicalDayOnTheRealWindowsAndEveryPeerHearsTheCloseAndTheR
                                    QRegularExpression::MultilineOption);
     const auto m = linha.match(saida);
     ASSERT_TRUE(m.hasMatch()) << passo.toStdString();
-    if (podemFaltar.contains(passo))
-      EXPECT_NE(m.captured(1), "FALHOU") << passo.toStdString();
-    else
-      EXPECT_EQ(m.captured(1), "OK") << passo.toStdString();
+    EXPECT_EQ(m.captured(1), "OK") << passo.toStdString();
   }
   EXPECT_FALSE(saida.contains("FALHOU"));
-  EXPECT_TRUE(dia.exitCode() == 0 || dia.exitCode() == 3) << dia.exitCode();
+  EXPECT_EQ(dia.exitCode(), 0);
+
+  // The truck: its receipt with the plate typed through the mask, its weighing taken from the
+  // simulator (a loaded truck, then the empty one), and its heads in pen 7.
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM zelta_pec.recebimento_gado r JOIN zelta_pec.pesagem_gado p "
+                      "ON p.id_pesagem_gado = r.id_pesagem_gado WHERE r.id_ordem_compra_gado = 1001 "
+                      "AND r.placa_caminhao = 'RAU 8C15' AND p.peso_bruto > p.tara AND p.tara > 0 "
+                      "AND p.peso_liquido = p.peso_bruto - p.tara AND p.origem_peso_bruto = 'B' AND p.origem_tara = 'B'"),
+            "1");
+  EXPECT_EQ(db.scalar("SELECT string_agg(c.numero_curral || ':' || c.quantidade || ':' || i.quantidade, ',') "
+                      "FROM zelta_pec.recebimento_gado r JOIN zelta_pec.item_recebimento_gado i USING (id_recebimento_gado) "
+                      "JOIN zelta_pec.lote_abate_curral c USING (id_item_recebimento_gado) "
+                      "WHERE r.id_ordem_compra_gado = 1001 AND r.placa_caminhao = 'RAU 8C15'"),
+            "7:10:10");
 
   // What the day left: the order open again, the invoice typed with its item, a close and a
   // reopen in the log for each peer, and each peer's own printout of both.

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPixmap>
 #include <QPushButton>
 #include <QPlainTextEdit>
@@ -183,6 +184,16 @@ void Driver::type(const QString& window, const QString& control, const QString& 
   settle(150);
 }
 
+void Driver::typeHere(const QString& text, int after) {
+  gui([&] {
+    QWidget* w = QApplication::focusWidget();
+    if (!w) throw StepFailed("nenhum controle tem o foco para digitar");
+    for (const QChar ch : text) teclar(QApplication::focusWidget() ? QApplication::focusWidget() : w, 0, QString(ch));
+    if (after) teclar(QApplication::focusWidget() ? QApplication::focusWidget() : w, after);
+  });
+  settle(150);
+}
+
 void Driver::choose(const QString& window, const QString& control, const QString& text) {
   gui([&] {
     auto* combo = qobject_cast<QComboBox*>(findControl(window, control));
@@ -229,18 +240,25 @@ void Driver::showTab(const QString& window, const QString& tabWidget, const QStr
 }
 
 void Driver::showTabAnywhere(const QString& window, const QString& caption) {
+  QTabWidget* alvo = nullptr;
+  int indice = -1;
   gui([&] {
     QWidget* w = findWindow(window);
     if (!w) throw StepFailed(QStringLiteral("a janela %1 não está aberta").arg(window).toStdString());
     for (auto* tabs : w->findChildren<QTabWidget*>())
-      for (int i = 0; i < tabs->count(); ++i)
+      for (int i = 0; i < tabs->count() && !alvo; ++i)
         if (semAcelerador(tabs->tabText(i)).contains(caption, Qt::CaseInsensitive)) {
-          tabs->setCurrentIndex(i);
-          return;
+          alvo = tabs;
+          indice = i;
         }
-    throw NotAvailable(QStringLiteral("%1 não tem a aba %2").arg(window, caption).toStdString());
+    if (!alvo) throw NotAvailable(QStringLiteral("%1 não tem a aba %2").arg(window, caption).toStdString());
   });
-  settle(150);
+  // Changing the tab may store the record and show a message: posted, as a click is.
+  QPointer<QTabWidget> tabs(alvo);
+  post([tabs, indice] {
+    if (tabs) tabs->setCurrentIndex(indice);
+  });
+  settle(300);
 }
 
 QString Driver::buttonOnTab(const QString& window, const QString& caption, const QStringList& words) {

@@ -50,6 +50,9 @@ public:
   // presses Enter, which moves to the next control and runs the screen's exit checks as for a
   // person.
   void type(const QString& window, const QString& control, const QString& text, bool leave = true);
+  // Types `text` key by key into whatever has the keyboard focus (a grid's cell), then presses
+  // `after` (a key code; 0 for none).
+  void typeHere(const QString& text, int after);
   // Picks the item of a combo box whose text contains `text`.
   void choose(const QString& window, const QString& control, const QString& text);
   // Clicks a button (posted: it may open a modal window).

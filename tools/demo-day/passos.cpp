@@ -149,13 +149,17 @@ void registrarCaminhao(Driver& d, const Dia& dia, Resultado& r) {
   d.type(kCaminhao, QStringLiteral("AdrockDBDateTimeEdit6"), dia.chegada);
   d.shot(QStringLiteral("transporte"));
   d.showTabAnywhere(kCaminhao, QStringLiteral("Pesagem"));
-  // The loaded truck on the scale: the gross weight is the simulator's settled reading.
+  // The loaded truck on the scale: the gross weight is the simulator's settled reading, weighed
+  // today (the day of each weight is typed, the time is the server's).
+  const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+  d.type(kCaminhao, QStringLiteral("AdrockDBDateTimeEdit2"), hoje);
   QStringList avisos;
   d.click(kCaminhao, QStringLiteral("b_PesoBruto"));
   if (!espera(d, 30000, [&] { return numero(d.text(kCaminhao, QStringLiteral("DBNumEdit1"))) > 0; }, &avisos))
     throw StepFailed(QStringLiteral("a balança não deu o peso bruto %1").arg(avisos.join(QStringLiteral(" | "))).toStdString());
   const double bruto = numero(d.text(kCaminhao, QStringLiteral("DBNumEdit1")));
   // The tare when the empty truck is back on the scale: the simulator's loads come and go.
+  d.type(kCaminhao, QStringLiteral("AdrockDBDateTimeEdit3"), hoje);
   bool tara = false;
   for (int i = 0; i < 20 && !tara; ++i) {
     d.click(kCaminhao, QStringLiteral("b_Tara"));
@@ -176,7 +180,11 @@ void registrarCaminhao(Driver& d, const Dia& dia, Resultado& r) {
 void alocarCurrais(Driver& d, const Dia& dia, Resultado& r) {
   if (!d.windowVisible(kCaminhao))
     throw NotAvailable("depende do recebimento do caminhão, que não está disponível");
+  // Changing to "Itens" stores the receipt first (its checks may answer with a message).
   d.showTabAnywhere(kCaminhao, QStringLiteral("Itens"));
+  QStringList avisos;
+  espera(d, 3000, [] { return false; }, &avisos);
+  if (!avisos.isEmpty()) r.detalhe = avisos.join(QStringLiteral(" | "));
   const QString incluir = d.buttonOnTab(kCaminhao, QStringLiteral("Itens"),
                                         {QStringLiteral("Inclu"), QStringLiteral("Adicion"), QStringLiteral("Novo")});
   d.click(kCaminhao, incluir);
@@ -196,10 +204,22 @@ void alocarCurrais(Driver& d, const Dia& dia, Resultado& r) {
   d.type(kCurrais, QStringLiteral("DBEdit1"), dia.especie);
   d.type(kCurrais, QStringLiteral("DBEdit2"), dia.cabecas);
   d.click(kCurrais, QStringLiteral("SpeedButton4"));
+  d.settle(800);
+  // The new pen row opens on its pen column: the pen, then its live heads; Enter stores the row.
+  d.typeHere(dia.curral, Qt::Key_Tab);
+  d.typeHere(dia.cabecas, Qt::Key_Return);
   d.settle(500);
   d.shot(QStringLiteral("currais"));
   d.click(kCurrais, QStringLiteral("B_Grava"));
-  d.waitGone(kCurrais);
+  // A pen row still being typed is stored on the way out ("Existem alterações pendentes…" → Yes).
+  QDeadlineTimer prazo(20000);
+  while (d.windowVisible(kCurrais) && !prazo.hasExpired()) {
+    try {
+      d.answer(QMessageBox::Yes, 300);
+    } catch (const StepFailed&) {
+    }
+  }
+  if (d.windowVisible(kCurrais)) throw StepFailed("a alocação de currais não fechou");
   r.foto = d.shot(r.passo);
 }
 

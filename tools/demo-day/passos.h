@@ -19,8 +19,8 @@ struct Dia {
   QString responsavel = QStringLiteral("Antônio Carlos Mendes");
   QString cpf = QStringLiteral("529.982.247-25");
   // The truck and its heads.
-  QString transportadora = QStringLiteral("1"), motorista = QStringLiteral("1"), placa = QStringLiteral("ABC1D23"),
-          ufPlaca = QStringLiteral("MT"), frota = QStringLiteral("12"), minuta = QStringLiteral("4471");
+  QString transportadora = QStringLiteral("1"), motorista = QStringLiteral("4002"), placa = QStringLiteral("RAU8C15"),
+          ufPlaca = QStringLiteral("MT"), frota = QStringLiteral("2"), minuta = QStringLiteral("4471");
   QString embarque, chegada;  // "dd/mm/yyyy hh:nn": the truck left the farm, arrived at the plant
   QString especie = QStringLiteral("1"), cabecas = QStringLiteral("10"), curral = QStringLiteral("7");
   // The producer invoice and its item.

@@ -119,11 +119,22 @@ std::vector<Resultado> Verificacao::verifica(const Marco& m, const Dia& dia, con
   if (passou(passos, QStringLiteral("gravar-recebimento")))
     confere(QStringLiteral("banco: recebimento do caminhão"), [&] {
       const QString n = valor(QStringLiteral("SELECT count(*) FROM zelta_pec.recebimento_gado r WHERE r.id_ordem_compra_gado = $1::numeric "
-                                             "AND upper(r.placa_caminhao) = upper($2) AND EXISTS (SELECT 1 FROM "
+                                             "AND replace(upper(r.placa_caminhao), ' ', '') = upper($2) AND EXISTS (SELECT 1 FROM "
                                              "zelta_pec.item_recebimento_gado i WHERE i.id_recebimento_gado = r.id_recebimento_gado "
                                              "AND i.quantidade = $3::numeric)"), {dia.ordem, dia.placa, dia.cabecas});
       return n != QLatin1String("0") ? QStringLiteral("ok: caminhão %1 com %2 cabeças").arg(dia.placa, dia.cabecas)
                                      : QStringLiteral("nenhum recebimento do caminhão %1 com %2 cabeças").arg(dia.placa, dia.cabecas);
+    });
+  if (passou(passos, QStringLiteral("currais")))
+    confere(QStringLiteral("banco: currais"), [&] {
+      const QString n = valor(QStringLiteral("SELECT count(*) FROM zelta_pec.recebimento_gado r "
+                                             "JOIN zelta_pec.item_recebimento_gado i ON i.id_recebimento_gado = r.id_recebimento_gado "
+                                             "JOIN zelta_pec.lote_abate_curral c ON c.id_item_recebimento_gado = i.id_item_recebimento_gado "
+                                             "WHERE r.id_ordem_compra_gado = $1::numeric AND replace(upper(r.placa_caminhao), ' ', '') = upper($2) "
+                                             "AND c.numero_curral = $3::numeric AND c.quantidade = $4::numeric AND i.quantidade = $4::numeric"),
+                              {dia.ordem, dia.placa, dia.curral, dia.cabecas});
+      return n == QLatin1String("1") ? QStringLiteral("ok: %1 cabeças no curral %2").arg(dia.cabecas, dia.curral)
+                                     : QStringLiteral("%1 alocações de %2 cabeças no curral %3").arg(n, dia.cabecas, dia.curral);
     });
   if (passou(passos, QStringLiteral("nota-produtor")))
     confere(QStringLiteral("banco: nota do produtor"), [&] {

@@ -91,6 +91,9 @@ int main(int argc, char** argv) {
                                      QStringLiteral("kg"), QStringLiteral("29740"));
   const QCommandLineOption cycleOpt(QStringLiteral("cycle"),
                                     QStringLiteral("Loads near --weight come and go by themselves."));
+  const QCommandLineOption tareOpt(QStringLiteral("tare"),
+                                   QStringLiteral("In cycle mode every other load is the empty truck near this weight (kg)."),
+                                   QStringLiteral("kg"), QStringLiteral("0"));
   const QCommandLineOption stillOpt(QStringLiteral("still"),
                                     QStringLiteral("Start with the load already settled (no motion)."));
   const QCommandLineOption decimalsOpt(QStringLiteral("decimals"), QStringLiteral("Implied decimals (default 0)."),
@@ -105,7 +108,7 @@ int main(int argc, char** argv) {
                                      QStringLiteral("n"), QStringLiteral("0"));
   const QCommandLineOption seedOpt(QStringLiteral("seed"), QStringLiteral("Seed of the simulated jitter."),
                                    QStringLiteral("n"), QStringLiteral("1"));
-  cli.addOptions({protocolOpt, tcpOpt, ptyOpt, ptyPlainOpt, deviceOpt, weightOpt, cycleOpt, stillOpt, decimalsOpt,
+  cli.addOptions({protocolOpt, tcpOpt, ptyOpt, ptyPlainOpt, deviceOpt, weightOpt, cycleOpt, tareOpt, stillOpt, decimalsOpt,
                   intervalOpt, settleOpt, holdOpt, framesOpt, seedOpt});
   cli.process(app);
 
@@ -143,6 +146,7 @@ int main(int argc, char** argv) {
   motion.setSettleSeconds(cli.value(settleOpt).toDouble());
   motion.setHoldSeconds(cli.value(holdOpt).toDouble());
   motion.setCycle(cli.isSet(cycleOpt), weight);
+  motion.setCycleTare(cli.value(tareOpt).toDouble());
   if (cli.isSet(stillOpt))
     motion.jumpTo(weight);
   else

@@ -10,6 +10,8 @@ WeightMotion::WeightMotion(quint32 seed) : random_(seed) {}
 void WeightMotion::setCycle(bool on, double weight) {
   cycle_ = on;
   cycleWeight_ = weight;
+  // The first load of a cycle is the chosen one; an empty truck comes after it.
+  nextEmpty_ = true;
 }
 
 void WeightMotion::moveTo(double target) {
@@ -35,8 +37,15 @@ Reading WeightMotion::advance(double seconds) {
     ++sequence_;
   }
   if (cycle_ && settled_ && elapsed_ >= settle_ + hold_) {
-    // The next load: near the chosen weight (±10 %), or the platform emptied.
-    const double next = target_ != 0 ? 0 : cycleWeight_ * (0.9 + 0.2 * random_.generateDouble());
+    // The next load: near the chosen weight (±10 %) or, every other time when a tare is set, the
+    // empty truck near it (±3 %); between two loads the platform is emptied.
+    double next = 0;
+    if (target_ == 0) {
+      const bool vazio = cycleTare_ > 0 && nextEmpty_;
+      next = vazio ? cycleTare_ * (0.97 + 0.06 * random_.generateDouble())
+                   : cycleWeight_ * (0.9 + 0.2 * random_.generateDouble());
+      nextEmpty_ = cycleTare_ > 0 && !vazio;
+    }
     moveTo(next);
   }
   Reading r;

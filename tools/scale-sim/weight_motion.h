@@ -19,6 +19,9 @@ public:
   void setHoldSeconds(double s) { hold_ = s > 0 ? s : 0; }
   // Cycle mode: loads near `weight` come and go.
   void setCycle(bool on, double weight);
+  // In cycle mode, every other load is the empty truck near `tare` (0: every load is a loaded one),
+  // so that a gross weight and then a tare can be taken as at the plant.
+  void setCycleTare(double tare) { cycleTare_ = tare > 0 ? tare : 0; }
 
   // Starts moving to a new weight (the sequence number grows when it settles).
   void moveTo(double target);
@@ -38,6 +41,8 @@ private:
   double hold_ = 8;
   bool cycle_ = false;
   double cycleWeight_ = 0;
+  double cycleTare_ = 0;
+  bool nextEmpty_ = false;  // the next load is the empty truck
   double from_ = 0, target_ = 0, current_ = 0;
   double elapsed_ = 0;      // since the current move began
   bool settled_ = true;
