@@ -92,7 +92,7 @@ TEST(DemoDay, PlaysTheTypicalDayOnTheRealWindowsAndEveryPeerHearsTheCloseAndTheR
 
   // Every step holds.
   const QStringList passos{"linha-e-data",  "ordem",   "conferencia-documentos", "recebimento-caminhao", "currais",
-                           "gravar-recebimento", "nota-produtor", "ticket", "fechamento", "reabertura"};
+                           "ticket-caminhao", "gravar-recebimento", "nota-produtor", "ticket", "fechamento", "reabertura"};
   for (const QString& passo : passos) {
     const QRegularExpression linha(QStringLiteral("^  (OK|NÃO DISPONÍVEL|FALHOU)\\s+%1( |$)").arg(passo),
                                    QRegularExpression::MultilineOption);
@@ -143,6 +143,9 @@ TEST(DemoDay, PlaysTheTypicalDayOnTheRealWindowsAndEveryPeerHearsTheCloseAndTheR
   QFile ticket(QDir(fotos).filePath("ticket.txt"));
   ASSERT_TRUE(ticket.open(QIODevice::ReadOnly));
   EXPECT_TRUE(ticket.readAll().contains("Pesagem"));
+  QFile ticketCaminhao(QDir(fotos).filePath("ticket-caminhao.txt"));
+  ASSERT_TRUE(ticketCaminhao.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(ticketCaminhao.readAll().contains("RAU 8C15"));
 }
 
 #endif

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QThread>
@@ -22,6 +23,9 @@ const QString kCurrais = QStringLiteral("F_RecebimentoGadoDetalheRecebimentoDeta
 const QString kNota = QStringLiteral("F_OrdemCompraDetalheNFP");
 const QString kItemNota = QStringLiteral("F_OrdemCompraDetalheNFPItem");
 const QString kImpressao = QStringLiteral("MatrixSetupDialog");
+
+// The simulator's loaded truck weighs about 29 740 kg and its empty one about 12 480 kg.
+constexpr double kCaminhaoCarregado = 20000;
 
 // A weight as the numeric edits show it ("29.740,00"), as a number.
 double numero(QString texto) {
@@ -153,9 +157,15 @@ void registrarCaminhao(Driver& d, const Dia& dia, Resultado& r) {
   // today (the day of each weight is typed, the time is the server's).
   const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
   d.type(kCaminhao, QStringLiteral("AdrockDBDateTimeEdit2"), hoje);
+  // A reading that is moving, or the empty truck, is not the gross: press again when the loaded
+  // truck has settled, as the scale man does.
   QStringList avisos;
-  d.click(kCaminhao, QStringLiteral("b_PesoBruto"));
-  if (!espera(d, 30000, [&] { return numero(d.text(kCaminhao, QStringLiteral("DBNumEdit1"))) > 0; }, &avisos))
+  bool carregado = false;
+  for (int i = 0; i < 30 && !carregado; ++i) {
+    d.click(kCaminhao, QStringLiteral("b_PesoBruto"));
+    carregado = espera(d, 3000, [&] { return numero(d.text(kCaminhao, QStringLiteral("DBNumEdit1"))) >= kCaminhaoCarregado; }, &avisos);
+  }
+  if (!carregado)
     throw StepFailed(QStringLiteral("a balança não deu o peso bruto %1").arg(avisos.join(QStringLiteral(" | "))).toStdString());
   const double bruto = numero(d.text(kCaminhao, QStringLiteral("DBNumEdit1")));
   // The tare when the empty truck is back on the scale: the simulator's loads come and go.
@@ -165,7 +175,7 @@ void registrarCaminhao(Driver& d, const Dia& dia, Resultado& r) {
     d.click(kCaminhao, QStringLiteral("b_Tara"));
     tara = espera(d, 3000, [&] {
       const double t = numero(d.text(kCaminhao, QStringLiteral("DBNumEdit2")));
-      return t > 0 && t < bruto;
+      return t > 0 && t < kCaminhaoCarregado && t < bruto;
     }, &avisos);
   }
   if (!tara) throw StepFailed(QStringLiteral("a balança não deu uma tara menor que o bruto").toStdString());
@@ -284,6 +294,27 @@ void imprimirTicket(Driver& d, const Dia& dia, Resultado& r) {
   r.foto = d.shot(r.passo);
 }
 
+// F_RecebimentoGadoDetalheRecebimento: tab "Pesagem", SpeedButton8 prints the truck's weighing
+// ticket in the plant's layout; the print set-up (F_ConfiguraImpressao) sends it to a file.
+void imprimirTicketCaminhao(Driver& d, const Dia& dia, Resultado& r) {
+  if (!d.windowVisible(kCaminhao))
+    throw NotAvailable("depende do recebimento do caminhão, que não está disponível");
+  const QString arquivo = QFileInfo(dia.ticket).dir().filePath(QStringLiteral("ticket-caminhao.txt"));
+  d.showTabAnywhere(kCaminhao, QStringLiteral("Pesagem"));
+  d.click(kCaminhao, QStringLiteral("SpeedButton8"));
+  d.waitWindow(kImpressao);
+  d.choose(kImpressao, QStringLiteral("cbDestino"), QStringLiteral("Arquivo"));
+  d.type(kImpressao, QStringLiteral("edCaminho"), arquivo, false);
+  d.click(kImpressao, QStringLiteral("btnOk"));
+  d.waitGone(kImpressao);
+  QStringList avisos;
+  espera(d, 10000, [&] { return QFileInfo(arquivo).size() > 0; }, &avisos);
+  if (QFileInfo(arquivo).size() <= 0)
+    throw StepFailed(QStringLiteral("o ticket do caminhão não foi impresso em %1 %2").arg(arquivo, avisos.join(QStringLiteral(" | "))).toStdString());
+  r.detalhe = arquivo;
+  r.foto = d.shot(r.passo);
+}
+
 // F_RecebimentoGadoDetalhe: B_FecharRecebimento ("&Fechar"), confirmed with Yes.
 void fecharRecebimento(Driver& d, const Dia&, Resultado& r) {
   alternaFechamento(d, QStringLiteral("Confirma o Fechamento do Recebimento Gado?"), QStringLiteral("&Reabrir"), r);
@@ -301,6 +332,7 @@ std::vector<Passo> passosDoDia() {
       {QStringLiteral("conferencia-documentos"), conferirDocumentos, false},
       {QStringLiteral("recebimento-caminhao"), registrarCaminhao, false},
       {QStringLiteral("currais"), alocarCurrais, false},
+      {QStringLiteral("ticket-caminhao"), imprimirTicketCaminhao, false},
       {QStringLiteral("gravar-recebimento"), gravarRecebimento, false},
       {QStringLiteral("nota-produtor"), lancarNotaProdutor, false},
       {QStringLiteral("ticket"), imprimirTicket, false},

@@ -55,6 +55,7 @@ void abrirOrdem(Driver& d, const Dia& dia, Resultado& r);
 void conferirDocumentos(Driver& d, const Dia& dia, Resultado& r);
 void registrarCaminhao(Driver& d, const Dia& dia, Resultado& r);
 void alocarCurrais(Driver& d, const Dia& dia, Resultado& r);
+void imprimirTicketCaminhao(Driver& d, const Dia& dia, Resultado& r);
 void gravarRecebimento(Driver& d, const Dia& dia, Resultado& r);
 void lancarNotaProdutor(Driver& d, const Dia& dia, Resultado& r);
 void imprimirTicket(Driver& d, const Dia& dia, Resultado& r);
