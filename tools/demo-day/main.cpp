@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
 
   QString fotos = QStringLiteral("demo-day"), receptorLog, ordem = QStringLiteral("1001"), linha = QStringLiteral("Linha 1");
   int tempoLimite = 300;
+  bool pesagemItens = false;
   QStringList hostArgs{app.arguments().value(0), QStringLiteral("--non-modal")};
   const QStringList args = app.arguments();
   for (int i = 1; i < args.size(); ++i) {
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     else if (a == QLatin1String("--ordem") && temValor) ordem = args[++i];
     else if (a == QLatin1String("--linha") && temValor) linha = args[++i];
     else if (a == QLatin1String("--tempo-limite") && temValor) tempoLimite = args[++i].toInt();
+    else if (a == QLatin1String("--pesagem-itens")) pesagemItens = true;
     else if (a != QLatin1String("--non-modal")) hostArgs << a;
   }
 
@@ -90,6 +92,7 @@ int main(int argc, char** argv) {
   Dia dia;
   dia.ordem = ordem;
   dia.linha = linha;
+  dia.pesagemItens = pesagemItens;
   dia.senha = qEnvironmentVariable("PGPASSWORD");
   Marco marco;
   try {
@@ -168,7 +171,7 @@ int main(int argc, char** argv) {
     falhas += r.situacao == Situacao::Falhou;
     indisponiveis += r.situacao == Situacao::NaoDisponivel;
   }
-  if (passos.size() < passosDoDia().size()) {
+  if (passos.size() < (dia.pesagemItens ? passosPesagemItens() : passosDoDia()).size()) {
     out() << "  FALHOU          o roteiro parou antes do fim\n";
     ++falhas;
   }

@@ -325,6 +325,56 @@ void reabrirRecebimento(Driver& d, const Dia&, Resultado& r) {
   alternaFechamento(d, QStringLiteral("Confirma a Reabertura do Recebimento Gado?"), QStringLiteral("&Fechar"), r);
 }
 
+// On a line that weighs received animals per item: F_RecebimentoGadoDetalhe, tab "Recebimento",
+// SpeedButton6 changes the order's first receipt (F_RecebimentoGadoDetalheRecebimento); its tab
+// "Itens" and add button open the item weighing (F_RecebimentoGadoDetalheRecebimentoPesagem):
+// DBEdit1 (species), NumEditLocal, NumEditQuantidade, NumEditPeso (filled by a stable reading),
+// b_confirma ("(F5) Confirma"), SpeedButtonEstornaUltimaPesagem, B_Sair.
+void pesarItens(Driver& d, const Dia& dia, Resultado& r) {
+  const QString kPesagemItens = QStringLiteral("F_RecebimentoGadoDetalheRecebimentoPesagem");
+  d.showTab(kDetalhe, QStringLiteral("PageControl1"), QStringLiteral("Recebimento"));
+  d.click(kDetalhe, QStringLiteral("SpeedButton6"));
+  d.waitWindow(kCaminhao);
+  d.showTabAnywhere(kCaminhao, QStringLiteral("Itens"));
+  QStringList avisos;
+  espera(d, 3000, [] { return false; }, &avisos);
+  const QString incluir = d.buttonOnTab(kCaminhao, QStringLiteral("Itens"),
+                                        {QStringLiteral("Inclu"), QStringLiteral("Adicion"), QStringLiteral("Novo")});
+  d.click(kCaminhao, incluir);
+  d.waitWindow(kPesagemItens);
+  d.type(kPesagemItens, QStringLiteral("DBEdit1"), dia.especie);
+  QStringList pesos;
+  for (int grupo = 1; grupo <= 3; ++grupo) {
+    d.type(kPesagemItens, QStringLiteral("NumEditLocal"), dia.curral, false);
+    d.type(kPesagemItens, QStringLiteral("NumEditQuantidade"), QString::number(grupo + 9), false);
+    // The group on the scale: confirmed once the reading is stable and fresh.
+    if (!espera(d, 60000, [&] { return numero(d.text(kPesagemItens, QStringLiteral("NumEditPeso"))) > 0; }, &avisos))
+      throw StepFailed(QStringLiteral("a balança não deu o peso do grupo %1").arg(grupo).toStdString());
+    pesos << d.text(kPesagemItens, QStringLiteral("NumEditPeso"));
+    d.shot(QStringLiteral("pesagem-grupo-%1").arg(grupo));
+    d.click(kPesagemItens, QStringLiteral("b_confirma"));
+    espera(d, 1500, [] { return false; }, &avisos);
+  }
+  d.shot(QStringLiteral("pesagem-tres-grupos"));
+  d.click(kPesagemItens, QStringLiteral("SpeedButtonEstornaUltimaPesagem"));
+  espera(d, 1500, [] { return false; }, &avisos);
+  r.foto = d.shot(r.passo);
+  d.click(kPesagemItens, QStringLiteral("B_Sair"));
+  espera(d, 10000, [&] { return !d.windowVisible(kPesagemItens); }, &avisos);
+  d.click(kCaminhao, QStringLiteral("B_Grava"));
+  espera(d, 15000, [&] { return !d.windowVisible(kCaminhao); }, &avisos);
+  r.detalhe = QStringLiteral("grupos de 10, 11 e 12 cabeças: %1; o último estornado").arg(pesos.join(QStringLiteral(", ")));
+  if (!avisos.isEmpty()) r.detalhe += QStringLiteral(" (") + avisos.join(QStringLiteral(" | ")) + QStringLiteral(")");
+}
+
+std::vector<Passo> passosPesagemItens() {
+  return {
+      {QStringLiteral("linha-e-data"), escolherLinhaEData, true},
+      {QStringLiteral("ordem"), abrirOrdem, true},
+      {QStringLiteral("pesagem-itens"), pesarItens, false},
+  };
+}
+
 std::vector<Passo> passosDoDia() {
   return {
       {QStringLiteral("linha-e-data"), escolherLinhaEData, true},
@@ -343,7 +393,7 @@ std::vector<Passo> passosDoDia() {
 
 std::vector<Resultado> executaDia(Driver& d, const Dia& dia) {
   std::vector<Resultado> resultados;
-  for (const Passo& p : passosDoDia()) {
+  for (const Passo& p : dia.pesagemItens ? passosPesagemItens() : passosDoDia()) {
     Resultado r;
     r.passo = p.nome;
     try {

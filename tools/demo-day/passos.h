@@ -26,6 +26,9 @@ struct Dia {
   // The producer invoice and its item.
   QString numeroNota, serieNota = QStringLiteral("1"), valorNota = QStringLiteral("52.000,00");
   QString ticket;  // the file the weighing ticket is printed to
+  // Instead of the day: on a line that weighs per item, weigh three groups of an order's receipt
+  // and reverse the last.
+  bool pesagemItens = false;
 };
 
 enum class Situacao { Ok, Falhou, NaoDisponivel };
@@ -45,6 +48,8 @@ struct Passo {
 
 // The steps of the day in order.
 std::vector<Passo> passosDoDia();
+// The steps of weighing a receipt's item in groups.
+std::vector<Passo> passosPesagemItens();
 
 // Runs the steps; every window is closed afterwards so the host carries on.
 std::vector<Resultado> executaDia(Driver& d, const Dia& dia);
@@ -61,5 +66,6 @@ void lancarNotaProdutor(Driver& d, const Dia& dia, Resultado& r);
 void imprimirTicket(Driver& d, const Dia& dia, Resultado& r);
 void fecharRecebimento(Driver& d, const Dia& dia, Resultado& r);
 void reabrirRecebimento(Driver& d, const Dia& dia, Resultado& r);
+void pesarItens(Driver& d, const Dia& dia, Resultado& r);
 
 }  // namespace demoday

@@ -108,6 +108,20 @@ std::vector<Resultado> Verificacao::verifica(const Marco& m, const Dia& dia, con
       return QStringLiteral("a ordem %1 ficou fechada (situação %2, %3 recebimentos fechados)").arg(dia.ordem, situacao, fechados);
     return QStringLiteral("ok: ordem %1 em %2, nenhum recebimento fechado").arg(dia.ordem, situacao);
   });
+  if (passou(passos, QStringLiteral("pesagem-itens")))
+    confere(QStringLiteral("banco: pesagem de itens"), [&] {
+      // The item weighed today: two groups left after the reversal, its head count their sum.
+      const QString r = valor(QStringLiteral(
+          "SELECT count(*) || '/' || coalesce(sum(p.quantidade), 0) || '/' || min(i.quantidade) FROM zelta_pec.lote_abate_pesagem p "
+          "JOIN zelta_pec.item_recebimento_gado i ON i.id_item_recebimento_gado = p.id_item_recebimento_gado "
+          "WHERE i.id_item_recebimento_gado = (SELECT max(p2.id_item_recebimento_gado) FROM zelta_pec.lote_abate_pesagem p2 "
+          "JOIN zelta_pec.item_recebimento_gado i2 ON i2.id_item_recebimento_gado = p2.id_item_recebimento_gado "
+          "JOIN zelta_pec.recebimento_gado g ON g.id_recebimento_gado = i2.id_recebimento_gado "
+          "WHERE g.id_ordem_compra_gado = $1::numeric AND p2.data_criacao >= $2::date)"),
+          {dia.ordem, inicio});
+      return r == QLatin1String("2/21/21") ? QStringLiteral("ok: 2 grupos (10 e 11 cabeças) e o item com 21 cabeças")
+                                           : QStringLiteral("pesagens/cabeças/item: %1, esperado 2/21/21").arg(r);
+    });
   if (passou(passos, QStringLiteral("conferencia-documentos")))
     confere(QStringLiteral("banco: conferência de documentos"), [&] {
       const QString n = valor(QStringLiteral("SELECT count(*) FROM zelta_pec.recebimento_gado_assinatura WHERE id_ordem_compra_gado = $1::numeric "
@@ -130,7 +144,8 @@ std::vector<Resultado> Verificacao::verifica(const Marco& m, const Dia& dia, con
       const QString n = valor(QStringLiteral("SELECT count(*) FROM zelta_pec.recebimento_gado r "
                                              "JOIN zelta_pec.item_recebimento_gado i ON i.id_recebimento_gado = r.id_recebimento_gado "
                                              "JOIN zelta_pec.lote_abate_curral c ON c.id_item_recebimento_gado = i.id_item_recebimento_gado "
-                                             "WHERE r.id_ordem_compra_gado = $1::numeric AND replace(upper(r.placa_caminhao), ' ', '') = upper($2) "
+                                             "WHERE r.id_recebimento_gado = (SELECT max(id_recebimento_gado) FROM zelta_pec.recebimento_gado "
+                                             "WHERE id_ordem_compra_gado = $1::numeric) AND replace(upper(r.placa_caminhao), ' ', '') = upper($2) "
                                              "AND c.numero_curral = $3::numeric AND c.quantidade = $4::numeric AND i.quantidade = $4::numeric"),
                               {dia.ordem, dia.placa, dia.curral, dia.cabecas});
       return n == QLatin1String("1") ? QStringLiteral("ok: %1 cabeças no curral %2").arg(dia.cabecas, dia.curral)
@@ -156,7 +171,9 @@ std::vector<Resultado> Verificacao::verifica(const Marco& m, const Dia& dia, con
                                               "FROM zelta_pec.ordem_compra_gado o JOIN zelta_pcp.linha_producao l "
                                               "ON l.id_linha_producao = o.id_linha_producao WHERE o.id_ordem_compra_gado = $1::numeric"),
                                {dia.ordem}) == QLatin1String("1/0");
-  const bool webhook = !urlWebhook.isEmpty();
+  // The peers hear of the day only when it closed the receipt.
+  const bool fechou = passou(passos, QStringLiteral("fechamento"));
+  const bool webhook = fechou && !urlWebhook.isEmpty();
 
   if (webhook)
     confere(QStringLiteral("log: webhook"), [&] {
@@ -170,6 +187,7 @@ std::vector<Resultado> Verificacao::verifica(const Marco& m, const Dia& dia, con
       return contagem == esperado ? QStringLiteral("ok: %1 inclusões e %1 exclusões concluídas").arg(notas)
                                   : QStringLiteral("inclusões/exclusões/total %1, esperado %2").arg(contagem, esperado);
     });
+  if (fechou)
   confere(QStringLiteral("log: API"), [&] {
     const QString contagem = valor(QStringLiteral(
         "SELECT count(*) FILTER (WHERE identificador = 'enviarRecebimento (Ordem Compra Gado)') || '/' || "
@@ -200,6 +218,7 @@ std::vector<Resultado> Verificacao::verifica(const Marco& m, const Dia& dia, con
       return QStringLiteral("porta %1: %2 insert, %3 delete, %4 outras; esperadas %5 de cada")
           .arg(porta).arg(inclusoes).arg(exclusoes).arg(outras).arg(notas);
     });
+  if (fechou)
   confere(QStringLiteral("receptor: API"), [&] {
     const int porta = portaDaUrl(urlApi);
     int put = 0, post = 0, outras = 0;
