@@ -195,6 +195,14 @@ void TF_RecebimentoGadoDetalheRecebimento::FormShow() {
     DBEditPropriedadeExit();
   } catch (const zelta::SilentAbort&) {
   }
+  // A new receipt takes the order's carrier without its name; the clerk sees whose it is.
+  if (MainTable && MainTable->editing() && !codigoVazio(campo(QStringLiteral("Transportadora"))) &&
+      campo(QStringLiteral("Razão Social")).asString().trimmed().isEmpty()) {
+    const QVariant razao = zelta::data::BuscaValor(QStringLiteral("ZELTA_VEN.TRANSPORTADORA"), QStringLiteral("razao_social"),
+                                                   QStringLiteral("sequencial_transportadora"), QString(),
+                                                   campo(QStringLiteral("Transportadora")).value());
+    if (!razao.isNull()) campo(QStringLiteral("Razão Social")).setAsString(razao.toString());
+  }
 
   // 7. Another supplier than the order's.
   const bool permiteOutro = zelta::data::BuscaConfig(QStringLiteral("permite_pecuarista_nulo_oc")).toDouble() == 1;

@@ -95,6 +95,7 @@ private:
   void reabreItens();
   void configuraBalanca();
   void reabreBalanca();
+  void abreItem(bool novo);
   void leFuncionario();
   void motoristaEditavel(bool editavel);
   // Saves the receipt (the detail-grid save) and leaves it in edit state again.

@@ -63,9 +63,15 @@ void TF_RecebimentoGadoDetalheRecebimento::b_IncluiItemClick() {
     p->edit();
   }
   if (editandoRecebimento()) gravaRecebimento();
+  abreItem(true);
+}
+
+// The item's window by the production line: the pen allocation (one instance, kept) or the item
+// weighing (one per use), which takes this screen's scale port while it is open.
+void TF_RecebimentoGadoDetalheRecebimento::abreItem(bool novo) {
   if (!pesagemPorItem(contexto)) {
     F_Detalhe->contexto = &contexto;
-    F_Detalhe->NovoRegistro(Q_Item);
+    novo ? F_Detalhe->NovoRegistro(Q_Item) : F_Detalhe->AlteraRegistro(Q_Item);
     return;
   }
   TF_RecebimentoGadoDetalheRecebimentoPesagem pesagem(this);
@@ -74,23 +80,12 @@ void TF_RecebimentoGadoDetalheRecebimento::b_IncluiItemClick() {
     TF_RecebimentoGadoDetalheRecebimento* f;
     ~Reabre() { f->reabreBalanca(); }
   } reabre{this};
-  pesagem.NovoRegistro(Q_Item);
+  novo ? pesagem.NovoRegistro(Q_Item) : pesagem.AlteraRegistro(Q_Item);
 }
 
 void TF_RecebimentoGadoDetalheRecebimento::b_AlteraItemClick() {
   if (!b_AlteraItem->isEnabled() || !Q_Item.active() || Q_Item.isEmpty()) return;
-  if (!pesagemPorItem(contexto)) {
-    F_Detalhe->contexto = &contexto;
-    F_Detalhe->AlteraRegistro(Q_Item);
-    return;
-  }
-  TF_RecebimentoGadoDetalheRecebimentoPesagem pesagem(this);
-  pesagem.contexto = &contexto;
-  struct Reabre {
-    TF_RecebimentoGadoDetalheRecebimento* f;
-    ~Reabre() { f->reabreBalanca(); }
-  } reabre{this};
-  pesagem.AlteraRegistro(Q_Item);
+  abreItem(false);
 }
 
 void TF_RecebimentoGadoDetalheRecebimento::b_ExcluiItemClick() {
