@@ -301,6 +301,16 @@ void imprimirTicketCaminhao(Driver& d, const Dia& dia, Resultado& r) {
     throw NotAvailable("depende do recebimento do caminhão, que não está disponível");
   const QString arquivo = QFileInfo(dia.ticket).dir().filePath(QStringLiteral("ticket-caminhao.txt"));
   d.showTabAnywhere(kCaminhao, QStringLiteral("Pesagem"));
+  // First on the screen ("Visualizar"), then to the file.
+  const QString kVisualizar = QStringLiteral("MatrixPreviewDialog");
+  d.click(kCaminhao, QStringLiteral("SpeedButton8"));
+  d.waitWindow(kImpressao);
+  d.choose(kImpressao, QStringLiteral("cbDestino"), QStringLiteral("Visualizar"));
+  d.click(kImpressao, QStringLiteral("btnOk"));
+  d.waitWindow(kVisualizar);
+  d.shot(QStringLiteral("ticket-caminhao-visualizar"));
+  d.click(kVisualizar, QStringLiteral("btnOk"));
+  d.waitGone(kVisualizar);
   d.click(kCaminhao, QStringLiteral("SpeedButton8"));
   d.waitWindow(kImpressao);
   d.choose(kImpressao, QStringLiteral("cbDestino"), QStringLiteral("Arquivo"));
