@@ -34,7 +34,6 @@ using zelta::db::Query;
 namespace {
 
 const QString kPrefixo = QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_pesagem_");
-const QString kPontoSalvamento = QStringLiteral("pesagem_item_recebimento");
 
 const QString kPesoNaoInformado = QStringLiteral("Peso não informado!");
 const QString kSemPesagem = QStringLiteral("Não existe pesagem a estornar!");
@@ -67,34 +66,14 @@ struct Recusa : std::exception {
   QString mensagem;
 };
 
-// Runs `trabalho` in a transaction of its own, or under a savepoint when the caller has one
-// open; any error undoes it before the connection is used for anything else.
+// Runs `trabalho` as one unit of the connection (its own transaction, or a savepoint of the
+// caller's); any error undoes it before the connection is used for anything else.
 void emTransacao(Database& db, const std::function<void()>& trabalho) {
-  const bool aninhada = db.inTransaction();
-  if (aninhada)
-    db.savepoint(kPontoSalvamento);
-  else
-    db.startTransaction();
-  try {
+  db.atomically([&] {
     // Another workstation holding the item or the order's lots is waited for, not forever.
     db.exec(QStringLiteral("SET LOCAL lock_timeout = '15s'"));
     trabalho();
-    if (aninhada)
-      db.releaseSavepoint(kPontoSalvamento);
-    else
-      db.commit();
-  } catch (...) {
-    try {
-      if (aninhada) {
-        db.rollbackToSavepoint(kPontoSalvamento);
-        db.releaseSavepoint(kPontoSalvamento);
-      } else {
-        db.rollback();
-      }
-    } catch (...) {
-    }
-    throw;
-  }
+  });
 }
 
 bool mesmoValor(double a, double b) { return std::fabs(a - b) < 1e-9; }

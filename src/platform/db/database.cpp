@@ -197,20 +197,6 @@ bool Database::inTransaction() const {
   return s == PQTRANS_INTRANS || s == PQTRANS_INERROR || s == PQTRANS_ACTIVE;
 }
 
-// Not under the statement savepoint: releasing that one would release the caller's with it.
-void Database::savepoint(const QString& name) {
-  perform("SAVEPOINT " + quoteIdentifier(name).toUtf8(), {}, false, false);
-}
-
-void Database::releaseSavepoint(const QString& name) {
-  perform("RELEASE SAVEPOINT " + quoteIdentifier(name).toUtf8(), {}, false, false);
-}
-
-void Database::rollbackToSavepoint(const QString& name) {
-  if (!conn_ || lost()) return;
-  execPlain(("ROLLBACK TO SAVEPOINT " + quoteIdentifier(name).toUtf8()).constData());
-}
-
 void Database::execPlain(const char* sql) { run(QByteArray(sql), {}); }
 
 ResultPtr Database::execute(const QString& sql, const std::vector<BoundValue>& values, bool readOnly) {

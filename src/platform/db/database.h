@@ -91,11 +91,6 @@ public:
   // leaves that transaction open. Any error undoes exactly what `work` wrote, before the
   // connection is used again, and goes on to the caller.
   void atomically(const std::function<void()>& work);
-  // A savepoint of the caller's own inside the open transaction (the name is quoted as an
-  // identifier): work that must be undone alone without ending the caller's transaction.
-  void savepoint(const QString& name);
-  void releaseSavepoint(const QString& name);
-  void rollbackToSavepoint(const QString& name);
 
   // Runs one statement with positional parameters ($1, $2…) and returns its result. Raises DbError.
   // readOnly: the statement only reads, so after a lost connection outside a transaction it is

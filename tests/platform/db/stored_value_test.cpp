@@ -1,5 +1,4 @@
-// A value the server stored by another statement, taken into a record being edited; and a
-// caller's own savepoint inside a transaction, undone alone.
+// A value the server stored by another statement, taken into a record being edited.
 #include <gtest/gtest.h>
 
 #include "platform/db/query.h"
@@ -26,23 +25,4 @@ TEST(StoredValue, BecomesValueAndOldValueAndSurvivesCancellingTheUserChanges) {
   q.cancelUpdates();
   EXPECT_EQ(q.fieldByName("ESPECIE").asString(), "Boi");
   EXPECT_EQ(q.fieldByName("QUANTIDADE").asFloat(), 12);
-}
-
-TEST(Savepoint, UndoesOnlyWhatFollowedItAndKeepsTheTransaction) {
-  TestDatabase db;
-  db.exec("CREATE TABLE t (n numeric)");
-  Database& d = db.database();
-  d.startTransaction();
-  d.exec("INSERT INTO t VALUES (10)");
-  d.savepoint("pesagem");
-  d.exec("INSERT INTO t VALUES (11)");
-  EXPECT_THROW(d.exec("INSERT INTO t VALUES ('x')"), DbError);
-  d.rollbackToSavepoint("pesagem");
-  d.releaseSavepoint("pesagem");
-  d.savepoint("pesagem");
-  d.exec("INSERT INTO t VALUES (12)");
-  d.releaseSavepoint("pesagem");
-  EXPECT_TRUE(d.inTransaction());
-  d.commit();
-  EXPECT_EQ(db.scalar("SELECT string_agg(n::text, ' ' ORDER BY n) FROM t"), "10 12");
 }
