@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "framework/app_database.h"
 #include "platform/ui/db_grid.h"
@@ -64,6 +65,59 @@ QMenu* menuGrade(QWidget* owner, const QString& name, QAction** adiciona = nullp
   if (modifica) *modifica = m;
   if (exclui) *exclui = e;
   return menu;
+}
+
+// A tab of the detail: its record actions in a row above a read-only grid of whole rows, and a
+// row of totals below it.
+QWidget* novaAba(QWidget* parent, const QString& nome, QVBoxLayout*& v) {
+  auto* aba = new QWidget(parent);
+  aba->setObjectName(nome);
+  v = new QVBoxLayout(aba);
+  return aba;
+}
+
+struct Acao {
+  zelta::ui::SpeedButton** botao;
+  const char* nome;
+  const char* dica;
+  QStyle::StandardPixmap icone;
+};
+
+void linhaDeAcoes(QWidget* aba, QVBoxLayout* v, std::initializer_list<Acao> acoes) {
+  auto* botoes = new QHBoxLayout();
+  for (const Acao& a : acoes) {
+    *a.botao = botao(aba, QString::fromLatin1(a.nome), QString::fromUtf8(a.dica), a.icone);
+    botoes->addWidget(*a.botao);
+  }
+  botoes->addStretch();
+  v->addLayout(botoes);
+}
+
+zelta::ui::DBGrid* gradeDeLinhas(QWidget* aba, const char* nome, zelta::ui::DataSource* ds) {
+  auto* g = new zelta::ui::DBGrid(aba, QString::fromLatin1(nome));
+  g->setDataSource(ds);
+  g->setReadOnly(true);
+  g->setRowSelect(true);
+  return g;
+}
+
+struct Total {
+  const char* rotulo;
+  const char* campo;
+  QString nome;
+  zelta::ui::DBText** alvo;
+};
+
+void linhaDeTotais(QWidget* aba, QVBoxLayout* v, zelta::ui::DataSource* ds, int largura, std::initializer_list<Total> totais) {
+  auto* linha = new QHBoxLayout();
+  for (const Total& t : totais) {
+    linha->addWidget(rotulo(aba, QString::fromUtf8(t.rotulo)));
+    *t.alvo = valor(aba, t.nome, ds, QString::fromUtf8(t.campo), largura);
+    (*t.alvo)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    linha->addWidget(*t.alvo);
+  }
+  linha->addStretch();
+  v->addLayout(linha);
 }
 
 }  // namespace
@@ -183,23 +237,16 @@ void TCF_RecebimentoGadoDetalhe::montaCabecalho() {
 }
 
 QWidget* TCF_RecebimentoGadoDetalhe::montaPesagem() {
-  TabSheet_Pesagem = new QWidget(Panel_Client);
-  TabSheet_Pesagem->setObjectName(QStringLiteral("TabSheet_Pesagem"));
-  auto* v = new QVBoxLayout(TabSheet_Pesagem);
-  auto* botoes = new QHBoxLayout();
-  b_IncluiPesagem = botao(TabSheet_Pesagem, QStringLiteral("b_IncluiPesagem"), QStringLiteral("Inclui Recebimento do Gado"), QStyle::SP_FileIcon);
-  b_AlteraPesagem = botao(TabSheet_Pesagem, QStringLiteral("b_AlteraPesagem"), QStringLiteral("Altera Recebimento do Gado"), QStyle::SP_FileDialogContentsView);
-  b_ExcluiPesagem = botao(TabSheet_Pesagem, QStringLiteral("b_ExcluiPesagem"), QStringLiteral("Exclui Recebimento do Gado"), QStyle::SP_TrashIcon);
-  b_ImprimeTicket = botao(TabSheet_Pesagem, QStringLiteral("b_ImprimeTicket"), QStringLiteral("Imprimir Ticket da Pesagem"), QStyle::SP_DialogSaveButton);
+  QVBoxLayout* v = nullptr;
+  TabSheet_Pesagem = novaAba(Panel_Client, QStringLiteral("TabSheet_Pesagem"), v);
+  linhaDeAcoes(TabSheet_Pesagem, v,
+               {{&b_IncluiPesagem, "b_IncluiPesagem", "Inclui Recebimento do Gado", QStyle::SP_FileIcon},
+                {&b_AlteraPesagem, "b_AlteraPesagem", "Altera Recebimento do Gado", QStyle::SP_FileDialogContentsView},
+                {&b_ExcluiPesagem, "b_ExcluiPesagem", "Exclui Recebimento do Gado", QStyle::SP_TrashIcon},
+                {&b_ImprimeTicket, "b_ImprimeTicket", "Imprimir Ticket da Pesagem", QStyle::SP_DialogSaveButton}});
   b_ImprimeTicket->setText(QStringLiteral("Imprimir &Ticket"));
   b_ImprimeTicket->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  for (auto* b : {b_IncluiPesagem, b_AlteraPesagem, b_ExcluiPesagem, b_ImprimeTicket}) botoes->addWidget(b);
-  botoes->addStretch();
-  v->addLayout(botoes);
-  DBGrid1 = new zelta::ui::DBGrid(TabSheet_Pesagem, QStringLiteral("DBGrid1"));
-  DBGrid1->setDataSource(&DS_Pesagem);
-  DBGrid1->setReadOnly(true);
-  DBGrid1->setRowSelect(true);
+  DBGrid1 = gradeDeLinhas(TabSheet_Pesagem, "DBGrid1", &DS_Pesagem);
   for (const char* c : {"Placa", "Km Rodado", "Data Embarque", "Data Chegada", "Motorista", "Quantidade Bovino"})
     DBGrid1->addColumn(QString::fromUtf8(c), QString::fromUtf8(c));
   // The weights, with the ones typed instead of read marked: plants audit typed truck weights.
@@ -214,20 +261,13 @@ QWidget* TCF_RecebimentoGadoDetalhe::montaPesagem() {
 }
 
 QWidget* TCF_RecebimentoGadoDetalhe::montaRecebimento() {
-  TabSheet_Recebimento = new QWidget(Panel_Client);
-  TabSheet_Recebimento->setObjectName(QStringLiteral("TabSheet_Recebimento"));
-  auto* v = new QVBoxLayout(TabSheet_Recebimento);
-  auto* botoes = new QHBoxLayout();
-  SpeedButton5 = botao(TabSheet_Recebimento, QStringLiteral("SpeedButton5"), QStringLiteral("Inclui Recebimento do Gado"), QStyle::SP_FileIcon);
-  SpeedButton6 = botao(TabSheet_Recebimento, QStringLiteral("SpeedButton6"), QStringLiteral("Altera Recebimento do Gado"), QStyle::SP_FileDialogContentsView);
-  SpeedButton7 = botao(TabSheet_Recebimento, QStringLiteral("SpeedButton7"), QStringLiteral("Exclui Recebimento do Gado"), QStyle::SP_TrashIcon);
-  for (auto* b : {SpeedButton5, SpeedButton6, SpeedButton7}) botoes->addWidget(b);
-  botoes->addStretch();
-  v->addLayout(botoes);
-  DBGrid3 = new zelta::ui::DBGrid(TabSheet_Recebimento, QStringLiteral("DBGrid3"));
-  DBGrid3->setDataSource(&DS_Recebimento);
-  DBGrid3->setReadOnly(true);
-  DBGrid3->setRowSelect(true);
+  QVBoxLayout* v = nullptr;
+  TabSheet_Recebimento = novaAba(Panel_Client, QStringLiteral("TabSheet_Recebimento"), v);
+  linhaDeAcoes(TabSheet_Recebimento, v,
+               {{&SpeedButton5, "SpeedButton5", "Inclui Recebimento do Gado", QStyle::SP_FileIcon},
+                {&SpeedButton6, "SpeedButton6", "Altera Recebimento do Gado", QStyle::SP_FileDialogContentsView},
+                {&SpeedButton7, "SpeedButton7", "Exclui Recebimento do Gado", QStyle::SP_TrashIcon}});
+  DBGrid3 = gradeDeLinhas(TabSheet_Recebimento, "DBGrid3", &DS_Recebimento);
   struct Coluna {
     const char* campo;
     const char* titulo;
@@ -245,43 +285,23 @@ QWidget* TCF_RecebimentoGadoDetalhe::montaRecebimento() {
   zelta::ui::bindPopupMenu(DBGrid3, PopupMenu3);
   v->addWidget(DBGrid3, 1);
 
-  auto* totais = new QHBoxLayout();
-  const struct {
-    const char* rotulo;
-    const char* campo;
-    zelta::ui::DBText** alvo;
-  } campos[] = {
-      {"Machos", "TOTAL_BOI", &DBText_Machos},          {"Fêmeas", "TOTAL_VACA", &DBText_Femeas},
-      {"Total do Gado", "TOTAL_GERAL", &DBText_TotalGado}, {"Peso Total", "PESO_TOTAL", &DBText_PesoTotal},
-      {"Média(Peso)", "MEDIA", &DBText_Media},
-  };
-  for (const auto& c : campos) {
-    totais->addWidget(rotulo(TabSheet_Recebimento, QString::fromUtf8(c.rotulo)));
-    *c.alvo = valor(TabSheet_Recebimento, QStringLiteral("DBText_") + QString::fromLatin1(c.campo), &DS_Total_Recebimento,
-                    QString::fromLatin1(c.campo), 80);
-    (*c.alvo)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    totais->addWidget(*c.alvo);
-  }
-  totais->addStretch();
-  v->addLayout(totais);
+  linhaDeTotais(TabSheet_Recebimento, v, &DS_Total_Recebimento, 80,
+                {{"Machos", "TOTAL_BOI", QStringLiteral("DBText_TOTAL_BOI"), &DBText_Machos},
+                 {"Fêmeas", "TOTAL_VACA", QStringLiteral("DBText_TOTAL_VACA"), &DBText_Femeas},
+                 {"Total do Gado", "TOTAL_GERAL", QStringLiteral("DBText_TOTAL_GERAL"), &DBText_TotalGado},
+                 {"Peso Total", "PESO_TOTAL", QStringLiteral("DBText_PESO_TOTAL"), &DBText_PesoTotal},
+                 {"Média(Peso)", "MEDIA", QStringLiteral("DBText_MEDIA"), &DBText_Media}});
   return TabSheet_Recebimento;
 }
 
 QWidget* TCF_RecebimentoGadoDetalhe::montaNotaFiscal() {
-  TabSheet_NotaFiscal = new QWidget(Panel_Client);
-  TabSheet_NotaFiscal->setObjectName(QStringLiteral("TabSheet_NotaFiscal"));
-  auto* v = new QVBoxLayout(TabSheet_NotaFiscal);
-  auto* botoes = new QHBoxLayout();
-  SpeedButton11 = botao(TabSheet_NotaFiscal, QStringLiteral("SpeedButton11"), QStringLiteral("Inclui Nota Fiscal "), QStyle::SP_FileIcon);
-  SpeedButton1 = botao(TabSheet_NotaFiscal, QStringLiteral("SpeedButton1"), QStringLiteral("Altera Nota Fiscal"), QStyle::SP_FileDialogContentsView);
-  SpeedButton13 = botao(TabSheet_NotaFiscal, QStringLiteral("SpeedButton13"), QStringLiteral("Exclui Nota Fiscal"), QStyle::SP_TrashIcon);
-  for (auto* b : {SpeedButton11, SpeedButton1, SpeedButton13}) botoes->addWidget(b);
-  botoes->addStretch();
-  v->addLayout(botoes);
-  DBGrid2 = new zelta::ui::DBGrid(TabSheet_NotaFiscal, QStringLiteral("DBGrid2"));
-  DBGrid2->setDataSource(&DS_NotaFiscal);
-  DBGrid2->setReadOnly(true);
-  DBGrid2->setRowSelect(true);
+  QVBoxLayout* v = nullptr;
+  TabSheet_NotaFiscal = novaAba(Panel_Client, QStringLiteral("TabSheet_NotaFiscal"), v);
+  linhaDeAcoes(TabSheet_NotaFiscal, v,
+               {{&SpeedButton11, "SpeedButton11", "Inclui Nota Fiscal ", QStyle::SP_FileIcon},
+                {&SpeedButton1, "SpeedButton1", "Altera Nota Fiscal", QStyle::SP_FileDialogContentsView},
+                {&SpeedButton13, "SpeedButton13", "Exclui Nota Fiscal", QStyle::SP_TrashIcon}});
+  DBGrid2 = gradeDeLinhas(TabSheet_NotaFiscal, "DBGrid2", &DS_NotaFiscal);
   DBGrid2->addColumn(QStringLiteral("Número Nota Fiscal"), QStringLiteral("Número"), 90);
   for (const char* c : {"Data Emissão", "Pecuarista", "Propriedade Rural", "Valor Total"})
     DBGrid2->addColumn(QString::fromUtf8(c), QString::fromUtf8(c));
@@ -290,24 +310,11 @@ QWidget* TCF_RecebimentoGadoDetalhe::montaNotaFiscal() {
   PopupMenu5 = menuGrade(this, QStringLiteral("PopupMenu5"));
   zelta::ui::bindPopupMenu(DBGrid2, PopupMenu5);
   v->addWidget(DBGrid2, 1);
-  auto* totais = new QHBoxLayout();
-  const struct {
-    const char* rotulo;
-    const char* campo;
-    zelta::ui::DBText** alvo;
-  } campos[] = {
-      {"Notas Fiscais", "Total Nota", &DBText_TotalNota}, {"Machos", "Total Boi", &DBText_NotaMachos},
-      {"Fêmeas", "Total Vaca", &DBText_NotaFemeas},       {"Valor Total", "Valor Total Geral", &DBText_ValorTotal},
-  };
-  int n = 0;
-  for (const auto& c : campos) {
-    totais->addWidget(rotulo(TabSheet_NotaFiscal, QString::fromUtf8(c.rotulo)));
-    *c.alvo = valor(TabSheet_NotaFiscal, QStringLiteral("DBText_Nota%1").arg(++n), &DS_TotalNota, QString::fromLatin1(c.campo), 90);
-    (*c.alvo)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    totais->addWidget(*c.alvo);
-  }
-  totais->addStretch();
-  v->addLayout(totais);
+  linhaDeTotais(TabSheet_NotaFiscal, v, &DS_TotalNota, 90,
+                {{"Notas Fiscais", "Total Nota", QStringLiteral("DBText_Nota1"), &DBText_TotalNota},
+                 {"Machos", "Total Boi", QStringLiteral("DBText_Nota2"), &DBText_NotaMachos},
+                 {"Fêmeas", "Total Vaca", QStringLiteral("DBText_Nota3"), &DBText_NotaFemeas},
+                 {"Valor Total", "Valor Total Geral", QStringLiteral("DBText_Nota4"), &DBText_ValorTotal}});
   return TabSheet_NotaFiscal;
 }
 
