@@ -13,6 +13,7 @@
 // - no path leaves the transaction open.
 #include <QtGlobal>
 
+#include "data/ordem_em_uso.h"
 #include "data/u_zelta.h"
 #include "integration/integration_error.h"
 #include "integration/tervanta_api.h"
@@ -150,7 +151,7 @@ void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
     // The state as the database has it now, the order locked until the action ends.
     auto trava = consulta(&db, "recebimento_gado_detalhe_fechamento_trava.sql");
     trava->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(oc);
-    trava->open();
+    zelta::data::esperandoOrdem([&] { trava->open(); });
     if (trava->isEmpty()) {
       zelta::ui::dialogs().warning(QStringLiteral("Operação não permitida! A Ordem de Compra não foi encontrada."));
       zelta::Abort();

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFile>
 
+#include "data/ordem_em_uso.h"
 #include "data/u_zelta.h"
 #include "framework/pesquisa_global5.h"
 #include "platform/core/abort.h"
@@ -69,10 +70,12 @@ struct Recusa : std::exception {
 // Runs `trabalho` as one unit of the connection (its own transaction, or a savepoint of the
 // caller's); any error undoes it before the connection is used for anything else.
 void emTransacao(Database& db, const std::function<void()>& trabalho) {
-  db.atomically([&] {
-    // Another workstation holding the item or the order's lots is waited for, not forever.
-    db.exec(QStringLiteral("SET LOCAL lock_timeout = '15s'"));
-    trabalho();
+  zelta::data::esperandoOrdem([&] {
+    db.atomically([&] {
+      // Another workstation holding the item or the order's lots is waited for, not forever.
+      db.exec(QStringLiteral("SET LOCAL lock_timeout = '15s'"));
+      trabalho();
+    });
   });
 }
 
