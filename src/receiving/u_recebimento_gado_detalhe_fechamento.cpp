@@ -9,7 +9,9 @@
 // - a failing step ends the action: no later peer hears of a change the database is about to undo;
 // - the API and the webhook receiver are outside the transaction: when they accepted and the action
 //   is then undone, each is sent the matching withdrawal (or re-send) of what it accepted, and the
-//   user is told when that fails too;
+//   user is told when that fails too. A call that got no answer after its request went out (timed
+//   out, connection lost) may have been accepted: it is withdrawn all the same, and a refused
+//   withdrawal is told as "may hold it";
 // - no path leaves the transaction open.
 #include <QtGlobal>
 
@@ -51,38 +53,44 @@ bool webhookConfigurado() {
 }
 
 // Announces the close ("I") or reopen ("D") of the order to the webhook receiver; `aceitas`
-// receives the invoices it accepted, also when a later one failed.
+// receives the invoices it accepted, also when a later one failed, and `semResposta` the one whose
+// sending got no answer after it went out.
 void notificaWebhook(zelta::db::Database& db, double oc, const QString& operacao, int tempoLimiteMs,
-                     QList<double>& aceitas) {
+                     QList<double>& aceitas, QList<double>& semResposta) {
   aceitas.clear();
+  semResposta.clear();
   if (!webhookConfigurado()) return;
   try {
     zelta::integration::TRecebimentoAnimais webhook(db);
     if (tempoLimiteMs > 0) webhook.setTempoLimiteLeitura(tempoLimiteMs);
     const QString resultado = webhook.Post_RecebimentoAnimais(textoDoNumero(oc), operacao, QStringLiteral("N"));
     aceitas = webhook.notasAceitas();
+    semResposta = webhook.notasTalvezAceitas();
     if (resultado != QLatin1String("OK")) throw IntegrationError(resultado);
   } catch (const std::exception& e) {
     throw IntegrationError(kWebhookErro + QString::fromUtf8(e.what()));
   }
 }
 
-// After the rollback of an action the receiver had (partly) accepted: the invoices it accepted are
-// withdrawn (after a close) or sent again (after a reopen); a refusal is raised for the user.
+// After the rollback of an action the receiver had (partly, or perhaps) accepted: those invoices
+// are withdrawn (after a close) or sent again (after a reopen); a refusal is raised for the user,
+// who reads that the receiver keeps them, or may keep them when none of them was answered.
 void desfazWebhook(zelta::db::Database& db, double oc, const QString& operacaoAceita, int tempoLimiteMs,
-                   const QList<double>& aceitas) {
+                   const QList<double>& aceitas, const QList<double>& semResposta) {
   zelta::integration::TRecebimentoAnimais webhook(db);
   if (tempoLimiteMs > 0) webhook.setTempoLimiteLeitura(tempoLimiteMs);
-  const QString resultado = webhook.Desfaz_RecebimentoAnimais(textoDoNumero(oc), operacaoAceita, aceitas);
+  const QList<double> notas = aceitas + semResposta;
+  const QString resultado = webhook.Desfaz_RecebimentoAnimais(textoDoNumero(oc), operacaoAceita, notas);
   if (resultado == QLatin1String("OK")) return;
+  const QString estado = aceitas.isEmpty() ? QStringLiteral("pode ter ficado") : QStringLiteral("continua");
   const QString texto =
       operacaoAceita == QLatin1String("I")
-          ? QStringLiteral("O WebHooks continua com o fechamento do recebimento da ordem %1 (%2 nota(s) fiscal(is)), que "
+          ? QStringLiteral("O WebHooks %1 com o fechamento do recebimento da ordem %2 (%3 nota(s) fiscal(is)), que "
                            "foi desfeito no banco de dados: a exclusão enviada não foi aceita. Verifique o log de "
-                           "integração.\n%3")
-          : QStringLiteral("O WebHooks continua sem o recebimento da ordem %1 (%2 nota(s) fiscal(is)), cuja reabertura "
-                           "foi desfeita no banco de dados: o reenvio não foi aceito. Verifique o log de integração.\n%3");
-  throw IntegrationError(texto.arg(textoDoNumero(oc)).arg(aceitas.size()).arg(resultado));
+                           "integração.\n%4")
+          : QStringLiteral("O WebHooks %1 sem o recebimento da ordem %2 (%3 nota(s) fiscal(is)), cuja reabertura "
+                           "foi desfeita no banco de dados: o reenvio não foi aceito. Verifique o log de integração.\n%4");
+  throw IntegrationError(texto.arg(estado, textoDoNumero(oc)).arg(notas.size()).arg(resultado));
 }
 
 }  // namespace
@@ -114,8 +122,8 @@ void TF_RecebimentoGadoDetalhe::ValidaRecebimentoIntegracao(double idOrdemCompra
 }
 
 void TF_RecebimentoGadoDetalhe::NotificaWebhookRecebimento(const QString& operacao) {
-  QList<double> aceitas;
-  notificaWebhook(*Q_Recebimento.database(), ordem(), operacao, tempoLimiteWebhookMs, aceitas);
+  QList<double> aceitas, semResposta;
+  notificaWebhook(*Q_Recebimento.database(), ordem(), operacao, tempoLimiteWebhookMs, aceitas, semResposta);
 }
 
 void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
@@ -136,8 +144,9 @@ void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
   zelta::db::Database& db = *Q_Recebimento.database();
   bool falha = false;
   bool apiAceitou = false;
-  // The invoices the webhook receiver accepted in this action.
-  QList<double> notasAceitas;
+  bool apiSemResposta = false;  // the API's call went out and got no answer: it may have accepted
+  // The invoices the webhook receiver accepted in this action, and those it may have.
+  QList<double> notasAceitas, notasSemResposta;
   const QString operacaoWebhook = fechando ? QStringLiteral("I") : QStringLiteral("D");
   // An error passed on to the user after the transaction has ended (a silent abort included).
   std::exception_ptr erro;
@@ -189,8 +198,14 @@ void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
     }
 
     if (!falha) {
-      const TResultado r = tervantaAPI().integrarRecebimentoGado(oc, fechando ? zelta::integration::tInsere
-                                                                              : zelta::integration::tDelete);
+      TResultado r;
+      try {
+        r = tervantaAPI().integrarRecebimentoGado(oc, fechando ? zelta::integration::tInsere
+                                                               : zelta::integration::tDelete);
+      } catch (const IntegrationError& e) {
+        apiSemResposta = e.talvezAceita();
+        throw;
+      }
       // A result without a situation: the API is not in use for this order, nothing was sent.
       if (!r.situacaoIntegracao.isEmpty()) {
         if (!r.result)
@@ -199,7 +214,7 @@ void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
                                           textoDoNumero(oc)));
         apiAceitou = true;
       }
-      notificaWebhook(db, oc, operacaoWebhook, tempoLimiteWebhookMs, notasAceitas);
+      notificaWebhook(db, oc, operacaoWebhook, tempoLimiteWebhookMs, notasAceitas, notasSemResposta);
     }
   } catch (...) {
     falha = true;
@@ -226,18 +241,19 @@ void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
   }
 
   if (falha) {
-    // The peers hold a change the database no longer has: undone in the reverse order of the
-    // notifications, the webhook receiver's invoices first, then the API.
-    if (!notasAceitas.isEmpty()) {
+    // The peers hold (or may hold) a change the database no longer has: undone in the reverse order
+    // of the notifications, the webhook receiver's invoices first, then the API.
+    if (!notasAceitas.isEmpty() || !notasSemResposta.isEmpty()) {
       try {
-        desfazWebhook(db, oc, operacaoWebhook, tempoLimiteWebhookMs, notasAceitas);
+        desfazWebhook(db, oc, operacaoWebhook, tempoLimiteWebhookMs, notasAceitas, notasSemResposta);
       } catch (const std::exception& e) {
         zelta::ui::dialogs().error(QString::fromUtf8(e.what()));
       }
     }
-    if (apiAceitou) {
+    if (apiAceitou || apiSemResposta) {
       try {
-        tervantaAPI().desfazerRecebimentoGado(oc, fechando ? zelta::integration::tInsere : zelta::integration::tDelete);
+        tervantaAPI().desfazerRecebimentoGado(oc, fechando ? zelta::integration::tInsere : zelta::integration::tDelete,
+                                              apiSemResposta);
       } catch (const std::exception& e) {
         zelta::ui::dialogs().error(QString::fromUtf8(e.what()));
       }

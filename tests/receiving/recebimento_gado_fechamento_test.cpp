@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <libpq-fe.h>
+#include <QElapsedTimer>
 
 #include "integration/tervanta_api.h"
 #include "platform/core/guard.h"
@@ -200,7 +201,8 @@ TEST_F(ReceiptClosingTest, PeersThatAcceptHearOfEachActionOnce) {
 
 // A webhook peer that refuses, fails, hangs past the time-out or answers garbage rolls the close
 // back whole: the order stays open, the API that had accepted is sent the withdrawal, the attempt
-// is in the log, and nothing is sent twice.
+// is in the log, and nothing is sent twice. The peer that hung may have taken the invoice: it is
+// sent its withdrawal too.
 TEST_F(ReceiptClosingTest, BadWebhookPeerRollsTheCloseBackAndWithdrawsItAtTheApi) {
   configuraApi();
   configuraWebhook();
@@ -212,11 +214,12 @@ TEST_F(ReceiptClosingTest, BadWebhookPeerRollsTheCloseBackAndWithdrawsItAtTheApi
   const struct {
     const char* nome;
     ScriptedAnswer resposta;
+    bool semResposta;
   } casos[] = {
-      {"refusal", ScriptedAnswer::json(200, R"({"status":"Erro","message":"Nota recusada"})")},
-      {"server error", ScriptedAnswer::json(500, R"({"status":"Erro","message":"Falha interna"})")},
-      {"hangs", silencio},
-      {"garbage", lixo},
+      {"refusal", ScriptedAnswer::json(200, R"({"status":"Erro","message":"Nota recusada"})"), false},
+      {"server error", ScriptedAnswer::json(500, R"({"status":"Erro","message":"Falha interna"})"), false},
+      {"hangs", silencio, true},
+      {"garbage", lixo, false},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nome);
@@ -233,7 +236,10 @@ TEST_F(ReceiptClosingTest, BadWebhookPeerRollsTheCloseBackAndWithdrawsItAtTheApi
     EXPECT_TRUE(errors[0].startsWith("Erro ao comunicar com o WebHooks \r")) << errors[0].toStdString();
     esperaFechado(false);
     semTransacao();
-    EXPECT_EQ(webhook.requests().size(), 1u);
+    ASSERT_EQ(webhook.requests().size(), caso.semResposta ? 2u : 1u);
+    if (caso.semResposta) {
+      EXPECT_NE(webhook.requests()[1].body.indexOf(R"("operacao":"delete")"), -1);
+    }
     ASSERT_EQ(api.requests().size(), 2u);
     EXPECT_EQ(api.requests()[0].method, "PUT");
     EXPECT_EQ(api.requests()[1].method, "POST");  // the withdrawal
@@ -259,6 +265,62 @@ TEST_F(ReceiptClosingTest, ApiNotAcceptingFailsTheCloseBeforeTheWebhook) {
     semTransacao();
     EXPECT_EQ(api.requests().size(), 1u);
     EXPECT_TRUE(webhook.requests().empty());
+  }
+}
+
+// A peer that got the request and answers late, or keeps the call alive byte by byte, may hold
+// the close: the call ends at its time-out or at the plant's deadline for a whole call (not a
+// minute later), the close is rolled back, and the peer is sent the withdrawal like one that
+// accepted; when that is refused too, the user reads that the peer may hold the close.
+TEST_F(ReceiptClosingTest, PeersThatMayHoldTheCloseAreSentItsWithdrawal) {
+  configuraApi();
+  configuraWebhook();
+  db.exec("INSERT INTO zelta.config_zelta (segundos_limite_integracao) VALUES (1)");
+  ScriptedAnswer atrasada = ScriptedAnswer::json(200, R"({"status":"OK","message":"ok"})");
+  atrasada.delayMs = 1500;  // past the webhook's 500 ms time-out
+  ScriptedAnswer gotejando = ScriptedAnswer::json(200, QByteArray(300, ' ') + kApiAceita);
+  gotejando.trickleMs = 40;  // a byte well within the 2 s silence, the answer after 13 s
+  const QByteArray recusa = R"({"status":"Erro","message":"Nota desconhecida"})";
+  const struct {
+    const char* nome;
+    bool apiGoteja;         // else the API accepts and the webhook answers late
+    bool retiradaRecusada;  // the withdrawal is refused too
+  } casos[] = {
+      {"late webhook", false, false},
+      {"late webhook, withdrawal refused", false, true},
+      {"trickling API", true, false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    api.clearRequests();
+    webhook.clearRequests();
+    api.answer(caso.apiGoteja ? gotejando : ScriptedAnswer::json(200, kApiAceita));
+    api.answer(ScriptedAnswer::json(200, kApiAceita));
+    webhook.answer(atrasada);
+    webhook.answer(ScriptedAnswer::json(200, caso.retiradaRecusada ? recusa : QByteArray(R"({"status":"OK","message":"ok"})")));
+    QElapsedTimer relogio;
+    relogio.start();
+    clica();
+    EXPECT_LT(relogio.elapsed(), 8000);
+
+    ASSERT_EQ(errors.size(), 1);
+    esperaFechado(false);
+    semTransacao();
+    // The API: the close and its withdrawal, whether it accepted or may have.
+    ASSERT_EQ(api.requests().size(), 2u);
+    EXPECT_EQ(api.requests()[0].method, "PUT");
+    EXPECT_EQ(api.requests()[1].method, "POST");
+    // The webhook: never reached after the API failed; otherwise the invoice and its withdrawal.
+    ASSERT_EQ(webhook.requests().size(), caso.apiGoteja ? 0u : 2u);
+    if (!caso.apiGoteja) {
+      EXPECT_NE(webhook.requests()[0].body.indexOf(R"("operacao":"insert")"), -1);
+      EXPECT_NE(webhook.requests()[1].body.indexOf(R"("operacao":"delete")"), -1);
+      EXPECT_NE(webhook.requests()[1].body.indexOf(R"("id_integracao":501)"), -1);
+    }
+    bool avisado = false;
+    for (const auto& m : dialogs.shown())
+      avisado |= m.text.startsWith("O WebHooks pode ter ficado com o fechamento") && m.text.contains("Nota desconhecida");
+    EXPECT_EQ(avisado, caso.retiradaRecusada) << dialogs.texts().join('\n').toStdString();
   }
 }
 
@@ -421,3 +483,4 @@ TEST_F(ReceiptClosingTest, WebhookInvoicesAcceptedBeforeAFailureAreWithdrawn) {
     EXPECT_EQ(avisado, caso.desfazerRecusado) << dialogs.texts().join('\n').toStdString();
   }
 }
+
