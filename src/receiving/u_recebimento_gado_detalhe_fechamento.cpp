@@ -12,6 +12,9 @@
 //   user is told when that fails too. A call that got no answer after its request went out (timed
 //   out, connection lost) may have been accepted: it is withdrawn all the same, and a refused
 //   withdrawal is told as "may hold it";
+// - a commit whose connection was lost is what the server says it was: committed is success (no
+//   peer is told to undo anything), aborted is undone as any failure, and when the server cannot
+//   tell, nothing is undone and the user is told that it is not known;
 // - no path leaves the transaction open.
 #include <QtGlobal>
 
@@ -23,6 +26,7 @@
 #include "platform/core/abort.h"
 #include "platform/core/guard.h"
 #include "platform/db/database.h"
+#include "platform/db/db_error.h"
 #include "platform/ui/dialogs.h"
 #include "receiving/u_recebimento_gado_detalhe.h"
 
@@ -93,6 +97,28 @@ void desfazWebhook(zelta::db::Database& db, double oc, const QString& operacaoAc
   throw IntegrationError(texto.arg(estado, textoDoNumero(oc)).arg(notas.size()).arg(resultado));
 }
 
+// The commit of the action was lost with its connection and the server could not tell whether it
+// was carried out: nothing is undone at the peers on a guess; the user checks the order.
+[[noreturn]] void desfechoDesconhecido(double oc, bool fechando, bool apiAvisada, bool webhookAvisado,
+                                       const QString& causa) {
+  QString texto = fechando ? QStringLiteral("Não foi possível saber se o fechamento do recebimento da ordem %1 foi "
+                                            "gravado: a conexão com o banco de dados foi interrompida durante a "
+                                            "confirmação.")
+                           : QStringLiteral("Não foi possível saber se a reabertura do recebimento da ordem %1 foi "
+                                            "gravada: a conexão com o banco de dados foi interrompida durante a "
+                                            "confirmação.");
+  texto = texto.arg(textoDoNumero(oc));
+  const QString acao = fechando ? QStringLiteral("do fechamento") : QStringLiteral("da reabertura");
+  if (apiAvisada && webhookAvisado)
+    texto += QStringLiteral(" A TervantaAPI e o WebHooks já foram avisados %1, e nada foi desfeito neles.").arg(acao);
+  else if (apiAvisada)
+    texto += QStringLiteral(" A TervantaAPI já foi avisada %1, e nada foi desfeito nela.").arg(acao);
+  else if (webhookAvisado)
+    texto += QStringLiteral(" O WebHooks já foi avisado %1, e nada foi desfeito nele.").arg(acao);
+  texto += QStringLiteral(" Confira a situação da ordem antes de repetir a operação.\n\n") + causa;
+  throw zelta::db::CommitOutcomeUnknown(texto, QStringLiteral("08007"));
+}
+
 }  // namespace
 
 tTervantaApi& TF_RecebimentoGadoDetalhe::tervantaAPI() {
@@ -147,6 +173,7 @@ void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
   bool apiSemResposta = false;  // the API's call went out and got no answer: it may have accepted
   // The invoices the webhook receiver accepted in this action, and those it may have.
   QList<double> notasAceitas, notasSemResposta;
+  bool desfechoIncerto = false;  // the commit's outcome is not known
   const QString operacaoWebhook = fechando ? QStringLiteral("I") : QStringLiteral("D");
   // An error passed on to the user after the transaction has ended (a silent abort included).
   std::exception_ptr erro;
@@ -222,10 +249,14 @@ void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
   }
 
   // The end of the action's transaction, whatever happened above.
+  QString causaIncerta;
   if (db.inTransaction()) {
     if (!falha) {
       try {
-        db.commit();
+        db.commit();  // a lost connection that the server says committed is a success
+      } catch (const zelta::db::CommitOutcomeUnknown& e) {
+        desfechoIncerto = true;
+        causaIncerta = e.message().section(QStringLiteral("\n\n"), 1);
       } catch (...) {
         falha = true;
         erro = std::current_exception();
@@ -238,6 +269,16 @@ void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
         if (!erro) erro = std::current_exception();
       }
     }
+  }
+
+  if (desfechoIncerto) {
+    // What the database holds now, as far as it can be read; the user is told the rest.
+    try {
+      Q_Recebimento.close();
+      Q_Recebimento.open();
+    } catch (...) {
+    }
+    desfechoDesconhecido(oc, fechando, apiAceitou, !notasAceitas.isEmpty(), causaIncerta);
   }
 
   if (falha) {

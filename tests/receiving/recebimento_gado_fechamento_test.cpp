@@ -14,6 +14,7 @@
 #include "platform/ui/db_lookup_combo_box.h"
 #include "receiving/u_recebimento_gado.h"
 #include "receiving/u_recebimento_gado_detalhe.h"
+#include "support/commit_relay.h"
 #include "support/scripted_dialogs.h"
 #include "support/shared_data_module.h"
 #include "support/test_database.h"
@@ -484,3 +485,99 @@ TEST_F(ReceiptClosingTest, WebhookInvoicesAcceptedBeforeAFailureAreWithdrawn) {
   }
 }
 
+namespace {
+
+// The shared connection reaches the server through a relay that can lose the COMMIT's answer, or
+// the COMMIT itself, as a network does.
+class ReceiptClosingThroughRelayTest : public ReceiptClosingTest {
+protected:
+  void SetUp() override {
+    module.database().attach(PQconnectdb(relay.conninfo(db.name()).c_str()));
+    ASSERT_TRUE(module.database().connected());
+    ReceiptClosingTest::SetUp();
+  }
+  void TearDown() override {
+    relay.refuseConnections(false);
+    ReceiptClosingTest::TearDown();
+    PGconn* handle = module.database().handle();
+    module.database().close();
+    PQfinish(handle);
+  }
+  CommitRelay relay;
+};
+
+}  // namespace
+
+// The connection drops while the close (or the reopening) commits. What the server says became
+// of the transaction is what the screen and the peers are left with: committed is a success
+// (nobody is sent a withdrawal, the button shows the new state); a commit that never arrived is
+// undone at the peers and told as today; and when the server cannot be asked, the user is told
+// exactly that and nothing is withdrawn on a guess.
+TEST_F(ReceiptClosingThroughRelayTest, ACommitWhoseConnectionIsLostEndsAsTheServerSays) {
+  configuraApi();
+  configuraWebhook();
+  const struct {
+    const char* nome;
+    bool reabrindo;
+    CommitRelay::OnCommit falha;
+    bool servidorInacessivel;
+    bool fechadoDepois;
+    const char* erro;  // the start of what the user reads; none for a success
+    bool desfeito;     // the peers are sent the undoing call
+  } casos[] = {
+      {"close committed, its answer lost", false, CommitRelay::OnCommit::DropReply, false, true, nullptr, false},
+      {"reopening committed, its answer lost", true, CommitRelay::OnCommit::DropReply, false, false, nullptr, false},
+      {"close never reached the server", false, CommitRelay::OnCommit::DropCommit, false, false,
+       "A conexão com o banco de dados foi interrompida e restabelecida. A operação não foi concluída: repita-a.", true},
+      {"close committed, the server out of reach", false, CommitRelay::OnCommit::DropReply, true, true,
+       "Não foi possível saber se o fechamento do recebimento da ordem 1 foi gravado: a conexão com o banco de dados "
+       "foi interrompida durante a confirmação. A TervantaAPI e o WebHooks já foram avisados do fechamento, e nada "
+       "foi desfeito neles. Confira a situação da ordem antes de repetir a operação.",
+       false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    if ((situacao() == "RE") != caso.reabrindo)
+      db.exec(std::string("SELECT zelta_pec.pkg_recebimento_gado__fechar_reabrir_recebimento_oc(1, '") +
+              (caso.reabrindo ? "F" : "R") + "')");
+    detail->Q_Recebimento.close();
+    detail->Q_Recebimento.open();
+    api.clearRequests();
+    webhook.clearRequests();
+    api.answer(ScriptedAnswer::json(200, kApiAceita));
+    api.answer(ScriptedAnswer::json(200, kApiAceita));
+    const int falhasAntes = relay.faultsApplied();
+    relay.onNextCommit(caso.falha);
+    relay.refuseConnections(caso.servidorInacessivel);
+    clica();
+    relay.refuseConnections(false);
+
+    EXPECT_EQ(relay.faultsApplied(), falhasAntes + 1);
+    if (caso.erro) {
+      ASSERT_EQ(errors.size(), 1) << dialogs.texts().join('\n').toStdString();
+      EXPECT_TRUE(errors[0].startsWith(QString::fromUtf8(caso.erro))) << errors[0].toStdString();
+    } else {
+      EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    }
+    EXPECT_EQ(situacao(), caso.fechadoDepois ? "RE" : "AP");
+    if (!caso.servidorInacessivel) {
+      EXPECT_EQ(detail->B_FecharRecebimento->text(), caso.fechadoDepois ? "&Reabrir" : "&Fechar");
+    }
+    // Each peer heard of the action once, and of its undoing only when the database undid it.
+    const size_t chamadas = caso.desfeito ? 2u : 1u;
+    ASSERT_EQ(api.requests().size(), chamadas);
+    ASSERT_EQ(webhook.requests().size(), chamadas);
+    EXPECT_NE(webhook.requests()[0].body.indexOf(caso.reabrindo ? R"("operacao":"delete")" : R"("operacao":"insert")"), -1);
+    if (caso.desfeito) {
+      EXPECT_EQ(api.requests()[1].method, caso.reabrindo ? "PUT" : "POST");
+      EXPECT_NE(webhook.requests()[1].body.indexOf(caso.reabrindo ? R"("operacao":"insert")" : R"("operacao":"delete")"),
+                -1);
+    }
+    // Out of reach, the connection waits to be re-established by the next statement.
+    if (caso.servidorInacessivel) {
+      EXPECT_FALSE(module.database().inTransaction());
+    } else {
+      semTransacao();
+    }
+  }
+}
