@@ -40,8 +40,18 @@ const QString kPesoNaoInformado = QStringLiteral("Peso não informado!");
 const QString kSemPesagem = QStringLiteral("Não existe pesagem a estornar!");
 const QString kEscalaAbate = QStringLiteral("A pesagem não pode ser estornada! Este lote já foi alocado na escala de abate");
 const QString kLiberados = QStringLiteral("A pesagem não pode ser estornada. Lotes já liberados para o faturamento");
-const QString kNaoEhUltima =
-    QStringLiteral("A pesagem não pode ser estornada! Outra pesagem do item foi registrada depois dela.");
+// The reversal found the item's weighings other than the window showed them.
+QString naoEhMaisUltima(double mostrada, double ultima) {
+  return QStringLiteral("A pesagem %1 não pode ser estornada! A pesagem %2 do item foi registrada depois dela em outra "
+                        "estação. As pesagens foram lidas novamente: confira antes de estornar.")
+      .arg(mostrada, 0, 'f', 0)
+      .arg(ultima, 0, 'f', 0);
+}
+QString jaEstornada(double mostrada) {
+  return QStringLiteral("A pesagem %1 não pode ser estornada! Ela já foi estornada em outra estação. As pesagens "
+                        "foram lidas novamente: confira antes de estornar.")
+      .arg(mostrada, 0, 'f', 0);
+}
 
 QColor corEstavel() { return QColor(0, 255, 0); }   // lime
 QColor corInstavel() { return QColor(255, 255, 0); }
@@ -90,7 +100,11 @@ TF_RecebimentoGadoDetalheRecebimentoPesagem::TF_RecebimentoGadoDetalheRecebiment
           [this](double peso, bool estavel) { zelta::guarded([&] { exibirLeitura(peso, estavel); }); });
   connect(leitura, &zelta::scale::LeituraBalanca::semLeitura, this, [this] { limparLeitura(true); });
 
-  Q_Pesagem.afterOpen = [this](Query&) { HabilitarEspecie(); };
+  Q_Pesagem.afterOpen = [this](Query& q) {
+    // Newest first: the first row is the last weighing the user sees.
+    ultimaMostrada_ = q.isEmpty() ? QVariant() : q.fieldByName(QStringLiteral("ID_LOTE_ABATE_PESAGEM")).value();
+    HabilitarEspecie();
+  };
   Q_Pesagem.afterInsert = [this](Query& q) {
     q.fieldByName(QStringLiteral("ID_LOTE_ABATE_PESAGEM"))
         .setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("zelta_pec.sq_lote_abate_pesagem")));
@@ -555,12 +569,23 @@ bool TF_RecebimentoGadoDetalheRecebimentoPesagem::VerificarLotesLiberadosFaturam
 
 void TF_RecebimentoGadoDetalheRecebimentoPesagem::SpeedButtonEstornaUltimaPesagemClick() {
   if (Q_Pesagem.editing()) Q_Pesagem.post();
+  // The user reverses the weighing he sees as the last, and only while it still is the last.
+  const QVariant mostrada = ultimaMostrada_;
   const QVariant ultima = ObterUltimaPesagemItemRecebimento(idItem());
-  if (ultima.isNull()) {
-    zelta::ui::dialogs().warning(kSemPesagem);
+  if (mostrada.isNull() || ultima.isNull() || !mesmoValor(mostrada.toDouble(), ultima.toDouble())) {
+    QString mensagem = kSemPesagem;
+    if (!mostrada.isNull())
+      mensagem = !ultima.isNull() && ultima.toDouble() > mostrada.toDouble()
+                     ? naoEhMaisUltima(mostrada.toDouble(), ultima.toDouble())
+                     : jaEstornada(mostrada.toDouble());
+    if (!mostrada.isNull() || !ultima.isNull()) {
+      reabrirPesagens();
+      reabrirCurral();
+    }
+    zelta::ui::dialogs().warning(mensagem);
     zelta::Abort();
   }
-  const double id = ultima.toDouble();
+  const double id = mostrada.toDouble();
   if (VerificarMontagemEscalaAbate(id)) {
     zelta::ui::dialogs().warning(kEscalaAbate);
     zelta::Abort();
@@ -577,7 +602,8 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::EstornarUltimaPesagem(double i
     reabrirPesagens();
     if (!Q_Pesagem.locate(QStringLiteral("ID_LOTE_ABATE_PESAGEM"), idPesagem)) {
       reabrirCurral();
-      return;
+      zelta::ui::dialogs().warning(jaEstornada(idPesagem));
+      zelta::Abort();
     }
   }
   estornando_ = true;
@@ -597,8 +623,10 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::EstornarUltimaPesagem(double i
       pesagem->paramByName(QStringLiteral("ID_LOTE_ABATE_PESAGEM")).setAsFloat(idPesagem);
       pesagem->open();
       const QVariant ultima = ObterUltimaPesagemItemRecebimento(item);
-      if (pesagem->isEmpty() || ultima.isNull()) throw Recusa(kSemPesagem);
-      if (!mesmoValor(ultima.toDouble(), idPesagem)) throw Recusa(kNaoEhUltima);
+      if (pesagem->isEmpty()) throw Recusa(jaEstornada(idPesagem));
+      if (ultima.isNull() || !mesmoValor(ultima.toDouble(), idPesagem))
+        throw Recusa(!ultima.isNull() && ultima.toDouble() > idPesagem ? naoEhMaisUltima(idPesagem, ultima.toDouble())
+                                                                      : jaEstornada(idPesagem));
       auto curral = consulta(db, QStringLiteral("bloqueia_curral"));
       curral->paramByName(QStringLiteral("ID_LOTE_ABATE_PESAGEM")).setAsFloat(idPesagem);
       curral->open();

@@ -5,6 +5,7 @@
 // failed write undone whole, and the scale's port taken over from the truck receipt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <QAbstractItemDelegate>
@@ -357,6 +358,59 @@ TEST_F(ItemWeighingWindowTest, TheReversalIsRefusedWithoutAWeighingInTheSchedule
   }
   EXPECT_EQ(pesagens(7002), "5/2600/0/1V 10/5100/300/0V");
   EXPECT_EQ(quantidadeItem(7002), "15");
+}
+
+// The reversal takes the weighing the window shows as the last, and only while it is: when
+// another workstation weighed a group after it (9101, 12 heads, 6,240 kg), or reversed it already,
+// nothing is deleted, the user is told and the window shows the weighings again; the group now
+// shown as the last is then the one reversed.
+TEST_F(ItemWeighingWindowTest, TheReversalTakesOnlyTheWeighingShownAsTheLast) {
+  struct Case {
+    const char* nome;
+    const char* outraEstacao;
+    QString mensagem;
+    std::string depois;         // the item's weighings after the refusal
+    std::string depoisDoNovo;   // after pressing again on what the window now shows
+  } cases[] = {
+      {"a group weighed after it",
+       "INSERT INTO zelta_pec.lote_abate_pesagem (id_lote_abate_pesagem, id_item_recebimento_gado, numero_curral, "
+       "quantidade, peso, tara, manual, tipo_pesagem) VALUES (9101, 7002, 15, 12, 6240, 0, 0, 'V')",
+       "A pesagem 9002 não pode ser estornada! A pesagem 9101 do item foi registrada depois dela em outra estação. As "
+       "pesagens foram lidas novamente: confira antes de estornar.",
+       "5/2600/0/1V 10/5100/300/0V 12/6240/0/0V", "5/2600/0/1V 10/5100/300/0V"},
+      {"reversed already", "DELETE FROM zelta_pec.lote_abate_pesagem WHERE id_lote_abate_pesagem = 9002",
+       "A pesagem 9002 não pode ser estornada! Ela já foi estornada em outra estação. As pesagens foram lidas "
+       "novamente: confira antes de estornar.",
+       "5/2600/0/1V", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM zelta_pec.lote_abate_pesagem WHERE id_lote_abate_pesagem > 9002");
+    db.exec("INSERT INTO zelta_pec.lote_abate_pesagem (id_lote_abate_pesagem, id_lote_abate_curral, "
+            "id_item_recebimento_gado, numero_curral, quantidade, peso, tara, manual, tipo_pesagem) "
+            "VALUES (9002, 950, 7002, 14, 10, 5100, 300, 0, 'V') ON CONFLICT DO NOTHING");
+    janela = std::make_unique<TF_RecebimentoGadoDetalheRecebimentoPesagem>();
+    janela->contexto = &contexto;
+    TF_RecebimentoGadoDetalheRecebimentoPesagem& w = *janela;
+    irParaItem(7002);
+    dialogs.clear();
+    dialogs.onModal = [&](QWidget* modal) {
+      showActive(modal);
+      EXPECT_EQ(w.Q_Pesagem.fieldByName("ID_LOTE_ABATE_PESAGEM").asInteger(), 9002);  // shown as the last
+      db.exec(c.outraEstacao);
+      w.SpeedButtonEstornaUltimaPesagem->click();
+      EXPECT_EQ(dialogs.texts(), QStringList{c.mensagem});
+      EXPECT_EQ(pesagens(7002), c.depois);
+      // The window shows what the database has now, and the next press acts on that.
+      EXPECT_EQ(w.Q_Pesagem.recordCount(), static_cast<int>(std::count(c.depois.begin(), c.depois.end(), '/') / 3));
+      dialogs.clear();
+      w.SpeedButtonEstornaUltimaPesagem->click();
+      EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join("\n").toStdString();
+      EXPECT_EQ(pesagens(7002), c.depoisDoNovo);
+      return w.result();
+    };
+    w.AlteraRegistro(*Q_Item);
+  }
 }
 
 TEST_F(ItemWeighingWindowTest, ALotReleasedByAnotherStationWhileTheReversalWaitsForItIsSeen) {
