@@ -52,6 +52,8 @@ QString jaEstornada(double mostrada) {
                         "foram lidas novamente: confira antes de estornar.")
       .arg(mostrada, 0, 'f', 0);
 }
+const QString kPesoNegativo =
+    QStringLiteral("Peso líquido negativo! O peso do grupo não pode ser menor que zero: confira a tara informada.");
 
 QColor corEstavel() { return QColor(0, 255, 0); }   // lime
 QColor corInstavel() { return QColor(255, 255, 0); }
@@ -386,6 +388,10 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::b_confirmaClick() {
       zelta::ui::dialogs().warning(kPesoNaoInformado);
       zelta::Abort();
     }
+    if (NumEditPeso->value() < 0) {
+      zelta::ui::dialogs().warning(kPesoNegativo);
+      zelta::Abort();
+    }
     if (!manual()) {
       // Only the stable reading the weight edit was filled from, still the newest and recent.
       const zelta::scale::LeituraBalanca::Verificacao v = leitura->pesoParaRegistro();
@@ -453,6 +459,11 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::IncluirPesagem() {
 }
 
 void TF_RecebimentoGadoDetalheRecebimentoPesagem::Q_PesagemBeforePost() {
+  if (Q_Pesagem.fieldByName(QStringLiteral("PESO")).asFloat() < 0) {
+    zelta::ui::dialogs().warning(kPesoNegativo);
+    if (Q_Pesagem.state() == zelta::db::DataSetState::Edit) Q_Pesagem.cancel();
+    zelta::Abort();
+  }
   if (Q_Pesagem.state() != zelta::db::DataSetState::Edit) return;
   // A weight the scale gave stays as it was stored: only the head count of it may change.
   auto gravado = consulta(Q_Pesagem.database(), QStringLiteral("peso_gravado"));

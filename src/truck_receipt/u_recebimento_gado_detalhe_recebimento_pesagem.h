@@ -9,7 +9,8 @@
 // schedule and the order's lots are not released for invoicing. The reversal takes the group the
 // window shows as the last, and only while it still is the item's last: when another workstation
 // weighed a group after it, or reversed it already, nothing is deleted, the user is told and the
-// window reads the weighings again. The window also shows the
+// window reads the weighings again. A group weighing less than nothing (a tare larger than the
+// reading) is refused here and by the server. The window also shows the
 // item's pen allocation, whose remark, traced flag and situation may be changed.
 //
 // The truck receipt runs it on its item dataset for lines that weigh per item:

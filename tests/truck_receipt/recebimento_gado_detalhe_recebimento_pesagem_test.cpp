@@ -16,6 +16,7 @@
 #include <libpq-fe.h>
 
 #include "data/u_zelta.h"
+#include "framework/erro.h"
 #include "platform/core/guard.h"
 #include "platform/net/tcp_client.h"
 #include "platform/serial/serial_port.h"
@@ -411,6 +412,34 @@ TEST_F(ItemWeighingWindowTest, TheReversalTakesOnlyTheWeighingShownAsTheLast) {
     };
     w.AlteraRegistro(*Q_Item);
   }
+}
+
+// A tare larger than the reading makes a group weigh less than nothing: the window refuses it, and
+// the server refuses it from any other writer, in the same words.
+TEST_F(ItemWeighingWindowTest, AGroupWeighingLessThanNothingIsRefused) {
+  const QString negativo =
+      "Peso líquido negativo! O peso do grupo não pode ser menor que zero: confira a tara informada.";
+  TF_RecebimentoGadoDetalheRecebimentoPesagem& w = *janela;
+  irParaItem(7002);
+  dialogs.onModal = [&](QWidget* modal) {
+    showActive(modal);
+    digitarTara(6000);
+    balancaEnvia(quadro(5000), [&] { return w.LedConfirma->isChecked(); });
+    EXPECT_EQ(w.NumEditPeso->value(), -1000);
+    w.NumEditQuantidade->setValue(12);
+    w.b_confirma->click();
+    return w.result();
+  };
+  w.AlteraRegistro(*Q_Item);
+  EXPECT_EQ(dialogs.texts(), QStringList{negativo});
+  EXPECT_EQ(pesagens(7002), "5/2600/0/1V 10/5100/300/0V");
+
+  PGresult* r = PQexec(db.connect(), "INSERT INTO zelta_pec.lote_abate_pesagem (id_item_recebimento_gado, quantidade, "
+                                     "peso, tara) VALUES (7002, 12, -1000, 6000)");
+  EXPECT_EQ(PQresultStatus(r), PGRES_FATAL_ERROR);
+  EXPECT_EQ(zelta::framework::TF_Erro::mensagemErro(QString::fromUtf8(PQresultErrorMessage(r))), negativo);
+  PQclear(r);
+  EXPECT_EQ(pesagens(7002), "5/2600/0/1V 10/5100/300/0V");
 }
 
 TEST_F(ItemWeighingWindowTest, ALotReleasedByAnotherStationWhileTheReversalWaitsForItIsSeen) {
