@@ -109,6 +109,20 @@ protected:
             "VALUES (4, 2, 'RecebimentoAnimais', 'recebimento-animais')");
   }
 
+  // The order in the state an action starts from (closed, before a reopening) as the screen shows
+  // it; the peers have received nothing yet, and the API accepts the action and its undoing.
+  void comecaDe(bool fechada) {
+    if ((situacao() == "RE") != fechada)
+      db.exec(std::string("SELECT zelta_pec.pkg_recebimento_gado__fechar_reabrir_recebimento_oc(1, '") +
+              (fechada ? "F" : "R") + "')");
+    detail->Q_Recebimento.close();
+    detail->Q_Recebimento.open();
+    api.clearRequests();
+    webhook.clearRequests();
+    api.answer(ScriptedAnswer::json(200, kApiAceita));
+    api.answer(ScriptedAnswer::json(200, kApiAceita));
+  }
+
   // Presses the button, answering Yes to the confirmation.
   void clica() {
     dialogs.clear();
@@ -427,16 +441,7 @@ TEST_F(ReceiptClosingTest, WebhookInvoicesAcceptedBeforeAFailureAreWithdrawn) {
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nome);
-    // The order in the state the action starts from.
-    if ((situacao() == "RE") != caso.reabrindo)
-      db.exec(std::string("SELECT zelta_pec.pkg_recebimento_gado__fechar_reabrir_recebimento_oc(1, '") +
-              (caso.reabrindo ? "F" : "R") + "')");
-    detail->Q_Recebimento.close();
-    detail->Q_Recebimento.open();
-    webhook.clearRequests();
-    api.clearRequests();
-    api.answer(ScriptedAnswer::json(200, kApiAceita));
-    api.answer(ScriptedAnswer::json(200, kApiAceita));
+    comecaDe(caso.reabrindo);
     const int exclusoesAntes = logs("id_integracao_recurso = 4 AND identificador = 'EXCLUSÃO'");
     const int inclusoesAntes = logs("id_integracao_recurso = 4 AND identificador = 'INCLUSÃO'");
     if (caso.commitFalha) {
@@ -537,15 +542,7 @@ TEST_F(ReceiptClosingThroughRelayTest, ACommitWhoseConnectionIsLostEndsAsTheServ
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nome);
-    if ((situacao() == "RE") != caso.reabrindo)
-      db.exec(std::string("SELECT zelta_pec.pkg_recebimento_gado__fechar_reabrir_recebimento_oc(1, '") +
-              (caso.reabrindo ? "F" : "R") + "')");
-    detail->Q_Recebimento.close();
-    detail->Q_Recebimento.open();
-    api.clearRequests();
-    webhook.clearRequests();
-    api.answer(ScriptedAnswer::json(200, kApiAceita));
-    api.answer(ScriptedAnswer::json(200, kApiAceita));
+    comecaDe(caso.reabrindo);
     const int falhasAntes = relay.faultsApplied();
     relay.onNextCommit(caso.falha);
     relay.refuseConnections(caso.servidorInacessivel);
