@@ -2,9 +2,9 @@
 -- frame and line settings (they win over the workstation's), and the scale then reads with the
 -- generic parser. The port, the address and everything not in a preset stay as they are.
 --
--- A definer routine: the module's role reads the scale parameters and the presets but does not
--- write them; this is the one way a workstation's set-up screen changes its frame settings, and
--- only to a preset the plant keeps.
+-- A definer routine: the module's role reads the presets and need not write the scale parameters;
+-- a workstation's set-up screen changes its frame settings this way only, and only to a preset
+-- the plant keeps.
 CREATE OR REPLACE FUNCTION zelta_pcp.pkg_parametro_balanca_item__aplicar_predefinicao(
     p_id_parametro_balanca_item numeric, p_id_predefinicao_balanca numeric)
   RETURNS void

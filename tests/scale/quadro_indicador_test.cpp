@@ -20,11 +20,11 @@ QString toledo(int swa, int swb, const char* peso) {
   return q + QChar((-soma) & 0x7F);
 }
 
-// The Toledo layout with position 1 at `primeiro` (the generic parser counts the STX as 1, the
-// Toledo routine counts from the STX): SWA is the frame's second character, SWB its third.
-LayoutStatus layoutToledo(int primeiro) {
+// The Toledo layout with the STX at position `stx` (the generic parser counts it as 1, the Toledo
+// routine counts from it, 0): SWA follows the STX, SWB follows SWA.
+LayoutStatus layoutToledo(int stx) {
   LayoutStatus l;
-  const int swa = 2 - primeiro, swb = 3 - primeiro;
+  const int swa = stx + 1, swb = stx + 2;
   l.estavel = {swb, 0x08, 0};
   l.negativo = {swb, 0x02, 0x02};
   l.sobrecarga = {swb, 0x04, 0x04};
