@@ -1,12 +1,15 @@
-// Every scale preset shipped with the database reads its indicator's frames: the preset fills a
-// workstation's scale through the database, the simulator replays the indicator's frame file
+// Every scale preset shipped with the database reads its indicator's frames: picked in the serial
+// set-up of a weighing window, the preset fills the workstation's scale in the database and the
+// reading goes on with it; the simulator replays the indicator's frame file
 // (recorded, or built from the indicator's documented layout) in a loop through a real
 // pseudo-terminal, and the scale reading of the weighing windows must give, frame by frame, the
 // weight with its sign, the stability, "SOBRECARGA" for an over-range frame, and whether a gross
 // or a tare may be taken from it.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
@@ -127,16 +130,6 @@ TEST_P(ReproducaoQuadros, EveryFrameGivesItsWeightSignStabilityAndRefusal) {
   ASSERT_EQ(gravados->size(), static_cast<qsizetype>(c.quadros.size()));
   for (qsizetype i = 0; i < gravados->size(); ++i) ASSERT_EQ((*gravados)[i].name, QString::fromUtf8(c.quadros[i].quadro));
 
-  // The preset fills the workstation's scale in the database; the parameters are read back.
-  scale::TParametrizacaoPeriferico p = carregar();
-  QVariant id;
-  for (const auto& pr : scale::listarPredefinicoesBalanca(module.database()))
-    if (pr.nome == QString::fromUtf8(c.predefinicao)) id = pr.id;
-  ASSERT_TRUE(id.isValid()) << c.predefinicao;
-  scale::aplicarPredefinicaoBalanca(module.database(), p, id);
-  p = carregar();
-  EXPECT_EQ(p.TipoRotinaBalanca, QStringLiteral("G"));
-
   QProcess simulador;
   simulador.start(QStringLiteral(ZELTA_SCALE_SIM),
                   {QStringLiteral("--new-pty"), QStringLiteral("--replay"), arquivo, QStringLiteral("--interval=50")});
@@ -146,17 +139,38 @@ TEST_P(ReproducaoQuadros, EveryFrameGivesItsWeightSignStabilityAndRefusal) {
   while (!simulador.canReadLine() && relogio.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   const QStringList onde = QString::fromLocal8Bit(simulador.readLine()).trimmed().split(QLatin1Char(' '));
   ASSERT_GE(onde.size(), 2) << qPrintable(QString::fromLocal8Bit(simulador.readAllStandardError()));
+  scale::TParametrizacaoPeriferico p = carregar();
   p.PortaComunicacao = onde[1];
 
   QLabel visor;
   scale::LeituraBalanca leitura;
   leitura.visor = &visor;
+  leitura.abrir(module.database(), p, false, false);
+
+  // The set-up, with the preset picked: the workstation's scale takes it in the database, and the
+  // reading goes on with what a reload gives.
+  int alteracoes = 0;
+  QObject::connect(&leitura, &scale::LeituraBalanca::parametrosAlterados, [&] { ++alteracoes; });
+  dialogs.onModal = [&](QWidget* janela) {
+    auto* combo = janela->findChild<QComboBox*>(QStringLiteral("CB_Predefinicao"));
+    EXPECT_NE(combo, nullptr);
+    if (combo) combo->setCurrentText(QString::fromUtf8(c.predefinicao));
+    return int(QDialog::Accepted);
+  };
+  leitura.configurarPorta(false);
+  EXPECT_EQ(alteracoes, 1);
+  const scale::TParametrizacaoPeriferico recarregados = carregar();
+  EXPECT_EQ(recarregados.TipoRotinaBalanca, QStringLiteral("G"));
+  EXPECT_EQ(leitura.parametros().TamanhoQuadro, recarregados.TamanhoQuadro);
+  EXPECT_EQ(leitura.parametros().BitsDados, recarregados.BitsDados);
+  EXPECT_EQ(leitura.parametros().Status.checksum, recarregados.Status.checksum);
+  EXPECT_EQ(leitura.parametros().Status.estavel.posicao, recarregados.Status.estavel.posicao);
+  EXPECT_EQ(leitura.ComPort->settings().dataBits, recarregados.BitsDados);
   std::vector<Lida> lidas;
   QObject::connect(&leitura, &scale::LeituraBalanca::leituraExibida, [&](double peso, bool estavel) {
     const auto v = leitura.pesoParaRegistro();
     lidas.push_back({peso, estavel, leitura.sobrecarga(), visor.text(), v.aceita ? QString() : v.motivo});
   });
-  leitura.abrir(module.database(), p, false, false);
   ASSERT_TRUE(leitura.ComPort->connected());
 
   // Every frame of one loop in the file's order, each read as it means.

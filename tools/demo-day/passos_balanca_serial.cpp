@@ -4,6 +4,7 @@
 // plant's Toledo shows them: a stable weight, a moving one, "SOBRECARGA", and a negative net
 // that the gross weight button refuses.
 #include <QDeadlineTimer>
+#include <QMessageBox>
 #include <QThread>
 
 #include "driver.h"
@@ -61,9 +62,12 @@ void lerQuadrosToledo(Driver& d, const Dia&, Resultado& r) {
   const QString recusa = d.answer();
   if (!recusa.contains(QStringLiteral("negativo"))) throw StepFailed(("o peso bruto negativo não foi recusado: " + recusa).toStdString());
   r.detalhe = QStringLiteral("visor: %1, -0,89; recusa: %2").arg(vistos.join(QStringLiteral(", ")), recusa);
+  // The weighing was only looked at: closed without saving it.
   d.click(kPesagem, QStringLiteral("B_Sair"));
-  d.settle(500);
-  d.dismissAnyBox();
+  try {
+    d.answer(QMessageBox::No, 3000);
+  } catch (const StepFailed&) {
+  }
 }
 
 std::vector<Passo> passosBalancaSerial() {
