@@ -25,49 +25,35 @@
 -- PARAMETRO_BALANCA_ITEM.ROTINA: the frame routine of this scale, over its model's (null = the
 -- model's). A scale filled from a preset reads with the generic parser.
 
-ALTER TABLE zelta_pcp.parametro_balanca
-  ADD COLUMN posicao_status_estab        numeric,
-  ADD COLUMN mascara_status_estab        numeric,
-  ADD COLUMN valor_status_estab          numeric,
-  ADD COLUMN posicao_status_negativo     numeric,
-  ADD COLUMN mascara_status_negativo     numeric,
-  ADD COLUMN valor_status_negativo       numeric,
-  ADD COLUMN posicao_status_sobrecarga   numeric,
-  ADD COLUMN mascara_status_sobrecarga   numeric,
-  ADD COLUMN valor_status_sobrecarga     numeric,
-  ADD COLUMN posicao_status_liquido      numeric,
-  ADD COLUMN mascara_status_liquido      numeric,
-  ADD COLUMN valor_status_liquido        numeric,
-  ADD COLUMN posicao_status_decimais     numeric,
-  ADD COLUMN mascara_status_decimais     numeric,
-  ADD COLUMN deslocamento_decimais       numeric,
-  ADD COLUMN posicao_polaridade          numeric,
-  ADD COLUMN caracter_negativo           varchar(1),
-  ADD COLUMN sinal_campo_peso            numeric(1),
-  ADD COLUMN tamanho_quadro              numeric,
-  ADD COLUMN verifica_checksum           numeric(1);
-
-ALTER TABLE zelta_pcp.parametro_balanca_item
-  ADD COLUMN posicao_status_estab        numeric,
-  ADD COLUMN mascara_status_estab        numeric,
-  ADD COLUMN valor_status_estab          numeric,
-  ADD COLUMN posicao_status_negativo     numeric,
-  ADD COLUMN mascara_status_negativo     numeric,
-  ADD COLUMN valor_status_negativo       numeric,
-  ADD COLUMN posicao_status_sobrecarga   numeric,
-  ADD COLUMN mascara_status_sobrecarga   numeric,
-  ADD COLUMN valor_status_sobrecarga     numeric,
-  ADD COLUMN posicao_status_liquido      numeric,
-  ADD COLUMN mascara_status_liquido      numeric,
-  ADD COLUMN valor_status_liquido        numeric,
-  ADD COLUMN posicao_status_decimais     numeric,
-  ADD COLUMN mascara_status_decimais     numeric,
-  ADD COLUMN deslocamento_decimais       numeric,
-  ADD COLUMN posicao_polaridade          numeric,
-  ADD COLUMN caracter_negativo           varchar(1),
-  ADD COLUMN sinal_campo_peso            numeric(1),
-  ADD COLUMN tamanho_quadro              numeric,
-  ADD COLUMN verifica_checksum           numeric(1);
+-- The same columns on the workstation and on its scales.
+DO $$
+DECLARE
+  t text;
+BEGIN
+  FOREACH t IN ARRAY ARRAY['parametro_balanca', 'parametro_balanca_item'] LOOP
+    EXECUTE format($f$ALTER TABLE zelta_pcp.%I
+    ADD COLUMN posicao_status_estab        numeric,
+    ADD COLUMN mascara_status_estab        numeric,
+    ADD COLUMN valor_status_estab          numeric,
+    ADD COLUMN posicao_status_negativo     numeric,
+    ADD COLUMN mascara_status_negativo     numeric,
+    ADD COLUMN valor_status_negativo       numeric,
+    ADD COLUMN posicao_status_sobrecarga   numeric,
+    ADD COLUMN mascara_status_sobrecarga   numeric,
+    ADD COLUMN valor_status_sobrecarga     numeric,
+    ADD COLUMN posicao_status_liquido      numeric,
+    ADD COLUMN mascara_status_liquido      numeric,
+    ADD COLUMN valor_status_liquido        numeric,
+    ADD COLUMN posicao_status_decimais     numeric,
+    ADD COLUMN mascara_status_decimais     numeric,
+    ADD COLUMN deslocamento_decimais       numeric,
+    ADD COLUMN posicao_polaridade          numeric,
+    ADD COLUMN caracter_negativo           varchar(1),
+    ADD COLUMN sinal_campo_peso            numeric(1),
+    ADD COLUMN tamanho_quadro              numeric,
+    ADD COLUMN verifica_checksum           numeric(1)$f$, t);
+  END LOOP;
+END $$;
 ALTER TABLE zelta_pcp.parametro_balanca_item ADD COLUMN rotina varchar(1);
 
 -- PREDEFINICAO_BALANCA — named frame and line settings of a kind of indicator, for the generic

@@ -157,6 +157,7 @@ void TBalanca::processarString(const QString& stringBalanca) noexcept {
 
 void TBalanca::processar(QString x) {
   StringProcessada = false;
+  sobrecarga_ = false;  // what the frame before said is not what this one says
 
   // A frame that fails its checksum was damaged on the line: it was not read.
   if (Status.checksum && !checksumValido(x)) return descartarQuadro();
