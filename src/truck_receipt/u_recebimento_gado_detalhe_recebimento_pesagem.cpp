@@ -321,7 +321,9 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::exibirLeitura(double peso, boo
   if (!p_.Parametrizado || p_.TerminalSemPortaSerial == 1 || manual()) return;
   const double tara = NumEditTara->value();
   const bool rotinaGenerica = p_.TipoRotinaBalanca == QLatin1String("G");
-  LblPesoBruto->setText(rotinaGenerica ? formataPeso(peso) : leitura->Pesagem.PesoTela);
+  LblPesoBruto->setText(leitura->sobrecarga() ? zelta::scale::LeituraBalanca::textoSobrecarga()
+                        : rotinaGenerica        ? formataPeso(peso)
+                                                : leitura->Pesagem.PesoTela);
   LblPesoLiquido->setText(formataPeso(peso - tara));
   LblTara->setText(formataPeso(tara));
   NumEditPeso->setValue(0);
@@ -366,7 +368,9 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::b_ConfiguracaoClick() {
 void TF_RecebimentoGadoDetalheRecebimentoPesagem::b_confirmaClick() {
   try {
     if (NumEditPeso->value() == 0) {
-      zelta::ui::dialogs().warning(kPesoNaoInformado);
+      // A scale over range or below zero has no weight to take, and the user is told which.
+      const zelta::scale::LeituraBalanca::Verificacao v = leitura->pesoParaRegistro();
+      zelta::ui::dialogs().warning(!manual() && v.pesoInvalido ? v.motivo : kPesoNaoInformado);
       zelta::Abort();
     }
     if (!manual()) {

@@ -66,10 +66,13 @@ protected:
   }
   void TearDown() override { setErrorHandler(previous); }
 
-  // The workstation's parameters for the simulator's generic frames, read without a link.
+  // The workstation's parameters for the simulator's generic frames, read without a link; a "-"
+  // in the weight field is its sign, and "S" in place of the stability character is over range.
   scale::TParametrizacaoPeriferico parametros(const QString& comunicacao = {}) {
     scale::TParametrizacaoPeriferico p = scalesim::parameters(Protocol::Generic, 0);
     p.balancaComunicacao = comunicacao;
+    p.Status.sinalNoCampo = true;
+    p.Status.sobrecarga = {2, 0xFF, 'S'};
     return p;
   }
   scale::ParametrosPesagem parametrosPesagem() {
@@ -104,11 +107,15 @@ TEST_F(PesagemBrutoTaraTest, TakesFromTheLiveScaleOnlyAFreshStableNonZeroReading
     int esperaMs;
     const char* motivo;  // empty: accepted
     double peso;
+    const char* visor = nullptr;  // what the live display shows, when it matters
   } cases[] = {
       {"nothing read yet", {}, 3000, 0, "Nenhum peso foi lido", 0},
       {"still moving", {quadro(29740, true), quadro(29760, false)}, 3000, 0, "não está estável", 0},
       {"stable on zero", {quadro(0, true)}, 3000, 0, "sem peso", 0},
       {"stable but too old", {quadro(29740, true)}, 150, 400, "há mais de 0,15 segundos", 0},
+      {"stable but negative", {"\x02" "E-00020\x03"}, 3000, 0, "negativo", 0, "-20"},
+      {"over range after a stable weight", {quadro(29740, true), "\x02" "S999999\x03"}, 3000, 0, "sobrecarga", 0,
+       "SOBRECARGA"},
       {"stable and fresh", {quadro(29760, false), quadro(29740, true)}, 3000, 0, "", 29740},
   };
   for (const auto& c : cases) {
@@ -117,6 +124,9 @@ TEST_F(PesagemBrutoTaraTest, TakesFromTheLiveScaleOnlyAFreshStableNonZeroReading
     leitura.validadeMs = c.validadeMs;
     for (const QByteArray& q : c.quadros) leitura.TrataLeituraBalanca(QString::fromLatin1(q));
     if (c.esperaMs) QThread::msleep(static_cast<unsigned long>(c.esperaMs));
+    if (c.visor) {
+      EXPECT_EQ(visor.text(), QString::fromUtf8(c.visor));
+    }
     dialogs.clear();
     linha.fieldByName("Peso Bruto").setAsFloat(1000);
     scale::PesagemBrutoTara procedimento(parametrosPesagem(), &leitura);

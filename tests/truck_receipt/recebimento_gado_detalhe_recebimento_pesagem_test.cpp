@@ -98,6 +98,8 @@ public:
     p.CaracterInicio = 2;
     p.CaracterFim = 3;
     p.MascaraStringPeso = "#,##0";
+    p.Status.sinalNoCampo = true;              // "-00020": a negative weight
+    p.Status.sobrecarga = {2, 0xFF, 'S'};      // "S" in place of the stability character: over range
     p.balancaComunicacao = "S";
     p.PortaComunicacao = par.b();
     contexto.periferico = &p;
@@ -218,10 +220,12 @@ TEST_F(ItemWeighingWindowTest, ANewItemCountsOneThenTheHeadsOfItsStableGroupsAnd
 }
 
 TEST_F(ItemWeighingWindowTest, AConfirmationNeedsAFreshStableReadingOfANewGroup) {
-  // Each step leaves the weight edit empty and the lamp off, so F5 is refused and nothing stored.
+  // Each step leaves the weight edit empty and the lamp off, so F5 is refused and nothing stored;
+  // a scale showing a negative weight or over range says so.
   struct Case {
     const char* nome;
     std::function<void(ItemWeighingWindowTest&)> antes;
+    QString mensagem = "Peso não informado!";
   };
   const Case cases[] = {
       {"the confirmed group still on the scale", [](ItemWeighingWindowTest& t) {
@@ -230,6 +234,12 @@ TEST_F(ItemWeighingWindowTest, AConfirmationNeedsAFreshStableReadingOfANewGroup)
       {"a moving weight", [](ItemWeighingWindowTest& t) {
          t.balancaEnvia(quadro(5200, false), [&] { return t.janela->LblPesoBruto->text() == "5.200"; });
        }},
+      {"a negative weight", [](ItemWeighingWindowTest& t) {
+         t.balancaEnvia("\x02" "E-00020\x03", [&] { return t.janela->LblPesoBruto->text() == "-20"; });
+       }, "O peso da balança está negativo! Um peso negativo não pode ser registrado."},
+      {"over range", [](ItemWeighingWindowTest& t) {
+         t.balancaEnvia("\x02" "S999999\x03", [&] { return t.janela->LblPesoBruto->text() == "SOBRECARGA"; });
+       }, "A balança está em sobrecarga! O peso passa da capacidade da balança e não pode ser registrado."},
       {"a scale fallen silent", [](ItemWeighingWindowTest& t) {
          t.balancaEnvia(quadro(5000, false), [] { return true; });
          t.balancaEnvia(quadro(5300), [&] { return t.janela->LedConfirma->isChecked(); });
@@ -257,7 +267,7 @@ TEST_F(ItemWeighingWindowTest, AConfirmationNeedsAFreshStableReadingOfANewGroup)
       EXPECT_EQ(w.NumEditPeso->value(), 0) << c.nome;
       EXPECT_FALSE(w.LedConfirma->isChecked()) << c.nome;
       w.b_confirma->click();
-      EXPECT_EQ(dialogs.texts(), QStringList{"Peso não informado!"}) << c.nome;
+      EXPECT_EQ(dialogs.texts(), QStringList{c.mensagem}) << c.nome;
       EXPECT_EQ(pesagens(7001), "3/5000/0/0V") << c.nome;
     }
     return w.result();

@@ -403,7 +403,9 @@ std::vector<Passo> passosDoDia() {
 
 std::vector<Resultado> executaDia(Driver& d, const Dia& dia) {
   std::vector<Resultado> resultados;
-  for (const Passo& p : dia.pesagemItens ? passosPesagemItens() : passosDoDia()) {
+  for (const Passo& p : dia.balancaSerial   ? passosBalancaSerial()
+                        : dia.pesagemItens ? passosPesagemItens()
+                                           : passosDoDia()) {
     Resultado r;
     r.passo = p.nome;
     try {
