@@ -1,8 +1,10 @@
 #include "receiving/u_recebimento_gado_detalhe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QAction>
 #include <QMenu>
+#include <QScreen>
 #include <QTabWidget>
 
 #include "data/u_zelta.h"
@@ -216,6 +218,19 @@ void TF_RecebimentoGadoDetalhe::aplicaEstadoDaOrdem() {
   SpeedButton1->setEnabled(true);
 }
 
+void TF_RecebimentoGadoDetalhe::posicionaAbaixoDoCabecalho(QWidget* janela) const {
+  QScreen* tela = screen();
+  if (!janela || !tela || !isVisible()) return;
+  const QRect area = tela->availableGeometry();
+  // The frame is not there before the window shows: its title bar is reckoned on.
+  const QSize tamanho = janela->size() + QSize(0, 32);
+  const int abaixo = Panel_Cabecalho->mapToGlobal(QPoint(0, Panel_Cabecalho->height())).y();
+  const int y = std::max(area.top(), std::min(abaixo, area.bottom() + 1 - tamanho.height()));
+  const int x = std::max(area.left(), std::min(frameGeometry().center().x() - tamanho.width() / 2,
+                                               area.right() + 1 - tamanho.width()));
+  janela->move(x, y);
+}
+
 void TF_RecebimentoGadoDetalhe::RelerAposAcao(int releituras) {
   if (!MainTable || !MainTable->active() || MainTable->isEmpty()) return;
   const double oc = ordem();
@@ -289,6 +304,7 @@ void TF_RecebimentoGadoDetalhe::prepara(TF_RecebimentoGadoDetalheRecebimento& fo
 void TF_RecebimentoGadoDetalhe::SpeedButton5Click() {
   if (!SpeedButton5->isEnabled()) return;
   TF_RecebimentoConferenciaDocumentacao conferencia(this);
+  posicionaAbaixoDoCabecalho(&conferencia);
   struct Fim {
     TF_RecebimentoGadoDetalhe* self;
     ~Fim() {
@@ -304,6 +320,7 @@ void TF_RecebimentoGadoDetalhe::SpeedButton5Click() {
   conferenciaAtual_ = conferencia.id_recebimento_gado_assinatura;
   TF_RecebimentoGadoDetalheRecebimento form(this);
   prepara(form);
+  posicionaAbaixoDoCabecalho(&form);
   recebimentoForm_ = &form;
   form.NovoRegistro(Q_Recebimento);
 }
@@ -319,6 +336,7 @@ void TF_RecebimentoGadoDetalhe::SpeedButton6Click() {
   } fim{this};
   TF_RecebimentoGadoDetalheRecebimento form(this);
   prepara(form);
+  posicionaAbaixoDoCabecalho(&form);
   recebimentoForm_ = &form;
   form.AlteraRegistro(Q_Recebimento);
 }

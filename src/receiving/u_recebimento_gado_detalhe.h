@@ -82,6 +82,10 @@ public:
   };
   void RelerAposAcao(int releituras);
 
+  // Places a window this screen opens below its header, as high as the screen shows it whole, so
+  // that the order it works on stays in sight.
+  void posicionaAbaixoDoCabecalho(QWidget* janela) const;
+
   // The truck-receipt window while a receipt is being inserted or changed (null otherwise).
   zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimento* formRecebimento() const { return recebimentoForm_; }
 

@@ -110,6 +110,7 @@ void TF_RecebimentoGadoDetalhe::SpeedButton11Click(QObject* sender) {
     } fim{this, new TF_OrdemCompraDetalheNFP(this)};
     TF_OrdemCompraDetalheNFP* F = fim.form;
     F_OrdemCompraDetalheNFP = F;
+    posicionaAbaixoDoCabecalho(F);
     F->SetCodigo_Empresa(empresaDaLista());
     if (novo) {
       F->SetId_Ordem_Compra_Gado(ordem());
@@ -160,6 +161,7 @@ void TF_RecebimentoGadoDetalhe::SpeedButton11Click(QObject* sender) {
     } fim{new TF_OrdemCompraDetalheNFP(this)};
     TF_OrdemCompraDetalheNFP* F = fim.form;
     F_OrdemCompraDetalheNFP = F;
+    posicionaAbaixoDoCabecalho(F);
     F->SetCodigo_Empresa(empresaDaLista());
     F->SetId_Ordem_Compra_Gado(ordem());
     F->SetId_Nota_Fiscal_Produtor(nota);

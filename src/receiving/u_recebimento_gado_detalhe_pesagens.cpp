@@ -12,6 +12,7 @@ void TF_RecebimentoGadoDetalhe::b_IncluiPesagemClick(QObject* sender) {
   // The insert button's state governs all three actions (and the grid's double click).
   if (!b_IncluiPesagem->isEnabled()) return;
   TF_RecebimentoGadoDetalhePesagem form(this);
+  posicionaAbaixoDoCabecalho(&form);
   F_RecebimentoGadoDetalhePesagem = &form;
   struct Fim {
     TF_RecebimentoGadoDetalhe* self;

@@ -512,3 +512,22 @@ TEST_F(ReceivingDetailTest, AMissingSequenceCreatesNoReceiptAndOpensNoWindow) {
   EXPECT_FALSE(detail->Q_Recebimento.editing());
   EXPECT_TRUE(detail->Q_Recebimento.isEmpty());
 }
+
+TEST_F(ReceivingDetailTest, TheHeadersNumbersStayBesideTheirCaptionsWhereAWindowOpenedFromItLeavesThemInSight) {
+  show();
+  // The order's number and distances, each in a box of its own width beside its caption: stretched
+  // to the column's width, a number sat at its far right, under the window opened over the screen.
+  struct Case {
+    const char* campo;
+    const char* texto;
+    int largura;
+  } cases[] = {{"Número Ordem Compra", "1", 90}, {"Distância Asfalto", "80", 70}, {"Distância Terra", "40", 70}, {"Distância Total", "120", 70}};
+  for (const Case& c : cases) {
+    zelta::ui::DBText* valor = nullptr;
+    for (auto* t : detail->Panel_Cabecalho->findChildren<zelta::ui::DBText*>())
+      if (t->link->dataField() == c.campo) valor = t;
+    ASSERT_NE(valor, nullptr) << c.campo;
+    EXPECT_EQ(valor->text(), c.texto) << c.campo;
+    EXPECT_LE(valor->width(), c.largura) << c.campo;
+  }
+}
