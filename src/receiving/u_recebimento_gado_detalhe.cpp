@@ -311,8 +311,10 @@ void TF_RecebimentoGadoDetalhe::SpeedButton5Click() {
       self->recebimentoForm_ = nullptr;
       self->conferenciaAtual_ = QVariant();
       // What was not saved with a receipt is dropped: the lists show what the database holds
-      // (the truck receipt stores the receipt before its items, also when it is left unsaved).
-      zelta::guarded([s = self] { s->RelerAposAcao(rlRecebimentos | rlPesagens | rlTotais); });
+      // (the truck receipt stores the receipt before its items, also when it is left unsaved),
+      // and so does the order's state, which a save refused for another workstation's change
+      // has just found different.
+      zelta::guarded([s = self] { s->RelerAposAcao(rlOrdem | rlRecebimentos | rlPesagens | rlTotais); });
     }
   } fim{this};
   conferencia.ConferirAssinatura(ordem());
@@ -331,7 +333,7 @@ void TF_RecebimentoGadoDetalhe::SpeedButton6Click() {
     TF_RecebimentoGadoDetalhe* self;
     ~Fim() {
       self->recebimentoForm_ = nullptr;
-      zelta::guarded([s = self] { s->RelerAposAcao(rlRecebimentos | rlPesagens | rlTotais); });
+      zelta::guarded([s = self] { s->RelerAposAcao(rlOrdem | rlRecebimentos | rlPesagens | rlTotais); });
     }
   } fim{this};
   TF_RecebimentoGadoDetalheRecebimento form(this);
@@ -345,7 +347,7 @@ void TF_RecebimentoGadoDetalhe::SpeedButton7Click() {
   if (!SpeedButton7->isEnabled() || !Q_Recebimento.active() || Q_Recebimento.isEmpty()) return;
   struct Fim {
     TF_RecebimentoGadoDetalhe* self;
-    ~Fim() { zelta::guarded([s = self] { s->RelerAposAcao(rlRecebimentos | rlPesagens | rlTotais); }); }
+    ~Fim() { zelta::guarded([s = self] { s->RelerAposAcao(rlOrdem | rlRecebimentos | rlPesagens | rlTotais); }); }
   } fim{this};
   TF_RecebimentoGadoDetalheRecebimento form(this);
   form.ExcluiRegistro(Q_Recebimento, true);

@@ -291,12 +291,12 @@ TEST_F(InvoiceItemsTest, AQuantityOrValueWithMoreDecimalsThanItsColumnKeepsIsRef
     const char* nome;
     bool valor;  // the value field, else the heads
     const char* digitado;
-    QString mensagem;  // empty: taken
+    QString mensagem;
+    const char* corrigido;  // what the clerk then types, and is taken
   } cases[] = {
-      {"half a cent", true, "0,005", "O campo \"Valor Total\" aceita no máximo 2 casas decimais: 0,005 não pode ser gravado."},
-      {"half a head", false, "10,5", "O campo \"Quantidade\" aceita apenas números inteiros: 10,5 não pode ser gravado."},
-      {"whole heads", false, "10", {}},
-      {"cents", true, "1.000,50", {}},
+      {"half a cent", true, "0,005", "O campo \"Valor Total\" aceita no máximo 2 casas decimais: 0,005 não pode ser gravado.",
+       "1.000,50"},
+      {"half a head", false, "10,5", "O campo \"Quantidade\" aceita apenas números inteiros: 10,5 não pode ser gravado.", "10"},
   };
   auto f = prepara();
   onForm = [&] {
@@ -306,19 +306,19 @@ TEST_F(InvoiceItemsTest, AQuantityOrValueWithMoreDecimalsThanItsColumnKeepsIsRef
       sai(d);
       for (const Case& c : cases) {
         QLineEdit* edit = c.valor ? d.DBEdit3 : d.DBEdit2;
+        const char* campo = c.valor ? "Valor Total" : "Quantidade";
+        const QVariant antes = d.DS_Item.dataSet()->fieldByName(campo).value();
         dialogs.clear();
         digita(edit, QString::fromUtf8(c.digitado));
         sai(d);
-        if (c.mensagem.isEmpty()) {
-          EXPECT_TRUE(dialogs.texts().isEmpty()) << c.nome << ": " << dialogs.texts().join("|").toStdString();
-        } else {
-          EXPECT_EQ(dialogs.texts(), QStringList{c.mensagem}) << c.nome;
-          // What was typed stays for the clerk to correct; the line does not take it.
-          EXPECT_EQ(edit->text(), QString::fromUtf8(c.digitado)) << c.nome;
-          EXPECT_TRUE(d.DS_Item.dataSet()->fieldByName(c.valor ? "Valor Total" : "Quantidade").isNull() ||
-                      d.DS_Item.dataSet()->fieldByName(c.valor ? "Valor Total" : "Quantidade").asFloat() == 0)
-              << c.nome;
-        }
+        EXPECT_EQ(dialogs.texts(), QStringList{c.mensagem}) << c.nome;
+        // What was typed stays for the clerk to correct; the line does not take it.
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.digitado)) << c.nome;
+        EXPECT_EQ(d.DS_Item.dataSet()->fieldByName(campo).value(), antes) << c.nome;
+        dialogs.clear();
+        digita(edit, QString::fromUtf8(c.corrigido));
+        sai(d);
+        EXPECT_TRUE(dialogs.texts().isEmpty()) << c.nome << ": " << dialogs.texts().join("|").toStdString();
       }
       d.B_Grava->click();
     };

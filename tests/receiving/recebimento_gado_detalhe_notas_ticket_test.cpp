@@ -483,7 +483,7 @@ TEST_F(DetailInvoicesTicketTest, TheWeighingGridsMenuRunsTheWeighingActionsTheSc
     ASSERT_TRUE(itens[c.item]->isEnabled());
     QString estado;
     dialogs.clear();
-    dialogs.answer(zelta::ui::Button::Yes);
+    if (!c.pergunta.isEmpty()) dialogs.answer(zelta::ui::Button::Yes);
     dialogs.onModal = [&](QWidget* w) {
       if (!qobject_cast<TF_RecebimentoGadoDetalhePesagem*>(w)) return 0;
       estado = detail->Q_Pesagem.inserting() ? "insert" : detail->Q_Pesagem.editing() ? "edit" : "browse";

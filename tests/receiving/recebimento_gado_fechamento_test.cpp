@@ -432,10 +432,10 @@ TEST_F(ReceiptClosingTest, TheHeaderAndTheReceiptActionsFollowTheCloseAndTheReop
     for (auto* t : detail->Panel_Cabecalho->findChildren<zelta::ui::DBText*>()) textos << t->text();
     return textos;
   };
-  auto mostraData = [&](const QString& data) {
-    for (const QString& t : cabecalho())
-      if (!data.isEmpty() && t.startsWith(data)) return true;
-    return false;
+  auto fechamentoMostrado = [&] {
+    for (auto* t : detail->Panel_Cabecalho->findChildren<zelta::ui::DBText*>())
+      if (t->link->dataField() == "Data Fechamento") return t->text();
+    return QStringLiteral("(sem campo)");
   };
   ASSERT_TRUE(cabecalho().contains("Aprovada"));
 
@@ -445,7 +445,7 @@ TEST_F(ReceiptClosingTest, TheHeaderAndTheReceiptActionsFollowTheCloseAndTheReop
   const QString fechamento = QString::fromStdString(
       db.scalar("SELECT to_char(data_fechamento, 'DD/MM/YYYY') FROM zelta_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 1"));
   EXPECT_TRUE(cabecalho().contains("Recebida")) << cabecalho().join('|').toStdString();
-  EXPECT_TRUE(mostraData(fechamento)) << cabecalho().join('|').toStdString();
+  EXPECT_TRUE(fechamentoMostrado().startsWith(fechamento)) << fechamentoMostrado().toStdString();
   EXPECT_EQ(list->MainTable.fieldByName("Situação").asString(), "RE");
   for (QWidget* b : {static_cast<QWidget*>(detail->SpeedButton5), static_cast<QWidget*>(detail->SpeedButton7),
                      static_cast<QWidget*>(detail->SpeedButton11)})
@@ -455,7 +455,7 @@ TEST_F(ReceiptClosingTest, TheHeaderAndTheReceiptActionsFollowTheCloseAndTheReop
   ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
   esperaFechado(false);
   EXPECT_TRUE(cabecalho().contains("Aprovada")) << cabecalho().join('|').toStdString();
-  EXPECT_FALSE(mostraData(fechamento));
+  EXPECT_EQ(fechamentoMostrado(), "");
   EXPECT_TRUE(detail->SpeedButton7->isEnabled());
 
   ASSERT_TRUE(detail->Q_Recebimento.locate("Número Recebimento", 41));
