@@ -298,33 +298,40 @@ QString Driver::buttonOnTab(const QString& window, const QString& caption, const
   return nome;
 }
 
+namespace {
+
+// A grid's model and the position of the column whose header shows `column` (GUI thread only).
+std::pair<QAbstractItemModel*, int> colunaDaGrade(QWidget* control, const QString& window, const QString& grid,
+                                                   const QString& column) {
+  auto* view = qobject_cast<QTableView*>(control);
+  if (!view || !view->model()) throw StepFailed(QStringLiteral("%1.%2 não é uma grade").arg(window, grid).toStdString());
+  QAbstractItemModel* m = view->model();
+  for (int c = 0; c < m->columnCount(); ++c)
+    if (m->headerData(c, Qt::Horizontal).toString() == column) return {m, c};
+  throw StepFailed(QStringLiteral("%1.%2 não tem a coluna %3").arg(window, grid, column).toStdString());
+}
+
+// A cell's text as compared with what a step names: thousands dots removed.
+QString textoDaCelula(const QModelIndex& i) { return i.data().toString().remove(QLatin1Char('.')).trimmed(); }
+
+}  // namespace
+
 QStringList Driver::columnValues(const QString& window, const QString& grid, const QString& column) {
   QStringList valores;
   gui([&] {
-    auto* view = qobject_cast<QTableView*>(findControl(window, grid));
-    if (!view || !view->model()) throw StepFailed(QStringLiteral("%1.%2 não é uma grade").arg(window, grid).toStdString());
-    QAbstractItemModel* m = view->model();
-    int coluna = -1;
-    for (int c = 0; c < m->columnCount(); ++c)
-      if (m->headerData(c, Qt::Horizontal).toString() == column) coluna = c;
-    if (coluna < 0) throw StepFailed(QStringLiteral("%1.%2 não tem a coluna %3").arg(window, grid, column).toStdString());
-    for (int r = 0; r < m->rowCount(); ++r) valores << m->index(r, coluna).data().toString().remove(QLatin1Char('.')).trimmed();
+    const auto [m, coluna] = colunaDaGrade(findControl(window, grid), window, grid, column);
+    for (int r = 0; r < m->rowCount(); ++r) valores << textoDaCelula(m->index(r, coluna));
   });
   return valores;
 }
 
 void Driver::selectRow(const QString& window, const QString& grid, const QString& column, const QString& value) {
   gui([&] {
-    auto* view = qobject_cast<QTableView*>(findControl(window, grid));
-    if (!view || !view->model()) throw StepFailed(QStringLiteral("%1.%2 não é uma grade").arg(window, grid).toStdString());
-    QAbstractItemModel* m = view->model();
-    int coluna = -1;
-    for (int c = 0; c < m->columnCount(); ++c)
-      if (m->headerData(c, Qt::Horizontal).toString() == column) coluna = c;
-    if (coluna < 0) throw StepFailed(QStringLiteral("%1.%2 não tem a coluna %3").arg(window, grid, column).toStdString());
+    QWidget* control = findControl(window, grid);
+    const auto [m, coluna] = colunaDaGrade(control, window, grid, column);
     for (int r = 0; r < m->rowCount(); ++r) {
-      const QString v = m->index(r, coluna).data().toString().remove(QLatin1Char('.')).trimmed();
-      if (v == value) {
+      if (textoDaCelula(m->index(r, coluna)) == value) {
+        auto* view = static_cast<QTableView*>(control);
         view->setFocus(Qt::MouseFocusReason);
         view->setCurrentIndex(m->index(r, coluna));
         return;
