@@ -419,10 +419,9 @@ void PesagemBrutoTara::lerPeso(LadoPesagem lado) {
     peso = v.peso;
     leituraUsada = v.leitura;
   }
+  // The weight's time is the moment it was taken, whatever the scale's make.
   const QDateTime agora = zelta::data::DataHoraServidor();
-  const bool toledo = origem == OrigemPeso::Balanca && balancaEmpresa.trimmed().toUpper() == QLatin1String("TOLEDO") &&
-                      momentoAbertura.isValid();
-  const QTime horario = (toledo ? momentoAbertura : agora).time();
+  const QTime horario = agora.time();
 
   zelta::db::Query& q = *p_.pesagem;
   garantirEdicao();

@@ -22,8 +22,7 @@
 //    number (the conversion error reaches the error dialog) — nothing is written then;
 //  - each side written records its source (B scale, A file, D typed, P registered weighing), the
 //    login and the server moment; the date-time written is the day of the screen's date edit with
-//    the time shown as "Horário" (the server's, or for a "TOLEDO" company the moment the screen
-//    was shown);
+//    the server's time of the moment the weight was taken, shown as "Horário";
 //  - the net weight is gross minus tare, negative when the tare is larger.
 // Refusals are message boxes followed by a silent abort (zelta::Abort()).
 #include <functional>
@@ -225,10 +224,6 @@ public:
   PesagemBrutoTara(ParametrosPesagem parametros, LeituraBalanca* leitura);
 
   ParametrosPesagem& parametros() { return p_; }
-  // The company's scale make ("TOLEDO" takes the time the screen was shown).
-  QString balancaEmpresa;
-  // The server moment the screen was shown.
-  QDateTime momentoAbertura;
 
   // The show step: remembers the weights as they are, so that a change by hand is seen as typed.
   void iniciar();

@@ -150,47 +150,35 @@ TEST_F(PesagemBrutoTaraTest, TakesFromTheLiveScaleOnlyAFreshStableNonZeroReading
 }
 
 TEST_F(PesagemBrutoTaraTest, WritesWeightDayTimeSourceUserNetAndWeigher) {
-  // The time written is the server's, or for a "TOLEDO" company the moment the screen was shown.
-  const QDateTime abertura(QDate(2030, 5, 9), QTime(6, 7, 8));
+  // The time written is the server's at the moment the weight is taken.
   struct Case {
-    const char* balanca;
     LadoPesagem lado;
     double peso;
-    bool horaDaAbertura;
     double liquido;
   } cases[] = {
-      {"LIDER", LadoPesagem::Bruto, 31000, false, 30600},
-      {"toledo", LadoPesagem::Bruto, 31000, true, 30600},
-      {"LIDER", LadoPesagem::Tara, 31000, false, 1000 - 31000},  // a tare above the gross: negative net
+      {LadoPesagem::Bruto, 31000, 30600},
+      {LadoPesagem::Tara, 31000, 1000 - 31000},  // a tare above the gross: negative net
   };
   const QString usuario = data::UsuarioAtual();
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.balanca) + (c.lado == LadoPesagem::Bruto ? " bruto" : " tara"));
+    const bool bruto = c.lado == LadoPesagem::Bruto;
+    SCOPED_TRACE(bruto ? "bruto" : "tara");
     linha.fieldByName("Peso Bruto").setAsFloat(1000);
     linha.fieldByName("Tara").setAsFloat(400);
     leitura.abrir(module.database(), parametros(), false, false);
     leitura.TrataLeituraBalanca(QString::fromLatin1(quadro(c.peso, true)));
     scale::PesagemBrutoTara procedimento(parametrosPesagem(), &leitura);
-    procedimento.balancaEmpresa = QString::fromUtf8(c.balanca);
-    procedimento.momentoAbertura = abertura;
     const QDateTime antes = data::DataHoraServidor();
     ASSERT_TRUE(acao([&] { procedimento.lerPeso(c.lado); }));
     const QDateTime depois = data::DataHoraServidor();
 
-    const bool bruto = c.lado == LadoPesagem::Bruto;
     EXPECT_EQ(linha.fieldByName(bruto ? "Peso Bruto" : "Tara").asFloat(), c.peso);
     const QDateTime escrita = linha.fieldByName(bruto ? "Data Peso Bruto" : "Data Tara").asDateTime();
     EXPECT_EQ(escrita.date(), bruto ? QDate(2030, 5, 10) : QDate(2030, 5, 11));  // the day of the date edit
-    if (c.horaDaAbertura) {
-      EXPECT_EQ(escrita.time(), abertura.time());
-      EXPECT_EQ(campo("Horário Peso Bruto"), "06:07");
-    } else {
-      EXPECT_GE(escrita.time(), antes.time());
-      EXPECT_LE(escrita.time(), depois.time());
-      EXPECT_EQ(linha.fieldByName(bruto ? "Horário Peso Bruto" : "Horário Tara").asString(),
-                escrita.toString("HH:mm"));
-    }
-    // The audit moment is the real one, Toledo or not.
+    EXPECT_GE(escrita.time(), antes.time());
+    EXPECT_LE(escrita.time(), depois.time());
+    EXPECT_EQ(linha.fieldByName(bruto ? "Horário Peso Bruto" : "Horário Tara").asString(), escrita.toString("HH:mm"));
+    // The audit moment is the same real one.
     const QDateTime momento = linha.fieldByName(bruto ? "MOMENTO_PESO_BRUTO" : "MOMENTO_TARA").asDateTime();
     EXPECT_GE(momento, antes);
     EXPECT_LE(momento, depois);

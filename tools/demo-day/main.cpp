@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
   dia.senha = qEnvironmentVariable("PGPASSWORD");
   Marco marco;
   try {
-    marco = verificacao.marca();
+    marco = verificacao.marca(ordem);
     // The order's slaughter date is the day the list is asked for; the next free invoice number.
     dia.dataAbate = QDate::fromString(verificacao.valor(QStringLiteral("SELECT to_char(data_abate, 'YYYY-MM-DD') FROM "
                                                                        "zelta_pec.ordem_compra_gado WHERE id_ordem_compra_gado = $1::numeric"),
