@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
   Day day;
   day.before = residentMb();
   day.steps = {
-      {nullptr, [] {
+      {nullptr, [host] {
          zelta::host::dbSync(nullptr, host, nullptr);
          zelta::host::openReceivingList(nullptr, false);
          return zelta::receiving::F_RecebimentoGado != nullptr;
