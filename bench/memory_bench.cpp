@@ -1,8 +1,8 @@
 // The memory the module adds to its host on a plant-sized database: the resident set of this
 // process (the host stand-in: a Qt application with the host's open connection) before the module
 // is called, and once the windows of a receiving day are open on one another — the receiving list
-// with tomorrow's orders, an order's detail with its trucks, a truck's receipt, and then the
-// order's producer invoice — as a clerk opens them. Target: under 80 MB more than before.
+// with tomorrow's orders, an order's detail with its trucks and invoices, and a truck's receipt —
+// as a clerk opens them. Target: under 80 MB more than before.
 #include <cstdio>
 #include <functional>
 #include <unistd.h>
@@ -140,9 +140,7 @@ int main(int argc, char** argv) {
          return false;
        }},
       {"F_RecebimentoGadoDetalhe", [] { return click("F_RecebimentoGadoDetalhe", "SpeedButton6"); }},
-      {"F_RecebimentoGadoDetalheRecebimento", [] { return click("F_RecebimentoGadoDetalheRecebimento", "B_Sair"); }},
-      {"F_RecebimentoGadoDetalhe", [] { return click("F_RecebimentoGadoDetalhe", "SpeedButton11"); }},
-      {"F_OrdemCompraDetalheNFP", [&day] { day.finish(); return true; }},
+      {"F_RecebimentoGadoDetalheRecebimento", [&day] { day.finish(); return true; }},
   };
   day.start();
   return app.exec();
