@@ -30,7 +30,6 @@ BEGIN
   IF v_origem = 'P' AND NOT EXISTS (
        SELECT 1 FROM zelta_pec.pesagem p
         WHERE p.id_pesagem = p_id_pesagem
-          AND coalesce(p.cancelado, 0) = 0
           AND CASE v_lado WHEN 'B' THEN p.peso_bruto ELSE p.tara END = p_peso) THEN
     RAISE EXCEPTION 'A pesagem registrada % não tem este peso.', coalesce(trim_scale(p_id_pesagem)::text, '(vazia)');
   END IF;
