@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QTabWidget>
 
+#include "data/recebimento_fechado.h"
 #include "data/u_zelta.h"
 #include "platform/core/abort.h"
 #include "platform/core/guard.h"
@@ -230,7 +231,7 @@ void TF_RecebimentoGadoDetalhe::prepara(TF_RecebimentoGadoDetalheRecebimento& fo
 }
 
 void TF_RecebimentoGadoDetalhe::SpeedButton5Click() {
-  if (!SpeedButton5->isEnabled()) return;
+  if (!SpeedButton5->isEnabled() || !recebimentoAbertoAgora()) return;
   TF_RecebimentoConferenciaDocumentacao conferencia(this);
   struct Fim {
     TF_RecebimentoGadoDetalhe* self;
@@ -272,7 +273,7 @@ void TF_RecebimentoGadoDetalhe::SpeedButton6Click() {
 }
 
 void TF_RecebimentoGadoDetalhe::SpeedButton7Click() {
-  if (!SpeedButton7->isEnabled() || !Q_Recebimento.active() || Q_Recebimento.isEmpty()) return;
+  if (!SpeedButton7->isEnabled() || !Q_Recebimento.active() || Q_Recebimento.isEmpty() || !recebimentoAbertoAgora()) return;
   struct Fim {
     TF_RecebimentoGadoDetalhe* self;
     ~Fim() { zelta::guarded([s = self] { s->reabreTotais(); }); }
@@ -389,6 +390,17 @@ TF_RecebimentoGadoDetalhe::EstadoOrdem TF_RecebimentoGadoDetalhe::travaOrdem(boo
     zelta::Abort();
   }
   return e;
+}
+
+bool TF_RecebimentoGadoDetalhe::recebimentoAbertoAgora() {
+  const zelta::data::SituacaoRecebimento situacao = zelta::data::situacaoRecebimento(*Q_Recebimento.database(), ordem());
+  if (situacao == zelta::data::SituacaoRecebimento::Aberto) return true;
+  zelta::ui::dialogs().warning(zelta::data::mensagemSituacao(situacao));
+  if (situacao == zelta::data::SituacaoRecebimento::Fechado) {
+    AtualizaEstadoFechamento(false);
+    SpeedButton1->setEnabled(true);  // an invoice can still be opened to look at it
+  }
+  return false;
 }
 
 QWidget* TF_RecebimentoGadoDetalhe::controleRecebimento(const char* nome) const {
