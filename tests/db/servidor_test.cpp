@@ -137,7 +137,9 @@ TEST_F(ServerRulesTest, AClosedReceiptRefusesEveryWriteUnderItFromAnotherWorksta
     std::string mensagem;
     const std::string estado = sqlState(escreve, c.sql, &mensagem);
     EXPECT_TRUE(estado == "ZF001" || estado == "P0001") << c.escrita << ": " << estado << " " << mensagem;
-    if (estado == "ZF001") EXPECT_EQ(mensagem, kRecebimentoFechado) << c.escrita;
+    if (estado == "ZF001") {
+      EXPECT_EQ(mensagem, kRecebimentoFechado) << c.escrita;
+    }
   }
   EXPECT_EQ(db.scalar(kTudoDoRecebimento), antes) << "something was stored under the closed receipt";
 
@@ -299,12 +301,17 @@ TEST_F(ServerRulesTest, AWorkstationLoginCannotRewriteThePlantsSettings) {
 
 TEST_F(ServerRulesTest, TheInconsistencyRoutineRecordsABoundedRefusal) {
   PGconn* c = estacao.connect();
-  const std::string linhas = "(SELECT json_agg(json_build_object('codigo_empresa', 1, 'descricao_erro', repeat('x', 5000))) "
-                             "FROM generate_series(1, 600))::text";
-  std::string mensagem;
-  EXPECT_EQ(sqlState(c, "SELECT zelta_fis.pkg_inconsistencia_contabil__grava_inconsistencia(repeat('x', 1000001))", &mensagem), "P0001");
-  ASSERT_EQ(sqlState(c, "SELECT zelta_fis.pkg_inconsistencia_contabil__grava_inconsistencia(" + linhas + ")"), "");
-  ASSERT_EQ(sqlState(c, "SELECT zelta_fis.pkg_inconsistencia_contabil__grava_inconsistencia(" + linhas + ")"), "");
+  const auto linhas = [](int n, int tamanho) {
+    return "(SELECT json_agg(json_build_object('codigo_empresa', 1, 'descricao_erro', repeat('x', " + std::to_string(tamanho) +
+           "))) FROM generate_series(1, " + std::to_string(n) + "))::text";
+  };
+  // Too long a refusal is refused whole; a text longer than its column is cut; no connection
+  // keeps more than 500 rows, however many calls it makes.
+  EXPECT_EQ(sqlState(c, "SELECT zelta_fis.pkg_inconsistencia_contabil__grava_inconsistencia(" + linhas(20000, 4000) + ")"),
+            "P0001");
+  ASSERT_EQ(sqlState(c, "SELECT zelta_fis.pkg_inconsistencia_contabil__grava_inconsistencia(" + linhas(1, 5000) + ")"), "");
+  ASSERT_EQ(sqlState(c, "SELECT zelta_fis.pkg_inconsistencia_contabil__grava_inconsistencia(" + linhas(600, 1000) + ")"), "");
+  ASSERT_EQ(sqlState(c, "SELECT zelta_fis.pkg_inconsistencia_contabil__grava_inconsistencia(" + linhas(600, 1000) + ")"), "");
   EXPECT_EQ(db.scalar("SELECT count(*) || '/' || max(length(descricao_erro)) FROM zelta_fis.inconsistencia_contabilizacao"),
             "500/4000");
 }

@@ -55,7 +55,7 @@ QList<Instrucao> instrucoesNoCodigo() {
       QString texto;
       for (auto p = pedaco.globalMatch(achado.captured(1)); p.hasNext();) texto += p.next().captured(1);
       texto.replace(QStringLiteral("\\n"), QStringLiteral("\n")).replace(QStringLiteral("\\\""), QStringLiteral("\""));
-      if (pareceInstrucao(texto)) lista.append({caminho, texto});
+      if (pareceInstrucao(texto)) lista.append({caminho, texto, 0, {}});
     }
   }
   return lista;
@@ -67,10 +67,10 @@ QList<Instrucao> instrucoesDoModulo() {
   while (it.hasNext()) {
     const QString caminho = it.next();
     QFile f(caminho);
-    if (f.open(QIODevice::ReadOnly)) lista.append({caminho, QString::fromUtf8(f.readAll())});
+    if (f.open(QIODevice::ReadOnly)) lista.append({caminho, QString::fromUtf8(f.readAll()), 0, {}});
   }
   lista.append(instrucoesNoCodigo());
-  lista.append({QStringLiteral("host"), QString::fromLatin1(kInstrucaoDoHost)});
+  lista.append({QStringLiteral("host"), QString::fromLatin1(kInstrucaoDoHost), 3, {}});
   return lista;
 }
 
