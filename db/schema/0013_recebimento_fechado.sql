@@ -2,7 +2,7 @@
 -- the receipts, their items, pens, item weighings and kill lots, the truck weighings, the
 -- receiving columns of the order and of its slaughter lots, the producer invoices with their
 -- items and certificates, the document checks — is refused INSERT, UPDATE and DELETE while the
--- order's receipt is closed (the order "RE" or "AC", or a receipt stamped by the close) or its
+-- order's receipt is closed (its receipts carry the closing stamp, as the screens read it) or its
 -- producer settlement is closed. A screen that read the order open before another workstation
 -- closed it cannot store anything under it any more.
 --
@@ -22,9 +22,7 @@ CREATE OR REPLACE FUNCTION zelta_pec.situacao_recebimento_ordem(p_id_ordem_compr
   SET search_path = pg_catalog, pg_temp
 AS $$
   SELECT CASE
-           WHEN EXISTS (SELECT 1 FROM zelta_pec.ordem_compra_gado o
-                         WHERE o.id_ordem_compra_gado = p_id_ordem_compra_gado AND o.situacao IN ('RE', 'AC'))
-             OR EXISTS (SELECT 1 FROM zelta_pec.recebimento_gado r
+           WHEN EXISTS (SELECT 1 FROM zelta_pec.recebimento_gado r
                          WHERE r.id_ordem_compra_gado = p_id_ordem_compra_gado AND r.data_fechamento IS NOT NULL)
              THEN 'F'
            WHEN EXISTS (SELECT 1 FROM zelta_pec.acerto a

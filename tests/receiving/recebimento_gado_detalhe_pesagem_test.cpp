@@ -189,7 +189,8 @@ TEST_F(TruckWeighingWindowTest, GrossAndTareButtonsRefuseWithoutAReadingOrADate)
     return w.result();
   };
   w.AlteraRegistro(*Q_Pesagem);
-  EXPECT_EQ(coluna("peso_bruto || '/' || tara || '/' || coalesce(origem_peso_bruto, '-')", 500), "30000/0/-");
+  // The weighing stays as it was (its gross weight came with no registered reading: typed).
+  EXPECT_EQ(coluna("peso_bruto || '/' || tara || '/' || coalesce(origem_peso_bruto, '-')", 500), "30000/0/D");
 }
 
 TEST_F(TruckWeighingWindowTest, RegisteredWeighingsFromThreeDaysBeforeTheSlaughterDayNewestFirst) {
