@@ -107,12 +107,10 @@ INSERT INTO zelta_pec.recebimento_gado_assinatura (id_recebimento_gado_assinatur
 -- Truck weighings (kg).
 INSERT INTO zelta_pec.pesagem_gado (id_pesagem_gado, id_ordem_compra_gado, id_propriedade_rural, peso_bruto, tara, peso_liquido,
     data_peso_bruto, data_tara, balanceiro, quantidade_bovino, placa_caminhao, uf_placa, km_rodado, motorista,
-    data_embarque, data_chegada, observacao, data,
-    origem_peso_bruto, usuario_peso_bruto, momento_peso_bruto, origem_tara, usuario_tara, momento_tara)
+    data_embarque, data_chegada, observacao, data)
 SELECT p.id, p.ordem, p.farm, p.bruto, p.tara, p.bruto - p.tara,
        current_date + p.dia + p.h_bruto, current_date + p.dia + p.h_tara, 'balanca', p.qtd, p.placa, p.uf, p.km, p.motorista,
-       current_date + p.dia + p.h_chegada - p.viagem, current_date + p.dia + p.h_chegada, p.obs, current_date + p.dia + p.h_bruto,
-       'B', 'balanca', current_date + p.dia + p.h_bruto, 'B', 'balanca', current_date + p.dia + p.h_tara
+       current_date + p.dia + p.h_chegada - p.viagem, current_date + p.dia + p.h_chegada, p.obs, current_date + p.dia + p.h_bruto
   FROM (VALUES
     (3001, 1001, 1,  29740, 17620, 0, time '07:10', time '08:20', 22, 'QBX2F41', 'MT', 50,  'Edson Carlos da Silva',   time '06:55', interval '1 hour 25 minutes', 'Primeira carreta da ordem.'),
     (3002, 1002, 3,  31280, 17910, 0, time '07:20', time '08:35', 25, 'RAU8C15', 'MT', 175, 'Reginaldo Souza Campos',  time '07:10', interval '3 hours 30 minutes', NULL),

@@ -6,12 +6,10 @@
 
 INSERT INTO zelta_pec.pesagem_gado (id_pesagem_gado, id_ordem_compra_gado, id_propriedade_rural, peso_bruto, tara, peso_liquido,
     data_peso_bruto, data_tara, balanceiro, quantidade_bovino, placa_caminhao, uf_placa, km_rodado, motorista,
-    data_embarque, data_chegada, observacao, data,
-    origem_peso_bruto, usuario_peso_bruto, momento_peso_bruto, origem_tara, usuario_tara, momento_tara)
+    data_embarque, data_chegada, observacao, data)
 VALUES (3014, 1003, 4, 33480, 17590, 15890, current_date + time '09:40', current_date + time '10:35', 'balanca', 30,
         'RAU8C15', 'MT', 120, 'Reginaldo Souza Campos', current_date + time '07:15', current_date + time '09:30',
-        'Bois ainda no desembarcadouro.', current_date + time '09:40',
-        'B', 'balanca', current_date + time '09:40', 'B', 'balanca', current_date + time '10:35');
+        'Bois ainda no desembarcadouro.', current_date + time '09:40');
 
 INSERT INTO zelta_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, id_propriedade_rural, id_entidade_proprietario,
     id_pesagem_gado, sequencial_transportadora, codigo_tipo_frota, equipamento_codigo, codigo_motorista,

@@ -8,8 +8,8 @@
 -- that reading's source, login and moment; any other weight is typed (D), by the writing login, at
 -- the server's moment of the write. A weight of 0 (or none) has no source. What the client sends
 -- in the source columns is never taken, and they do not change while the weight does not.
--- Only the administrator (the tables' owner: data loads, corrections) may give a source himself;
--- what he gives is kept.
+-- The administrator (the tables' owner: data loads, corrections) writes the columns as he gives
+-- them; rows he loads without a source keep it unknown.
 
 CREATE SEQUENCE zelta_pec.sq_pesagem_gado_leitura;
 CREATE TABLE zelta_pec.pesagem_gado_leitura (
@@ -32,20 +32,13 @@ LANGUAGE plpgsql
 AS $$
 DECLARE
   agora timestamp(0) := localtimestamp(0);
-  dono boolean := pg_has_role(current_user, (SELECT c.relowner FROM pg_catalog.pg_class c WHERE c.oid = TG_RELID), 'USAGE');
   l zelta_pec.pesagem_gado_leitura%ROWTYPE;
-  dado boolean;
 BEGIN
-  -- Gross weight.
-  IF TG_OP = 'INSERT' THEN
-    dado := NEW.origem_peso_bruto IS NOT NULL;
-  ELSE
-    dado := (NEW.origem_peso_bruto, NEW.usuario_peso_bruto, NEW.momento_peso_bruto)
-            IS DISTINCT FROM (OLD.origem_peso_bruto, OLD.usuario_peso_bruto, OLD.momento_peso_bruto);
+  IF pg_has_role(current_user, (SELECT c.relowner FROM pg_catalog.pg_class c WHERE c.oid = TG_RELID), 'USAGE') THEN
+    RETURN NEW;
   END IF;
-  IF dono AND dado THEN
-    NULL;  -- the administrator's own word
-  ELSIF TG_OP = 'INSERT' OR NEW.peso_bruto IS DISTINCT FROM OLD.peso_bruto THEN
+  -- Gross weight.
+  IF TG_OP = 'INSERT' OR NEW.peso_bruto IS DISTINCT FROM OLD.peso_bruto THEN
     l := NULL;
     SELECT * INTO l FROM zelta_pec.pesagem_gado_leitura r
      WHERE r.id_pesagem_gado = NEW.id_pesagem_gado AND r.lado = 'B' AND r.usuario = session_user
@@ -63,15 +56,7 @@ BEGIN
     NEW.momento_peso_bruto := OLD.momento_peso_bruto;
   END IF;
   -- Tare.
-  IF TG_OP = 'INSERT' THEN
-    dado := NEW.origem_tara IS NOT NULL;
-  ELSE
-    dado := (NEW.origem_tara, NEW.usuario_tara, NEW.momento_tara)
-            IS DISTINCT FROM (OLD.origem_tara, OLD.usuario_tara, OLD.momento_tara);
-  END IF;
-  IF dono AND dado THEN
-    NULL;
-  ELSIF TG_OP = 'INSERT' OR NEW.tara IS DISTINCT FROM OLD.tara THEN
+  IF TG_OP = 'INSERT' OR NEW.tara IS DISTINCT FROM OLD.tara THEN
     l := NULL;
     SELECT * INTO l FROM zelta_pec.pesagem_gado_leitura r
      WHERE r.id_pesagem_gado = NEW.id_pesagem_gado AND r.lado = 'T' AND r.usuario = session_user

@@ -245,6 +245,7 @@ void TF_RecebimentoGadoDetalheRecebimento::FormShow() {
     for (QWidget* b : {static_cast<QWidget*>(B_Novo), static_cast<QWidget*>(B_Grava)}) b->setEnabled(false);
     Novo1->setEnabled(false);
     Grava1->setEnabled(false);
+    AdrockDBDateTimeEdit1->setEnabled(false);
     return;
   }
 

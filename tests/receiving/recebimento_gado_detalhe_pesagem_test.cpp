@@ -65,6 +65,8 @@ class TruckWeighingWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
     db.exec(kFixture);
+    // The window works with the module's role, as at the plant: the weights' sources are the server's.
+    module.database().exec(QStringLiteral("SET ROLE zelta_user"));
     previousHandler = zelta::setErrorHandler([this](const std::exception_ptr& e) { errors << zelta::exceptionText(e); });
     Q_Pesagem = criarQPesagem(&module.database());
     // The receiving detail's defaults of a new weighing.
@@ -189,8 +191,7 @@ TEST_F(TruckWeighingWindowTest, GrossAndTareButtonsRefuseWithoutAReadingOrADate)
     return w.result();
   };
   w.AlteraRegistro(*Q_Pesagem);
-  // The weighing stays as it was (its gross weight came with no registered reading: typed).
-  EXPECT_EQ(coluna("peso_bruto || '/' || tara || '/' || coalesce(origem_peso_bruto, '-')", 500), "30000/0/D");
+  EXPECT_EQ(coluna("peso_bruto || '/' || tara || '/' || coalesce(origem_peso_bruto, '-')", 500), "30000/0/-");
 }
 
 TEST_F(TruckWeighingWindowTest, RegisteredWeighingsFromThreeDaysBeforeTheSlaughterDayNewestFirst) {
