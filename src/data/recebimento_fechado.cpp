@@ -1,8 +1,6 @@
 #include "data/recebimento_fechado.h"
 
-#include "platform/core/abort.h"
 #include "platform/db/query.h"
-#include "platform/ui/dialogs.h"
 
 namespace zelta::data {
 
@@ -29,13 +27,6 @@ QString mensagemSituacao(SituacaoRecebimento situacao) {
     case SituacaoRecebimento::Aberto: break;
   }
   return {};
-}
-
-void exigeRecebimentoAberto(zelta::db::Database& db, double idOrdemCompraGado) {
-  const SituacaoRecebimento situacao = situacaoRecebimento(db, idOrdemCompraGado);
-  if (situacao == SituacaoRecebimento::Aberto) return;
-  zelta::ui::dialogs().warning(mensagemSituacao(situacao));
-  zelta::Abort();
 }
 
 }  // namespace zelta::data

@@ -23,7 +23,5 @@ extern const QString kMensagemAcertoEncerrado;      // the server's refusal whil
 SituacaoRecebimento situacaoRecebimento(zelta::db::Database& db, double idOrdemCompraGado);
 // The refusal's sentence for a state; empty for an open receipt.
 QString mensagemSituacao(SituacaoRecebimento situacao);
-// Warns with the sentence and aborts the action silently unless the order's receipt is open.
-void exigeRecebimentoAberto(zelta::db::Database& db, double idOrdemCompraGado);
 
 }  // namespace zelta::data

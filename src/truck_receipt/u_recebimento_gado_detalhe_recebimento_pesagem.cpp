@@ -231,9 +231,9 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::FormShow() {
 
   // A closed receipt (closed perhaps by another workstation after this one read it) is only looked
   // at: no weighing, reversal or change, no scale, nothing saved on the way out.
-  somenteLeitura_ = zelta::data::situacaoRecebimento(*MainTable->database(),
-                                                     MainTable->fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).asFloat()) !=
-                    zelta::data::SituacaoRecebimento::Aberto;
+  motivoSomenteLeitura_ = zelta::data::mensagemSituacao(zelta::data::situacaoRecebimento(
+      *MainTable->database(), MainTable->fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).asFloat()));
+  somenteLeitura_ = !motivoSomenteLeitura_.isEmpty();
   if (somenteLeitura_) {
     NO_Insert = NO_Update = NO_Delete = true;
     zelta::data::HabilitaControles(PnlItemRecebimento, false);
@@ -385,7 +385,7 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::b_ConfiguracaoClick() {
 
 void TF_RecebimentoGadoDetalheRecebimentoPesagem::recusaSeSomenteLeitura() const {
   if (!somenteLeitura_) return;
-  zelta::ui::dialogs().warning(zelta::data::kMensagemRecebimentoFechado);
+  zelta::ui::dialogs().warning(motivoSomenteLeitura_);
   zelta::Abort();
 }
 

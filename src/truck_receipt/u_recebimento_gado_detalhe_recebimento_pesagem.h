@@ -99,6 +99,7 @@ private:
   // The order's receipt is closed (or its settlement), as the server said when the window was
   // shown: the item and its weighings are only looked at.
   bool somenteLeitura_ = false;
+  QString motivoSomenteLeitura_;  // the server's sentence for it
   void recusaSeSomenteLeitura() const;
   double pesoConfirmado_ = 0;
   bool estornando_ = false;
