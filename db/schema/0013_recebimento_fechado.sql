@@ -63,12 +63,32 @@ BEGIN
 END;
 $$;
 
--- Raises the refusal when the order's receipt (or settlement) is closed.
-CREATE OR REPLACE FUNCTION zelta_pec.exige_recebimento_aberto(p_id_ordem_compra_gado numeric)
+-- Holds the order's row against a close until the writer's transaction ends. The close locks the
+-- order FOR UPDATE before it stamps the receipts, so a writer that checked the order open cannot
+-- commit its row after a close that did not see it, and a writer that comes while a close is
+-- running waits for it and then reads the order closed. KEY SHARE does not block the ordinary
+-- updates of the order, nor other writers. Locking needs a right on the order the module's role
+-- does not have, hence the owner's rights.
+CREATE OR REPLACE FUNCTION zelta_pec.trava_ordem_contra_fechamento(p_id_ordem_compra_gado numeric)
   RETURNS void
-  LANGUAGE plpgsql STABLE
+  LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+  SET search_path = pg_catalog, pg_temp
 AS $$
 BEGIN
+  PERFORM 1 FROM zelta_pec.ordem_compra_gado o
+   WHERE o.id_ordem_compra_gado = p_id_ordem_compra_gado
+     FOR KEY SHARE;
+END;
+$$;
+
+-- Raises the refusal when the order's receipt (or settlement) is closed; the order stays so
+-- until the caller's transaction ends.
+CREATE OR REPLACE FUNCTION zelta_pec.exige_recebimento_aberto(p_id_ordem_compra_gado numeric)
+  RETURNS void
+  LANGUAGE plpgsql VOLATILE
+AS $$
+BEGIN
+  PERFORM zelta_pec.trava_ordem_contra_fechamento(p_id_ordem_compra_gado);
   CASE zelta_pec.situacao_recebimento_ordem(p_id_ordem_compra_gado)
     WHEN 'F' THEN
       RAISE EXCEPTION USING ERRCODE = 'ZF001',

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 #include <libpq-fe.h>
 
@@ -148,6 +149,59 @@ TEST_F(ServerRulesTest, AClosedReceiptRefusesEveryWriteUnderItFromAnotherWorksta
   ASSERT_EQ(sqlState(fecha, "SELECT zelta_pec.pkg_recebimento_gado__fechar_reabrir_recebimento_oc(10, 'R')"), "");
   EXPECT_EQ(sqlState(escreve, cases[0].sql), "");
   EXPECT_EQ(db.scalar("SELECT observacao FROM zelta_pec.recebimento_gado WHERE id_recebimento_gado = 110"), "depois");
+}
+
+// A write and a close of the same order at the same moment: whichever comes second waits for the
+// first to end, so no row is ever stored under a receipt closed without it.
+TEST_F(ServerRulesTest, AWriteAndACloseOfOneOrderAtOnceNeverLeaveARowUnderTheClosedReceipt) {
+  const auto esperaTrava = [&](PGconn* c) {
+    const std::string pid = std::to_string(PQbackendPID(c));
+    std::string espera;
+    for (int i = 0; i < 600 && espera != "Lock"; ++i) {
+      espera = db.scalar("SELECT wait_event_type FROM pg_stat_activity WHERE pid = " + pid);
+      if (espera != "Lock") std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return espera == "Lock";
+  };
+  const auto resultado = [](PGconn* c, std::string* mensagem) {
+    std::string estado;
+    while (PGresult* r = PQgetResult(c)) {
+      if (PQresultStatus(r) == PGRES_FATAL_ERROR && estado.empty()) {
+        estado = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+        if (mensagem) *mensagem = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+      }
+      PQclear(r);
+    }
+    return estado;
+  };
+  const char* pesa = "INSERT INTO zelta_pec.lote_abate_pesagem (id_lote_abate_pesagem, id_item_recebimento_gado, quantidade, peso) "
+                     "VALUES (%d, 120, 12, 6240)";
+  char sql[200];
+  PGconn* escreve = estacao.connect();
+  PGconn* fecha = estacao.connect();
+
+  // The weighing comes first: the close waits for it and closes the receipt with it.
+  ASSERT_EQ(sqlState(escreve, "BEGIN"), "");
+  std::snprintf(sql, sizeof sql, pesa, 151);
+  ASSERT_EQ(sqlState(escreve, sql), "");
+  ASSERT_EQ(PQsendQuery(fecha, "SELECT zelta_pec.pkg_recebimento_gado__fechar_reabrir_recebimento_oc(10, 'F')"), 1);
+  EXPECT_TRUE(esperaTrava(fecha)) << "the close did not wait for the weighing being written";
+  ASSERT_EQ(sqlState(escreve, "COMMIT"), "");
+  EXPECT_EQ(resultado(fecha, nullptr), "");
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM zelta_pec.lote_abate_pesagem WHERE id_lote_abate_pesagem = 151"), "1");
+  ASSERT_EQ(sqlState(fecha, "SELECT zelta_pec.pkg_recebimento_gado__fechar_reabrir_recebimento_oc(10, 'R')"), "");
+
+  // The close comes first: the weighing waits for it and is then refused.
+  ASSERT_EQ(sqlState(fecha, "BEGIN"), "");
+  ASSERT_EQ(sqlState(fecha, "SELECT zelta_pec.pkg_recebimento_gado__fechar_reabrir_recebimento_oc(10, 'F')"), "");
+  std::snprintf(sql, sizeof sql, pesa, 152);
+  ASSERT_EQ(PQsendQuery(escreve, sql), 1);
+  EXPECT_TRUE(esperaTrava(escreve)) << "the weighing did not wait for the close being written";
+  ASSERT_EQ(sqlState(fecha, "COMMIT"), "");
+  std::string mensagem;
+  EXPECT_EQ(resultado(escreve, &mensagem), "ZF001");
+  EXPECT_EQ(mensagem, kRecebimentoFechado);
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM zelta_pec.lote_abate_pesagem WHERE id_lote_abate_pesagem = 152"), "0");
 }
 
 TEST_F(ServerRulesTest, AClosedSettlementRefusesChangesToTheOrdersReceipt) {
