@@ -10,8 +10,6 @@ namespace zelta::integration {
 
 namespace {
 
-const QString kSequenciaLog = QStringLiteral("zelta_mat.sq_integracao_log");
-
 QString sql(const char* name) { return QStringLiteral(":/integration/%1.sql").arg(QLatin1String(name)); }
 
 // The request settings every receiver of the webhook connection sees.
@@ -246,23 +244,15 @@ void TConexao::gravarLog(const QString& servico, int codigoOperacao, const std::
   });
   if (!idRecurso.isValid()) return;  // a service of no registered resource is not logged
 
-  // The key comes from the log's own connection too: the shared one may be inside a transaction
-  // that an earlier failure has already doomed, where not even a sequence can be read.
-  const double novoId =
-      own_.run([&](db::Database& db) { return zelta::data::ProximoSequencial(db, kSequenciaLog); });
-  QDateTime agora = QDateTime::currentDateTime();
-  agora.setTime(QTime(agora.time().hour(), agora.time().minute(), agora.time().second()));
-  const QString momento = formatDateTime(formatSettings().shortDateFormat + QLatin1Char(' ') + formatSettings().longTimeFormat, agora);
-
+  // The row goes in through the log's routine, on the log's own connection (the shared one may be
+  // inside a transaction that an earlier failure has already doomed): the key, the moment and the
+  // resource's last run are the server's. The role cannot write the log itself.
   own_.run([&](db::Database& db) {
     db.startTransaction();
     try {
       db::Query inserir(&db);
       inserir.loadSql(sql("webhooks_api_conn_log_inserir"));
-      inserir.paramByName(QStringLiteral("ID_INTEGRACAO_LOG")).setAsFloat(novoId);
       inserir.paramByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).setAsFloat(idRecurso.toDouble());
-      // The moment as the suite writes it: the workstation's short date and long time.
-      inserir.paramByName(QStringLiteral("TIMESTAMP_LOG")).setAsString(momento);
       inserir.paramByName(QStringLiteral("IDENTIFICADOR")).setAsString(identificador);
       inserir.paramByName(QStringLiteral("CHAVE")).setAsString(chave);
       inserir.paramByName(QStringLiteral("SITUACAO")).setAsString(classe.situacao);
@@ -270,37 +260,18 @@ void TConexao::gravarLog(const QString& servico, int codigoOperacao, const std::
       inserir.paramByName(QStringLiteral("JSON_RETORNO")).setAsString(resposta);
       inserir.paramByName(QStringLiteral("MENSAGEM_RETORNO")).setAsString(mensagemRetorno);
       inserir.paramByName(QStringLiteral("RESOLVE_INTEGRACAO")).setAsInteger(classe.resolveIntegracao);
-      inserir.execSql();
+      inserir.paramByName(QStringLiteral("ULTIMA_MENSAGEM")).setAsString(classe.ultimaMensagem);
+      inserir.open();
+      const double novoId = inserir.fieldByName(QStringLiteral("ID_INTEGRACAO_LOG")).asFloat();
 
-      // Earlier attempts of the same record and operation still pending. A successful attempt
-      // settles them (the new row goes in first: they point to it); a failed one leaves them
-      // pending, so that every failure stays open until a success resolves it.
-      db::Query pendentes(&db);
-      pendentes.loadSql(sql("webhooks_api_conn_log_pendentes"));
-      pendentes.paramByName(QStringLiteral("ID_NOVO")).setAsFloat(novoId);
-      pendentes.paramByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).setAsFloat(idRecurso.toDouble());
-      pendentes.paramByName(QStringLiteral("IDENTIFICADOR")).setAsString(identificador);
-      pendentes.paramByName(QStringLiteral("CHAVE")).setAsString(chave);
-      pendentes.open();
-      const bool haviaPendentes = pendentes.fieldByName(QStringLiteral("PENDENTES")).asInteger() > 0;
-      if (haviaPendentes && classe.resolveIntegracao == 0) {
+      // Earlier attempts of the same record and operation still pending: a successful attempt
+      // settles them (they point to it); a failed one leaves them pending, so that every failure
+      // stays open until a success resolves it.
+      if (classe.resolveIntegracao == 0) {
         db::Query resolver(&db);
         resolver.loadSql(sql("webhooks_api_conn_log_resolver"));
         resolver.paramByName(QStringLiteral("ID_NOVO")).setAsFloat(novoId);
-        resolver.paramByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).setAsFloat(idRecurso.toDouble());
-        resolver.paramByName(QStringLiteral("IDENTIFICADOR")).setAsString(identificador);
-        resolver.paramByName(QStringLiteral("CHAVE")).setAsString(chave);
-        resolver.execSql();
-      }
-
-      // The resource's last run moves on only when nothing was pending.
-      if (!haviaPendentes) {
-        db::Query ponteiro(&db);
-        ponteiro.loadSql(sql("webhooks_api_conn_recurso_ponteiro"));
-        ponteiro.paramByName(QStringLiteral("PONTEIRO_INTEGRACAO")).setAsString(momento);
-        ponteiro.paramByName(QStringLiteral("ULTIMA_MENSAGEM")).setAsString(classe.ultimaMensagem);
-        ponteiro.paramByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).setAsFloat(idRecurso.toDouble());
-        ponteiro.execSql();
+        resolver.open();
       }
       db.commit();
     } catch (...) {

@@ -5,8 +5,9 @@
 // later one. Created for one notification and freed afterwards.
 //
 // The registry reads and the log writes go through a connection of its own (committed at once, so
-// the log survives when the screen rolls its transaction back), and so does the log's sequence;
-// the small look-ups use the shared connection. Credentials come only from INTEGRACAO_API and are never
+// the log survives when the screen rolls its transaction back); the log is appended and its
+// pending rows settled through the log's routines, which stamp the key and the moment (the
+// module's role cannot write the log itself). The small look-ups use the shared connection. Credentials come only from INTEGRACAO_API and are never
 // written to the log: it stores the documents and the answers, not the request headers.
 #include <optional>
 #include <QString>

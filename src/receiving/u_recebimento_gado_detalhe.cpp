@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTabWidget>
 
+#include "data/recebimento_fechado.h"
 #include "data/u_zelta.h"
 #include "framework/releitura.h"
 #include "platform/core/abort.h"
@@ -302,7 +303,7 @@ void TF_RecebimentoGadoDetalhe::prepara(TF_RecebimentoGadoDetalheRecebimento& fo
 }
 
 void TF_RecebimentoGadoDetalhe::SpeedButton5Click() {
-  if (!SpeedButton5->isEnabled()) return;
+  if (!SpeedButton5->isEnabled() || !recebimentoAbertoAgora()) return;
   TF_RecebimentoConferenciaDocumentacao conferencia(this);
   posicionaAbaixoDoCabecalho(&conferencia);
   struct Fim {
@@ -344,7 +345,7 @@ void TF_RecebimentoGadoDetalhe::SpeedButton6Click() {
 }
 
 void TF_RecebimentoGadoDetalhe::SpeedButton7Click() {
-  if (!SpeedButton7->isEnabled() || !Q_Recebimento.active() || Q_Recebimento.isEmpty()) return;
+  if (!SpeedButton7->isEnabled() || !Q_Recebimento.active() || Q_Recebimento.isEmpty() || !recebimentoAbertoAgora()) return;
   struct Fim {
     TF_RecebimentoGadoDetalhe* self;
     ~Fim() { zelta::guarded([s = self] { s->RelerAposAcao(rlOrdem | rlRecebimentos | rlPesagens | rlTotais); }); }
@@ -461,6 +462,15 @@ TF_RecebimentoGadoDetalhe::EstadoOrdem TF_RecebimentoGadoDetalhe::travaOrdem(boo
     zelta::Abort();
   }
   return e;
+}
+
+bool TF_RecebimentoGadoDetalhe::recebimentoAbertoAgora() {
+  const zelta::data::SituacaoRecebimento situacao = zelta::data::situacaoRecebimento(*Q_Recebimento.database(), ordem());
+  if (situacao == zelta::data::SituacaoRecebimento::Aberto) return true;
+  zelta::ui::dialogs().warning(zelta::data::mensagemSituacao(situacao));
+  // The screen shows the order as the database has it now (an invoice can still be opened to look at).
+  RelerAposAcao(rlOrdem | rlRecebimentos);
+  return false;
 }
 
 QWidget* TF_RecebimentoGadoDetalhe::controleRecebimento(const char* nome) const {

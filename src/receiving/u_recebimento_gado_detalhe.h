@@ -114,6 +114,10 @@ private:
     bool recebimentoFechado = false, acertoEncerrado = false, loteFechado = false;
     double propriedadeReceb = 0;
   };
+  // Whether the order's receipt is open as the server has it now; when another workstation closed
+  // it (or the settlement) since this screen read it, tells the user, shows the closed state and
+  // answers false.
+  bool recebimentoAbertoAgora();
   EstadoOrdem travaOrdem(bool inserindo, bool excluindo);
   QWidget* controleRecebimento(const char* nome) const;
   void focaControle(const char* nome) const;
