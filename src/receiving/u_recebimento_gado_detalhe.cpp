@@ -8,6 +8,7 @@
 #include "data/u_zelta.h"
 #include "platform/core/abort.h"
 #include "platform/core/guard.h"
+#include "platform/core/journal.h"
 #include "platform/db/database.h"
 #include "platform/ui/actions.h"
 #include "platform/ui/date_edit.h"
@@ -120,11 +121,18 @@ void TF_RecebimentoGadoDetalhe::habilitaMenus(bool habilitar) {
     for (QAction* a : menu->actions()) a->setEnabled(habilitar);
 }
 
+void TF_RecebimentoGadoDetalhe::FormClose() {
+  zelta::log::setOrder(QString());
+  TCF_RecebimentoGadoDetalhe::FormClose();
+}
+
 void TF_RecebimentoGadoDetalhe::FormShow() {
   TCF_RecebimentoGadoDetalhe::FormShow();
   DS_OrdemCompra.setDataSet(MainTable);
   if (!MainTable || !MainTable->active() || MainTable->isEmpty()) return;
   const double oc = ordem();
+  // What reaches the journal while this order is open names it.
+  zelta::log::setOrder(QString::number(oc, 'f', 0));
   // The read-only mode of an earlier order is undone first, so the buttons below start from
   // their own rules.
   zelta::data::HabilitaControles(this, true);

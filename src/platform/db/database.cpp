@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <libpq-fe.h>
 
+#include "platform/core/log_category.h"
 #include "platform/db/query.h"
 
 namespace zelta::db {
@@ -100,9 +101,17 @@ bool Database::lost() const { return conn_ && PQstatus(conn_) == CONNECTION_BAD;
 void Database::reconnect() {
   if (!conn_) throw DbError(QStringLiteral("Banco de dados \"%1\" não está conectado").arg(name_), QStringLiteral("08003"));
   if (lost()) {
+    qCWarning(lcPlatform).noquote() << QStringLiteral("Conexão \"%1\" com o banco de dados perdida; restabelecendo (%2)")
+                                           .arg(name_, QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
     // The same handle: a host that owns it keeps a valid one.
     PQreset(conn_);
-    if (lost()) throw DbError(connectionFailure(QString::fromUtf8(PQerrorMessage(conn_))), QStringLiteral("08006"));
+    if (lost()) {
+      qCCritical(lcPlatform).noquote() << QStringLiteral("Conexão \"%1\" não restabelecida: %2")
+                                              .arg(name_, QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+      throw DbError(connectionFailure(QString::fromUtf8(PQerrorMessage(conn_))), QStringLiteral("08006"));
+    }
+    qCInfo(lcPlatform).noquote() << QStringLiteral("Conexão \"%1\" restabelecida com %2:%3")
+                                        .arg(name_, QString::fromUtf8(PQhost(conn_)), QString::fromUtf8(PQport(conn_)));
     PQsetClientEncoding(conn_, "UTF8");
     setUpPending_ = true;
   }
