@@ -92,11 +92,12 @@ void Database::close() {
   conn_ = nullptr;
   owns_ = false;
   setUpPending_ = false;
+  broken_ = false;
 }
 
 bool Database::connected() const { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
 
-bool Database::lost() const { return conn_ && PQstatus(conn_) == CONNECTION_BAD; }
+bool Database::lost() const { return conn_ && (broken_ || PQstatus(conn_) == CONNECTION_BAD); }
 
 void Database::reconnect() {
   if (!conn_) throw DbError(QStringLiteral("Banco de dados \"%1\" não está conectado").arg(name_), QStringLiteral("08003"));
@@ -104,6 +105,7 @@ void Database::reconnect() {
     qCWarning(lcPlatform).noquote() << QStringLiteral("Conexão \"%1\" com o banco de dados perdida; restabelecendo (%2)")
                                            .arg(name_, QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
     // The same handle: a host that owns it keeps a valid one.
+    broken_ = false;
     PQreset(conn_);
     if (lost()) {
       qCCritical(lcPlatform).noquote() << QStringLiteral("Conexão \"%1\" não restabelecida: %2")
@@ -265,6 +267,8 @@ ResultPtr Database::run(const QByteArray& sql, const std::vector<BoundValue>& va
   ResultPtr result(raw, PQclear);
   const auto status = raw ? PQresultStatus(raw) : PGRES_FATAL_ERROR;
   if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return result;
+  // Every error of the server carries a SQLSTATE; one without it is libpq's own: the connection failed.
+  if (raw && !lost() && field(raw, PG_DIAG_SQLSTATE).isEmpty()) broken_ = true;
   if (!raw || lost()) throw DbError(connectionFailure(QString::fromUtf8(PQerrorMessage(conn_))), QStringLiteral("08006"),
                           {}, QString::fromUtf8(sql));
   QString message = field(raw, PG_DIAG_MESSAGE_PRIMARY);
