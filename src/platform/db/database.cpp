@@ -83,6 +83,9 @@ void Database::openFromParams() {
     const QString v = paramValue(QString::fromLatin1(pk.param));
     if (!v.isEmpty()) parts << QString::fromLatin1(pk.keyword) + QLatin1Char('=') + connValue(v);
   }
+  // A list of servers (a plant's primary and its standby): only the one that takes writes will do.
+  if (paramValue(QStringLiteral("SERVER NAME")).contains(QLatin1Char(',')))
+    parts << QStringLiteral("target_session_attrs=read-write");
   open(parts.join(QLatin1Char(' ')));
 }
 
