@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -58,6 +59,16 @@ void scheduleScreenshot(const HostOptions& o) {
   });
 }
 
+// The plug-in: the installed one in the library folder beside an installed stand-in
+// (/usr/bin → /usr/lib/<multiarch>), otherwise the one built with it.
+QString defaultLibrary() {
+#ifdef ZELTA_INSTALLED_LIBRARY
+  const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/" ZELTA_INSTALLED_LIBRARY);
+  if (QFileInfo::exists(installed)) return QFileInfo(installed).canonicalFilePath();
+#endif
+  return QStringLiteral(ZELTA_DEFAULT_LIBRARY);
+}
+
 }  // namespace
 
 int runHost(QApplication& app, const QStringList& arguments, const std::function<void()>& whenOpening) {
@@ -65,7 +76,7 @@ int runHost(QApplication& app, const QStringList& arguments, const std::function
   QString error;
   if (!parseHostOptions(arguments, o, error)) return fail(error + "\n" + hostUsage(), 2);
   if (o.password.isEmpty()) o.password = readPasswordFromTerminal(QStringLiteral("Senha de %1: ").arg(o.user));
-  if (o.library.isEmpty()) o.library = QStringLiteral(ZELTA_DEFAULT_LIBRARY);
+  if (o.library.isEmpty()) o.library = defaultLibrary();
 
   PGconn* conn = connect(o);
   if (PQstatus(conn) != CONNECTION_OK) {
