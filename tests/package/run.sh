@@ -109,7 +109,7 @@ scale_tools() {
   local i
   for i in $(seq 50); do grep -q TCP "$WORK/sim.log" && break; sleep 0.1; done
   "$R/usr/bin/zelta-scale-reader" --tcp "127.0.0.1:$port" --until-stable --seconds 20 | tee "$WORK/reader.log" || return 1
-  grep -q 29740 "$WORK/reader.log"
+  grep -q "29.740 kg  estável" "$WORK/reader.log"
 }
 check scale_tools scale_tools
 
