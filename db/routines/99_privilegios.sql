@@ -41,3 +41,7 @@ BEGIN
   EXECUTE format('REVOKE CONNECT, TEMPORARY, CREATE ON DATABASE %I FROM PUBLIC', current_database());
   EXECUTE format('REVOKE TEMPORARY, CREATE ON DATABASE %I FROM zelta_user', current_database());
 END $$;
+
+-- Scale presets are the plant's data: the module reads them, and a workstation's scale takes one
+-- only through PKG_PARAMETRO_BALANCA_ITEM.APLICAR_PREDEFINICAO.
+REVOKE INSERT, UPDATE, DELETE ON zelta_pcp.predefinicao_balanca FROM zelta_user;

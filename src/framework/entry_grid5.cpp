@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <utility>
 
 #include "framework/app_database.h"
 #include "framework/criteria_dataset.h"
@@ -116,10 +117,13 @@ void TF_EntryGrid5::Ativa_Desativa_Botoes() {
   if (!B_Altera->isHidden()) B_Altera->setEnabled(hasRecord);
   if (!B_Print->isHidden()) B_Print->setEnabled(hasRecord);
   if (!B_Exclui->isHidden()) B_Exclui->setEnabled(hasRecord && !NO_Delete);
-  Novo1->setEnabled(B_Novo->isEnabled());
-  Altera1->setEnabled(B_Altera->isEnabled());
-  Exclui1->setEnabled(B_Exclui->isEnabled());
-  Imprime1->setEnabled(B_Print->isEnabled());
+  // The menu offers only what the toolbar does: the item of a button the window hid is hidden
+  // and disabled with it (its key does nothing either).
+  const std::pair<QAction*, QWidget*> itens[] = {{Novo1, B_Novo}, {Altera1, B_Altera}, {Exclui1, B_Exclui}, {Imprime1, B_Print}};
+  for (const auto& [item, botao] : itens) {
+    item->setVisible(!botao->isHidden());
+    item->setEnabled(!botao->isHidden() && botao->isEnabled());
+  }
 }
 
 void TF_EntryGrid5::B_LocalizaClick() {

@@ -100,6 +100,8 @@ TCF_OrdemCompraDetalheNFP::TCF_OrdemCompraDetalheNFP(QWidget* parent)
   Upd_AtestadoSanitario.modifySql = text("atestado_update");
   Upd_AtestadoSanitario.deleteSql = text("atestado_delete");
   Q_AtestadoSanitario.updateObject = &Upd_AtestadoSanitario;
+  // The certificate number's column holds 30 characters: the grid takes no more.
+  Q_AtestadoSanitario.fieldDef(QStringLiteral("NUMERO_ATESTADO")).size = 30;
   Ds_AtestadoSanitario.autoEdit = false;
   for (zelta::db::Query* q : {&Q_Consulta_Acerto, &Q_Parametro, &Q_NotaEntradaParametro, &Q_Verifica_tributacao})
     q->cachedUpdates = false;

@@ -9,8 +9,10 @@
 
 #include "data/u_zelta.h"
 #include "framework/app_database.h"
+#include "framework/erro.h"
 #include "framework/pesquisa_global5.h"
 #include "platform/core/abort.h"
+#include "platform/core/decimal.h"
 #include "platform/core/format.h"
 #include "platform/core/guard.h"
 #include "platform/db/database.h"
@@ -67,6 +69,22 @@ public:
   }
 };
 
+// A number typed with more decimal places than its column keeps is refused: the database would
+// round it (0,005 stored as 0,01) while the screen showed something else.
+void limitaCasasDecimais(zelta::db::Field& campo, int casas, const QString& rotulo) {
+  campo.onValidate = [casas, rotulo](zelta::db::Field& f) {
+    if (f.isNull()) return;
+    const zelta::Decimal valor = zelta::Decimal::fromVariant(f.value());
+    if (valor.scale() <= casas) return;
+    const QString digitado = valor.toString().replace(QLatin1Char('.'), QLatin1Char(','));
+    zelta::ui::dialogs().warning(
+        casas == 0 ? QStringLiteral("O campo \"%1\" aceita apenas números inteiros: %2 não pode ser gravado.").arg(rotulo, digitado)
+                   : QStringLiteral("O campo \"%1\" aceita no máximo %2 casas decimais: %3 não pode ser gravado.")
+                         .arg(rotulo).arg(casas).arg(digitado));
+    zelta::Abort();
+  };
+}
+
 zelta::framework::TF_PesquisaGlobal5& pesquisa(std::unique_ptr<zelta::framework::TF_PesquisaGlobal5>& own) {
   if (zelta::framework::F_PesquisaGlobal5) return *zelta::framework::F_PesquisaGlobal5;
   own = std::make_unique<zelta::framework::TF_PesquisaGlobal5>();
@@ -87,6 +105,17 @@ TF_OrdemCompraDetalheNFP::TF_OrdemCompraDetalheNFP(QWidget* owner) : TCF_OrdemCo
   Q_NotaFiscal.fieldDef(QStringLiteral("Serie Nota Fiscal")).size = 5;
   for (const char* name : {"Valor Total", "Unitário", "BASE_CALCULO_ICMS", "VALOR_ICMS"})
     Q_ItemNotaFiscal.fieldDef(QString::fromUtf8(name)).displayFormat = kMoney;
+  // What the item's columns keep: whole heads, money in cents, the rate in four places.
+  const struct {
+    const char* campo;
+    int casas;
+    const char* rotulo;
+  } casasDoItem[] = {
+      {"Quantidade", 0, "Quantidade"},       {"Valor Total", 2, "Valor Total"}, {"BASE_CALCULO_ICMS", 2, "Base Cálculo ICMS"},
+      {"ALIQUOTA_ICMS", 4, "Alíquota ICMS"}, {"VALOR_ICMS", 2, "Valor ICMS"},
+  };
+  for (const auto& c : casasDoItem)
+    limitaCasasDecimais(Q_ItemNotaFiscal.fieldDef(QString::fromUtf8(c.campo)), c.casas, QString::fromUtf8(c.rotulo));
 
   Q_NotaFiscal.afterOpen = [this](Query& q) { Q_NotaFiscalAfterOpen(q); };
   Q_NotaFiscal.onNewRecord = [this](Query& q) { Q_NotaFiscalNewRecord(q); };
@@ -724,21 +753,30 @@ void TF_OrdemCompraDetalheNFP::Q_AtestadoSanitarioNewRecord(Query& q) {
   q.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).setAsFloat(idNota_);
 }
 
-void TF_OrdemCompraDetalheNFP::gravaAtestados() {
+void TF_OrdemCompraDetalheNFP::gravaAtestados(const QString& numero, bool excluindo) {
   zelta::db::Database& db = *Q_AtestadoSanitario.database();
-  const bool propria = !db.inTransaction();
-  if (propria) db.startTransaction();
   try {
-    Q_AtestadoSanitario.applyUpdates();
-    if (propria) db.commit();
-  } catch (...) {
-    if (propria && db.inTransaction()) db.rollback();
+    db.atomically([this] { Q_AtestadoSanitario.applyUpdates(); });
+  } catch (const zelta::SilentAbort&) {
+    Q_AtestadoSanitario.cancelUpdates();
     throw;
+  } catch (const std::exception& e) {
+    // The change the database refused leaves the pending ones: kept, every later certificate
+    // would fail with it, and closing the screen would drop them all without a word.
+    Q_AtestadoSanitario.cancelUpdates();
+    Ds_AtestadoSanitario.autoEdit = false;
+    const QString motivo = zelta::framework::TF_Erro::mensagemErro(QString::fromUtf8(e.what()));
+    zelta::ui::dialogs().warning((excluindo ? QStringLiteral("O Atestado Sanitário \"%1\" não foi excluído: %2")
+                                            : QStringLiteral("O Atestado Sanitário \"%1\" não foi gravado e foi retirado da lista: %2"))
+                                     .arg(numero, motivo));
+    zelta::Abort();
   }
   Q_AtestadoSanitario.commitUpdates();
 }
 
-void TF_OrdemCompraDetalheNFP::Q_AtestadoSanitarioAfterPost(Query&) { gravaAtestados(); }
+void TF_OrdemCompraDetalheNFP::Q_AtestadoSanitarioAfterPost(Query& q) {
+  gravaAtestados(q.fieldByName(QStringLiteral("NUMERO_ATESTADO")).asString(), false);
+}
 
 void TF_OrdemCompraDetalheNFP::SpeedButton2Click() {
   // A certificate belongs to a saved document.
@@ -774,8 +812,9 @@ void TF_OrdemCompraDetalheNFP::SpeedButton6Click() {
   if (!Q_AtestadoSanitario.active() || Q_AtestadoSanitario.isEmpty()) return;
   if (Q_AtestadoSanitario.editing()) Q_AtestadoSanitario.cancel();
   if (Q_AtestadoSanitario.isEmpty()) return;
+  const QString numero = Q_AtestadoSanitario.fieldByName(QStringLiteral("NUMERO_ATESTADO")).asString();
   Q_AtestadoSanitario.deleteRecord();
-  gravaAtestados();
+  gravaAtestados(numero, true);
   Ds_AtestadoSanitario.autoEdit = false;
 }
 

@@ -96,7 +96,9 @@ private:
   void bloqueia(bool bloquear);
   void habilitaChave(bool habilitar, bool foco);
   void escreveTotais();
-  void gravaAtestados();
+  // Stores the certificates' pending change at once; a change the database refuses is dropped
+  // from the pending ones and the user is told which certificate it was.
+  void gravaAtestados(const QString& numero, bool excluindo);
   void gravaNotaAntes();
   bool codigoVazio(const QString& field) const;
 

@@ -207,11 +207,14 @@ void TCF_RecebimentoGadoDetalhe::montaCabecalho() {
       {"KM Total", "Distância Total", 3, 4, 70},
   };
   int n = 0;
+  // Each value keeps its own width beside its caption: a number stretched to the column's width
+  // would sit at its far right, where the windows opened from this screen cover it.
   for (const Campo& c : campos) {
     g->addWidget(rotulo(Panel_Cabecalho, QString::fromUtf8(c.rotulo)), c.linha, c.coluna);
-    g->addWidget(valor(Panel_Cabecalho, QStringLiteral("DBText_OC%1").arg(++n), &DS_OrdemCompra,
-                       QString::fromUtf8(c.campo), c.largura),
-                 c.linha, c.coluna + 1);
+    zelta::ui::DBText* t = valor(Panel_Cabecalho, QStringLiteral("DBText_OC%1").arg(++n), &DS_OrdemCompra,
+                                 QString::fromUtf8(c.campo), c.largura);
+    t->setMaximumWidth(c.largura);
+    g->addWidget(t, c.linha, c.coluna + 1, Qt::AlignLeft);
   }
   linha->addLayout(g);
 

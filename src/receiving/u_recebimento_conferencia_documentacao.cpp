@@ -348,6 +348,7 @@ void TF_RecebimentoConferenciaDocumentacao::AbreCartaoAssinatura() {
     return;
   }
   const QByteArray conteudo = q.fieldByName(QStringLiteral("cartao_assinatura_arquivo")).asBytes();
+  bool aberto = false;
   try {
     const QString caminho = pastaCartoesAssinatura() + QStringLiteral("/cartao-") +
                             QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('.') + extensao;
@@ -356,9 +357,20 @@ void TF_RecebimentoConferenciaDocumentacao::AbreCartaoAssinatura() {
     arquivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (arquivo.write(conteudo) != conteudo.size()) throw std::runtime_error("write");
     arquivo.close();
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(caminho))) throw std::runtime_error("open url");
+    aberto = QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
   } catch (...) {
     throw zelta::db::DatasetError(QStringLiteral("Erro ao Abrir o Cartão de Assinatura!"));
+  }
+  // The card was written, but the workstation has no program for its type: the clerk is told
+  // which one to have installed.
+  if (!aberto) {
+    const QString programa = extensao == QLatin1String("pdf")
+                                 ? QStringLiteral("um leitor de PDF")
+                                 : QStringLiteral("um visualizador de imagens (%1)").arg(extensao.toUpper());
+    throw zelta::db::DatasetError(
+        QStringLiteral("Erro ao Abrir o Cartão de Assinatura! Esta estação não tem programa para abrir arquivos %1: "
+                       "peça a instalação de %2.")
+            .arg(extensao.toUpper(), programa));
   }
 }
 

@@ -1,11 +1,14 @@
 #include "receiving/u_recebimento_gado_detalhe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QAction>
 #include <QMenu>
+#include <QScreen>
 #include <QTabWidget>
 
 #include "data/u_zelta.h"
+#include "framework/releitura.h"
 #include "platform/core/abort.h"
 #include "platform/core/guard.h"
 #include "platform/core/journal.h"
@@ -14,6 +17,7 @@
 #include "platform/ui/date_edit.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/speed_button.h"
 #include "receiving/u_recebimento_conferencia_documentacao.h"
 #include "receiving/u_recebimento_gado.h"
 #include "truck_receipt/u_recebimento_gado_detalhe_recebimento.h"
@@ -66,9 +70,21 @@ TF_RecebimentoGadoDetalhe::TF_RecebimentoGadoDetalhe(QWidget* owner) : TCF_Receb
   zelta::ui::onTriggered(Adiciona3, [this] { SpeedButton5Click(); });
   zelta::ui::onTriggered(Modifica3, [this] { SpeedButton6Click(); });
   zelta::ui::onTriggered(Exclui3, [this] { SpeedButton7Click(); });
+  zelta::ui::followButton(Adiciona3, SpeedButton5);
+  zelta::ui::followButton(Modifica3, SpeedButton6);
+  zelta::ui::followButton(Exclui3, SpeedButton7);
   DBGrid3->OnDblClick = [this] { DBGrid3DblClick(); };
   for (zelta::ui::SpeedButton* b : {b_IncluiPesagem, b_AlteraPesagem, b_ExcluiPesagem})
     zelta::ui::onClicked(b, [this, b] { b_IncluiPesagemClick(b); });
+  // The weighing grid's menu (Adiciona, Modifica, Exclui and their keys) runs the weighing actions.
+  {
+    const QList<QAction*> itens = PopupMenu4->actions();
+    zelta::ui::SpeedButton* botoes[] = {b_IncluiPesagem, b_AlteraPesagem, b_ExcluiPesagem};
+    for (int i = 0; i < itens.size() && i < 3; ++i) {
+      zelta::ui::onTriggered(itens[i], [this, b = botoes[i]] { b_IncluiPesagemClick(b); });
+      zelta::ui::followButton(itens[i], botoes[i]);
+    }
+  }
   DBGrid1->OnDblClick = [this] { b_IncluiPesagemClick(DBGrid1); };
   DBGrid3->OnTitleClick = [this](zelta::ui::DBGridColumn& c) { CliqueTitulo(c); };
   DBGrid2->OnTitleClick = [this](zelta::ui::DBGridColumn& c) { CliqueTitulo(c); };
@@ -117,8 +133,8 @@ void TF_RecebimentoGadoDetalhe::Q_RecebimentoAfterOpen(Query& q) {
 }
 
 void TF_RecebimentoGadoDetalhe::habilitaMenus(bool habilitar) {
-  for (QMenu* menu : {PopupMenu2, PopupMenu3, PopupMenu4, PopupMenu5})
-    for (QAction* a : menu->actions()) a->setEnabled(habilitar);
+  // The grids' menus (PopupMenu3 to PopupMenu5) follow the buttons whose actions they run.
+  for (QAction* a : PopupMenu2->actions()) a->setEnabled(habilitar);
 }
 
 void TF_RecebimentoGadoDetalhe::FormClose() {
@@ -133,18 +149,12 @@ void TF_RecebimentoGadoDetalhe::FormShow() {
   const double oc = ordem();
   // What reaches the journal while this order is open names it.
   zelta::log::setOrder(QString::number(oc, 'f', 0));
-  // The read-only mode of an earlier order is undone first, so the buttons below start from
-  // their own rules.
-  zelta::data::HabilitaControles(this, true);
-  B_Novo->setEnabled(false);
-  B_Grava->setEnabled(false);
 
   // 1. The order's weighings (all of them).
   Q_Pesagem.close();
   Q_Pesagem.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(oc);
   Q_Pesagem.paramByName(QStringLiteral("ID_PESAGEM_GADO")).setAsFloat(0);
   Q_Pesagem.open();
-  b_ImprimeTicket->setEnabled(!Q_Pesagem.isEmpty());
 
   // 2. Receipts, invoices, totals, settlement and the company's parameters.
   Q_Parametro.close();
@@ -166,13 +176,27 @@ void TF_RecebimentoGadoDetalhe::FormShow() {
   Q_Consulta_Acerto.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(oc);
   Q_Consulta_Acerto.open();
 
-  abertoRecebimentoFechado_ = B_FecharRecebimento->text() != kFechar;
-  abertoAcertoEncerrado_ = !Q_Consulta_Acerto.isEmpty();
-  abertoLoteFechado_ = VerificaExisteEscalaAbate();
-
   // 3. The weighing tab only where trucks are weighed on this screen.
   PageControl1->setTabVisible(indicePesagem(), pesagemNaTela());
   PageControl1->setCurrentWidget(pesagemNaTela() ? TabSheet_Pesagem : TabSheet_Recebimento);
+
+  // 4 – 8.
+  aplicaEstadoDaOrdem();
+  // The ticket needs a weighing (and is locked with the rest of a settled order).
+  b_ImprimeTicket->setEnabled(!abertoAcertoEncerrado_ && !Q_Pesagem.isEmpty());
+}
+
+void TF_RecebimentoGadoDetalhe::aplicaEstadoDaOrdem() {
+  // The read-only mode of an earlier state is undone first, so the buttons below start from
+  // their own rules; the receipt's closing state is then set again from its rows.
+  zelta::data::HabilitaControles(this, true);
+  B_Novo->setEnabled(false);
+  B_Grava->setEnabled(false);
+  AtualizaEstadoFechamento(Q_Recebimento.isEmpty() || Q_Recebimento.fieldByName(QStringLiteral("DATA_FECHAMENTO")).isNull());
+
+  abertoRecebimentoFechado_ = B_FecharRecebimento->text() != kFechar;
+  abertoAcertoEncerrado_ = !Q_Consulta_Acerto.isEmpty();
+  abertoLoteFechado_ = VerificaExisteEscalaAbate();
 
   // 4. A closed settlement: everything read-only but the exit.
   if (abertoAcertoEncerrado_) {
@@ -183,7 +207,7 @@ void TF_RecebimentoGadoDetalhe::FormShow() {
     habilitaMenus(true);
   }
   // 5. A closed receipt already set its buttons.
-  if (B_FecharRecebimento->text() != kFechar) return;
+  if (abertoRecebimentoFechado_) return;
   if (abertoAcertoEncerrado_) {
     // 6.
     B_Sair->setEnabled(true);
@@ -192,15 +216,63 @@ void TF_RecebimentoGadoDetalhe::FormShow() {
       b->setEnabled(false);
   } else {
     // 7.
-    const bool semLoteFechado = !VerificaExisteEscalaAbate();
     B_Novo->setEnabled(false);  // hidden on this screen whatever the lot says
-    SpeedButton5->setEnabled(semLoteFechado);
-    SpeedButton7->setEnabled(!VerificaExisteEscalaAbate());
+    SpeedButton5->setEnabled(!abertoLoteFechado_);
+    SpeedButton7->setEnabled(!abertoLoteFechado_);
     for (QWidget* b : {b_IncluiPesagem, b_AlteraPesagem, b_ExcluiPesagem, SpeedButton6, SpeedButton11, SpeedButton1, SpeedButton13})
       b->setEnabled(true);
   }
   // 8. Invoices can always be looked at while the receipt is open.
   SpeedButton1->setEnabled(true);
+}
+
+void TF_RecebimentoGadoDetalhe::posicionaAbaixoDoCabecalho(QWidget* janela) const {
+  QScreen* tela = screen();
+  if (!janela || !tela || !isVisible()) return;
+  const QRect area = tela->availableGeometry();
+  // The frame is not there before the window shows: its title bar is reckoned on.
+  const QSize tamanho = janela->size() + QSize(0, 32);
+  const int abaixo = Panel_Cabecalho->mapToGlobal(QPoint(0, Panel_Cabecalho->height())).y();
+  const int y = std::max(area.top(), std::min(abaixo, area.bottom() + 1 - tamanho.height()));
+  const int x = std::max(area.left(), std::min(frameGeometry().center().x() - tamanho.width() / 2,
+                                               area.right() + 1 - tamanho.width()));
+  janela->move(x, y);
+}
+
+void TF_RecebimentoGadoDetalhe::RelerAposAcao(int releituras) {
+  if (!MainTable || !MainTable->active() || MainTable->isEmpty()) return;
+  const double oc = ordem();
+  // The order's row as the list reads it now (closing date and user, situation).
+  if (releituras & rlOrdem) zelta::framework::RelerRegistroAtual(*MainTable, QStringLiteral("Número Ordem Compra"));
+  if (releituras & rlRecebimentos) {
+    if (Q_Recebimento.updatesPending()) Q_Recebimento.cancelUpdates();
+    Q_Recebimento.paramByName(QStringLiteral("ID_ORDEM_COMPRA")).setAsFloat(oc);
+    zelta::framework::ReabrirNoRegistro(Q_Recebimento, QStringLiteral("Número Recebimento"));
+  }
+  if (releituras & rlPesagens) {
+    if (Q_Pesagem.updatesPending()) Q_Pesagem.cancelUpdates();
+    Q_Pesagem.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(oc);
+    Q_Pesagem.paramByName(QStringLiteral("ID_PESAGEM_GADO")).setAsFloat(0);
+    zelta::framework::ReabrirNoRegistro(Q_Pesagem, QStringLiteral("ID_PESAGEM_GADO"));
+    Q_PesagemAfterScroll(Q_Pesagem);
+  }
+  if (releituras & rlTotais) reabreTotais();
+  if (releituras & rlNotas) {
+    Q_NotaFiscal.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(oc);
+    zelta::framework::ReabrirNoRegistro(Q_NotaFiscal, QStringLiteral("ID_NOTA_FISCAL_PRODUTOR"));
+    Q_TotalNota.close();
+    Q_TotalNota.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(oc);
+    Q_TotalNota.open();
+  }
+  if (releituras & rlOrdem) {
+    Q_Consulta_Acerto.close();
+    Q_Consulta_Acerto.open();
+    aplicaEstadoDaOrdem();
+    if (abertoAcertoEncerrado_)
+      b_ImprimeTicket->setEnabled(false);
+    else if (Q_Pesagem.active())
+      Q_PesagemAfterScroll(Q_Pesagem);
+  }
 }
 
 void TF_RecebimentoGadoDetalhe::PageControl1Change(int index) {
@@ -240,16 +312,17 @@ void TF_RecebimentoGadoDetalhe::prepara(TF_RecebimentoGadoDetalheRecebimento& fo
 void TF_RecebimentoGadoDetalhe::SpeedButton5Click() {
   if (!SpeedButton5->isEnabled()) return;
   TF_RecebimentoConferenciaDocumentacao conferencia(this);
+  posicionaAbaixoDoCabecalho(&conferencia);
   struct Fim {
     TF_RecebimentoGadoDetalhe* self;
     ~Fim() {
       self->recebimentoForm_ = nullptr;
       self->conferenciaAtual_ = QVariant();
-      zelta::guarded([s = self] {
-        // What was not saved with a receipt is dropped: the lists show what the database holds.
-        s->reabrePesagem();
-        s->reabreTotais();
-      });
+      // What was not saved with a receipt is dropped: the lists show what the database holds
+      // (the truck receipt stores the receipt before its items, also when it is left unsaved),
+      // and so does the order's state, which a save refused for another workstation's change
+      // has just found different.
+      zelta::guarded([s = self] { s->RelerAposAcao(rlOrdem | rlRecebimentos | rlPesagens | rlTotais); });
     }
   } fim{this};
   conferencia.ConferirAssinatura(ordem());
@@ -257,8 +330,9 @@ void TF_RecebimentoGadoDetalhe::SpeedButton5Click() {
   conferenciaAtual_ = conferencia.id_recebimento_gado_assinatura;
   TF_RecebimentoGadoDetalheRecebimento form(this);
   prepara(form);
+  posicionaAbaixoDoCabecalho(&form);
   recebimentoForm_ = &form;
-  if (form.NovoRegistro(Q_Recebimento) == QDialog::Accepted) Q_Recebimento.refresh();
+  form.NovoRegistro(Q_Recebimento);
 }
 
 void TF_RecebimentoGadoDetalhe::SpeedButton6Click() {
@@ -267,23 +341,21 @@ void TF_RecebimentoGadoDetalhe::SpeedButton6Click() {
     TF_RecebimentoGadoDetalhe* self;
     ~Fim() {
       self->recebimentoForm_ = nullptr;
-      zelta::guarded([s = self] {
-        s->reabrePesagem();
-        s->reabreTotais();
-      });
+      zelta::guarded([s = self] { s->RelerAposAcao(rlOrdem | rlRecebimentos | rlPesagens | rlTotais); });
     }
   } fim{this};
   TF_RecebimentoGadoDetalheRecebimento form(this);
   prepara(form);
+  posicionaAbaixoDoCabecalho(&form);
   recebimentoForm_ = &form;
-  if (form.AlteraRegistro(Q_Recebimento) == QDialog::Accepted) Q_Recebimento.refresh();
+  form.AlteraRegistro(Q_Recebimento);
 }
 
 void TF_RecebimentoGadoDetalhe::SpeedButton7Click() {
   if (!SpeedButton7->isEnabled() || !Q_Recebimento.active() || Q_Recebimento.isEmpty()) return;
   struct Fim {
     TF_RecebimentoGadoDetalhe* self;
-    ~Fim() { zelta::guarded([s = self] { s->reabreTotais(); }); }
+    ~Fim() { zelta::guarded([s = self] { s->RelerAposAcao(rlOrdem | rlRecebimentos | rlPesagens | rlTotais); }); }
   } fim{this};
   TF_RecebimentoGadoDetalheRecebimento form(this);
   form.ExcluiRegistro(Q_Recebimento, true);

@@ -69,6 +69,23 @@ public:
   // Longest silence of the webhook receiver before a notification is given up (0: the default).
   int tempoLimiteWebhookMs = 0;
 
+  // What one of this screen's actions changed, read again from the database: the order (its row in
+  // the header, its state and the buttons that follow it), the receipts, the truck weighings (and
+  // the ticket button), the receipt totals, the invoices with their totals. Each list stays on
+  // the row it was on, or on the row the action stored.
+  enum Releitura {
+    rlOrdem = 0x1,
+    rlRecebimentos = 0x2,
+    rlPesagens = 0x4,
+    rlTotais = 0x8,
+    rlNotas = 0x10,
+  };
+  void RelerAposAcao(int releituras);
+
+  // Places a window this screen opens below its header, as high as the screen shows it whole, so
+  // that the order it works on stays in sight.
+  void posicionaAbaixoDoCabecalho(QWidget* janela) const;
+
   // The truck-receipt window while a receipt is being inserted or changed (null otherwise).
   zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimento* formRecebimento() const { return recebimentoForm_; }
 
@@ -92,7 +109,6 @@ private:
   void Q_TotalNotaAfterOpen(zelta::db::Query& q);
   void Q_PesagemAfterScroll(zelta::db::Query& q);
   void RDprint1NewPage(int pagina);
-  void reabreNotas();
   double empresaDaLista() const;
   // Re-reads the order's state under a row lock; refuses when it changed since the screen opened.
   struct EstadoOrdem {
@@ -107,6 +123,9 @@ private:
   void reabrePesagem();
   void reabreTotais();
   void habilitaMenus(bool habilitar);
+  // The state of the order as read (closed receipt, closed settlement, closed slaughter lot) and
+  // what the screen then allows.
+  void aplicaEstadoDaOrdem();
   void prepara(zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimento& form);
 
   zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimento* recebimentoForm_ = nullptr;

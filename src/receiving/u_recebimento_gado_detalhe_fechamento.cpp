@@ -127,8 +127,7 @@ void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
 
   if (!zelta::ui::dialogs().confirm(fechando ? QStringLiteral("Confirma o Fechamento do Recebimento Gado?")
                                              : QStringLiteral("Confirma a Reabertura do Recebimento Gado?"))) {
-    Q_Recebimento.close();
-    Q_Recebimento.open();
+    RelerAposAcao(rlOrdem | rlRecebimentos);
     return;
   }
 
@@ -253,14 +252,12 @@ void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
     } catch (...) {
     }
     // A refusal shows the state the database has now (another workstation's close included).
-    if (silenciosa) {
-      Q_Recebimento.close();
-      Q_Recebimento.open();
-    }
+    if (silenciosa) RelerAposAcao(rlOrdem | rlRecebimentos);
     std::rethrow_exception(erro);
   }
-  Q_Recebimento.close();
-  Q_Recebimento.open();
+  // The order's closing date, user and situation in the header, the receipts' closing state and
+  // everything the screen allows in it.
+  RelerAposAcao(rlOrdem | rlRecebimentos);
 }
 
 }  // namespace zelta::receiving

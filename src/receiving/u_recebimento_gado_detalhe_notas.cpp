@@ -11,6 +11,7 @@
 #include "platform/ui/actions.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/speed_button.h"
 #include "producer_invoice/u_ordem_compra_detalhe_nfp.h"
 #include "receiving/u_recebimento_gado.h"
 #include "receiving/u_recebimento_gado_detalhe.h"
@@ -41,9 +42,11 @@ void TF_RecebimentoGadoDetalhe::ligaNotasETicket() {
   zelta::ui::onClicked(SpeedButton1, [this] { SpeedButton11Click(SpeedButton1); });
   zelta::ui::onClicked(SpeedButton13, [this] { SpeedButton11Click(SpeedButton13); });
   const QList<QAction*> itens = PopupMenu5->actions();  // Adiciona, Modifica, Exclui
-  QObject* botoes[] = {SpeedButton11, SpeedButton1, SpeedButton13};
-  for (int i = 0; i < itens.size() && i < 3; ++i)
+  zelta::ui::SpeedButton* botoes[] = {SpeedButton11, SpeedButton1, SpeedButton13};
+  for (int i = 0; i < itens.size() && i < 3; ++i) {
     zelta::ui::onTriggered(itens[i], [this, b = botoes[i]] { SpeedButton11Click(b); });
+    zelta::ui::followButton(itens[i], botoes[i]);
+  }
   DBGrid2->OnDblClick = [this] { zelta::guarded([this] { SpeedButton11Click(DBGrid2); }); };
 
   RDprint1 = new zelta::report::MatrixReport(QStringLiteral("RDprint1"), this);
@@ -85,12 +88,6 @@ void TF_RecebimentoGadoDetalhe::Q_TotalNotaAfterOpen(Query& q) {
   q.fieldByName(QStringLiteral("Valor Total Geral")).displayFormat = kMoeda;
 }
 
-void TF_RecebimentoGadoDetalhe::reabreNotas() {
-  Q_NotaFiscal.close();
-  Q_NotaFiscal.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(ordem());
-  Q_NotaFiscal.open();
-}
-
 void TF_RecebimentoGadoDetalhe::SpeedButton11Click(QObject* sender) {
   const bool novo = sender == SpeedButton11;
   const bool exclui = sender == SpeedButton13;
@@ -100,19 +97,20 @@ void TF_RecebimentoGadoDetalhe::SpeedButton11Click(QObject* sender) {
 
   if (SpeedButton11->isEnabled()) {
     if (!novo && !temNota) return;
-    // The form lives for this action only; the list shows what the database holds afterwards,
-    // also when the action failed or was refused.
+    // The form lives for this action only; the list and its totals show what the database holds
+    // afterwards, also when the action failed or was refused.
     struct Fim {
       TF_RecebimentoGadoDetalhe* self;
       TF_OrdemCompraDetalheNFP* form;
       ~Fim() {
-        zelta::guarded([s = self] { s->reabreNotas(); });
+        zelta::guarded([s = self] { s->RelerAposAcao(rlNotas); });
         if (F_OrdemCompraDetalheNFP == form) F_OrdemCompraDetalheNFP = nullptr;
         delete form;
       }
     } fim{this, new TF_OrdemCompraDetalheNFP(this)};
     TF_OrdemCompraDetalheNFP* F = fim.form;
     F_OrdemCompraDetalheNFP = F;
+    posicionaAbaixoDoCabecalho(F);
     F->SetCodigo_Empresa(empresaDaLista());
     if (novo) {
       F->SetId_Ordem_Compra_Gado(ordem());
@@ -163,6 +161,7 @@ void TF_RecebimentoGadoDetalhe::SpeedButton11Click(QObject* sender) {
     } fim{new TF_OrdemCompraDetalheNFP(this)};
     TF_OrdemCompraDetalheNFP* F = fim.form;
     F_OrdemCompraDetalheNFP = F;
+    posicionaAbaixoDoCabecalho(F);
     F->SetCodigo_Empresa(empresaDaLista());
     F->SetId_Ordem_Compra_Gado(ordem());
     F->SetId_Nota_Fiscal_Produtor(nota);

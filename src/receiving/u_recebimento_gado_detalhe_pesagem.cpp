@@ -77,8 +77,6 @@ void TF_RecebimentoGadoDetalhePesagem::FormShow() {
   Q_Parametro.close();
   Q_Parametro.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(codigoEmpresa);
   Q_Parametro.open();
-  procedimento.balancaEmpresa =
-      Q_Parametro.isEmpty() ? QString() : Q_Parametro.fieldByName(QStringLiteral("balanca")).asString();
 
   pnlVisorPesagem->setVisible(arquivo_balancao.isNull());
   b_Configuracao->setEnabled(false);
@@ -88,9 +86,8 @@ void TF_RecebimentoGadoDetalhePesagem::FormShow() {
   b_Configuracao->setEnabled(aberta.configuracaoHabilitada);
   pnlVisorPesagem->setVisible(aberta.visorVisivel);
 
-  // The moment the window was shown, with its time: a "TOLEDO" company's weights carry it.
+  // The day the window was shown (a weight's time is the moment it is taken).
   Data = zelta::data::DataHoraServidor();
-  procedimento.momentoAbertura = Data;
 
   if (MainTable->inserting()) {
     const QDateTime hoje(Data.date(), QTime(0, 0));

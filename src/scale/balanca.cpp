@@ -51,6 +51,7 @@ void TBalanca::descartarQuadro() {
   QuantidadeChecagemPeso = 0;
   FSequenciaInterrompida = true;
   StringProcessada = false;
+  sobrecarga_ = false;
 }
 
 void TBalanca::reiniciarLeituras() noexcept {
@@ -66,6 +67,9 @@ void TBalanca::reiniciarLeituras() noexcept {
   vSeqPesagemAnterior = 0;
   FSequenciaInterrompida = false;
   ultimaLeitura_.esquecer();
+  sobrecarga_ = false;
+  liquido_ = false;
+  casasLidas_.reset();
 }
 
 QString TBalanca::lerCaracterEstabilizacao(const QString& x) const {
@@ -74,17 +78,22 @@ QString TBalanca::lerCaracterEstabilizacao(const QString& x) const {
 
 double TBalanca::divisorDecimais() const { return potenciaDeDez(CasasDecimaisPeso); }
 
-std::optional<double> TBalanca::lerPeso(const QString& x) const {
-  const auto f = campoNumerico(copiar(semQuebrasDeLinha(x), PosicaoInicioPeso, TamanhoPeso));
+std::optional<double> TBalanca::lerPeso(const QString& x, int casas, bool negativo) const {
+  QString campo = copiar(semQuebrasDeLinha(x), PosicaoInicioPeso, TamanhoPeso);
+  if (Status.sinalNoCampo && retirarSinal(campo)) negativo = true;
+  const auto f = campoNumerico(campo);
   if (!f) return std::nullopt;
   const auto valor = textoParaNumero(*f, separadorDecimal());
   if (!valor) return std::nullopt;
-  const double peso = *valor / divisorDecimais();
+  const double peso = *valor / potenciaDeDez(casas);
   if (!std::isfinite(peso)) return std::nullopt;
-  return peso;
+  return negativo ? -peso : peso;
 }
 
-double TBalanca::extrairPeso(const QString& x) const { return lerPeso(x).value_or(FPesoAnterior); }
+double TBalanca::extrairPeso(const QString& x) const {
+  const StatusQuadro st = lerStatus(Status, x, 0);
+  return lerPeso(x, st.decimais.value_or(CasasDecimaisPeso), st.negativo).value_or(FPesoAnterior);
+}
 
 double TBalanca::extrairIndicadorPesagem(const QString& x) {
   const QString y = semQuebrasDeLinha(x);
@@ -148,6 +157,10 @@ void TBalanca::processarString(const QString& stringBalanca) noexcept {
 
 void TBalanca::processar(QString x) {
   StringProcessada = false;
+  sobrecarga_ = false;  // what the frame before said is not what this one says
+
+  // A frame that fails its checksum was damaged on the line: it was not read.
+  if (Status.checksum && !checksumValido(x)) return descartarQuadro();
 
   // A frame of the wrong length is a piece of one, or two run together.
   if (TamanhoBuffer >= 1) {
@@ -193,9 +206,22 @@ void TBalanca::processar(QString x) {
     ultimaLeitura_.marcar();
     peso_ = *lido;
   } else {
-    const auto lido = lerPeso(x);
+    const StatusQuadro st = lerStatus(Status, x, 0);
+    if (st.sobrecarga) {
+      // Over range: the digits are no weight. The frame was read, and it is not a stable weight.
+      descartarQuadro();
+      sobrecarga_ = true;
+      StringProcessada = true;
+      ultimaLeitura_.marcar();
+      return;
+    }
+    const int casas = st.decimais.value_or(CasasDecimaisPeso);
+    const auto lido = lerPeso(x, casas, st.negativo);
     if (!lido) return descartarQuadro();
     ultimaLeitura_.marcar();
+    sobrecarga_ = false;
+    liquido_ = st.liquido;
+    casasLidas_ = casas;
     peso_ = *lido;
     if (peso_ == FPesoAnterior && !FSequenciaInterrompida)
       ++QuantidadeVezesPesoVerificado;
@@ -204,8 +230,9 @@ void TBalanca::processar(QString x) {
 
     if (FormaEnvioPeso == 1)
       pesoEstavel_ = true;
-    else if (UtilizaEstabilizacaoBalanca == 1 && !CaracterPesoEstavel.isEmpty() &&
-             lerCaracterEstabilizacao(x) == CaracterPesoEstavel)
+    else if (UtilizaEstabilizacaoBalanca == 1 &&
+             (st.estavel ? *st.estavel
+                         : !CaracterPesoEstavel.isEmpty() && lerCaracterEstabilizacao(x) == CaracterPesoEstavel))
       pesoEstavel_ = true;
     else if (UtilizaEstabilizacaoBalanca != 0)
       pesoEstavel_ = false;
@@ -214,6 +241,8 @@ void TBalanca::processar(QString x) {
     // Without a stability character and without a number of readings there is no way to know.
     if (QuantidadeVerificacoesPeso == 0 && UtilizaEstabilizacaoBalanca == 0) pesoEstavel_ = false;
     if (UtilizaProtocoloPrt1) pesoEstavel_ = true;
+    // A weight the indicator says is still moving is never stable, however often it repeats.
+    if (st.estavel.has_value() && !*st.estavel) pesoEstavel_ = false;
     FPesoAnterior = peso_;
     FPesoEstavelAnterior = pesoEstavel_;
   }
@@ -277,6 +306,7 @@ void configurarBalanca(TBalanca& b, const TParametrizacaoPeriferico& p) {
   b.CasasDecimaisPeso = static_cast<qint16>(p.NumeroDecimais);
   b.UtilizaEstabilizacaoBalanca = static_cast<qint16>(p.UtilizaEstabilizacaoBalanca);
   b.QuantidadeVerificacoesPeso = static_cast<qint16>(p.QuantidadeVerificacaoPeso);
+  b.Status = p.Status;
 }
 
 }  // namespace zelta::scale

@@ -15,6 +15,12 @@
 // the run of identical readings: only frames that were really read count toward stability, so a
 // good frame followed by corrupted ones never turns "stable". Nothing raises.
 //
+// Status bytes, a polarity character, a sign in the weight field and a checksum (Status, all
+// unnamed by default, and then frames read exactly as without them): a frame whose checksum fails
+// counts as unread; an "over range" frame yields no weight (Sobrecarga, not stable); "negative"
+// gives a negative weight; "in motion" is never stable; the decimals the frame carries replace
+// CasasDecimaisPeso for that frame (CasasDecimaisLidas).
+//
 // The parser knows when its weight was read (ultimaLeitura). The window forgets the readings when
 // the connection drops or the scale goes silent (reiniciarLeituras), and takes a weight only when
 // pesoEstavelRecente says it is stable and was read within the last few seconds.
@@ -25,6 +31,7 @@
 
 #include "scale/leitura_recente.h"
 #include "scale/parametrizacao_periferico.h"
+#include "scale/status_quadro.h"
 
 namespace zelta::scale {
 
@@ -49,6 +56,14 @@ public:
   qint16 FormaEnvioPeso = 0;                // 1 = frames carry a weighing sequence indicator
   qint16 PosicaoInicioIndicadorPesagem = 0;  // 1-based position of the indicator
   qint16 TamanhoIndicadorPesagem = 0;       // its length, found in each frame
+  LayoutStatus Status;                      // status bytes, sign and checksum of the frames
+
+  // The last frame read said "over range": its digits are no weight (Peso keeps the one before).
+  bool Sobrecarga() const { return sobrecarga_; }
+  // The last weight read is a net weight (the indicator's tare taken off).
+  bool PesoLiquido() const { return liquido_; }
+  // The decimals of the last weight read: the frame's own, else CasasDecimaisPeso.
+  int CasasDecimaisLidas() const { return casasLidas_.value_or(CasasDecimaisPeso); }
 
   double Peso() const { return peso_; }        // last accepted weight
   bool PesoEstavel() const { return pesoEstavel_; }
@@ -87,7 +102,7 @@ private:
   void manterLeituraAnterior();
   void descartarQuadro();
   void processar(QString x);
-  std::optional<double> lerPeso(const QString& x) const;
+  std::optional<double> lerPeso(const QString& x, int casas, bool negativo) const;
   std::optional<double> lerPesoProtocolo2(const QString& x);
 
   double peso_ = 0;
@@ -101,11 +116,15 @@ private:
   double vSeqPesagemAnterior = 0;
   bool FSequenciaInterrompida = false;  // a frame failed since the last one read: the next starts a run
   MomentoLeitura ultimaLeitura_;
+  bool sobrecarga_ = false;
+  bool liquido_ = false;
+  std::optional<int> casasLidas_;  // none read yet
 };
 
 // What every weighing window does when it is shown with a generic-routine scale: copies the
 // workstation's frame layout into its parser (stability position and character, weight position,
-// length and decimals, how stability is recognised, identical readings needed).
+// length and decimals, how stability is recognised, identical readings needed, and the frame's
+// status bytes, sign and checksum).
 void configurarBalanca(TBalanca& balanca, const TParametrizacaoPeriferico& parametros);
 
 }  // namespace zelta::scale

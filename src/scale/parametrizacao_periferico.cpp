@@ -35,6 +35,52 @@ private:
   const db::Query& q_;
 };
 
+BitsStatus bits(const Linha& r, const char* posicao, const char* mascara, const char* valor) {
+  return {r.inteiro(posicao), r.inteiro(mascara), valor ? r.inteiro(valor) : 0};
+}
+
+// The settings a preset gives a scale: how its line runs and how its frames look. The load
+// statement and the preset statement name these columns alike.
+void lerQuadroELinha(const Linha& r, TParametrizacaoPeriferico& p) {
+  p.TipoRotinaBalanca = r.maiusculo("ROTINA");
+  p.CaracterEstab = r.primeiroCaracter("CARACTER_ESTAB");
+  p.MascaraStringPeso = r.texto("MASCARA_STRING_PESO");
+  p.UtilizaEstabilizacaoBalanca = r.inteiro("UTILIZA_ESTABILIZACAO_BALANCA");
+  p.TamanhoString = r.inteiro("TAMANHO_STRING");
+  p.NumeroDecimais = r.inteiro("NUMERO_DECIMAIS");
+  p.CaracterInicio = r.inteiro("INICIO_STRING");
+  p.CaracterFim = r.inteiro("FIM_STRING");
+  p.PosicoesInicioPeso = r.inteiro("POSICOES_PESO");
+  p.PosicoesInicioEstab = r.inteiro("POSICOES_ESTAB");
+  p.QuantidadeVerificacaoPeso = r.inteiro("QUANTIDADE_VERIFICACAO_PESO");
+  p.BitsSegundos = r.inteiro("BITS_SEGUNDOS");
+  p.BitsDados = r.inteiro("BITS_DADOS");
+  p.BitsParada = r.real("BITS_PARADA");
+  p.Paridade = r.paridade("PARIDADE");
+  p.ControleFluxo = r.fluxo("CONTROLE_FLUXO");
+
+  LayoutStatus& s = p.Status;
+  s.estavel = bits(r, "POSICAO_STATUS_ESTAB", "MASCARA_STATUS_ESTAB", "VALOR_STATUS_ESTAB");
+  s.negativo = bits(r, "POSICAO_STATUS_NEGATIVO", "MASCARA_STATUS_NEGATIVO", "VALOR_STATUS_NEGATIVO");
+  s.sobrecarga = bits(r, "POSICAO_STATUS_SOBRECARGA", "MASCARA_STATUS_SOBRECARGA", "VALOR_STATUS_SOBRECARGA");
+  s.liquido = bits(r, "POSICAO_STATUS_LIQUIDO", "MASCARA_STATUS_LIQUIDO", "VALOR_STATUS_LIQUIDO");
+  s.decimais = bits(r, "POSICAO_STATUS_DECIMAIS", "MASCARA_STATUS_DECIMAIS", nullptr);
+  s.deslocamentoDecimais = r.inteiro("DESLOCAMENTO_DECIMAIS");
+  s.posicaoPolaridade = r.inteiro("POSICAO_POLARIDADE");
+  const QString negativo = r.primeiroCaracter("CARACTER_NEGATIVO");
+  s.caracterNegativo = negativo.isEmpty() ? QLatin1Char('-') : negativo[0];
+  s.sinalNoCampo = r.sinalizado("SINAL_CAMPO_PESO");
+  s.checksum = r.sinalizado("VERIFICA_CHECKSUM");
+  p.TamanhoQuadro = r.inteiro("TAMANHO_QUADRO");
+}
+
+void vincularNumero(db::Param& param, const QVariant& valor) {
+  if (valor.isNull() || !valor.isValid())
+    param.clear(db::ParamType::Float);
+  else
+    param.setAsFloat(valor.toDouble());
+}
+
 }  // namespace
 
 TParidadePeriferico paridadePorTexto(const QString& texto) {
@@ -53,6 +99,42 @@ TControleFluxo controleFluxoPorTexto(const QString& texto) {
   return cfNenhum;
 }
 
+namespace {
+
+// The presets, all of them (a null id) or one, in `q`.
+void abrirPredefinicoes(db::Query& q, const QVariant& id) {
+  q.loadSql(QStringLiteral(":/scale/predefinicoes_balanca.sql"));
+  vincularNumero(q.paramByName(QStringLiteral("ID_PREDEFINICAO_BALANCA")), id);
+  q.open();
+}
+
+}  // namespace
+
+QList<PredefinicaoBalanca> listarPredefinicoesBalanca(db::Database& db) {
+  db::Query q(&db);
+  abrirPredefinicoes(q, QVariant());
+  QList<PredefinicaoBalanca> lista;
+  for (q.first(); !q.eof(); q.next()) {
+    const Linha r(q);
+    PredefinicaoBalanca pr{r.chave("ID_PREDEFINICAO_BALANCA"), r.texto("NOME"), {}};
+    lerQuadroELinha(r, pr.parametros);
+    lista.append(pr);
+  }
+  return lista;
+}
+
+void aplicarPredefinicaoBalanca(db::Database& db, TParametrizacaoPeriferico& p, const QVariant& idPredefinicao) {
+  db::Query aplicar(&db);
+  aplicar.loadSql(QStringLiteral(":/scale/aplicar_predefinicao_balanca.sql"));
+  vincularNumero(aplicar.paramByName(QStringLiteral("P_ID_PARAMETRO_BALANCA_ITEM")), p.id_parametro_balanca_item);
+  vincularNumero(aplicar.paramByName(QStringLiteral("P_ID_PREDEFINICAO_BALANCA")), idPredefinicao);
+  aplicar.execSql();
+  // What the routine wrote, as the parameters would be reloaded with it.
+  db::Query q(&db);
+  abrirPredefinicoes(q, idPredefinicao);
+  if (!q.isEmpty()) lerQuadroELinha(Linha(q), p);
+}
+
 TParametrizacaoPeriferico carregarParametrizacaoPeriferico(db::Database& db, int codigoEmpresa,
                                                            const QString& nomeEstacao, int itemBalanca) {
   TParametrizacaoPeriferico p;
@@ -68,28 +150,13 @@ TParametrizacaoPeriferico carregarParametrizacaoPeriferico(db::Database& db, int
   p.Parametrizado = true;
   p.ArmazenaBuffer = r.sinalizado("ARMAZENA_BUFFER");
   p.Balanca = r.maiusculo("NOME_MODELO_BALANCA");
-  p.TipoRotinaBalanca = r.maiusculo("ROTINA");
   p.PortaComunicacao = r.porta("PORTA");
   p.TempoEspera = r.inteiro("SLEEP");
-  p.CaracterEstab = r.primeiroCaracter("CARACTER_ESTAB");
+  lerQuadroELinha(r, p);
   p.CaracterOsc = r.primeiroCaracter("CARACTER_ZERADA");
-  p.MascaraStringPeso = r.texto("MASCARA_STRING_PESO");
-  p.UtilizaEstabilizacaoBalanca = r.inteiro("UTILIZA_ESTABILIZACAO_BALANCA");
   p.UtilizaEstabilizacaoBalancao = r.inteiro("UTILIZA_ESTABILIZACAO_BALANCAO");
   p.TamanhoBuffer = r.inteiro("TAMANHO_BUFFER");
-  p.TamanhoString = r.inteiro("TAMANHO_STRING");
-  p.NumeroDecimais = r.inteiro("NUMERO_DECIMAIS");
-  p.CaracterInicio = r.inteiro("INICIO_STRING");
-  p.CaracterFim = r.inteiro("FIM_STRING");
-  p.PosicoesInicioPeso = r.inteiro("POSICOES_PESO");
-  p.PosicoesInicioEstab = r.inteiro("POSICOES_ESTAB");
-  p.QuantidadeVerificacaoPeso = r.inteiro("QUANTIDADE_VERIFICACAO_PESO");
   p.VariacaoVerificacaoPeso = r.inteiro("VARIACAO_VERIFICACAO_PESO");
-  p.BitsSegundos = r.inteiro("BITS_SEGUNDOS");
-  p.BitsDados = r.inteiro("BITS_DADOS");
-  p.BitsParada = r.real("BITS_PARADA");
-  p.Paridade = r.paridade("PARIDADE");
-  p.ControleFluxo = r.fluxo("CONTROLE_FLUXO");
   p.IntervaloPeso = r.inteiro("INTERVALO_PESO");
 
   p.PortaComunicacaoLeitor = r.porta("PORTA_LEITOR");

@@ -3,11 +3,15 @@
 // port or network), how its frames look and how a stable weight is recognised; also the tag
 // readers, the pH meter, the printers and the carcass-classification equipment, which this module
 // carries for the record's other users. Loaded per company and workstation.
+#include <QList>
 #include <QString>
 #include <QVariant>
 
+#include "scale/status_quadro.h"
+
 namespace zelta::db {
 class Database;
+class Query;
 }
 
 namespace zelta::scale {
@@ -48,6 +52,12 @@ struct TParametrizacaoPeriferico {
   TParidadePeriferico Paridade = ppNenhum;
   TControleFluxo ControleFluxo = cfNenhum;
   int IntervaloPeso = 0;
+  // The frame's status bytes, sign and checksum (nothing named: a frame is read by its digits and
+  // its stability character alone).
+  LayoutStatus Status;
+  // Characters after the start character that make one frame (0: a frame ends at CaracterFim). A
+  // frame whose checksum may be any byte, the end character included, is cut by its length.
+  int TamanhoQuadro = 0;
 
   QString PortaComunicacaoLeitor;
   QString TipoLeitor;
@@ -122,6 +132,27 @@ struct TParametrizacaoPeriferico {
   qint16 detectar_porta_serial = 0;  // 1 = probe COM1…COM20 when a weighing screen opens
   QVariant id_parametro_balanca_item = 0;
   QVariant id_parametro_balanca = 0;
+};
+
+// A named set of frame and line settings for a kind of indicator ("Toledo contínuo (com tara e
+// checksum)"), kept by the plant as a row of data; a workstation's scale can be filled from one.
+struct TParametrizacaoPeriferico;
+struct PredefinicaoBalanca;
+
+// The presets the plant has, by name.
+QList<PredefinicaoBalanca> listarPredefinicoesBalanca(zelta::db::Database& db);
+
+// Fills the workstation's scale item (parametros.id_parametro_balanca_item) with the preset's frame
+// and line settings, in the database and in `parametros`, which then reads as the reloaded
+// parameters would. The scale's routine becomes the generic parser ("G"). Database errors (an
+// unknown preset, a workstation without a scale item) reach the caller.
+void aplicarPredefinicaoBalanca(zelta::db::Database& db, TParametrizacaoPeriferico& parametros,
+                                const QVariant& idPredefinicao);
+
+struct PredefinicaoBalanca {
+  QVariant id;
+  QString nome;
+  TParametrizacaoPeriferico parametros;  // only the frame and line settings (and the routine) are filled
 };
 
 // Loads the parameters of the workstation for the company; `itemBalanca` chooses a scale of the

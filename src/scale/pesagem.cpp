@@ -61,11 +61,34 @@ QString extrairUltimoQuadro(QChar inicio, QChar fim, const QString& texto) {
   return resposta;
 }
 
+QString ultimoQuadroPorTamanho(QChar inicio, int tamanho, const QString& texto) {
+  QString resposta;
+  qsizetype de = 0;
+  for (;;) {
+    const qsizetype i = texto.indexOf(inicio, de);
+    if (i < 0 || tamanho < 1 || texto.size() - i < tamanho + 1) break;
+    resposta = texto.mid(i, tamanho + 1);
+    de = i + tamanho + 1;
+  }
+  return resposta;
+}
+
+namespace {
+
+// A frame that gave no weight: the run of identical readings starts again after it.
+void interromper(TPesagem& w) {
+  w.LeiturasIdenticas = 0;
+  w.LeituraInterrompida = true;
+}
+
+}  // namespace
+
 void processarPesagem(TPesagem& w, const TParametrizacaoPeriferico& p, const QString& t) noexcept {
   try {
     w.EstabilizadoModulo = false;
     w.EstabilizadoSistema = false;
     w.LeuString = false;
+    w.Sobrecarga = false;
     if (p.ArmazenaBuffer)
       w.StringLida += t;
     else
@@ -73,14 +96,19 @@ void processarPesagem(TPesagem& w, const TParametrizacaoPeriferico& p, const QSt
 
     const QChar s = caracter(p.CaracterInicio), e = caracter(p.CaracterFim);
     QString f;
-    if (p.Balanca == QStringLiteral("TOLEDO"))
-      f = w.StringLida;
-    else if (p.Balanca == QStringLiteral("LIDER"))
-      f = extrairUltimoQuadro(s, e, w.StringLida);
-    else
+    const bool porTamanho = p.TamanhoQuadro > 0;
+    if (p.Balanca != QStringLiteral("TOLEDO") && p.Balanca != QStringLiteral("LIDER"))
       return;
+    if (porTamanho)
+      f = ultimoQuadroPorTamanho(s, p.TamanhoQuadro, w.StringLida);
+    else if (p.Balanca == QStringLiteral("TOLEDO"))
+      f = w.StringLida;
+    else
+      f = extrairUltimoQuadro(s, e, w.StringLida);
 
-    const qsizetype i = posicao(s, f), j = posicao(e, f);
+    // A frame cut by length is complete as found; any other runs from its start to its end character.
+    const qsizetype i = porTamanho ? (f.isEmpty() ? 0 : 1) : posicao(s, f);
+    const qsizetype j = porTamanho ? f.size() : posicao(e, f);
     const qsizetype posicaoPeso = i + p.PosicoesInicioPeso;
     const qsizetype posicaoEstab = i + p.PosicoesInicioEstab;
     const QString textoPeso = TrimBrancos(copiar(f, posicaoPeso, p.TamanhoString));
@@ -88,11 +116,8 @@ void processarPesagem(TPesagem& w, const TParametrizacaoPeriferico& p, const QSt
     if (j <= i) {
       // Without accumulation the text is dropped: a frame cut short or run into garbage, which
       // breaks the run of identical readings as any frame that gave no weight does.
-      if (!p.ArmazenaBuffer) {
-        w.LeiturasIdenticas = 0;
-        w.LeituraInterrompida = true;
-      }
-      if (p.ArmazenaBuffer && p.Balanca == QStringLiteral("TOLEDO") && j > 0) {
+      if (!p.ArmazenaBuffer) interromper(w);
+      if (p.ArmazenaBuffer && p.Balanca == QStringLiteral("TOLEDO") && j > 0 && !porTamanho) {
         // An end character before the first start: the tail of a frame whose beginning was missed
         // (the scale was already talking when the port opened). It can never complete, and kept
         // at the front it would hide every later frame, so it goes.
@@ -103,13 +128,32 @@ void processarPesagem(TPesagem& w, const TParametrizacaoPeriferico& p, const QSt
       return;
     }
 
+    // The checksum covers the frame from its start character to its last character.
+    if (p.Status.checksum && !checksumValido(porTamanho ? f : f.mid(i - 1, j - i + 1))) {
+      interromper(w);
+      w.StringLida.clear();
+      return;
+    }
+    const StatusQuadro status = lerStatus(p.Status, f, i);
+    w.Sobrecarga = status.sobrecarga;
+    w.Liquido = status.liquido;
+    if (status.sobrecarga) {
+      // Over range: the digits are no weight; the frame was read, and it stops any run.
+      interromper(w);
+      w.UltimaLeitura.marcar();
+      w.StringLida.clear();
+      return;
+    }
+
+    QString campo = textoPeso;
+    const bool negativo = (p.Status.sinalNoCampo && retirarSinal(campo)) || status.negativo;
     double novo = 0;
-    const QString digitos = TrimBrancos(somenteDigitos(textoPeso));
+    const QString digitos = TrimBrancos(somenteDigitos(campo));
     if (!digitos.isEmpty()) {
       const auto valor = textoParaNumero(digitos, separadorDecimal());
-      const double lido = valor ? *valor / potenciaDeDez(p.NumeroDecimais) : 0;
+      const double lido = valor ? *valor / potenciaDeDez(status.decimais.value_or(p.NumeroDecimais)) : 0;
       if (valor && std::isfinite(lido)) {
-        novo = lido;
+        novo = negativo ? -lido : lido;
         w.LeuString = true;
         w.UltimaLeitura.marcar();
       }
@@ -125,7 +169,9 @@ void processarPesagem(TPesagem& w, const TParametrizacaoPeriferico& p, const QSt
     // The stability character is read from the frame the weight came from: the positions count
     // from that frame's start character.
     const QString estab = copiar(f, posicaoEstab, 1);
-    w.EstabilizadoModulo = !estab.isEmpty() && estab == p.CaracterEstab;
+    w.EstabilizadoModulo = status.estavel ? *status.estavel : !estab.isEmpty() && estab == p.CaracterEstab;
+    // A weight the indicator says is moving is not stable however often it repeats.
+    if (status.estavel.has_value() && !*status.estavel) w.EstabilizadoSistema = false;
 
     w.Peso = novo;
     if (const auto tela = formatarPeso(p.MascaraStringPeso, novo)) w.PesoTela = *tela;

@@ -3,8 +3,12 @@
 // other than "G"): the received text is accumulated or replaced, one frame is taken out of it, and
 // the weight and the two stability flags are worked out from the workstation's frame layout.
 //
-// A frame that holds no weight, or one dropped whole because it was incomplete, breaks the run of
-// identical readings. The weighing knows when its weight was read (UltimaLeitura); the window
+// A frame that holds no weight, one dropped whole because it was incomplete, and one whose
+// checksum fails break the run of identical readings. The frame's status bytes, polarity
+// character and field sign (parametros.Status; nothing named reads as before) give a negative
+// weight, the frame's own decimals, "in motion" (never stable) and "over range" (Sobrecarga: no
+// weight is read). With TamanhoQuadro a frame is its start character and that many characters
+// after it, whatever they are. The weighing knows when its weight was read (UltimaLeitura); the window
 // clears it when the connection drops or the scale goes silent (reiniciarPesagem) and takes a
 // weight only when pesagemEstavelRecente says it is stable and recent.
 #include <optional>
@@ -26,6 +30,8 @@ struct TPesagem {
   bool EstabilizadoSistema = false;  // enough identical readings
   MomentoLeitura UltimaLeitura;      // when a frame last gave a weight
   bool LeituraInterrompida = false;  // a frame was dropped since: the next reading starts a new run
+  bool Sobrecarga = false;       // the last frame said "over range": no weight was read from it
+  bool Liquido = false;          // the last weight read is a net weight
 };
 
 // Takes the text received from the scale. Never raises: text that holds no frame leaves the weight
@@ -46,6 +52,10 @@ bool pesagemEstavelRecente(const TPesagem& pesagem, const TParametrizacaoPerifer
 // The last complete frame (from a start character to the next end character, both included) in
 // the text, or an empty text.
 QString extrairUltimoQuadro(QChar inicio, QChar fim, const QString& texto);
+
+// The last frame of `tamanho` characters after a start character in the text (the start character
+// included), or an empty text when no frame is complete.
+QString ultimoQuadroPorTamanho(QChar inicio, int tamanho, const QString& texto);
 
 // The weight in the workstation's mask ("#,##0.0" → "1.234,5"); an empty mask gives the general
 // format. nullopt when the mask cannot be applied.

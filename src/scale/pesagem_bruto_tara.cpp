@@ -54,6 +54,7 @@ TBalanca semHistorico(const TBalanca& b) {
   n.TamanhoBuffer = b.TamanhoBuffer;
   n.FormaEnvioPeso = b.FormaEnvioPeso;
   n.PosicaoInicioIndicadorPesagem = b.PosicaoInicioIndicadorPesagem;
+  n.Status = b.Status;
   return n;
 }
 
@@ -113,6 +114,7 @@ LeituraBalanca::~LeituraBalanca() {
 LeituraBalanca::Abertura LeituraBalanca::abrir(zelta::db::Database& db, const TParametrizacaoPeriferico& p,
                                                bool modoArquivo, bool avisarSemParametros) {
   configurar(p);
+  db_ = &db;
   Abertura r;
   if (!modoArquivo) {
     perdida_ = false;
@@ -143,6 +145,7 @@ void LeituraBalanca::configurar(const TParametrizacaoPeriferico& p) {
   if (p.Parametrizado) {
     ComDataPacketBalanca->setStartString(caracterDeCodigo(p.CaracterInicio));
     ComDataPacketBalanca->setStopString(caracterDeCodigo(p.CaracterFim));
+    ComDataPacketBalanca->setPacketLength(p.TamanhoQuadro);
   }
   if (p.TipoRotinaBalanca == QLatin1String("G")) configurarBalanca(objBalanca, p);
   esquecerLeitura();
@@ -158,7 +161,18 @@ void LeituraBalanca::fechar() {
 
 void LeituraBalanca::configurarPorta(bool abrirDireto) {
   fecharPortaBalanca(ComPort);
-  ComPort->showSetupDialog(visor ? visor->window() : nullptr);
+  QList<PredefinicaoBalanca> predefinicoes;
+  if (db_ && p_.Parametrizado && !p_.id_parametro_balanca_item.isNull()) predefinicoes = listarPredefinicoesBalanca(*db_);
+  QList<serial::SettingsPreset> linhas;
+  for (const PredefinicaoBalanca& pr : predefinicoes)
+    linhas.append({pr.nome, linhaSerial(pr.parametros, ComPort->settings())});
+  int escolhida = -1;
+  ComPort->showSetupDialog(visor ? visor->window() : nullptr, linhas, &escolhida);
+  if (escolhida >= 0) {
+    aplicarPredefinicaoBalanca(*db_, p_, predefinicoes[escolhida].id);
+    configurar(p_);
+    emit parametrosAlterados(p_);
+  }
   // Where abrirPortaBalanca reads them from when the workstation has no parameters.
   gravarConfiguracaoPorta(ComPort, QString(), QStringLiteral("PORT.INI"));
   esquecerLeitura();
@@ -212,9 +226,11 @@ void LeituraBalanca::processar(const QString& texto, qint64 chegada) {
   bool estavel = false;
   bool valeComoLeitura = true;
   QString tela;
+  bool sobrecarga = false;
   if (p_.TipoRotinaBalanca != QLatin1String("G")) {
     processarPesagem(Pesagem, p_, texto);
-    if (!Pesagem.LeuString) return;
+    sobrecarga = Pesagem.Sobrecarga;
+    if (!Pesagem.LeuString && !sobrecarga) return;
     peso = Pesagem.Peso;
     estavel = p_.UtilizaEstabilizacaoBalancao == 1 ? Pesagem.EstabilizadoModulo : Pesagem.EstabilizadoSistema;
     tela = Pesagem.PesoTela;
@@ -222,9 +238,10 @@ void LeituraBalanca::processar(const QString& texto, qint64 chegada) {
     objBalanca.processarString(texto);
     peso = objBalanca.Peso();
     estavel = objBalanca.PesoEstavel();
+    sobrecarga = objBalanca.StringProcessada && objBalanca.Sobrecarga();
     // A frame the parser did not take (too short, not yet confirmed) says nothing new.
     valeComoLeitura = objBalanca.StringProcessada;
-    const int casas = qBound(0, static_cast<int>(objBalanca.CasasDecimaisPeso), 9);
+    const int casas = qBound(0, objBalanca.CasasDecimaisLidas(), 9);
     tela = zelta::formatFloat(casas > 0 ? QStringLiteral("#,##0.") + QString(casas, QLatin1Char('0'))
                                         : QStringLiteral("#,##0"),
                               peso);
@@ -233,9 +250,16 @@ void LeituraBalanca::processar(const QString& texto, qint64 chegada) {
     silencioAvisado_ = false;
     ultima_.valida = true;
     ultima_.peso = peso;
-    ultima_.estavel = estavel;
+    ultima_.estavel = estavel && !sobrecarga;
+    ultima_.sobrecarga = sobrecarga;
     ultima_.chegada = chegada;
     ultima_.numero = ++leituras_;
+  }
+  if (sobrecarga) {
+    // The digits of an over-range frame are no weight: none is shown.
+    exibir(textoSobrecarga(), corSobrecarga());
+    emit leituraExibida(peso, false);
+    return;
   }
   if (estavel) {
     numero_ = peso;
@@ -289,8 +313,14 @@ LeituraBalanca::Verificacao LeituraBalanca::pesoParaRegistro() const {
   } else if (relogio_.elapsed() - ultima_.chegada > validadeMs) {
     v.motivo = QStringLiteral("A balança não envia peso há mais de %1 segundos! Verifique a balança e tente novamente.")
                    .arg(zelta::floatToStr(validadeMs / 1000.0));
+  } else if (ultima_.sobrecarga) {
+    v.motivo = QStringLiteral("A balança está em sobrecarga! O peso passa da capacidade da balança e não pode ser registrado.");
+    v.pesoInvalido = true;
   } else if (!ultima_.estavel) {
     v.motivo = QStringLiteral("O peso da balança não está estável! Aguarde a estabilização e tente novamente.");
+  } else if (ultima_.peso < 0) {
+    v.motivo = QStringLiteral("O peso da balança está negativo! Um peso negativo não pode ser registrado.");
+    v.pesoInvalido = true;
   } else if (!(ultima_.peso > 0)) {
     v.motivo = QStringLiteral("A balança está sem peso! Verifique a balança e tente novamente.");
   } else {
@@ -389,10 +419,9 @@ void PesagemBrutoTara::lerPeso(LadoPesagem lado) {
     peso = v.peso;
     leituraUsada = v.leitura;
   }
+  // The weight's time is the moment it was taken, whatever the scale's make.
   const QDateTime agora = zelta::data::DataHoraServidor();
-  const bool toledo = origem == OrigemPeso::Balanca && balancaEmpresa.trimmed().toUpper() == QLatin1String("TOLEDO") &&
-                      momentoAbertura.isValid();
-  const QTime horario = (toledo ? momentoAbertura : agora).time();
+  const QTime horario = agora.time();
 
   zelta::db::Query& q = *p_.pesagem;
   garantirEdicao();

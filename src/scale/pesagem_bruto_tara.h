@@ -10,6 +10,8 @@
 //    parser, the newest text first: a settling delay (TempoEspera) is a timer, never a pause;
 //  - the live display shows a stable weight green, a moving one yellow, and a silent or lost scale
 //    grey with the words "Balança sem comunicação";
+//  - a frame that says "over range" shows "SOBRECARGA" (red) and is never taken; a negative
+//    weight is shown negative and never taken (the user is told it is negative);
 //  - a gross or a tare is taken from the live scale only when the newest reading is stable, not
 //    zero, arrived within validadeMs (the "segundos_leitura_balanca" setting) and was not taken
 //    already (a tare never reuses the gross weight's reading); a lost link
@@ -20,8 +22,7 @@
 //    number (the conversion error reaches the error dialog) — nothing is written then;
 //  - each side written records its source (B scale, A file, D typed, P registered weighing), the
 //    login and the server moment; the date-time written is the day of the screen's date edit with
-//    the time shown as "Horário" (the server's, or for a "TOLEDO" company the moment the screen
-//    was shown);
+//    the server's time of the moment the weight was taken, shown as "Horário";
 //  - the net weight is gross minus tare, negative when the tare is larger.
 // Refusals are message boxes followed by a silent abort (zelta::Abort()).
 #include <functional>
@@ -88,6 +89,8 @@ public:
   static QColor corInstavel() { return QColor(255, 255, 0); }
   static QColor corSemComunicacao() { return QColor(128, 128, 128); }
   static QString textoSemComunicacao() { return QStringLiteral("Balança sem comunicação"); }
+  static QColor corSobrecarga() { return QColor(255, 0, 0); }
+  static QString textoSobrecarga() { return QStringLiteral("SOBRECARGA"); }
 
   // Takes the workstation's parameters without opening a link: the frame layout goes into the
   // generic parser (routine "G") and the start and stop characters into the packet splitter.
@@ -108,8 +111,12 @@ public:
   // The serial port's set-up: closes the port, runs its settings dialog, stores the settings in
   // "PORT.INI" of the temporary directory (where they are read from when the workstation has no
   // parameters) and reopens it. `abrirDireto`: reopen the port as set in the dialog (and clear its
-  // buffers) instead of through abrirPortaBalanca.
+  // buffers) instead of through abrirPortaBalanca. A workstation's scale with parameters is offered
+  // the plant's presets: the one confirmed fills the scale's parameters (aplicarPredefinicaoBalanca)
+  // and the reading goes on with them (parametrosAlterados).
   void configurarPorta(bool abrirDireto);
+  // The parameters the reading works with.
+  const TParametrizacaoPeriferico& parametros() const { return p_; }
 
   // The reading step: text received from the scale.
   void TrataLeituraBalanca(const QString& texto);
@@ -118,11 +125,14 @@ public:
   double Numero() const { return numero_; }
   bool temLeitura() const { return ultima_.valida; }
   bool comunicacaoPerdida() const { return perdida_; }
+  // The newest reading said "over range".
+  bool sobrecarga() const { return ultima_.valida && ultima_.sobrecarga; }
 
   struct Verificacao {
     bool aceita = false;
     double peso = 0;
     QString motivo;  // the message for the user when refused
+    bool pesoInvalido = false;  // refused for what the scale shows: over range or a negative weight
     quint64 leitura = 0;  // which reading it is (each reading parsed has a number of its own)
   };
   // Whether a gross or tare may be taken from the scale now, and which weight.
@@ -137,6 +147,8 @@ signals:
   // The weight on show is no longer the scale's: the link was lost, or no frame came within
   // validadeMs (once per silence, also without a display label).
   void semLeitura();
+  // The scale's parameters were filled from a preset in the set-up.
+  void parametrosAlterados(const TParametrizacaoPeriferico& parametros);
 
 private:
   void processarPendente();
@@ -146,6 +158,7 @@ private:
   void vigiar();
 
   TParametrizacaoPeriferico p_;
+  zelta::db::Database* db_ = nullptr;  // of the last abrir, for the presets
   bool aberta_ = false;
   QTimer espera_;  // TempoEspera
   QTimer vigia_;   // silence
@@ -161,6 +174,7 @@ private:
     bool valida = false;
     double peso = 0;
     bool estavel = false;
+    bool sobrecarga = false;
     qint64 chegada = 0;
     quint64 numero = 0;
   } ultima_;
@@ -210,10 +224,6 @@ public:
   PesagemBrutoTara(ParametrosPesagem parametros, LeituraBalanca* leitura);
 
   ParametrosPesagem& parametros() { return p_; }
-  // The company's scale make ("TOLEDO" takes the time the screen was shown).
-  QString balancaEmpresa;
-  // The server moment the screen was shown.
-  QDateTime momentoAbertura;
 
   // The show step: remembers the weights as they are, so that a change by hand is seen as typed.
   void iniciar();

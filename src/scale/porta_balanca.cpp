@@ -35,34 +35,7 @@ private:
 };
 
 void configurarLinha(serial::SerialPort& porta, const TParametrizacaoPeriferico& p) {
-  porta.setPortName(p.PortaComunicacao);
-  switch (p.BitsSegundos) {
-    case 110: case 300: case 600: case 1200: case 2400: case 4800: case 9600: case 14400:
-    case 19200: case 38400: case 56000: case 57600: case 115200: case 128000: case 256000:
-      porta.setBaudRate(p.BitsSegundos);
-      break;
-    default:  // a rate the port does not offer leaves the one it has
-      break;
-  }
-  if (p.BitsDados >= 5 && p.BitsDados <= 8) porta.setDataBits(p.BitsDados);
-  if (p.BitsParada == 1)
-    porta.setStopBits(serial::StopBits::One);
-  else if (p.BitsParada == 1.5)
-    porta.setStopBits(serial::StopBits::OneAndHalf);
-  else
-    porta.setStopBits(serial::StopBits::Two);
-  switch (p.Paridade) {
-    case ppNenhum: porta.setParity(serial::Parity::None); break;
-    case ppPar: porta.setParity(serial::Parity::Even); break;
-    case ppImpar: porta.setParity(serial::Parity::Odd); break;
-    case ppMarca: porta.setParity(serial::Parity::Mark); break;
-    case ppEspaco: porta.setParity(serial::Parity::Space); break;
-  }
-  switch (p.ControleFluxo) {
-    case cfNenhum: porta.setFlowControl(serial::FlowControl::None); break;
-    case cfHardware: porta.setFlowControl(serial::FlowControl::Hardware); break;
-    case cfSoftware: porta.setFlowControl(serial::FlowControl::Software); break;
-  }
+  porta.setSettings(linhaSerial(p, porta.settings()));
 }
 
 bool abrirSerial(serial::SerialPort& porta, const TParametrizacaoPeriferico& p, const QString& diretorio) {
@@ -125,6 +98,38 @@ QString mensagemFalhaLigacaoRede(const QString& hostPorta, const QString& erro) 
 
 QString mensagemFalhaAberturaSocket(const QString& hostPorta, const QString& erro) {
   return QStringLiteral("Não foi possível abrir a porta de comunicação \"") + hostPorta + QLatin1Char('\n') + erro;
+}
+
+serial::PortSettings linhaSerial(const TParametrizacaoPeriferico& p, serial::PortSettings linha) {
+  linha.portName = p.PortaComunicacao;
+  switch (p.BitsSegundos) {
+    case 110: case 300: case 600: case 1200: case 2400: case 4800: case 9600: case 14400:
+    case 19200: case 38400: case 56000: case 57600: case 115200: case 128000: case 256000:
+      linha.baudRate = p.BitsSegundos;
+      break;
+    default:  // a rate the port does not offer leaves the one it has
+      break;
+  }
+  if (p.BitsDados >= 5 && p.BitsDados <= 8) linha.dataBits = p.BitsDados;
+  if (p.BitsParada == 1)
+    linha.stopBits = serial::StopBits::One;
+  else if (p.BitsParada == 1.5)
+    linha.stopBits = serial::StopBits::OneAndHalf;
+  else
+    linha.stopBits = serial::StopBits::Two;
+  switch (p.Paridade) {
+    case ppNenhum: linha.parity = serial::Parity::None; break;
+    case ppPar: linha.parity = serial::Parity::Even; break;
+    case ppImpar: linha.parity = serial::Parity::Odd; break;
+    case ppMarca: linha.parity = serial::Parity::Mark; break;
+    case ppEspaco: linha.parity = serial::Parity::Space; break;
+  }
+  switch (p.ControleFluxo) {
+    case cfNenhum: linha.flowControl = serial::FlowControl::None; break;
+    case cfHardware: linha.flowControl = serial::FlowControl::Hardware; break;
+    case cfSoftware: linha.flowControl = serial::FlowControl::Software; break;
+  }
+  return linha;
 }
 
 QString diretorioTemporario() {

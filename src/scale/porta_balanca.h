@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 
+#include "platform/serial/port_settings.h"
 #include "scale/parametrizacao_periferico.h"
 
 namespace zelta::db {
@@ -29,6 +30,10 @@ namespace zelta::scale {
 // ending in "/". Empty when no private folder can be had: the settings are then neither read nor
 // written (the weighing goes on with the parameters or the port's defaults).
 QString diretorioTemporario();
+
+// The serial line the parameters set on a port that has `linha`: the port name, and the rate
+// (when one the port offers), data bits (5 to 8), stop bits, parity and flow control.
+serial::PortSettings linhaSerial(const TParametrizacaoPeriferico& parametros, serial::PortSettings linha);
 
 // Opens the scale's connection. A serial port is set up from the parameters (or from "PORT.INI"
 // when the workstation has none) and opened when its port exists; a socket starts connecting to

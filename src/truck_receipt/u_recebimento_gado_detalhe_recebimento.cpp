@@ -211,10 +211,6 @@ void TF_RecebimentoGadoDetalheRecebimento::FormShow() {
   // 8, 9. The scale and the moment the window was shown.
   configuraBalanca();
   Data = zelta::data::DataHoraServidor();
-  procedimento.momentoAbertura = Data;
-  procedimento.balancaEmpresa = contexto.parametro && contexto.parametro->active() && !contexto.parametro->isEmpty()
-                                    ? contexto.parametro->fieldByName(QStringLiteral("balanca")).asString()
-                                    : QString();
 
   // 10. The plate as the company's country writes it.
   {

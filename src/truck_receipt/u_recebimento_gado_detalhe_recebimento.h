@@ -96,6 +96,9 @@ private:
   void configuraBalanca();
   void reabreBalanca();
   void abreItem(bool novo);
+  // Tells the clerk, without refusing anything, when the order has received more heads than it
+  // bought (a head count typed wrong, an item counted twice, a truck of another order).
+  void avisaCabecasAcimaDaCompra();
   void leFuncionario();
   void motoristaEditavel(bool editavel);
   // Saves the receipt (the detail-grid save) and leaves it in edit state again.

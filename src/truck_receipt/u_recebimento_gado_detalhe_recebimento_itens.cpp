@@ -2,6 +2,7 @@
 // order, the species check against the order and the breed, and the item windows (pens or
 // weighing, as the production line works).
 #include "data/u_zelta.h"
+#include "platform/core/format.h"
 #include "platform/core/abort.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -72,15 +73,32 @@ void TF_RecebimentoGadoDetalheRecebimento::abreItem(bool novo) {
   if (!pesagemPorItem(contexto)) {
     F_Detalhe->contexto = &contexto;
     novo ? F_Detalhe->NovoRegistro(Q_Item) : F_Detalhe->AlteraRegistro(Q_Item);
-    return;
+  } else {
+    TF_RecebimentoGadoDetalheRecebimentoPesagem pesagem(this);
+    pesagem.contexto = &contexto;
+    struct Reabre {
+      TF_RecebimentoGadoDetalheRecebimento* f;
+      ~Reabre() { f->reabreBalanca(); }
+    } reabre{this};
+    novo ? pesagem.NovoRegistro(Q_Item) : pesagem.AlteraRegistro(Q_Item);
   }
-  TF_RecebimentoGadoDetalheRecebimentoPesagem pesagem(this);
-  pesagem.contexto = &contexto;
-  struct Reabre {
-    TF_RecebimentoGadoDetalheRecebimento* f;
-    ~Reabre() { f->reabreBalanca(); }
-  } reabre{this};
-  novo ? pesagem.NovoRegistro(Q_Item) : pesagem.AlteraRegistro(Q_Item);
+  avisaCabecasAcimaDaCompra();
+}
+
+void TF_RecebimentoGadoDetalheRecebimento::avisaCabecasAcimaDaCompra() {
+  if (!MainTable) return;
+  Query q(MainTable->database());
+  q.loadSql(QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_cabecas_ordem.sql"));
+  q.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(campo(QStringLiteral("Número Ordem")).asFloat());
+  q.open();
+  const double compradas = q.fieldByName(QStringLiteral("Cabeças Compradas")).asFloat();
+  const double recebidas = q.fieldByName(QStringLiteral("Cabeças Recebidas")).asFloat();
+  if (recebidas <= compradas) return;
+  const QString cabecas = QStringLiteral("#,##0");
+  zelta::ui::dialogs().warning(QStringLiteral("Atenção! A Ordem de Compra %1 já tem %2 cabeças recebidas, mais que as %3 "
+                                              "compradas. Verifique as quantidades dos itens.")
+                                   .arg(campo(QStringLiteral("Número Ordem")).asString(),
+                                        zelta::formatFloat(cabecas, recebidas), zelta::formatFloat(cabecas, compradas)));
 }
 
 void TF_RecebimentoGadoDetalheRecebimento::b_AlteraItemClick() {

@@ -228,6 +228,13 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::FormShow() {
     }
   }
 
+  auto faixa = consulta(MainTable->database(), QStringLiteral("faixa_peso_cabeca"));
+  faixa->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO"))
+      .setValue(MainTable->fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).value());
+  faixa->open();
+  pesoMinimoCabeca_ = faixa->isEmpty() ? 0 : faixa->fieldByName(QStringLiteral("PESO_MINIMO_CABECA")).asFloat();
+  pesoMaximoCabeca_ = faixa->isEmpty() ? 0 : faixa->fieldByName(QStringLiteral("PESO_MAXIMO_CABECA")).asFloat();
+
   if (MainTable->inserting()) MainTable->fieldByName(QStringLiteral("Quantidade")).setAsFloat(1);
 
   bool permiteManual = false;
@@ -321,7 +328,9 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::exibirLeitura(double peso, boo
   if (!p_.Parametrizado || p_.TerminalSemPortaSerial == 1 || manual()) return;
   const double tara = NumEditTara->value();
   const bool rotinaGenerica = p_.TipoRotinaBalanca == QLatin1String("G");
-  LblPesoBruto->setText(rotinaGenerica ? formataPeso(peso) : leitura->Pesagem.PesoTela);
+  LblPesoBruto->setText(leitura->sobrecarga() ? zelta::scale::LeituraBalanca::textoSobrecarga()
+                        : rotinaGenerica        ? formataPeso(peso)
+                                                : leitura->Pesagem.PesoTela);
   LblPesoLiquido->setText(formataPeso(peso - tara));
   LblTara->setText(formataPeso(tara));
   NumEditPeso->setValue(0);
@@ -366,7 +375,9 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::b_ConfiguracaoClick() {
 void TF_RecebimentoGadoDetalheRecebimentoPesagem::b_confirmaClick() {
   try {
     if (NumEditPeso->value() == 0) {
-      zelta::ui::dialogs().warning(kPesoNaoInformado);
+      // A scale over range or below zero has no weight to take, and the user is told which.
+      const zelta::scale::LeituraBalanca::Verificacao v = leitura->pesoParaRegistro();
+      zelta::ui::dialogs().warning(!manual() && v.pesoInvalido ? v.motivo : kPesoNaoInformado);
       zelta::Abort();
     }
     if (!manual()) {
@@ -382,6 +393,7 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::b_confirmaClick() {
       zelta::ui::dialogs().warning(QStringLiteral("Quantidade não informada!"));
       zelta::Abort();
     }
+    if (!confirmaPesoPorCabeca(NumEditPeso->value(), NumEditQuantidade->value())) zelta::Abort();
     if (MainTable->inserting()) {
       Grava();
       Altera();
@@ -435,8 +447,22 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::IncluirPesagem() {
   Q_Pesagem.post();  // stored at once (afterPost)
 }
 
+bool TF_RecebimentoGadoDetalheRecebimentoPesagem::confirmaPesoPorCabeca(double peso, double quantidade) {
+  if (!(quantidade > 0) || !(pesoMaximoCabeca_ > 0)) return true;
+  const double porCabeca = peso / quantidade;
+  if (porCabeca >= pesoMinimoCabeca_ && porCabeca <= pesoMaximoCabeca_) return true;
+  const QString kg = QStringLiteral("#,##0");
+  return zelta::ui::dialogs().confirm(
+      QStringLiteral("O peso por cabeça deste grupo (%1 kg: %2 kg para %3 cabeças) está fora da faixa de %4 a %5 kg. "
+                     "Confirma a pesagem?")
+          .arg(zelta::formatFloat(kg, porCabeca), zelta::formatFloat(kg, peso), zelta::formatFloat(kg, quantidade),
+               zelta::formatFloat(kg, pesoMinimoCabeca_), zelta::formatFloat(kg, pesoMaximoCabeca_)));
+}
+
 void TF_RecebimentoGadoDetalheRecebimentoPesagem::Q_PesagemBeforePost() {
   if (Q_Pesagem.state() != zelta::db::DataSetState::Edit) return;
+  const double peso = Q_Pesagem.fieldByName(QStringLiteral("PESO")).asFloat();
+  const double quantidade = Q_Pesagem.fieldByName(QStringLiteral("QUANTIDADE")).asFloat();
   // A weight the scale gave stays as it was stored: only the head count of it may change.
   auto gravado = consulta(Q_Pesagem.database(), QStringLiteral("peso_gravado"));
   gravado->paramByName(QStringLiteral("ID_LOTE_ABATE_PESAGEM"))
@@ -444,9 +470,15 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::Q_PesagemBeforePost() {
   gravado->open();
   if (gravado->isEmpty()) return;  // removed meanwhile: the write says so
   if (gravado->fieldByName(QStringLiteral("MANUAL")).asInteger() == 0 &&
-      !mesmoValor(gravado->fieldByName(QStringLiteral("PESO")).asFloat(),
-                  Q_Pesagem.fieldByName(QStringLiteral("PESO")).asFloat())) {
+      !mesmoValor(gravado->fieldByName(QStringLiteral("PESO")).asFloat(), peso)) {
     zelta::ui::dialogs().warning(QStringLiteral("Não é Possível Alterar o peso de uma Pesagem Automática. "));
+    Q_Pesagem.cancel();
+    zelta::Abort();
+  }
+  // A group changed in the grid (its heads, a typed weight) is questioned like a new one.
+  const bool mudou = !mesmoValor(gravado->fieldByName(QStringLiteral("PESO")).asFloat(), peso) ||
+                     !mesmoValor(gravado->fieldByName(QStringLiteral("QUANTIDADE")).asFloat(), quantidade);
+  if (mudou && !confirmaPesoPorCabeca(peso, quantidade)) {
     Q_Pesagem.cancel();
     zelta::Abort();
   }

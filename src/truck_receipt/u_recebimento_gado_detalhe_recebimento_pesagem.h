@@ -86,6 +86,9 @@ private:
   // The item dataset shows the count as stored (not as a change of the user's).
   void mostrarQuantidadeItem(double quantidade);
   void Q_PesagemBeforePost();
+  // A group whose net weight per head lies outside the company's plausible range is stored only
+  // when the clerk confirms it; false when he does not.
+  bool confirmaPesoPorCabeca(double peso, double quantidade);
   void assumirPortaDoRecebimento();
   void teclas();
 
@@ -98,6 +101,8 @@ private:
   bool aguardandoNovoGrupo_ = false;
   double pesoConfirmado_ = 0;
   bool estornando_ = false;
+  // The company's plausible net weight of one head (kg); 0 when it has none.
+  double pesoMinimoCabeca_ = 0, pesoMaximoCabeca_ = 0;
 };
 
 }  // namespace zelta::truck_receipt

@@ -76,7 +76,9 @@ TEST_F(EntryGridTest, ButtonsFollowRowsAndRestrictionsAndLeaveHiddenButtonsAlone
     EXPECT_EQ(list.B_Print->isEnabled(), c.print);
     EXPECT_EQ(list.Novo1->isEnabled(), c.novo);
     EXPECT_EQ(list.Altera1->isEnabled(), c.altera);
-    EXPECT_EQ(list.Exclui1->isEnabled(), c.exclui);
+    // The menu offers no action of a button the window hid: hidden, and off for its key too.
+    EXPECT_EQ(list.Exclui1->isEnabled(), c.exclui && !c.hideExclui);
+    EXPECT_EQ(list.Exclui1->isVisible(), !c.hideExclui);
     EXPECT_EQ(list.Imprime1->isEnabled(), c.print);
     list.close();
   }

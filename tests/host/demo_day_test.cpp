@@ -65,6 +65,11 @@ TEST(DemoDay, PlaysTheTypicalDayOnTheRealWindowsAndEveryPeerHearsTheCloseAndTheR
   db.exec("UPDATE zelta_rh.funcionario SET username = session_user WHERE username = 'operador'");
   db.exec("UPDATE zelta_pcp.parametro_balanca_item SET ip_porta = " + std::to_string(balanca) + " WHERE comunicacao = 'I'");
 
+  // The heads order 1001 had received before the day (its first truck).
+  const int recebidasAntes = std::stoi(db.scalar(
+      "SELECT coalesce(sum(i.quantidade), 0) FROM zelta_pec.recebimento_gado r JOIN zelta_pec.item_recebimento_gado i "
+      "USING (id_recebimento_gado) WHERE r.id_ordem_compra_gado = 1001"));
+
   const QString receptorLog = tmp.filePath("receptor.log");
   Processo receptor, simulador;
   receptor.p.setStandardOutputFile(receptorLog);
@@ -115,6 +120,18 @@ TEST(DemoDay, PlaysTheTypicalDayOnTheRealWindowsAndEveryPeerHearsTheCloseAndTheR
                       "JOIN zelta_pec.lote_abate_curral c USING (id_item_recebimento_gado) "
                       "WHERE r.id_ordem_compra_gado = 1001 AND r.placa_caminhao = 'RAU 8C15'"),
             "7:10:10");
+  // The truck carries its 10 heads and nothing more: the company's automatic items were adjusted to
+  // it, and the order moved by exactly those heads.
+  EXPECT_EQ(db.scalar("SELECT sum(i.quantidade) FROM zelta_pec.recebimento_gado r JOIN zelta_pec.item_recebimento_gado i "
+                      "USING (id_recebimento_gado) WHERE r.id_ordem_compra_gado = 1001 AND r.placa_caminhao = 'RAU 8C15'"),
+            "10");
+  EXPECT_EQ(std::stoi(db.scalar("SELECT sum(i.quantidade) FROM zelta_pec.recebimento_gado r JOIN zelta_pec.item_recebimento_gado i "
+                                "USING (id_recebimento_gado) WHERE r.id_ordem_compra_gado = 1001")),
+            recebidasAntes + 10);
+  // Its summary says so, and every check of the day held.
+  EXPECT_TRUE(saida.contains("o caminhão com 10 cabeças")) << saida.toStdString();
+  EXPECT_TRUE(saida.contains(QStringLiteral("banco: cabeças da ordem")));
+  EXPECT_TRUE(saida.contains(QStringLiteral("ticket: caminhão do dia")));
 
   // What the day left: the order open again, the invoice typed with its item, a close and a
   // reopen in the log for each peer, and each peer's own printout of both.
@@ -142,7 +159,9 @@ TEST(DemoDay, PlaysTheTypicalDayOnTheRealWindowsAndEveryPeerHearsTheCloseAndTheR
   EXPECT_GE(QDir(fotos).entryList({QStringLiteral("*.png")}).size(), 7);
   QFile ticket(QDir(fotos).filePath("ticket.txt"));
   ASSERT_TRUE(ticket.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(ticket.readAll().contains("Pesagem"));
+  const QByteArray impressoTicket = ticket.readAll();
+  EXPECT_TRUE(impressoTicket.contains("Pesagem"));
+  EXPECT_TRUE(impressoTicket.contains("RAU 8C15"));  // the day's own truck, not another one of the order
   QFile ticketCaminhao(QDir(fotos).filePath("ticket-caminhao.txt"));
   ASSERT_TRUE(ticketCaminhao.open(QIODevice::ReadOnly));
   EXPECT_TRUE(ticketCaminhao.readAll().contains("RAU 8C15"));

@@ -1,5 +1,6 @@
-// The invoice's items (the item dialog, the unit price and ICMS, the totals written back and
-// checked), the automatic items, and the sanitary certificates.
+// The invoice's items (the item dialog, the unit price and ICMS, the decimals each column keeps,
+// the totals written back and checked), the automatic items, and the sanitary certificates (a
+// refused one dropped with a message).
 #include "fixture.h"
 
 #include <libpq-fe.h>
@@ -283,4 +284,99 @@ TEST_F(InvoiceItemsTest, TheScreenShowsAnElectronicInvoiceWithItsItemsAndCertifi
     EXPECT_FALSE(f->isVisible()) << dialogs.texts().join("|").toStdString();
   };
   f->NovoRegistro(f->Q_NotaFiscal);
+}
+
+TEST_F(InvoiceItemsTest, AQuantityOrValueWithMoreDecimalsThanItsColumnKeepsIsRefusedWithAMessage) {
+  struct Case {
+    const char* nome;
+    bool valor;  // the value field, else the heads
+    const char* digitado;
+    QString mensagem;
+    const char* corrigido;  // what the clerk then types, and is taken
+  } cases[] = {
+      {"half a cent", true, "0,005", "O campo \"Valor Total\" aceita no máximo 2 casas decimais: 0,005 não pode ser gravado.",
+       "1.000,50"},
+      {"half a head", false, "10,5", "O campo \"Quantidade\" aceita apenas números inteiros: 10,5 não pode ser gravado.", "10"},
+  };
+  auto f = prepara();
+  onForm = [&] {
+    preencheNota("1777", "1.000,50");
+    onItem = [&](TF_OrdemCompraDetalheNFPItem& d) {
+      digita(d.DBEdit1, "1");
+      sai(d);
+      for (const Case& c : cases) {
+        QLineEdit* edit = c.valor ? d.DBEdit3 : d.DBEdit2;
+        const char* campo = c.valor ? "Valor Total" : "Quantidade";
+        const QVariant antes = d.DS_Item.dataSet()->fieldByName(campo).value();
+        dialogs.clear();
+        digita(edit, QString::fromUtf8(c.digitado));
+        sai(d);
+        EXPECT_EQ(dialogs.texts(), QStringList{c.mensagem}) << c.nome;
+        // What was typed stays for the clerk to correct; the line does not take it.
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.digitado)) << c.nome;
+        EXPECT_EQ(d.DS_Item.dataSet()->fieldByName(campo).value(), antes) << c.nome;
+        dialogs.clear();
+        digita(edit, QString::fromUtf8(c.corrigido));
+        sai(d);
+        EXPECT_TRUE(dialogs.texts().isEmpty()) << c.nome << ": " << dialogs.texts().join("|").toStdString();
+      }
+      d.B_Grava->click();
+    };
+    f->SpeedButton14->click();
+    f->B_Grava->click();
+  };
+  f->NovoRegistro(f->Q_NotaFiscal);
+  EXPECT_EQ(scalar("SELECT string_agg(quantidade || '/' || valor, ',') FROM zelta_pec.item_nota_fiscal_produtor i "
+                   "JOIN zelta_pec.nota_fiscal_produtor n USING (id_nota_fiscal_produtor) WHERE n.numero_nota_fiscal_produtor = 1777"),
+            "10/1000.50");
+}
+
+TEST_F(InvoiceItemsTest, ACertificateTheDatabaseRefusesIsDroppedWithAMessageAndTheNextOneStores) {
+  // A number this database refuses (any refusal of the server's will do).
+  db.exec("ALTER TABLE zelta_pec.atestado_sanitario ADD CONSTRAINT atestado_recusado CHECK (numero_atestado <> 'GTA-RECUSADO')");
+  auto atestados = [this] {
+    return scalar("SELECT coalesce(string_agg(a.numero_atestado, ',' ORDER BY a.id_atestado_sanitario), '') "
+                  "FROM zelta_pec.atestado_sanitario a JOIN zelta_pec.nota_fiscal_produtor n USING (id_nota_fiscal_produtor) "
+                  "WHERE n.numero_nota_fiscal_produtor = 1777");
+  };
+  const QString trintaEUm = "GTA-" + QString(27, QLatin1Char('9'));
+  auto f = prepara();
+  onForm = [&] {
+    preencheNota();
+    f->PageControl1->setCurrentWidget(f->TabAtestados);
+    // The grid takes no more characters than the number's column keeps (30).
+    f->SpeedButton2->click();
+    QAbstractItemModel* m = f->DBGrid2->model();
+    f->DBGrid2->edit(m->index(f->Q_AtestadoSanitario.recNo(), 1));
+    auto* editor = f->DBGrid2->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    typeText(editor, trintaEUm);
+    EXPECT_EQ(editor->text(), trintaEUm.left(30));
+    f->DBGrid2->setFocus(Qt::OtherFocusReason);  // leaving the cell writes it
+    f->Q_AtestadoSanitario.fieldByName("NUMERO_ATESTADO").setAsString(editor->text());
+    f->SpeedButton5->click();
+    EXPECT_EQ(atestados(), trintaEUm.left(30).toStdString());
+
+    // Refused: the change leaves the pending ones with a message naming the certificate.
+    f->SpeedButton2->click();
+    f->Q_AtestadoSanitario.fieldByName("NUMERO_ATESTADO").setAsString("GTA-RECUSADO");
+    dialogs.clear();
+    f->SpeedButton5->click();
+    ASSERT_EQ(dialogs.texts().size(), 1);
+    EXPECT_TRUE(dialogs.texts()[0].startsWith("O Atestado Sanitário \"GTA-RECUSADO\" não foi gravado")) << dialogs.texts()[0].toStdString();
+    EXPECT_FALSE(f->Q_AtestadoSanitario.updatesPending());
+    EXPECT_EQ(f->Q_AtestadoSanitario.recordCount(), 1);
+    EXPECT_FALSE(module.database().inTransaction());
+
+    // The next one stores.
+    f->SpeedButton2->click();
+    f->Q_AtestadoSanitario.fieldByName("NUMERO_ATESTADO").setAsString("GTA-OK-1");
+    dialogs.clear();
+    f->SpeedButton5->click();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join("|").toStdString();
+    EXPECT_EQ(atestados(), trintaEUm.left(30).toStdString() + ",GTA-OK-1");
+    f->B_Grava->click();
+  };
+  f->NovoRegistro(f->Q_NotaFiscal);
+  EXPECT_EQ(atestados(), trintaEUm.left(30).toStdString() + ",GTA-OK-1");
 }

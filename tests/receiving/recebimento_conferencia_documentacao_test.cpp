@@ -2,7 +2,8 @@
 // the password confirmed by the real server (a login role of the test's cluster): when it is
 // demanded, what it refuses, the password typed wrong and right, the lots moved down on a
 // refused check, closing as cancelling, which earlier checks a new one replaces, an unreachable
-// server, and the signature card opened from a private folder.
+// server, and the signature card opened from a private folder (or the program to install named
+// when the workstation has none for its type).
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <unistd.h>
 #include <libpq-fe.h>
@@ -316,6 +318,33 @@ TEST_F(DocumentCheckTest, TheSignatureCardOpensFromAPrivateFolderUnderAGenerated
     QFile::remove(arquivo.absoluteFilePath());
   }
   QDesktopServices::unsetUrlHandler("file");
+}
+
+TEST_F(DocumentCheckTest, ACardWithNoProgramToOpenItSaysWhichProgramToInstall) {
+  QStandardPaths::setTestModeEnabled(true);
+  QDesktopServices::unsetUrlHandler("file");
+  // A workstation without any program for documents or images: nothing on its path.
+  QTemporaryDir semProgramas;
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", semProgramas.path().toLocal8Bit());
+  struct Case {
+    const char* nome;
+    QString mensagem;
+  } cases[] = {
+      {"cartao.pdf", "Erro ao Abrir o Cartão de Assinatura! Esta estação não tem programa para abrir arquivos PDF: peça a "
+                     "instalação de um leitor de PDF."},
+      {"cartao.jpg", "Erro ao Abrir o Cartão de Assinatura! Esta estação não tem programa para abrir arquivos JPG: peça a "
+                     "instalação de um visualizador de imagens (JPG)."},
+  };
+  for (const Case& c : cases) {
+    db.exec(std::string("UPDATE zelta_pec.pecuarista_assinatura SET cartao_assinatura_nome = '") + c.nome +
+            "' WHERE id_pecuarista_assinatura = 200");
+    errors.clear();
+    confere(1, [](TF_RecebimentoConferenciaDocumentacao& f) { f.SpeedButton3->click(); });
+    EXPECT_EQ(errors, QStringList{c.mensagem}) << c.nome;
+  }
+  errors.clear();
+  qputenv("PATH", path);
 }
 
 #include "recebimento_conferencia_documentacao_test.moc"

@@ -1,7 +1,8 @@
-// The receiving detail's invoices tab and weighing ticket on the demo plant, on the real windows
-// (offscreen): the producer-invoice form opened for each invoice action as the order's state
-// allows, deletion refused while a supplies entry refers to the invoice, the invoice formats, and
-// the ticket of the current weighing as its text page and its printer bytes.
+// The receiving detail's invoices tab, weighings tab and weighing ticket on the demo plant, on the
+// real windows (offscreen): the producer-invoice form opened for each invoice action as the
+// order's state allows, deletion refused while a supplies entry refers to the invoice, the invoice
+// formats and totals read again after each action, the ticket of the current weighing as its text
+// page and its printer bytes, a weighing read back once saved, and the weighing grid's menu.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -18,6 +19,9 @@
 #include "platform/core/guard.h"
 #include "platform/report/matrix_report.h"
 #include "platform/ui/date_edit.h"
+#include "platform/ui/db_memo.h"
+#include "platform/ui/db_text.h"
+#include "platform/ui/num_edit.h"
 #include "platform/ui/db_edit.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_lookup_combo_box.h"
@@ -25,6 +29,7 @@
 #include "producer_invoice/u_ordem_compra_detalhe_nfp.h"
 #include "receiving/u_recebimento_gado.h"
 #include "receiving/u_recebimento_gado_detalhe.h"
+#include "receiving/u_recebimento_gado_detalhe_pesagem.h"
 #include "support/scripted_dialogs.h"
 #include "support/shared_data_module.h"
 #include "support/test_database.h"
@@ -211,6 +216,23 @@ TEST_F(DetailInvoicesTicketTest, AClosedSettlementOnlyShowsTheInvoiceAndLeavesTh
   EXPECT_EQ(db.scalar("SELECT count(*) FROM zelta_pec.nota_fiscal_produtor WHERE id_ordem_compra_gado = 1022"), "1");
 }
 
+TEST_F(DetailInvoicesTicketTest, TheTotalsBoxShowsWhatTheDatabaseHoldsAfterEachInvoiceAction) {
+  abre(k1001);
+  ASSERT_EQ(detail->DBText_NotaMachos->text(), "22");
+  ASSERT_EQ(detail->DBText_ValorTotal->text(), "114.400,00");
+  // The invoice changed in its form: 22 males and 6 cows, its total following its items.
+  const int vezes = comForm([&] { detail->SpeedButton1->click(); }, [&](TF_OrdemCompraDetalheNFP&) {
+    db.exec("INSERT INTO zelta_pec.item_nota_fiscal_produtor (id_nota_fiscal_produtor, id_especie_gado, quantidade, valor)"
+            " VALUES (6001, 2, 6, 15600); UPDATE zelta_pec.nota_fiscal_produtor SET valor_total = 130000 WHERE id_nota_fiscal_produtor = 6001");
+  });
+  EXPECT_EQ(vezes, 1);
+  EXPECT_EQ(detail->DBText_TotalNota->text(), "1");
+  EXPECT_EQ(detail->DBText_NotaMachos->text(), "22");
+  EXPECT_EQ(detail->DBText_NotaFemeas->text(), "6");
+  EXPECT_EQ(detail->DBText_ValorTotal->text(), "130.000,00");
+  EXPECT_EQ(detail->Q_NotaFiscal.fieldByName("Número Nota Fiscal").asString(), "1523");  // still on the invoice acted on
+}
+
 TEST_F(DetailInvoicesTicketTest, InvoiceNumbersFollowTheCompanysDocumentMaskOnlyInParaguay) {
   struct Case {
     const char* pais;
@@ -375,4 +397,107 @@ TEST_F(DetailInvoicesTicketTest, TheWeighingsTabMarksTypedWeights) {
       coluna = coluna || detail->DBGrid1->column(i).FieldName == "Peso Digitado";
     EXPECT_TRUE(coluna);
   }
+}
+
+// --- the weighings tab ----------------------------------------------------------------------------
+
+// Order 1019 of company 2, which weighs trucks on the detail, its receipt open again.
+static void reabre1019(TestDatabase& db) {
+  db.exec("UPDATE zelta_pec.recebimento_gado SET data_fechamento = NULL, usuario_fechamento = NULL WHERE id_ordem_compra_gado = 1019;"
+          "UPDATE zelta_pec.ordem_compra_gado SET situacao = 'FE', data_fechamento = NULL WHERE id_ordem_compra_gado = 1019");
+}
+
+TEST_F(DetailInvoicesTicketTest, AWeighingSavedIsReadBackSoItsTicketAndTheOrdersWeightAreTheStoredOnes) {
+  reabre1019(db);
+  abre(k1019);
+  ASSERT_TRUE(detail->PageControl1->isTabVisible(detail->indicePesagem()));
+  const double antes = std::stod(db.scalar("SELECT coalesce(sum(peso_liquido), 0) FROM zelta_pec.pesagem_gado WHERE id_ordem_compra_gado = 1019"));
+  dialogs.onModal = [&](QWidget* w) {
+    auto* f = qobject_cast<TF_RecebimentoGadoDetalhePesagem*>(w);
+    if (!f) return 0;
+    showActive(f);
+    // Both weights typed (the scale of this workstation is not reached here), and a remark.
+    f->DBNumEdit1->setFocus(Qt::OtherFocusReason);
+    typeText(f->DBNumEdit1, "31000");
+    pressKey(f->DBNumEdit1, Qt::Key_Return);
+    f->DBNumEdit2->setFocus(Qt::OtherFocusReason);
+    typeText(f->DBNumEdit2, "12000");
+    pressKey(f->DBNumEdit2, Qt::Key_Return);
+    f->DBMemo_Observacao->setFocus(Qt::OtherFocusReason);
+    typeText(f->DBMemo_Observacao, "Carreta pesada na balanca velha");
+    f->B_Grava->click();
+    const int r = f->result();
+    f->hide();
+    return r;
+  };
+  detail->b_IncluiPesagem->click();
+  dialogs.onModal = nullptr;
+  const std::string id = db.scalar("SELECT max(id_pesagem_gado) FROM zelta_pec.pesagem_gado WHERE id_ordem_compra_gado = 1019");
+  ASSERT_EQ(db.scalar("SELECT peso_liquido FROM zelta_pec.pesagem_gado WHERE id_pesagem_gado = " + id), "19000");
+
+  // The grid is on the weighing just stored, with what the server filled in.
+  zelta::db::Query& p = detail->Q_Pesagem;
+  EXPECT_EQ(p.fieldByName("ID_PESAGEM_GADO").asString(), QString::fromStdString(id));
+  const QDateTime data = p.fieldByName("Data").asDateTime();
+  EXPECT_TRUE(data.isValid());
+  EXPECT_EQ(p.fieldByName("Peso Digitado").asString(), "Bruto e tara");
+  EXPECT_EQ(p.fieldByName("Observação").asString(), "Carreta pesada na balanca velha");
+  EXPECT_EQ(detail->DBText_PesoTotal->text(), zelta::formatFloat("###,##0", antes + 19000));
+  EXPECT_TRUE(detail->b_ImprimeTicket->isEnabled());
+
+  // A ticket printed straight away carries the weighing's date and remark.
+  QTemporaryDir dir;
+  dialogs.onModal = imprimeEm(dir.filePath("ticket.prn"));
+  detail->b_ImprimeTicket->click();
+  dialogs.onModal = nullptr;
+  ASSERT_EQ(detail->RDprint1->pageCount(), 1);
+  const QStringList linhas = detail->RDprint1->pageLines(1);
+  EXPECT_EQ(linhas[11], "  Pesagem " + QString::fromStdString(id).leftJustified(14) + "Data  " + zelta::dateTimeToStr(data));
+  EXPECT_EQ(linhas[25], "Carreta pesada na balanca velha");
+}
+
+TEST_F(DetailInvoicesTicketTest, TheWeighingGridsMenuRunsTheWeighingActionsTheScreenOffers) {
+  reabre1019(db);
+  // A weighing no receipt refers to yet.
+  db.exec("INSERT INTO zelta_pec.pesagem_gado (id_pesagem_gado, id_ordem_compra_gado, peso_bruto, tara, peso_liquido)"
+          " VALUES (3999, 1019, 30000, 12000, 18000)");
+  abre(k1019);
+  const QList<QAction*> itens = detail->PopupMenu4->actions();
+  ASSERT_EQ(itens.size(), 3);
+  EXPECT_EQ(itens[0]->shortcut(), QKeySequence(Qt::Key_Insert));
+  EXPECT_EQ(itens[1]->shortcut(), QKeySequence(Qt::Key_Return));
+  EXPECT_EQ(itens[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+  struct Case {
+    const char* name;
+    int item;
+    const char* estado;  // of the weighing query while the window is open; empty: no window
+    QString pergunta;
+  } cases[] = {
+      {"Adiciona inserts a weighing", 0, "insert", {}},
+      {"Modifica changes the current one", 1, "edit", {}},
+      {"Exclui asks and deletes it", 2, "", "Deseja excluir registro?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(detail->Q_Pesagem.locate("ID_PESAGEM_GADO", 3999));
+    ASSERT_TRUE(itens[c.item]->isEnabled());
+    QString estado;
+    dialogs.clear();
+    if (!c.pergunta.isEmpty()) dialogs.answer(zelta::ui::Button::Yes);
+    dialogs.onModal = [&](QWidget* w) {
+      if (!qobject_cast<TF_RecebimentoGadoDetalhePesagem*>(w)) return 0;
+      estado = detail->Q_Pesagem.inserting() ? "insert" : detail->Q_Pesagem.editing() ? "edit" : "browse";
+      return 0;
+    };
+    itens[c.item]->trigger();
+    dialogs.onModal = nullptr;
+    EXPECT_EQ(estado, QString::fromLatin1(c.estado));
+    EXPECT_EQ(dialogs.texts(), c.pergunta.isEmpty() ? QStringList() : QStringList{c.pergunta});
+  }
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM zelta_pec.pesagem_gado WHERE id_pesagem_gado = 3999"), "0");
+
+  // A closed receipt offers none of them.
+  db.exec("UPDATE zelta_pec.recebimento_gado SET data_fechamento = localtimestamp WHERE id_ordem_compra_gado = 1019");
+  abre(k1019);
+  for (QAction* a : detail->PopupMenu4->actions()) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
 }

@@ -223,7 +223,10 @@ TEST_F(ReceivingDetailTest, ClosedSettlementLotOrReceiptLimitWhatTheScreenAllows
     EXPECT_EQ(detail->B_FecharRecebimento->isEnabled(), c.fechar) << c.name;
     EXPECT_EQ(detail->B_FecharRecebimento->text(), c.legenda) << c.name;
     EXPECT_TRUE(detail->B_Sair->isEnabled()) << c.name;
-    for (QAction* a : detail->PopupMenu3->actions()) EXPECT_EQ(a->isEnabled(), c.altera) << c.name;
+    // The menu offers what the buttons do.
+    EXPECT_EQ(detail->Adiciona3->isEnabled(), c.insere) << c.name;
+    EXPECT_EQ(detail->Modifica3->isEnabled(), c.altera) << c.name;
+    EXPECT_EQ(detail->Exclui3->isEnabled(), c.exclui) << c.name;
 
     // Neither the double click nor the menu reaches a window the state forbids.
     int janelas = 0;
@@ -451,7 +454,7 @@ TEST_F(ReceivingDetailTest, ASaveTheDatabaseRefusesLosesNothingAndTheCorrectedSa
             "1/28500/123");
 }
 
-TEST_F(ReceivingDetailTest, AnotherWorkstationClosingTheOrderRefusesTheSavesOfAnOpenScreen) {
+TEST_F(ReceivingDetailTest, AnotherWorkstationClosingTheOrderRefusesTheSavesOfAnOpenScreenWhichThenShowsIt) {
   db.exec("INSERT INTO zelta_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, id_propriedade_rural,"
           " id_entidade_proprietario, km_recebimento, data_emissao) VALUES (40, 1, 21, 2, 120, '2030-05-10')");
   const QString recusa = QStringLiteral(
@@ -461,27 +464,39 @@ TEST_F(ReceivingDetailTest, AnotherWorkstationClosingTheOrderRefusesTheSavesOfAn
     const char* name;
     const char* outraEstacao;
     bool alteraPermitido;
+    bool insereDepois, excluiDepois, alteraDepois;  // what the screen offers once it has seen the change
   } cases[] = {
-      {"settlement closed", "INSERT INTO zelta_pec.acerto (id_ordem_compra_gado, encerrado) VALUES (1, 1)", false},
-      {"slaughter lot closed", "INSERT INTO zelta_pec.lote_abate (id_ordem_compra_gado, data_fechamento) VALUES (1, '2030-05-09')", true},
-      {"receipt closed", "UPDATE zelta_pec.recebimento_gado SET data_fechamento = '2030-05-10' WHERE id_recebimento_gado = 40", false},
+      {"settlement closed", "INSERT INTO zelta_pec.acerto (id_ordem_compra_gado, encerrado) VALUES (1, 1)", false, false, false, false},
+      {"slaughter lot closed", "INSERT INTO zelta_pec.lote_abate (id_ordem_compra_gado, data_fechamento) VALUES (1, '2030-05-09')", true,
+       false, false, true},
+      {"receipt closed", "UPDATE zelta_pec.recebimento_gado SET data_fechamento = '2030-05-10' WHERE id_recebimento_gado = 40", false,
+       false, false, true},
   };
-  for (const Case& c : cases) {
+  // Each action from a screen opened before the other workstation acted.
+  auto abreAntes = [&](const Case& c) {
     db.exec("DELETE FROM zelta_pec.acerto; DELETE FROM zelta_pec.lote_abate;"
-            "UPDATE zelta_pec.recebimento_gado SET data_fechamento = NULL");
+            "UPDATE zelta_pec.recebimento_gado SET data_fechamento = NULL, minuta = NULL");
     show();
     ASSERT_TRUE(detail->SpeedButton5->isEnabled()) << c.name;
     db.exec(c.outraEstacao);
-
+  };
+  for (const Case& c : cases) {
+    abreAntes(c);
     Resultado novo = insere(valido);
     EXPECT_EQ(novo.mensagens, QStringList{recusa}) << c.name;
     EXPECT_EQ(db.scalar("SELECT count(*) FROM zelta_pec.recebimento_gado"), "1") << c.name;
+    // The screen now shows the order as the database has it.
+    EXPECT_EQ(detail->SpeedButton5->isEnabled(), c.insereDepois) << c.name;
+    EXPECT_EQ(detail->SpeedButton7->isEnabled(), c.excluiDepois) << c.name;
+    EXPECT_EQ(detail->SpeedButton6->isEnabled(), c.alteraDepois) << c.name;
 
+    abreAntes(c);
     dialogs.clear();
     detail->SpeedButton7->click();  // "Deseja excluir registro?" answered Yes
     EXPECT_EQ(dialogs.texts().value(1), recusa) << c.name;
     EXPECT_EQ(db.scalar("SELECT count(*) FROM zelta_pec.recebimento_gado"), "1") << c.name;
 
+    abreAntes(c);
     dialogs.clear();
     dialogs.onModal = [&](QWidget* w) {
       auto* form = qobject_cast<TF_RecebimentoGadoDetalheRecebimento*>(w);
@@ -495,7 +510,6 @@ TEST_F(ReceivingDetailTest, AnotherWorkstationClosingTheOrderRefusesTheSavesOfAn
     dialogs.onModal = nullptr;
     EXPECT_EQ(db.scalar("SELECT coalesce(minuta, '') FROM zelta_pec.recebimento_gado"), c.alteraPermitido ? "77" : "") << c.name;
     EXPECT_EQ(dialogs.texts().contains(recusa), !c.alteraPermitido) << c.name;
-    db.exec("UPDATE zelta_pec.recebimento_gado SET minuta = NULL");
   }
 }
 
@@ -511,4 +525,23 @@ TEST_F(ReceivingDetailTest, AMissingSequenceCreatesNoReceiptAndOpensNoWindow) {
   errors.clear();
   EXPECT_FALSE(detail->Q_Recebimento.editing());
   EXPECT_TRUE(detail->Q_Recebimento.isEmpty());
+}
+
+TEST_F(ReceivingDetailTest, TheHeadersNumbersStayBesideTheirCaptionsWhereAWindowOpenedFromItLeavesThemInSight) {
+  show();
+  // The order's number and distances, each in a box of its own width beside its caption: stretched
+  // to the column's width, a number sat at its far right, under the window opened over the screen.
+  struct Case {
+    const char* campo;
+    const char* texto;
+    int largura;
+  } cases[] = {{"Número Ordem Compra", "1", 90}, {"Distância Asfalto", "80", 70}, {"Distância Terra", "40", 70}, {"Distância Total", "120", 70}};
+  for (const Case& c : cases) {
+    zelta::ui::DBText* valor = nullptr;
+    for (auto* t : detail->Panel_Cabecalho->findChildren<zelta::ui::DBText*>())
+      if (t->link->dataField() == c.campo) valor = t;
+    ASSERT_NE(valor, nullptr) << c.campo;
+    EXPECT_EQ(valor->text(), c.texto) << c.campo;
+    EXPECT_LE(valor->width(), c.largura) << c.campo;
+  }
 }

@@ -1,7 +1,7 @@
 // Closing and reopening a receipt on the real receiving detail (offscreen) over a real database,
 // with the slaughter-data API and the animal-receipt webhook as real HTTP peers on loopback: what
-// is committed, what each peer receives, what the integration log keeps, and that every path ends
-// the shared connection's transaction.
+// is committed, what each peer receives, what the integration log keeps, that every path ends the
+// shared connection's transaction, and that the screen shows the order's new state at once.
 #include <gtest/gtest.h>
 
 #include <libpq-fe.h>
@@ -11,6 +11,7 @@
 #include "platform/net_http/loopback_http_server.h"
 #include "platform/ui/date_edit.h"
 #include "platform/ui/db_lookup_combo_box.h"
+#include "platform/ui/db_text.h"
 #include "receiving/u_recebimento_gado.h"
 #include "receiving/u_recebimento_gado_detalhe.h"
 #include "support/scripted_dialogs.h"
@@ -420,4 +421,50 @@ TEST_F(ReceiptClosingTest, WebhookInvoicesAcceptedBeforeAFailureAreWithdrawn) {
     for (const auto& m : dialogs.shown()) avisado |= m.text.startsWith("O WebHooks continua") && m.text.contains("Nota em uso");
     EXPECT_EQ(avisado, caso.desfazerRecusado) << dialogs.texts().join('\n').toStdString();
   }
+}
+
+// The screen reads back what its close and reopen changed: the header shows the order's new
+// situation and closing date at once, and the receipt actions follow the new state (a receipt
+// deleted right after the reopen is not taken for another workstation's change).
+TEST_F(ReceiptClosingTest, TheHeaderAndTheReceiptActionsFollowTheCloseAndTheReopenAtOnce) {
+  auto cabecalho = [&] {
+    QStringList textos;
+    for (auto* t : detail->Panel_Cabecalho->findChildren<zelta::ui::DBText*>()) textos << t->text();
+    return textos;
+  };
+  auto fechamentoMostrado = [&] {
+    for (auto* t : detail->Panel_Cabecalho->findChildren<zelta::ui::DBText*>())
+      if (t->link->dataField() == "Data Fechamento") return t->text();
+    return QStringLiteral("(sem campo)");
+  };
+  ASSERT_TRUE(cabecalho().contains("Aprovada"));
+
+  clica();
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  esperaFechado(true);
+  const QString fechamento = QString::fromStdString(
+      db.scalar("SELECT to_char(data_fechamento, 'DD/MM/YYYY') FROM zelta_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 1"));
+  EXPECT_TRUE(cabecalho().contains("Recebida")) << cabecalho().join('|').toStdString();
+  EXPECT_TRUE(fechamentoMostrado().startsWith(fechamento)) << fechamentoMostrado().toStdString();
+  EXPECT_EQ(list->MainTable.fieldByName("Situação").asString(), "RE");
+  for (QWidget* b : {static_cast<QWidget*>(detail->SpeedButton5), static_cast<QWidget*>(detail->SpeedButton7),
+                     static_cast<QWidget*>(detail->SpeedButton11)})
+    EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+
+  clica();
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  esperaFechado(false);
+  EXPECT_TRUE(cabecalho().contains("Aprovada")) << cabecalho().join('|').toStdString();
+  EXPECT_EQ(fechamentoMostrado(), "");
+  EXPECT_TRUE(detail->SpeedButton7->isEnabled());
+
+  ASSERT_TRUE(detail->Q_Recebimento.locate("Número Recebimento", 41));
+  dialogs.clear();
+  dialogs.answer(zelta::ui::Button::Yes);
+  detail->SpeedButton7->click();
+  EXPECT_EQ(dialogs.texts(), QStringList{"Deseja excluir registro?"});
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  EXPECT_EQ(db.scalar("SELECT string_agg(id_recebimento_gado::text, ',') FROM zelta_pec.recebimento_gado"), "40");
+  EXPECT_EQ(detail->Q_Recebimento.recordCount(), 1);
+  EXPECT_EQ(detail->DBText_TotalGado->text(), "20");
 }

@@ -3,6 +3,7 @@
 // the configuration, the scale parameters, sorting and printing.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
@@ -334,4 +335,25 @@ TEST_F(ReceivingListTest, DetailOpensOnTheCurrentOrderAndTheListIsSearchedAgain)
   list->B_Altera->click();
   EXPECT_EQ(shownOrder, "3");
   EXPECT_EQ(searches, 1);
+}
+
+TEST_F(ReceivingListTest, ThePopupMenuOffersOnlyWhatTheToolbarDoes) {
+  auto list = open();
+  list->B_LocalizaClick();
+  ASSERT_FALSE(list->MainTable.isEmpty());
+  // The list inserts and deletes no order: those items are neither shown nor reachable by key.
+  for (QAction* a : {list->Novo1, list->Exclui1}) {
+    EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+    EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+  }
+  for (QAction* a : {list->Altera1, list->Imprime1, list->Filtro1, list->Sair1}) {
+    EXPECT_TRUE(a->isVisible()) << a->objectName().toStdString();
+    EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+  }
+  // Without orders "&Detalhe" is off in the menu too.
+  list->AdrockDateTimeEdit1->setDate(kDia.addDays(30));
+  list->B_LocalizaClick();
+  ASSERT_TRUE(list->MainTable.isEmpty());
+  EXPECT_FALSE(list->Altera1->isEnabled());
+  EXPECT_FALSE(list->Novo1->isVisible());
 }

@@ -66,10 +66,13 @@ protected:
   }
   void TearDown() override { setErrorHandler(previous); }
 
-  // The workstation's parameters for the simulator's generic frames, read without a link.
+  // The workstation's parameters for the simulator's generic frames, read without a link; a "-"
+  // in the weight field is its sign, and "S" in place of the stability character is over range.
   scale::TParametrizacaoPeriferico parametros(const QString& comunicacao = {}) {
     scale::TParametrizacaoPeriferico p = scalesim::parameters(Protocol::Generic, 0);
     p.balancaComunicacao = comunicacao;
+    p.Status.sinalNoCampo = true;
+    p.Status.sobrecarga = {2, 0xFF, 'S'};
     return p;
   }
   scale::ParametrosPesagem parametrosPesagem() {
@@ -104,11 +107,15 @@ TEST_F(PesagemBrutoTaraTest, TakesFromTheLiveScaleOnlyAFreshStableNonZeroReading
     int esperaMs;
     const char* motivo;  // empty: accepted
     double peso;
+    const char* visor = nullptr;  // what the live display shows, when it matters
   } cases[] = {
       {"nothing read yet", {}, 3000, 0, "Nenhum peso foi lido", 0},
       {"still moving", {quadro(29740, true), quadro(29760, false)}, 3000, 0, "não está estável", 0},
       {"stable on zero", {quadro(0, true)}, 3000, 0, "sem peso", 0},
       {"stable but too old", {quadro(29740, true)}, 150, 400, "há mais de 0,15 segundos", 0},
+      {"stable but negative", {"\x02" "E-00020\x03"}, 3000, 0, "negativo", 0, "-20"},
+      {"over range after a stable weight", {quadro(29740, true), "\x02" "S999999\x03"}, 3000, 0, "sobrecarga", 0,
+       "SOBRECARGA"},
       {"stable and fresh", {quadro(29760, false), quadro(29740, true)}, 3000, 0, "", 29740},
   };
   for (const auto& c : cases) {
@@ -117,6 +124,9 @@ TEST_F(PesagemBrutoTaraTest, TakesFromTheLiveScaleOnlyAFreshStableNonZeroReading
     leitura.validadeMs = c.validadeMs;
     for (const QByteArray& q : c.quadros) leitura.TrataLeituraBalanca(QString::fromLatin1(q));
     if (c.esperaMs) QThread::msleep(static_cast<unsigned long>(c.esperaMs));
+    if (c.visor) {
+      EXPECT_EQ(visor.text(), QString::fromUtf8(c.visor));
+    }
     dialogs.clear();
     linha.fieldByName("Peso Bruto").setAsFloat(1000);
     scale::PesagemBrutoTara procedimento(parametrosPesagem(), &leitura);
@@ -140,47 +150,35 @@ TEST_F(PesagemBrutoTaraTest, TakesFromTheLiveScaleOnlyAFreshStableNonZeroReading
 }
 
 TEST_F(PesagemBrutoTaraTest, WritesWeightDayTimeSourceUserNetAndWeigher) {
-  // The time written is the server's, or for a "TOLEDO" company the moment the screen was shown.
-  const QDateTime abertura(QDate(2030, 5, 9), QTime(6, 7, 8));
+  // The time written is the server's at the moment the weight is taken.
   struct Case {
-    const char* balanca;
     LadoPesagem lado;
     double peso;
-    bool horaDaAbertura;
     double liquido;
   } cases[] = {
-      {"LIDER", LadoPesagem::Bruto, 31000, false, 30600},
-      {"toledo", LadoPesagem::Bruto, 31000, true, 30600},
-      {"LIDER", LadoPesagem::Tara, 31000, false, 1000 - 31000},  // a tare above the gross: negative net
+      {LadoPesagem::Bruto, 31000, 30600},
+      {LadoPesagem::Tara, 31000, 1000 - 31000},  // a tare above the gross: negative net
   };
   const QString usuario = data::UsuarioAtual();
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.balanca) + (c.lado == LadoPesagem::Bruto ? " bruto" : " tara"));
+    const bool bruto = c.lado == LadoPesagem::Bruto;
+    SCOPED_TRACE(bruto ? "bruto" : "tara");
     linha.fieldByName("Peso Bruto").setAsFloat(1000);
     linha.fieldByName("Tara").setAsFloat(400);
     leitura.abrir(module.database(), parametros(), false, false);
     leitura.TrataLeituraBalanca(QString::fromLatin1(quadro(c.peso, true)));
     scale::PesagemBrutoTara procedimento(parametrosPesagem(), &leitura);
-    procedimento.balancaEmpresa = QString::fromUtf8(c.balanca);
-    procedimento.momentoAbertura = abertura;
     const QDateTime antes = data::DataHoraServidor();
     ASSERT_TRUE(acao([&] { procedimento.lerPeso(c.lado); }));
     const QDateTime depois = data::DataHoraServidor();
 
-    const bool bruto = c.lado == LadoPesagem::Bruto;
     EXPECT_EQ(linha.fieldByName(bruto ? "Peso Bruto" : "Tara").asFloat(), c.peso);
     const QDateTime escrita = linha.fieldByName(bruto ? "Data Peso Bruto" : "Data Tara").asDateTime();
     EXPECT_EQ(escrita.date(), bruto ? QDate(2030, 5, 10) : QDate(2030, 5, 11));  // the day of the date edit
-    if (c.horaDaAbertura) {
-      EXPECT_EQ(escrita.time(), abertura.time());
-      EXPECT_EQ(campo("Horário Peso Bruto"), "06:07");
-    } else {
-      EXPECT_GE(escrita.time(), antes.time());
-      EXPECT_LE(escrita.time(), depois.time());
-      EXPECT_EQ(linha.fieldByName(bruto ? "Horário Peso Bruto" : "Horário Tara").asString(),
-                escrita.toString("HH:mm"));
-    }
-    // The audit moment is the real one, Toledo or not.
+    EXPECT_GE(escrita.time(), antes.time());
+    EXPECT_LE(escrita.time(), depois.time());
+    EXPECT_EQ(linha.fieldByName(bruto ? "Horário Peso Bruto" : "Horário Tara").asString(), escrita.toString("HH:mm"));
+    // The audit moment is the same real one.
     const QDateTime momento = linha.fieldByName(bruto ? "MOMENTO_PESO_BRUTO" : "MOMENTO_TARA").asDateTime();
     EXPECT_GE(momento, antes);
     EXPECT_LE(momento, depois);

@@ -1,8 +1,9 @@
 // The item weighing window on its real window (offscreen), the truck receipt's item dataset, a
 // real database and a real scale talking over a pseudo-terminal: groups weighed and stored at
 // once with the item's head count, the refusals of a confirmation, weights typed by hand against
-// weights from the scale, the reversal and its guards (also against another workstation), a
-// failed write undone whole, and the scale's port taken over from the truck receipt.
+// weights from the scale, the weight per head questioned outside the company's range, the reversal
+// and its guards (also against another workstation), a failed write undone whole, and the scale's
+// port taken over from the truck receipt.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -98,6 +99,8 @@ public:
     p.CaracterInicio = 2;
     p.CaracterFim = 3;
     p.MascaraStringPeso = "#,##0";
+    p.Status.sinalNoCampo = true;              // "-00020": a negative weight
+    p.Status.sobrecarga = {2, 0xFF, 'S'};      // "S" in place of the stability character: over range
     p.balancaComunicacao = "S";
     p.PortaComunicacao = par.b();
     contexto.periferico = &p;
@@ -218,10 +221,12 @@ TEST_F(ItemWeighingWindowTest, ANewItemCountsOneThenTheHeadsOfItsStableGroupsAnd
 }
 
 TEST_F(ItemWeighingWindowTest, AConfirmationNeedsAFreshStableReadingOfANewGroup) {
-  // Each step leaves the weight edit empty and the lamp off, so F5 is refused and nothing stored.
+  // Each step leaves the weight edit empty and the lamp off, so F5 is refused and nothing stored;
+  // a scale showing a negative weight or over range says so.
   struct Case {
     const char* nome;
     std::function<void(ItemWeighingWindowTest&)> antes;
+    QString mensagem = "Peso não informado!";
   };
   const Case cases[] = {
       {"the confirmed group still on the scale", [](ItemWeighingWindowTest& t) {
@@ -230,6 +235,12 @@ TEST_F(ItemWeighingWindowTest, AConfirmationNeedsAFreshStableReadingOfANewGroup)
       {"a moving weight", [](ItemWeighingWindowTest& t) {
          t.balancaEnvia(quadro(5200, false), [&] { return t.janela->LblPesoBruto->text() == "5.200"; });
        }},
+      {"a negative weight", [](ItemWeighingWindowTest& t) {
+         t.balancaEnvia("\x02" "E-00020\x03", [&] { return t.janela->LblPesoBruto->text() == "-20"; });
+       }, "O peso da balança está negativo! Um peso negativo não pode ser registrado."},
+      {"over range", [](ItemWeighingWindowTest& t) {
+         t.balancaEnvia("\x02" "S999999\x03", [&] { return t.janela->LblPesoBruto->text() == "SOBRECARGA"; });
+       }, "A balança está em sobrecarga! O peso passa da capacidade da balança e não pode ser registrado."},
       {"a scale fallen silent", [](ItemWeighingWindowTest& t) {
          t.balancaEnvia(quadro(5000, false), [] { return true; });
          t.balancaEnvia(quadro(5300), [&] { return t.janela->LedConfirma->isChecked(); });
@@ -257,7 +268,7 @@ TEST_F(ItemWeighingWindowTest, AConfirmationNeedsAFreshStableReadingOfANewGroup)
       EXPECT_EQ(w.NumEditPeso->value(), 0) << c.nome;
       EXPECT_FALSE(w.LedConfirma->isChecked()) << c.nome;
       w.b_confirma->click();
-      EXPECT_EQ(dialogs.texts(), QStringList{"Peso não informado!"}) << c.nome;
+      EXPECT_EQ(dialogs.texts(), QStringList{c.mensagem}) << c.nome;
       EXPECT_EQ(pesagens(7001), "3/5000/0/0V") << c.nome;
     }
     return w.result();
@@ -566,4 +577,74 @@ TEST_F(ItemWeighingWindowTest, TheAllocationTakesRemarksTracingAndSituationButNo
   };
   w.AlteraRegistro(*Q_Item);
   EXPECT_TRUE(dialogs.shown().empty()) << dialogs.texts().join("\n").toStdString();
+}
+
+TEST_F(ItemWeighingWindowTest, AGroupOutsideThePlausibleWeightPerHeadIsStoredOnlyWhenTheClerkConfirmsIt) {
+  permitirManual(true);
+  struct Case {
+    const char* nome;
+    const char* faixa;  // the company's range, when not the default 150 to 1,200 kg
+    double peso, cabecas;
+    QString pergunta;  // empty: none asked
+    zelta::ui::Button resposta;
+    bool grava;
+  } cases[] = {
+      {"inside the default range", nullptr, 4500, 10, {}, zelta::ui::Button::Yes, true},
+      {"too light, not confirmed", nullptr, 1000, 10,
+       "O peso por cabeça deste grupo (100 kg: 1.000 kg para 10 cabeças) está fora da faixa de 150 a 1.200 kg. Confirma a pesagem?",
+       zelta::ui::Button::No, false},
+      {"too heavy, confirmed", nullptr, 2600, 2,
+       "O peso por cabeça deste grupo (1.300 kg: 2.600 kg para 2 cabeças) está fora da faixa de 150 a 1.200 kg. Confirma a pesagem?",
+       zelta::ui::Button::Yes, true},
+      {"outside the company's own range", "UPDATE zelta_pec.parametros SET peso_minimo_cabeca = 300, peso_maximo_cabeca = 600",
+       2800, 10,
+       "O peso por cabeça deste grupo (280 kg: 2.800 kg para 10 cabeças) está fora da faixa de 300 a 600 kg. Confirma a pesagem?",
+       zelta::ui::Button::No, false},
+  };
+  std::string esperado;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nome);
+    if (c.faixa) db.exec(c.faixa);
+    janela = std::make_unique<TF_RecebimentoGadoDetalheRecebimentoPesagem>();
+    janela->contexto = &contexto;
+    TF_RecebimentoGadoDetalheRecebimentoPesagem& w = *janela;
+    irParaItem(7001);
+    dialogs.clear();
+    if (!c.pergunta.isEmpty()) dialogs.answer(c.resposta);
+    dialogs.onModal = [&](QWidget* modal) {
+      showActive(modal);
+      w.CheckBoxManual->setChecked(true);
+      w.NumEditQuantidade->setValue(c.cabecas);
+      w.NumEditPeso->setValue(c.peso);
+      w.b_confirma->click();
+      w.B_Sair->click();
+      return w.result();
+    };
+    w.AlteraRegistro(*Q_Item);
+    EXPECT_EQ(dialogs.texts(), c.pergunta.isEmpty() ? QStringList() : QStringList{c.pergunta});
+    if (c.grava) esperado += std::string(esperado.empty() ? "" : " ") + QString::number(c.cabecas).toStdString() + "/" +
+                             QString::number(c.peso).toStdString() + "/0/1V";
+    EXPECT_EQ(pesagens(7001), esperado);
+  }
+
+  // A group changed in the grid to an implausible head count is asked about too.
+  janela = std::make_unique<TF_RecebimentoGadoDetalheRecebimentoPesagem>();
+  janela->contexto = &contexto;
+  TF_RecebimentoGadoDetalheRecebimentoPesagem& w = *janela;
+  irParaItem(7002);
+  dialogs.clear();
+  dialogs.answer(zelta::ui::Button::No);
+  dialogs.onModal = [&](QWidget* modal) {
+    showActive(modal);
+    EXPECT_TRUE(w.Q_Pesagem.locate("ID_LOTE_ABATE_PESAGEM", 9002));
+    w.btnAlterar->click();
+    w.Q_Pesagem.fieldByName("QUANTIDADE").setAsFloat(2);  // 5,100 kg for 2 heads
+    zelta::guarded([&] { w.Q_Pesagem.post(); });
+    w.B_Sair->click();
+    return w.result();
+  };
+  w.AlteraRegistro(*Q_Item);
+  EXPECT_EQ(dialogs.texts().size(), 1);
+  EXPECT_TRUE(dialogs.texts().value(0).startsWith("O peso por cabeça deste grupo (2.550 kg")) << dialogs.texts().join("|").toStdString();
+  EXPECT_EQ(pesagens(7002), "5/2600/0/1V 10/5100/300/0V");
 }

@@ -413,7 +413,7 @@ TEST_F(TruckReceiptTest, AReceiptWithoutAWeighingCodeNeverEditsAnotherTrucksWeig
   });
 }
 
-TEST_F(TruckReceiptTest, LiveScaleGrossThenTareNeedsAFreshReadingAndToledoTakesTheTimeOfShowing) {
+TEST_F(TruckReceiptTest, LiveScaleGrossThenTareNeedsAFreshReadingAndAToledoWeightKeepsTheMomentItWasTaken) {
   db.exec("UPDATE zelta_pec.parametros SET balanca = 'TOLEDO'");
   abre(true, [&](TF_RecebimentoGadoDetalheRecebimento& f) {
     zelta::db::Query& p = detail->Q_Pesagem;
@@ -430,9 +430,16 @@ TEST_F(TruckReceiptTest, LiveScaleGrossThenTareNeedsAFreshReadingAndToledoTakesT
     f.AdrockDBDateTimeEdit2->setDate(kDia);
     f.AdrockDBDateTimeEdit3->setDate(kDia);
     QThread::msleep(1100);  // the click is later than the showing
+    const QDateTime antes = zelta::data::DataHoraServidor();
     f.b_PesoBruto->click();
+    const QDateTime depois = zelta::data::DataHoraServidor();
     EXPECT_EQ(p.fieldByName("Peso Bruto").asFloat(), 12345.6);
-    EXPECT_EQ(p.fieldByName("Data Peso Bruto").asDateTime(), QDateTime(kDia, f.Data.time()));
+    // The moment of the click, not the one the window was shown at (the company's scale is a Toledo).
+    const QDateTime bruto = p.fieldByName("Data Peso Bruto").asDateTime();
+    EXPECT_EQ(bruto.date(), kDia);
+    EXPECT_GE(bruto.time(), antes.time());
+    EXPECT_LE(bruto.time(), depois.time());
+    EXPECT_NE(bruto.time(), f.Data.time());
     // The tare may not take the gross weight's reading again.
     dialogs.clear();
     f.b_TaraClick();
@@ -599,4 +606,40 @@ TEST_F(TruckReceiptTest, ARegisteredWeighingGivesItsWeightsToTheWeighingAndItsPl
   zelta::framework::F_PesquisaGlobal5 = nullptr;
   // A cancelled weighing is not offered here.
   EXPECT_EQ(oferecidas, QStringList{"902"});
+}
+
+TEST_F(TruckReceiptTest, TheClerkIsToldWithoutARefusalWhenTheOrderHasReceivedMoreHeadsThanItBought) {
+  // Order 1 bought 20 steers; another of its trucks already brought 12.
+  db.exec("INSERT INTO zelta_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado) VALUES (41, 1);"
+          "INSERT INTO zelta_pec.item_recebimento_gado (id_recebimento_gado, id_especie_gado, quantidade) VALUES (41, 1, 12)");
+  struct Case {
+    const char* nome;
+    double cabecas;
+    QStringList mensagens;
+  } cases[] = {
+      {"up to the heads bought", 8, {}},
+      {"beyond them", 9,
+       {"Atenção! A Ordem de Compra 1 já tem 21 cabeças recebidas, mais que as 20 compradas. Verifique as quantidades dos itens."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM zelta_pec.item_recebimento_gado WHERE id_recebimento_gado = 40");
+    itemModal = [&](QWidget* w) {
+      auto* item = qobject_cast<zelta::framework::TF_DetailGrid5*>(w);
+      item->MainTable->fieldByName("Código Espécie").setAsFloat(1);
+      item->MainTable->fieldByName("Quantidade").setAsFloat(c.cabecas);
+      zelta::guarded([&] { item->B_GravaClick(); });
+      return 0;
+    };
+    QStringList mensagens;
+    abre(false, [&](TF_RecebimentoGadoDetalheRecebimento& f) {
+      f.PageControl1->setCurrentWidget(f.TabSheet_Itens);
+      dialogs.clear();
+      f.b_IncluiItem->click();
+      mensagens = dialogs.texts();
+    });
+    EXPECT_EQ(mensagens, c.mensagens);
+    EXPECT_EQ(db.scalar("SELECT sum(quantidade) FROM zelta_pec.item_recebimento_gado WHERE id_recebimento_gado = 40"),
+              QString::number(c.cabecas).toStdString());
+  }
 }

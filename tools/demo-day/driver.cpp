@@ -231,12 +231,26 @@ void Driver::showTab(const QString& window, const QString& tabWidget, const QStr
     if (!tabs) throw StepFailed(QStringLiteral("%1.%2 não é um conjunto de abas").arg(window, tabWidget).toStdString());
     for (int i = 0; i < tabs->count(); ++i)
       if (semAcelerador(tabs->tabText(i)).contains(caption, Qt::CaseInsensitive)) {
+        // A person cannot pick a tab the screen does not show.
+        if (!tabs->isTabVisible(i))
+          throw StepFailed(QStringLiteral("a aba %3 de %1.%2 não está visível").arg(window, tabWidget, caption).toStdString());
         tabs->setCurrentIndex(i);
         return;
       }
     throw StepFailed(QStringLiteral("%1.%2 não tem a aba %3").arg(window, tabWidget, caption).toStdString());
   });
   settle(150);
+}
+
+bool Driver::tabVisible(const QString& window, const QString& tabWidget, const QString& caption) {
+  bool visivel = false;
+  gui([&] {
+    auto* tabs = qobject_cast<QTabWidget*>(findControl(window, tabWidget));
+    if (!tabs) throw StepFailed(QStringLiteral("%1.%2 não é um conjunto de abas").arg(window, tabWidget).toStdString());
+    for (int i = 0; i < tabs->count(); ++i)
+      if (semAcelerador(tabs->tabText(i)).contains(caption, Qt::CaseInsensitive)) visivel = tabs->isTabVisible(i);
+  });
+  return visivel;
 }
 
 void Driver::showTabAnywhere(const QString& window, const QString& caption) {
@@ -247,7 +261,7 @@ void Driver::showTabAnywhere(const QString& window, const QString& caption) {
     if (!w) throw StepFailed(QStringLiteral("a janela %1 não está aberta").arg(window).toStdString());
     for (auto* tabs : w->findChildren<QTabWidget*>())
       for (int i = 0; i < tabs->count() && !alvo; ++i)
-        if (semAcelerador(tabs->tabText(i)).contains(caption, Qt::CaseInsensitive)) {
+        if (tabs->isTabVisible(i) && semAcelerador(tabs->tabText(i)).contains(caption, Qt::CaseInsensitive)) {
           alvo = tabs;
           indice = i;
         }
@@ -284,18 +298,40 @@ QString Driver::buttonOnTab(const QString& window, const QString& caption, const
   return nome;
 }
 
+namespace {
+
+// A grid's model and the position of the column whose header shows `column` (GUI thread only).
+std::pair<QAbstractItemModel*, int> colunaDaGrade(QWidget* control, const QString& window, const QString& grid,
+                                                   const QString& column) {
+  auto* view = qobject_cast<QTableView*>(control);
+  if (!view || !view->model()) throw StepFailed(QStringLiteral("%1.%2 não é uma grade").arg(window, grid).toStdString());
+  QAbstractItemModel* m = view->model();
+  for (int c = 0; c < m->columnCount(); ++c)
+    if (m->headerData(c, Qt::Horizontal).toString() == column) return {m, c};
+  throw StepFailed(QStringLiteral("%1.%2 não tem a coluna %3").arg(window, grid, column).toStdString());
+}
+
+// A cell's text as compared with what a step names: thousands dots removed.
+QString textoDaCelula(const QModelIndex& i) { return i.data().toString().remove(QLatin1Char('.')).trimmed(); }
+
+}  // namespace
+
+QStringList Driver::columnValues(const QString& window, const QString& grid, const QString& column) {
+  QStringList valores;
+  gui([&] {
+    const auto [m, coluna] = colunaDaGrade(findControl(window, grid), window, grid, column);
+    for (int r = 0; r < m->rowCount(); ++r) valores << textoDaCelula(m->index(r, coluna));
+  });
+  return valores;
+}
+
 void Driver::selectRow(const QString& window, const QString& grid, const QString& column, const QString& value) {
   gui([&] {
-    auto* view = qobject_cast<QTableView*>(findControl(window, grid));
-    if (!view || !view->model()) throw StepFailed(QStringLiteral("%1.%2 não é uma grade").arg(window, grid).toStdString());
-    QAbstractItemModel* m = view->model();
-    int coluna = -1;
-    for (int c = 0; c < m->columnCount(); ++c)
-      if (m->headerData(c, Qt::Horizontal).toString() == column) coluna = c;
-    if (coluna < 0) throw StepFailed(QStringLiteral("%1.%2 não tem a coluna %3").arg(window, grid, column).toStdString());
+    QWidget* control = findControl(window, grid);
+    const auto [m, coluna] = colunaDaGrade(control, window, grid, column);
     for (int r = 0; r < m->rowCount(); ++r) {
-      const QString v = m->index(r, coluna).data().toString().remove(QLatin1Char('.')).trimmed();
-      if (v == value) {
+      if (textoDaCelula(m->index(r, coluna)) == value) {
+        auto* view = static_cast<QTableView*>(control);
         view->setFocus(Qt::MouseFocusReason);
         view->setCurrentIndex(m->index(r, coluna));
         return;

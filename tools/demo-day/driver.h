@@ -57,14 +57,19 @@ public:
   void choose(const QString& window, const QString& control, const QString& text);
   // Clicks a button (posted: it may open a modal window).
   void click(const QString& window, const QString& control);
-  // Shows the tab of a tab widget whose caption contains `caption`.
+  // Shows the tab of a tab widget whose caption contains `caption`; fails when the screen does not
+  // show that tab.
   void showTab(const QString& window, const QString& tabWidget, const QString& caption);
-  // Shows the tab whose caption contains `caption` of whichever tab widget of the window has one;
-  // NotAvailable when none has.
+  // Whether the screen shows that tab.
+  bool tabVisible(const QString& window, const QString& tabWidget, const QString& caption);
+  // Shows the tab whose caption contains `caption` of whichever tab widget of the window shows one;
+  // NotAvailable when none does.
   void showTabAnywhere(const QString& window, const QString& caption);
   // The object name of the first button on that tab whose caption or hint contains one of
   // `words`; NotAvailable when there is none.
   QString buttonOnTab(const QString& window, const QString& caption, const QStringList& words);
+  // What a grid's column (by header text) shows on each row, thousands dots removed.
+  QStringList columnValues(const QString& window, const QString& grid, const QString& column);
   // Selects the row of a grid whose column `column` (by header text) shows `value`.
   void selectRow(const QString& window, const QString& grid, const QString& column, const QString& value);
   // The text a label, edit or button shows.

@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
 
   QString fotos = QStringLiteral("demo-day"), receptorLog, ordem = QStringLiteral("1001"), linha = QStringLiteral("Linha 1");
   int tempoLimite = 300;
-  bool pesagemItens = false;
+  bool pesagemItens = false, balancaSerial = false;
   QStringList hostArgs{app.arguments().value(0), QStringLiteral("--non-modal")};
   const QStringList args = app.arguments();
   for (int i = 1; i < args.size(); ++i) {
@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     else if (a == QLatin1String("--linha") && temValor) linha = args[++i];
     else if (a == QLatin1String("--tempo-limite") && temValor) tempoLimite = args[++i].toInt();
     else if (a == QLatin1String("--pesagem-itens")) pesagemItens = true;
+    else if (a == QLatin1String("--balanca-serial")) balancaSerial = true;
     else if (a != QLatin1String("--non-modal")) hostArgs << a;
   }
 
@@ -93,10 +94,11 @@ int main(int argc, char** argv) {
   dia.ordem = ordem;
   dia.linha = linha;
   dia.pesagemItens = pesagemItens;
+  dia.balancaSerial = balancaSerial;
   dia.senha = qEnvironmentVariable("PGPASSWORD");
   Marco marco;
   try {
-    marco = verificacao.marca();
+    marco = verificacao.marca(ordem);
     // The order's slaughter date is the day the list is asked for; the next free invoice number.
     dia.dataAbate = QDate::fromString(verificacao.valor(QStringLiteral("SELECT to_char(data_abate, 'YYYY-MM-DD') FROM "
                                                                        "zelta_pec.ordem_compra_gado WHERE id_ordem_compra_gado = $1::numeric"),
@@ -171,7 +173,7 @@ int main(int argc, char** argv) {
     falhas += r.situacao == Situacao::Falhou;
     indisponiveis += r.situacao == Situacao::NaoDisponivel;
   }
-  if (passos.size() < (dia.pesagemItens ? passosPesagemItens() : passosDoDia()).size()) {
+  if (passos.size() < (dia.balancaSerial ? passosBalancaSerial() : dia.pesagemItens ? passosPesagemItens() : passosDoDia()).size()) {
     out() << "  FALHOU          o roteiro parou antes do fim\n";
     ++falhas;
   }

@@ -184,9 +184,13 @@ void registrarCaminhao(Driver& d, const Dia& dia, Resultado& r) {
   r.foto = d.shot(r.passo);
 }
 
-// The truck receipt's tab "Itens" and its add button open the pen allocation
-// (F_RecebimentoGadoDetalheRecebimentoDetalhe): DBEdit1 (species), DBEdit2 (heads), SpeedButton4
-// (add a pen), cxGrid1 (the pens), B_Grava.
+// The truck receipt's tab "Itens": a company with automatic items finds the order's remaining
+// heads already listed there (DBGrid3, columns "Código" and "Quantidade"); the clerk adjusts them
+// to the truck: the item of the truck's species is changed (b_AlteraItem) to the heads that came,
+// the items of species the truck did not bring are deleted (b_ExcluiItem, "Deseja excluir
+// registro?" → Yes). Without such an item the add button (b_IncluiItem) makes one. Either opens
+// the pen allocation (F_RecebimentoGadoDetalheRecebimentoDetalhe): DBEdit1 (species), DBEdit2
+// (heads), SpeedButton4 (add a pen), cxGrid1 (the pens), B_Grava.
 void alocarCurrais(Driver& d, const Dia& dia, Resultado& r) {
   if (!d.windowVisible(kCaminhao))
     throw NotAvailable("depende do recebimento do caminhão, que não está disponível");
@@ -194,10 +198,29 @@ void alocarCurrais(Driver& d, const Dia& dia, Resultado& r) {
   d.showTabAnywhere(kCaminhao, QStringLiteral("Itens"));
   QStringList avisos;
   espera(d, 3000, [] { return false; }, &avisos);
-  if (!avisos.isEmpty()) r.detalhe = avisos.join(QStringLiteral(" | "));
-  const QString incluir = d.buttonOnTab(kCaminhao, QStringLiteral("Itens"),
-                                        {QStringLiteral("Inclu"), QStringLiteral("Adicion"), QStringLiteral("Novo")});
-  d.click(kCaminhao, incluir);
+  QStringList ajustes;
+  const QStringList especies = d.columnValues(kCaminhao, QStringLiteral("DBGrid3"), QStringLiteral("Código"));
+  const QStringList cabecas = d.columnValues(kCaminhao, QStringLiteral("DBGrid3"), QStringLiteral("Quantidade"));
+  for (int i = 0; i < especies.size(); ++i) {
+    if (especies[i] == dia.especie) continue;
+    // Heads of a species the truck did not bring: the automatic item goes.
+    d.selectRow(kCaminhao, QStringLiteral("DBGrid3"), QStringLiteral("Código"), especies[i]);
+    d.click(kCaminhao, QStringLiteral("b_ExcluiItem"));
+    const QString pergunta = d.answer(QMessageBox::Yes);
+    if (pergunta != QLatin1String("Deseja excluir registro?"))
+      throw StepFailed(QStringLiteral("pergunta inesperada ao excluir o item: %1").arg(pergunta).toStdString());
+    ajustes << QStringLiteral("espécie %1 excluída (%2 cabeças)").arg(especies[i], cabecas.value(i));
+  }
+  if (especies.contains(dia.especie)) {
+    d.selectRow(kCaminhao, QStringLiteral("DBGrid3"), QStringLiteral("Código"), dia.especie);
+    ajustes.prepend(QStringLiteral("espécie %1 de %2 para %3 cabeças")
+                        .arg(dia.especie, cabecas.value(especies.indexOf(dia.especie)), dia.cabecas));
+    d.click(kCaminhao, QStringLiteral("b_AlteraItem"));
+  } else {
+    const QString incluir = d.buttonOnTab(kCaminhao, QStringLiteral("Itens"),
+                                          {QStringLiteral("Inclu"), QStringLiteral("Adicion"), QStringLiteral("Novo")});
+    d.click(kCaminhao, incluir);
+  }
   d.waitWindow(kCurrais);
   try {
     d.require(kCurrais, {QStringLiteral("DBEdit1"), QStringLiteral("DBEdit2"), QStringLiteral("SpeedButton4"),
@@ -230,6 +253,17 @@ void alocarCurrais(Driver& d, const Dia& dia, Resultado& r) {
     }
   }
   if (d.windowVisible(kCurrais)) throw StepFailed("a alocação de currais não fechou");
+  // What the truck carries now, as the receipt lists it.
+  const QStringList depois = d.columnValues(kCaminhao, QStringLiteral("DBGrid3"), QStringLiteral("Quantidade"));
+  double total = 0;
+  for (const QString& q : depois) total += numero(q);
+  r.detalhe = QStringLiteral("%1 cabeças no curral %2, o caminhão com %3 cabeças em %4 item(ns)")
+                  .arg(dia.cabecas, dia.curral, QString::number(total, 'f', 0))
+                  .arg(depois.size());
+  if (!ajustes.isEmpty()) r.detalhe += QStringLiteral("; itens automáticos ajustados: ") + ajustes.join(QStringLiteral(", "));
+  if (!avisos.isEmpty()) r.detalhe += QStringLiteral(" (") + avisos.join(QStringLiteral(" | ")) + QStringLiteral(")");
+  if (QString::number(total, 'f', 0) != dia.cabecas)
+    throw StepFailed(QStringLiteral("o caminhão ficou com %1 cabeças em vez de %2").arg(QString::number(total, 'f', 0), dia.cabecas).toStdString());
   r.foto = d.shot(r.passo);
 }
 
@@ -275,11 +309,28 @@ void lancarNotaProdutor(Driver& d, const Dia& dia, Resultado& r) {
   r.foto = d.shot(r.passo);
 }
 
-// F_RecebimentoGadoDetalhe: PageControl1 tab "Pesagem", b_ImprimeTicket opens MatrixSetupDialog:
-// cbDestino ("Arquivo"), edCaminho (the file), btnOk.
+// The day's truck's ticket, printed again later in the day (the driver asks for a copy) from
+// where the clerk finds it. A company that weighs trucks on the receiving detail: its tab
+// "Pesagem" (DBGrid1, the row of the truck's plate) and b_ImprimeTicket. A company that weighs each
+// truck on its receipt (the detail shows no "Pesagem" tab): the tab "Recebimento", the receipt of
+// the truck's plate (DBGrid3) opened with SpeedButton6, its own tab "Pesagem" and SpeedButton8,
+// then the receipt closed unchanged. Either opens MatrixSetupDialog: cbDestino ("Arquivo"),
+// edCaminho (the file), btnOk.
 void imprimirTicket(Driver& d, const Dia& dia, Resultado& r) {
-  d.showTab(kDetalhe, QStringLiteral("PageControl1"), QStringLiteral("Pesagem"));
-  d.click(kDetalhe, QStringLiteral("b_ImprimeTicket"));
+  const QString placa = dia.placa.left(3) + QLatin1Char(' ') + dia.placa.mid(3);  // as the plate mask shows it
+  const bool naTela = d.tabVisible(kDetalhe, QStringLiteral("PageControl1"), QStringLiteral("Pesagem"));
+  if (naTela) {
+    d.showTab(kDetalhe, QStringLiteral("PageControl1"), QStringLiteral("Pesagem"));
+    d.selectRow(kDetalhe, QStringLiteral("DBGrid1"), QStringLiteral("Placa"), placa);
+    d.click(kDetalhe, QStringLiteral("b_ImprimeTicket"));
+  } else {
+    d.showTab(kDetalhe, QStringLiteral("PageControl1"), QStringLiteral("Recebimento"));
+    d.selectRow(kDetalhe, QStringLiteral("DBGrid3"), QStringLiteral("Placa"), placa);
+    d.click(kDetalhe, QStringLiteral("SpeedButton6"));
+    d.waitWindow(kCaminhao);
+    d.showTabAnywhere(kCaminhao, QStringLiteral("Pesagem"));
+    d.click(kCaminhao, QStringLiteral("SpeedButton8"));
+  }
   d.waitWindow(kImpressao);
   d.choose(kImpressao, QStringLiteral("cbDestino"), QStringLiteral("Arquivo"));
   d.type(kImpressao, QStringLiteral("edCaminho"), dia.ticket, false);
@@ -290,8 +341,10 @@ void imprimirTicket(Driver& d, const Dia& dia, Resultado& r) {
   espera(d, 10000, [&] { return QFileInfo(dia.ticket).size() > 0; }, &avisos);
   if (QFileInfo(dia.ticket).size() <= 0)
     throw StepFailed(QStringLiteral("o ticket não foi impresso em %1 %2").arg(dia.ticket, avisos.join(QStringLiteral(" | "))).toStdString());
-  r.detalhe = dia.ticket;
   r.foto = d.shot(r.passo);
+  if (!naTela) fechaSemGravar(d, kCaminhao);
+  r.detalhe = QStringLiteral("%1 (caminhão %2, %3)")
+                  .arg(dia.ticket, placa, naTela ? QStringLiteral("aba Pesagem do detalhe") : QStringLiteral("do seu recebimento"));
 }
 
 // F_RecebimentoGadoDetalheRecebimento: tab "Pesagem", SpeedButton8 prints the truck's weighing
@@ -353,7 +406,7 @@ void pesarItens(Driver& d, const Dia& dia, Resultado& r) {
   d.click(kCaminhao, incluir);
   d.waitWindow(kPesagemItens);
   d.type(kPesagemItens, QStringLiteral("DBEdit1"), dia.especie);
-  QStringList pesos;
+  QStringList pesos, confirmados;
   for (int grupo = 1; grupo <= 3; ++grupo) {
     d.type(kPesagemItens, QStringLiteral("NumEditLocal"), dia.curral, false);
     d.type(kPesagemItens, QStringLiteral("NumEditQuantidade"), QString::number(grupo + 9), false);
@@ -363,7 +416,17 @@ void pesarItens(Driver& d, const Dia& dia, Resultado& r) {
     pesos << d.text(kPesagemItens, QStringLiteral("NumEditPeso"));
     d.shot(QStringLiteral("pesagem-grupo-%1").arg(grupo));
     d.click(kPesagemItens, QStringLiteral("b_confirma"));
-    espera(d, 1500, [] { return false; }, &avisos);
+    // The simulator weighs trucks: a group's weight per head may lie outside the plant's range,
+    // and the clerk is asked before it is stored. He confirms it, and the summary says so.
+    try {
+      const QString pergunta = d.answer(QMessageBox::Yes, 1500);
+      if (!pergunta.startsWith(QLatin1String("O peso por cabeça")))
+        throw StepFailed(QStringLiteral("mensagem inesperada ao confirmar o grupo %1: %2").arg(grupo).arg(pergunta).toStdString());
+      confirmados << QString::number(grupo);
+    } catch (const StepFailed& e) {
+      if (QString::fromUtf8(e.what()).startsWith(QLatin1String("mensagem inesperada"))) throw;
+    }
+    espera(d, 1000, [] { return false; }, &avisos);
   }
   d.shot(QStringLiteral("pesagem-tres-grupos"));
   d.click(kPesagemItens, QStringLiteral("SpeedButtonEstornaUltimaPesagem"));
@@ -374,6 +437,8 @@ void pesarItens(Driver& d, const Dia& dia, Resultado& r) {
   d.click(kCaminhao, QStringLiteral("B_Grava"));
   espera(d, 15000, [&] { return !d.windowVisible(kCaminhao); }, &avisos);
   r.detalhe = QStringLiteral("grupos de 10, 11 e 12 cabeças: %1; o último estornado").arg(pesos.join(QStringLiteral(", ")));
+  if (!confirmados.isEmpty())
+    r.detalhe += QStringLiteral("; peso por cabeça fora da faixa confirmado no(s) grupo(s) ") + confirmados.join(QStringLiteral(", "));
   if (!avisos.isEmpty()) r.detalhe += QStringLiteral(" (") + avisos.join(QStringLiteral(" | ")) + QStringLiteral(")");
 }
 
@@ -403,7 +468,9 @@ std::vector<Passo> passosDoDia() {
 
 std::vector<Resultado> executaDia(Driver& d, const Dia& dia) {
   std::vector<Resultado> resultados;
-  for (const Passo& p : dia.pesagemItens ? passosPesagemItens() : passosDoDia()) {
+  for (const Passo& p : dia.balancaSerial   ? passosBalancaSerial()
+                        : dia.pesagemItens ? passosPesagemItens()
+                                           : passosDoDia()) {
     Resultado r;
     r.passo = p.nome;
     try {

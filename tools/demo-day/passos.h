@@ -29,6 +29,9 @@ struct Dia {
   // Instead of the day: on a line that weighs per item, weigh three groups of an order's receipt
   // and reverse the last.
   bool pesagemItens = false;
+  // Instead of the day: pick the Toledo preset for the serial scale and read its recorded frames
+  // on the truck weighing (workstation DEMO-SERIAL).
+  bool balancaSerial = false;
 };
 
 enum class Situacao { Ok, Falhou, NaoDisponivel };
@@ -51,6 +54,9 @@ std::vector<Passo> passosDoDia();
 // The steps of weighing a receipt's item in groups.
 std::vector<Passo> passosPesagemItens();
 
+// The steps of the serial Toledo scale (passos_balanca_serial.cpp).
+std::vector<Passo> passosBalancaSerial();
+
 // Runs the steps; every window is closed afterwards so the host carries on.
 std::vector<Resultado> executaDia(Driver& d, const Dia& dia);
 
@@ -67,5 +73,7 @@ void imprimirTicket(Driver& d, const Dia& dia, Resultado& r);
 void fecharRecebimento(Driver& d, const Dia& dia, Resultado& r);
 void reabrirRecebimento(Driver& d, const Dia& dia, Resultado& r);
 void pesarItens(Driver& d, const Dia& dia, Resultado& r);
+void escolherPredefinicaoToledo(Driver& d, const Dia& dia, Resultado& r);
+void lerQuadrosToledo(Driver& d, const Dia& dia, Resultado& r);
 
 }  // namespace demoday

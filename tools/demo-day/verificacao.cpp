@@ -73,8 +73,19 @@ QString Verificacao::valor(const QString& sql, const QStringList& params) {
   return v;
 }
 
-Marco Verificacao::marca() {
+namespace {
+// The heads an order bought and received, as "bought/received".
+const QString kCabecasDaOrdem = QStringLiteral(
+    "SELECT (SELECT coalesce(sum(quantidade), 0) FROM zelta_pec.item_ordem_compra_gado WHERE id_ordem_compra_gado = $1::numeric) "
+    "|| '/' || (SELECT coalesce(sum(i.quantidade), 0) FROM zelta_pec.recebimento_gado r JOIN zelta_pec.item_recebimento_gado i "
+    "ON i.id_recebimento_gado = r.id_recebimento_gado WHERE r.id_ordem_compra_gado = $1::numeric)");
+}  // namespace
+
+Marco Verificacao::marca(const QString& ordem) {
   Marco m;
+  const QString cabecas = valor(kCabecasDaOrdem, {ordem});
+  m.cabecasCompradas = cabecas.section(QLatin1Char('/'), 0, 0).toDouble();
+  m.cabecasRecebidas = cabecas.section(QLatin1Char('/'), 1, 1).toDouble();
   m.ultimoLog = valor(QStringLiteral("SELECT coalesce(max(id_integracao_log), 0) FROM zelta_mat.integracao_log")).toDouble();
   m.inicio = QDateTime::fromString(valor(QStringLiteral("SELECT to_char(localtimestamp(0), 'YYYY-MM-DD HH24:MI:SS')")),
                                    QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -130,14 +141,48 @@ std::vector<Resultado> Verificacao::verifica(const Marco& m, const Dia& dia, con
       return n == QLatin1String("1") ? QStringLiteral("ok: conferência aceita de %1").arg(dia.responsavel)
                                      : QStringLiteral("%1 conferências gravadas hoje, esperada 1").arg(n);
     });
-  if (passou(passos, QStringLiteral("gravar-recebimento")))
+  if (passou(passos, QStringLiteral("gravar-recebimento"))) {
     confere(QStringLiteral("banco: recebimento do caminhão"), [&] {
-      const QString n = valor(QStringLiteral("SELECT count(*) FROM zelta_pec.recebimento_gado r WHERE r.id_ordem_compra_gado = $1::numeric "
-                                             "AND replace(upper(r.placa_caminhao), ' ', '') = upper($2) AND EXISTS (SELECT 1 FROM "
-                                             "zelta_pec.item_recebimento_gado i WHERE i.id_recebimento_gado = r.id_recebimento_gado "
-                                             "AND i.quantidade = $3::numeric)"), {dia.ordem, dia.placa, dia.cabecas});
-      return n != QLatin1String("0") ? QStringLiteral("ok: caminhão %1 com %2 cabeças").arg(dia.placa, dia.cabecas)
-                                     : QStringLiteral("nenhum recebimento do caminhão %1 com %2 cabeças").arg(dia.placa, dia.cabecas);
+      // The truck's receipt with every head it carries: its items add up to the heads that came.
+      const QString r = valor(QStringLiteral("SELECT count(DISTINCT r.id_recebimento_gado) || '/' || coalesce(sum(i.quantidade), 0) "
+                                             "FROM zelta_pec.recebimento_gado r LEFT JOIN zelta_pec.item_recebimento_gado i "
+                                             "ON i.id_recebimento_gado = r.id_recebimento_gado WHERE r.id_ordem_compra_gado = $1::numeric "
+                                             "AND replace(upper(r.placa_caminhao), ' ', '') = upper($2)"), {dia.ordem, dia.placa});
+      return r == QStringLiteral("1/%1").arg(dia.cabecas)
+                 ? QStringLiteral("ok: caminhão %1 com %2 cabeças").arg(dia.placa, dia.cabecas)
+                 : QStringLiteral("recebimentos/cabeças do caminhão %1: %2, esperado 1/%3").arg(dia.placa, r, dia.cabecas);
+    });
+    confere(QStringLiteral("banco: cabeças da ordem"), [&] {
+      // The order moved by exactly the truck's heads, and received no more than it bought.
+      const QString agora = valor(kCabecasDaOrdem, {dia.ordem});
+      const double compradas = agora.section(QLatin1Char('/'), 0, 0).toDouble();
+      const double recebidas = agora.section(QLatin1Char('/'), 1, 1).toDouble();
+      const double esperadas = m.cabecasRecebidas + dia.cabecas.toDouble();
+      const auto n = [](double v) { return QString::number(v, 'f', 0); };
+      if (recebidas != esperadas)
+        return QStringLiteral("a ordem %1 tem %2 cabeças recebidas; esperadas %3 (%4 antes + %5 do caminhão)")
+            .arg(dia.ordem, n(recebidas), n(esperadas), n(m.cabecasRecebidas), dia.cabecas);
+      if (recebidas > compradas)
+        return QStringLiteral("a ordem %1 recebeu %2 cabeças de %3 compradas").arg(dia.ordem, n(recebidas), n(compradas));
+      return QStringLiteral("ok: ordem %1 com %2 de %3 cabeças recebidas (%4 antes + %5 do caminhão)")
+          .arg(dia.ordem, n(recebidas), n(compradas), n(m.cabecasRecebidas), dia.cabecas);
+    });
+  }
+  if (passou(passos, QStringLiteral("ticket")))
+    confere(QStringLiteral("ticket: caminhão do dia"), [&] {
+      // The ticket printed is the day's truck's: its weighing number and its plate.
+      const QString pesagem = valor(QStringLiteral("SELECT max(r.id_pesagem_gado) FROM zelta_pec.recebimento_gado r "
+                                                   "WHERE r.id_ordem_compra_gado = $1::numeric "
+                                                   "AND replace(upper(r.placa_caminhao), ' ', '') = upper($2)"),
+                                    {dia.ordem, dia.placa});
+      QFile f(dia.ticket);
+      if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("o ticket %1 não foi encontrado").arg(dia.ticket);
+      // The printer's bytes: the texts are there as printed, between its control codes.
+      const QByteArray texto = f.readAll();
+      const QString placa = dia.placa.left(3) + QLatin1Char(' ') + dia.placa.mid(3);
+      if (pesagem.isEmpty() || !texto.contains(pesagem.toLatin1()) || !texto.contains(placa.toLatin1()))
+        return QStringLiteral("o ticket não traz a pesagem %1 e a placa %2 do caminhão").arg(pesagem, placa);
+      return QStringLiteral("ok: pesagem %1 do caminhão %2").arg(pesagem, placa);
     });
   if (passou(passos, QStringLiteral("currais")))
     confere(QStringLiteral("banco: currais"), [&] {

@@ -3,6 +3,11 @@
 //   zelta-scale-sim --tcp 127.0.0.1:4001 --weight 29740 --cycle      the demo's network truck scale
 //   zelta-scale-sim --pty /tmp/zelta-balanca --protocol toledo       a serial scale on a new terminal
 //   zelta-scale-sim --device /dev/pts/7 --protocol lider             frames into an existing device
+//   zelta-scale-sim --pty /tmp/zelta-balanca --replay toledo.txt      recorded frames, in a loop
+//
+// --replay sends the frames of a recorded-frame file (see recorded_frames.h) byte for byte, in
+// order and over again, each --repeat times in a row (a scale sends what it shows several times a
+// second), one every --interval milliseconds.
 //
 // The first line on standard output says where the frames go ("TCP 127.0.0.1:4001",
 // "PTY /dev/pts/5 /tmp/zelta-balanca"). While it runs, a line on standard input moves the load:
@@ -22,6 +27,7 @@
 #include <unistd.h>
 
 #include "endpoints.h"
+#include "recorded_frames.h"
 #include "scale_frames.h"
 #include "weight_motion.h"
 
@@ -108,8 +114,12 @@ int main(int argc, char** argv) {
                                      QStringLiteral("n"), QStringLiteral("0"));
   const QCommandLineOption seedOpt(QStringLiteral("seed"), QStringLiteral("Seed of the simulated jitter."),
                                    QStringLiteral("n"), QStringLiteral("1"));
+  const QCommandLineOption replayOpt(QStringLiteral("replay"), QStringLiteral("Send the frames of a recorded-frame file, in a loop."),
+                                     QStringLiteral("file"));
+  const QCommandLineOption repeatOpt(QStringLiteral("repeat"), QStringLiteral("With --replay, times each frame is sent in a row (default 1)."),
+                                     QStringLiteral("n"), QStringLiteral("1"));
   cli.addOptions({protocolOpt, tcpOpt, ptyOpt, ptyPlainOpt, deviceOpt, weightOpt, cycleOpt, tareOpt, stillOpt, decimalsOpt,
-                  intervalOpt, settleOpt, holdOpt, framesOpt, seedOpt});
+                  intervalOpt, settleOpt, holdOpt, framesOpt, seedOpt, replayOpt, repeatOpt});
   cli.process(app);
 
   const auto protocol = protocolByName(cli.value(protocolOpt));
@@ -123,6 +133,15 @@ int main(int argc, char** argv) {
   if (!ok || interval < 10) return fail(QStringLiteral("--interval must be at least 10 ms"));
   const long frames = cli.value(framesOpt).toLong(&ok);
   if (!ok || frames < 0) return fail(QStringLiteral("--frames must be a count"));
+  const int repeat = cli.value(repeatOpt).toInt(&ok);
+  if (!ok || repeat < 1) return fail(QStringLiteral("--repeat must be at least 1"));
+  QList<RecordedFrame> recorded;
+  if (cli.isSet(replayOpt)) {
+    QString why;
+    const auto read = readRecordedFrames(cli.value(replayOpt), &why);
+    if (!read) return fail(why);
+    recorded = *read;
+  }
 
   QString error;
   std::unique_ptr<Endpoint> endpoint;
@@ -178,9 +197,13 @@ int main(int argc, char** argv) {
   long sent = 0;
   QTimer tick;
   tick.setTimerType(Qt::PreciseTimer);
+  long played = 0;
   QObject::connect(&tick, &QTimer::timeout, &app, [&] {
-    const Reading reading = motion.advance(interval / 1000.0);
-    const QByteArray bytes = frame(*protocol, reading, decimals);
+    QByteArray bytes;
+    if (!recorded.isEmpty())
+      bytes = recorded[static_cast<qsizetype>((played++ / repeat) % recorded.size())].bytes;
+    else
+      bytes = frame(*protocol, motion.advance(interval / 1000.0), decimals);
     if (!bytes.isEmpty() && !muted) endpoint->send(bytes);
     if (frames > 0 && ++sent >= frames) QCoreApplication::quit();
   });

@@ -72,6 +72,17 @@ bool PacketSplitter::takePacket(QByteArray& packet) {
       return false;
     }
     buffer_.remove(0, begin);
+    if (length_ > 0) {
+      const qsizetype total = start_.size() + length_;
+      if (total > maxBuffer_) {  // longer than the buffer could hold: no packet can ever come
+        buffer_.clear();
+        return false;
+      }
+      if (buffer_.size() < total) return false;  // the rest is still to come
+      packet = buffer_.left(total);
+      buffer_.remove(0, total);
+      return true;
+    }
     const QByteArray& terminator = stop_.isEmpty() ? start_ : stop_;
     const qsizetype end = buffer_.indexOf(terminator, start_.size());
     const qsizetype length = end < 0 ? -1 : (stop_.isEmpty() ? end : end + stop_.size());

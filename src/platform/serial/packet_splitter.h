@@ -6,7 +6,10 @@
 //    a start text is dropped;
 //  - only a stop text: each packet runs up to and including the next stop text;
 //  - only a start text: each packet runs from one start text up to the next one;
-//  - neither: every received piece of text is a packet as it came.
+//  - neither: every received piece of text is a packet as it came;
+//  - a start text and a packet length: each packet is the start text and that many bytes after
+//    it, whatever they are (a stop text or a start text among them included) — for frames whose
+//    last byte is a checksum that may be any byte.
 //
 // The buffer holds at most maxBufferSize characters (1000): a packet can be no longer, and a start
 // whose stop does not come within that many characters is dropped, the search resuming at the next
@@ -37,6 +40,9 @@ public:
   QString stopString() const { return QString::fromLatin1(stop_); }
   void setStartString(const QString& text);
   void setStopString(const QString& text);
+  // Bytes after the start text that make a packet; 0 (the default) cuts by the stop text.
+  int packetLength() const { return length_; }
+  void setPacketLength(int length) { length_ = length > 0 ? length : 0; }
   int maxBufferSize() const { return maxBuffer_; }
   void setMaxBufferSize(int size);
 
@@ -58,6 +64,7 @@ private:
   QMetaObject::Connection portConnection_, lossConnection_, silenceConnection_;
   QByteArray start_, stop_, buffer_;
   int maxBuffer_ = 1000;
+  int length_ = 0;
   bool delivering_ = false;
 };
 

@@ -19,6 +19,12 @@ struct PortSettings {
   friend bool operator==(const PortSettings&, const PortSettings&) = default;
 };
 
+// A named set of line settings that a kind of device uses (its port name is not part of it).
+struct SettingsPreset {
+  QString name;
+  PortSettings settings;
+};
+
 // Writes the settings as an INI file (group [ComPort]); false when the file cannot be written.
 bool saveSettingsFile(const PortSettings& settings, const QString& path);
 // Reads the settings written by saveSettingsFile into `settings`. Values that are missing or not

@@ -190,7 +190,12 @@ void SerialPort::clearBuffers() {
 
 QByteArray SerialPort::read(qint64 maxBytes) {
   if (!port_->isOpen()) return {};
-  return maxBytes < 0 ? port_->readAll() : port_->read(maxBytes);
+  QByteArray bytes = maxBytes < 0 ? port_->readAll() : port_->read(maxBytes);
+  if (settings_.dataBits >= 5 && settings_.dataBits < 8) {
+    const char mask = static_cast<char>((1 << settings_.dataBits) - 1);
+    for (char& b : bytes) b &= mask;
+  }
+  return bytes;
 }
 
 qint64 SerialPort::bytesAvailable() const { return port_->isOpen() ? port_->bytesAvailable() : 0; }
@@ -211,11 +216,14 @@ bool SerialPort::loadSettings(const QString& iniPath) {
   return true;
 }
 
-bool SerialPort::showSetupDialog(QWidget* parent) {
+bool SerialPort::showSetupDialog(QWidget* parent, const QList<SettingsPreset>& presets, int* chosenPreset) {
+  if (chosenPreset) *chosenPreset = -1;
   SerialSettingsDialog dialog(parent);
   dialog.setSettings(settings_);
+  dialog.setPresets(presets);
   if (ui::dialogs().execModal(&dialog) != QDialog::Accepted) return false;
   setSettings(dialog.settings());
+  if (chosenPreset) *chosenPreset = dialog.chosenPreset();
   return true;
 }
 

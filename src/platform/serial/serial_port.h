@@ -4,6 +4,8 @@
 // and the settings saved to and loaded from an INI file.
 //
 // Data that arrives is announced by dataAvailable() and stays in the port until someone reads it.
+// On a line of fewer than 8 data bits the bits above them are never data (a parity bit that a
+// pseudo-terminal or an adapter passed on): read() gives every byte with them cleared.
 // During a pause of the interface thread (io::pause) the announcement waits for the pause to end.
 //
 // A device that goes away while open (an adapter unplugged, a pseudo-terminal whose other end
@@ -15,6 +17,7 @@
 #include <stdexcept>
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -70,8 +73,10 @@ public:
   bool loadSettings(const QString& iniPath);
 
   // The settings dialog (port, rate, data bits, stop bits, parity, flow control), run through the
-  // dialogs service. Applies the chosen settings and returns true when the user confirmed.
-  bool showSetupDialog(QWidget* parent = nullptr);
+  // dialogs service. Applies the chosen settings and returns true when the user confirmed. With
+  // presets the dialog offers them; `chosenPreset` gets the index of the one confirmed, or -1.
+  bool showSetupDialog(QWidget* parent = nullptr, const QList<SettingsPreset>& presets = {},
+                       int* chosenPreset = nullptr);
 
   // Silence: milliseconds without data after which an open port is announced silent(); 0 or less
   // turns the watch off. Default kDefaultSilenceTimeout, a few frame times of a scale that sends

@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QIntValidator>
+#include <QPushButton>
 #include <QSerialPortInfo>
 #include <QVBoxLayout>
 
@@ -27,6 +28,7 @@ void selectData(QComboBox* c, const QVariant& data) {
 
 SerialSettingsDialog::SerialSettingsDialog(QWidget* parent)
     : QDialog(parent),
+      preset_(combo(this, "CB_Predefinicao")),
       port_(combo(this, "CB_Porta")),
       baud_(combo(this, "CB_Velocidade")),
       dataBits_(combo(this, "CB_BitsDados")),
@@ -62,7 +64,14 @@ SerialSettingsDialog::SerialSettingsDialog(QWidget* parent)
   flow_->addItem(QStringLiteral("Hardware"), static_cast<int>(FlowControl::Hardware));
   flow_->addItem(QStringLiteral("Software"), static_cast<int>(FlowControl::Software));
 
+  preset_->addItem(QStringLiteral("(nenhuma)"));
+  preset_->setEnabled(false);
+  connect(preset_, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (i >= 1 && i <= presets_.size()) showLine(presets_[i - 1].settings);
+  });
+
   auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("Predefinição"), preset_);
   form->addRow(QStringLiteral("Porta"), port_);
   form->addRow(QStringLiteral("Velocidade"), baud_);
   form->addRow(QStringLiteral("Bits de dados"), dataBits_);
@@ -70,6 +79,8 @@ SerialSettingsDialog::SerialSettingsDialog(QWidget* parent)
   form->addRow(QStringLiteral("Paridade"), parity_);
   form->addRow(QStringLiteral("Controle de fluxo"), flow_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("B_Ok"));
+  buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("B_Cancelar"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
@@ -81,6 +92,10 @@ void SerialSettingsDialog::setSettings(const PortSettings& s) {
   base_ = s;
   if (port_->findText(s.portName) < 0) port_->addItem(s.portName);
   port_->setCurrentText(s.portName);
+  showLine(s);
+}
+
+void SerialSettingsDialog::showLine(const PortSettings& s) {
   if (baud_->findData(s.baudRate) < 0) baud_->addItem(QString::number(s.baudRate), s.baudRate);
   selectData(baud_, s.baudRate);
   selectData(dataBits_, s.dataBits);
@@ -88,6 +103,16 @@ void SerialSettingsDialog::setSettings(const PortSettings& s) {
   selectData(parity_, static_cast<int>(s.parity));
   selectData(flow_, static_cast<int>(s.flowControl));
 }
+
+void SerialSettingsDialog::setPresets(const QList<SettingsPreset>& presets) {
+  presets_ = presets;
+  while (preset_->count() > 1) preset_->removeItem(1);
+  for (const SettingsPreset& p : presets) preset_->addItem(p.name);
+  preset_->setCurrentIndex(0);
+  preset_->setEnabled(!presets.isEmpty());
+}
+
+int SerialSettingsDialog::chosenPreset() const { return preset_->currentIndex() - 1; }
 
 PortSettings SerialSettingsDialog::settings() const {
   PortSettings s = base_;

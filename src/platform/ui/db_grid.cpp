@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QLineEdit>
 #include <QStyledItemDelegate>
 
 #include "platform/core/format.h"
@@ -144,7 +145,13 @@ public:
   explicit GridDelegate(DBGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const DBGridColumn& col = grid_->column(index.column());
-    if (col.PickList.isEmpty()) return QStyledItemDelegate::createEditor(parent, option, index);
+    if (col.PickList.isEmpty()) {
+      QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+      // A text takes no more characters than its field keeps.
+      const Field* f = col.field();
+      if (auto* line = qobject_cast<QLineEdit*>(editor); line && f && f->size > 0) line->setMaxLength(f->size);
+      return editor;
+    }
     auto* box = new QComboBox(parent);
     box->addItems(col.PickList);
     return box;

@@ -17,6 +17,7 @@ struct SplitCase {
   QList<QByteArray> pieces;
   QStringList packets;
   QByteArray pending;  // what waits for more text afterwards
+  int length = 0;      // bytes after the start text that make a packet (0: cut by the stop text)
 };
 
 class PacketSplitterCases : public ::testing::TestWithParam<SplitCase> {};
@@ -26,6 +27,7 @@ TEST_P(PacketSplitterCases, DeliversTheCompletePacketsInOrder) {
   PacketSplitter splitter;
   splitter.setStartString(c.start);
   splitter.setStopString(c.stop);
+  splitter.setPacketLength(c.length);
   QStringList got;
   splitter.onPacket = [&](const QString& p) { got << p; };
   for (const QByteArray& piece : c.pieces) splitter.feed(piece);
@@ -48,7 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"NeitherDeliversEachPiece", "", "", {"ab", "c"}, {"ab", "c"}, ""},
         SplitCase{"MultiCharacterStartSplitAcrossPieces", QStringLiteral("ST"), QStringLiteral("EN"),
                   {"xxS", "T12EN"}, {"ST12EN"}, ""},
-        SplitCase{"EightBitTextIsKept", STX, ETX, {"\x02\xE9\xFF\x03"}, {QStringLiteral("\x02\u00E9\u00FF\x03")}, ""}),
+        SplitCase{"EightBitTextIsKept", STX, ETX, {"\x02\xE9\xFF\x03"}, {QStringLiteral("\x02\u00E9\u00FF\x03")}, ""},
+        // A Toledo frame whose checksum is itself a CR: cut at the first CR it would lose its
+        // checksum and leave a stray CR in front of the next frame.
+        SplitCase{"ByLengthAChecksumThatIsTheStopTextStaysInItsPacket", STX, QStringLiteral("\r"),
+                  {"\r\x02,p`049999000000\r\r\x02,p`0", "49999000000\r\r\x02,p"},
+                  {"\x02,p`049999000000\r\r", "\x02,p`049999000000\r\r"}, "\x02,p", 17}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PacketSplitter, AStartWithoutStopWithinTheBufferLimitIsDroppedAndReadingResumes) {

@@ -65,6 +65,29 @@ TEST(SerialPortSettings, TheDialogAppliesWhatTheUserChoseOnlyWhenConfirmed) {
   EXPECT_EQ(port.settings(), expected);
 }
 
+TEST(SerialPortSettings, APresetFillsTheLineButNotThePortAndIsReportedWhenConfirmed) {
+  zelta::test::ScriptedDialogs dialogs;
+  SerialPort port;
+  port.setSettings({QStringLiteral("/dev/ttyUSB1"), 2400, 8, StopBits::One, Parity::None, FlowControl::None});
+  const PortSettings seteE1{QStringLiteral("COM9"), 9600, 7, StopBits::One, Parity::Even, FlowControl::None};
+  const QList<SettingsPreset> presets{{QStringLiteral("Genérico"), {}}, {QStringLiteral("Toledo"), seteE1}};
+  int chosen = 99;
+  dialogs.onModal = [&](QWidget* w) {
+    auto* c = w->findChild<QComboBox*>(QStringLiteral("CB_Predefinicao"));
+    EXPECT_NE(c, nullptr);
+    if (c) c->setCurrentText(QStringLiteral("Toledo"));
+    return int(QDialog::Accepted);
+  };
+  EXPECT_TRUE(port.showSetupDialog(nullptr, presets, &chosen));
+  EXPECT_EQ(chosen, 1);
+  const PortSettings expected{QStringLiteral("/dev/ttyUSB1"), 9600, 7, StopBits::One, Parity::Even, FlowControl::None};
+  EXPECT_EQ(port.settings(), expected);
+
+  dialogs.onModal = [](QWidget*) { return int(QDialog::Accepted); };  // confirmed without a preset
+  EXPECT_TRUE(port.showSetupDialog(nullptr, presets, &chosen));
+  EXPECT_EQ(chosen, -1);
+}
+
 TEST(SerialPort, AMissingDeviceRaisesTheComponentsErrorAndStaysClosed) {
   SerialPort port;
   port.setPortName(QStringLiteral("/nonexistent/ttyZELTA"));

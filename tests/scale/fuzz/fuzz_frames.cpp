@@ -1,6 +1,9 @@
 // libFuzzer target: arbitrary bytes as scale text into processarString, processarPesagem and
 // geraStringLeitura. The first bytes choose the parser's settings (layout, style, stability),
-// the rest is the received text, split into several receptions. Nothing may crash, hang or raise,
+// the rest is the received text, split into several receptions. When the ninth byte is "S", the
+// next four name the frame's status bytes, polarity, field sign, checksum and frame length too
+// (the same for both parsers); otherwise nothing of those is named, as on a scale set up before
+// they existed. Nothing may crash, hang or raise,
 // and the weight never becomes NaN or infinite.
 #include <cmath>
 #include <cstddef>
@@ -53,14 +56,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   p.VariacaoVerificacaoPeso = s[6] % 3;
   p.MascaraStringPeso = s[7] & 1 ? QStringLiteral("#,##0.00") : QString();
 
+  size_t inicioTexto = 8;
+  if (size >= 13 && data[8] == 'S') {
+    const uint8_t* t = data + 9;
+    LayoutStatus& l = b.Status;
+    l.estavel = {t[0] % 8, t[1], t[2] & 0x0F};
+    l.negativo = {(t[0] >> 3) % 8, t[1] >> 1, t[1] >> 1};
+    l.sobrecarga = {t[3] % 8, t[2], t[2]};
+    l.liquido = {(t[3] >> 3) % 8, 1, 1};
+    l.decimais = {t[0] % 5, t[3] & 0x07, 0};
+    l.deslocamentoDecimais = (t[2] >> 4) % 4;
+    l.posicaoPolaridade = (t[1] >> 5) % 8;
+    l.sinalNoCampo = t[3] & 0x40;
+    l.checksum = t[3] & 0x80;
+    p.Status = l;
+    p.TamanhoQuadro = (t[2] >> 6) ? t[1] % 24 : 0;
+    inicioTexto = 13;
+  }
+
   TPesagem w;
   // Receptions separated by line feeds in the input, as they would come one after another.
-  const QString text = QString::fromLatin1(reinterpret_cast<const char*>(data + 8), static_cast<qsizetype>(size - 8));
+  const QString text = QString::fromLatin1(reinterpret_cast<const char*>(data + inicioTexto),
+                                           static_cast<qsizetype>(size - inicioTexto));
   for (const QString& piece : text.split(QLatin1Char('\n'))) {
     b.processarString(piece);
     check(std::isfinite(b.Peso()));
     processarPesagem(w, p, piece);
     check(std::isfinite(w.Peso));
+    check(!b.Sobrecarga() || !b.PesoEstavel());
     const QString frame = b.geraStringLeitura(piece);
     check(b.textoColetado().size() <= 200);
     if (!frame.isEmpty()) b.processarString(frame);

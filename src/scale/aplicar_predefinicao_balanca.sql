@@ -1,0 +1,1 @@
+SELECT zelta_pcp.pkg_parametro_balanca_item__aplicar_predefinicao(:P_ID_PARAMETRO_BALANCA_ITEM, :P_ID_PREDEFINICAO_BALANCA)
