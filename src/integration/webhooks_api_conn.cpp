@@ -1,5 +1,6 @@
 #include "integration/webhooks_api_conn.h"
 
+#include "integration/chamada_registrada.h"
 #include "integration/integration_error.h"
 #include "integration/log_classification.h"
 #include "data/u_zelta.h"
@@ -87,6 +88,17 @@ QString TConexao::nomeRecursoDoServico(const QString& nomeApi, const QString& se
   return q.isEmpty() ? servico : q.fieldByName(QStringLiteral("NOME_RECURSO")).asString();
 }
 
+QString TConexao::proxyDoServico(const QString& nomeApi, const QString& servico) {
+  return own_.run([&](db::Database& db) {
+    db::Query q(&db);
+    q.loadSql(sql("webhooks_api_conn_proxy"));
+    q.paramByName(QStringLiteral("NOME_API")).setAsString(nomeApi.toUpper());
+    q.paramByName(QStringLiteral("SERVICO")).setAsString(servico);
+    q.open();
+    return q.isEmpty() ? QString() : q.fieldByName(QStringLiteral("PROXY")).asString();
+  });
+}
+
 // --- documents and codes ---------------------------------------------------------------------------
 
 QString TConexao::RetornaOperacao(const QString& AOperacao) {
@@ -143,6 +155,7 @@ TConexao::Api TConexao::lerApi(const QString& nomeApi) {
     Api api;
     if (q.isEmpty()) return api;
     api.encontrada = true;
+    api.nome = nomeApi;
     api.url = q.fieldByName(QStringLiteral("URL")).asString();
     if (api.url.endsWith(QLatin1Char('/'))) api.url.chop(1);
     api.usuario = q.fieldByName(QStringLiteral("USUARIO")).asString().trimmed();
@@ -165,7 +178,8 @@ QString TConexao::respostaDoPeer(const Api& api, const QString& operacao, const 
   r.body = corpo;
   r.userName = api.usuario;
   r.password = api.senha;
-  const net::HttpResponse answer = http_.send(r);
+  r.proxy = proxyDoServico(api.nome, servico);
+  const net::HttpResponse answer = enviarRegistrado(http_, r, api.nome, servico, chaveEmCurso_);
   statusCode = answer.status;
   return QString::fromUtf8(answer.body);
 }
@@ -177,6 +191,7 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
   if (api.url.isEmpty()) return jsonText(erroJson(QStringLiteral("URL API não informado.")));
 
   const QString documento = jsonText(AJson);
+  chaveEmCurso_ = Aid_integracao;
   const int codigoLog = codigoOperacao(AMetodoLog);
   std::optional<QString> lembrada;  // the answer, once there is one
   try {

@@ -69,7 +69,7 @@ public:
 private:
   struct Api {
     bool encontrada = false;
-    QString url, usuario, senha;
+    QString nome, url, usuario, senha;
   };
   Api lerApi(const QString& nomeApi);
   QString respostaDoPeer(const Api& api, const QString& operacao, const QString& servico, const QByteArray& corpo,
@@ -78,11 +78,14 @@ private:
                  const QString& nomeApi, const QString& prefixo, const QString& resposta,
                  const QString& jsonEnvio, const QString& chave, int status);
   QString nomeRecursoDoServico(const QString& nomeApi, const QString& servico);
+  // The resource's own proxy setting (empty: the environment's).
+  QString proxyDoServico(const QString& nomeApi, const QString& servico);
 
   db::Database& shared_;
   OwnConnection own_;
   net::HttpClient http_;
   int tempoLimiteLeituraMs_ = kTempoLimiteLeituraMs;
+  QString chaveEmCurso_;  // the key of the record being sent, for the journal
 };
 
 }  // namespace zelta::integration

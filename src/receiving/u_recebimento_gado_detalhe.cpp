@@ -12,6 +12,7 @@
 #include "framework/releitura.h"
 #include "platform/core/abort.h"
 #include "platform/core/guard.h"
+#include "platform/core/journal.h"
 #include "platform/db/database.h"
 #include "platform/ui/actions.h"
 #include "platform/ui/date_edit.h"
@@ -137,11 +138,18 @@ void TF_RecebimentoGadoDetalhe::habilitaMenus(bool habilitar) {
   for (QAction* a : PopupMenu2->actions()) a->setEnabled(habilitar);
 }
 
+void TF_RecebimentoGadoDetalhe::FormClose() {
+  zelta::log::setOrder(QString());
+  TCF_RecebimentoGadoDetalhe::FormClose();
+}
+
 void TF_RecebimentoGadoDetalhe::FormShow() {
   TCF_RecebimentoGadoDetalhe::FormShow();
   DS_OrdemCompra.setDataSet(MainTable);
   if (!MainTable || !MainTable->active() || MainTable->isEmpty()) return;
   const double oc = ordem();
+  // What reaches the journal while this order is open names it.
+  zelta::log::setOrder(QString::number(oc, 'f', 0));
 
   // 1. The order's weighings (all of them).
   Q_Pesagem.close();

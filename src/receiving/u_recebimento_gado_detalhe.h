@@ -92,6 +92,7 @@ public:
 protected:
   void FormShow() override;
   bool FormCloseQuery() override { return true; }
+  void FormClose() override;
 
 private:
   double ordem() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <libpq-fe.h>
 
+#include "platform/core/log_category.h"
 #include "platform/db/query.h"
 #include "platform/db/statement_pipeline.h"
 
@@ -85,6 +86,9 @@ void Database::openFromParams() {
     const QString v = paramValue(QString::fromLatin1(pk.param));
     if (!v.isEmpty()) parts << QString::fromLatin1(pk.keyword) + QLatin1Char('=') + connValue(v);
   }
+  // A list of servers (a plant's primary and its standby): only the one that takes writes will do.
+  if (paramValue(QStringLiteral("SERVER NAME")).contains(QLatin1Char(',')))
+    parts << QStringLiteral("target_session_attrs=read-write");
   open(parts.join(QLatin1Char(' ')));
 }
 
@@ -94,18 +98,28 @@ void Database::close() {
   conn_ = nullptr;
   owns_ = false;
   setUpPending_ = false;
+  broken_ = false;
 }
 
 bool Database::connected() const { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
 
-bool Database::lost() const { return conn_ && PQstatus(conn_) == CONNECTION_BAD; }
+bool Database::lost() const { return conn_ && (broken_ || PQstatus(conn_) == CONNECTION_BAD); }
 
 void Database::reconnect() {
   if (!conn_) throw DbError(QStringLiteral("Banco de dados \"%1\" não está conectado").arg(name_), QStringLiteral("08003"));
   if (lost()) {
+    qCWarning(lcPlatform).noquote() << QStringLiteral("Conexão \"%1\" com o banco de dados perdida; restabelecendo (%2)")
+                                           .arg(name_, QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
     // The same handle: a host that owns it keeps a valid one.
+    broken_ = false;
     PQreset(conn_);
-    if (lost()) throw DbError(connectionFailure(QString::fromUtf8(PQerrorMessage(conn_))), QStringLiteral("08006"));
+    if (lost()) {
+      qCCritical(lcPlatform).noquote() << QStringLiteral("Conexão \"%1\" não restabelecida: %2")
+                                              .arg(name_, QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+      throw DbError(connectionFailure(QString::fromUtf8(PQerrorMessage(conn_))), QStringLiteral("08006"));
+    }
+    qCInfo(lcPlatform).noquote() << QStringLiteral("Conexão \"%1\" restabelecida com %2:%3")
+                                        .arg(name_, QString::fromUtf8(PQhost(conn_)), QString::fromUtf8(PQport(conn_)));
     if (PQpipelineStatus(conn_) != PQ_PIPELINE_OFF) PQexitPipelineMode(conn_);
     PQsetClientEncoding(conn_, "UTF8");
     statements_.clear();  // the new session has none of them
@@ -328,6 +342,8 @@ ResultPtr Database::run(const QByteArray& sql, const std::vector<BoundValue>& va
 }
 
 void Database::raise(const PGresult* failed, const QByteArray& sql) const {
+  // Every error of the server carries a SQLSTATE; one without it is libpq's own: the connection failed.
+  if (failed && !lost() && field(failed, PG_DIAG_SQLSTATE).isEmpty()) broken_ = true;
   if (!failed || lost()) throw DbError(connectionFailure(QString::fromUtf8(PQerrorMessage(conn_))), QStringLiteral("08006"),
                              {}, QString::fromUtf8(sql));
   QString message = field(failed, PG_DIAG_MESSAGE_PRIMARY);

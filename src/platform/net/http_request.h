@@ -27,6 +27,8 @@ struct HttpRequest {
   // (or less) means the default.
   static constexpr int kDefaultReadTimeoutMs = 120000;
   int readTimeoutMs = kDefaultReadTimeoutMs;
+  // The resource's own proxy setting (see proxy_choice.h): empty to follow the environment.
+  QString proxy;
 };
 
 struct HttpResponse {
