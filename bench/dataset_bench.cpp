@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   g_conn = bench::connect();
   prepareTable();
-  const int rc = bench::runAndReport(argc, argv, {{"BM_DatasetLayer/min_time:2.000", "BM_RawLibpq/min_time:2.000", 1.3}});
+  const int rc = bench::runAndReport(argc, argv, {{"BM_DatasetLayer/min_time:2.000", "BM_RawLibpq/min_time:2.000", 1.15}});
   PQfinish(g_conn);
   return rc;
 }

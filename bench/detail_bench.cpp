@@ -136,8 +136,8 @@ void BM_ReceiptSaveRaw(benchmark::State& state) {
     exec("BEGIN");
     qint64 chars = 0;
     for (const Passo& p : passosGravacao()) chars += raw(p);
-    PGresult* r = PQexec(g_conn, "SELECT nextval('zelta_pec.sq_pesagem_gado'), nextval('zelta_pec.sq_recebimento_gado')");
-    const QByteArray pesagem = PQgetvalue(r, 0, 0), recebimento = PQgetvalue(r, 0, 1);
+    PGresult* r = PQexec(g_conn, "SELECT nextval('zelta_pec.sq_pesagem_gado') AS pesagem, nextval('zelta_pec.sq_recebimento_gado') AS recebimento");
+    const QByteArray pesagem = PQgetvalue(r, 0, PQfnumber(r, "pesagem")), recebimento = PQgetvalue(r, 0, PQfnumber(r, "recebimento"));
     PQclear(r);
     const QByteArray ordem = QByteArray::number(g_ordem, 'f', 0);
     const char* vp[] = {pesagem.constData(), ordem.constData()};
@@ -251,23 +251,23 @@ int main(int argc, char** argv) {
   // The generator writes its ids itself: the numbers a new receipt takes start above them.
   bench::exec(g_conn, "SELECT setval('zelta_pec.sq_pesagem_gado', greatest((SELECT max(id_pesagem_gado) FROM zelta_pec.pesagem_gado), 1)::bigint),"
                       "       setval('zelta_pec.sq_recebimento_gado', greatest((SELECT max(id_recebimento_gado) FROM zelta_pec.recebimento_gado), 1)::bigint)");
-  // A receipt-day order of tomorrow with two trucks already received.
+  // An order still being received (no receipt closed, whatever the day the plant was generated)
+  // with two trucks already received.
   PGresult* r = PQexec(g_conn,
-                       "SELECT r.id_ordem_compra_gado FROM zelta_pec.recebimento_gado r"
-                       "  JOIN zelta_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = r.id_ordem_compra_gado"
-                       " WHERE o.data_abate = current_date + 1 GROUP BY r.id_ordem_compra_gado HAVING count(*) = 2"
-                       " ORDER BY 1 LIMIT 1");
+                       "SELECT r.id_ordem_compra_gado AS ordem FROM zelta_pec.recebimento_gado r"
+                       " GROUP BY r.id_ordem_compra_gado HAVING count(*) = 2 AND count(r.data_fechamento) = 0"
+                       " ORDER BY 1 DESC LIMIT 1");
   if (PQntuples(r) == 0) {
-    std::fprintf(stderr, "bench: no order of tomorrow with two receipts; regenerate the plant\n");
+    std::fprintf(stderr, "bench: no open order with two receipts; regenerate the plant (drop zelta_bench)\n");
     return 2;
   }
-  g_ordem = QByteArray(PQgetvalue(r, 0, 0)).toDouble();
+  g_ordem = QByteArray(PQgetvalue(r, 0, PQfnumber(r, "ordem"))).toDouble();
   PQclear(r);
   std::printf("order %.0f\n", g_ordem);
   printPlans();
   const int rc = bench::runAndReport(argc, argv,
-                                     {{"BM_DetailOpenDataset/min_time:3.000", "BM_DetailOpenRaw/min_time:3.000", 1.3},
-                                      {"BM_ReceiptSaveDataset/min_time:3.000", "BM_ReceiptSaveRaw/min_time:3.000", 1.3}});
+                                     {{"BM_DetailOpenDataset/min_time:3.000", "BM_DetailOpenRaw/min_time:3.000", 1.15},
+                                      {"BM_ReceiptSaveDataset/min_time:3.000", "BM_ReceiptSaveRaw/min_time:3.000", 1.15}});
   PQfinish(g_conn);
   return rc;
 }

@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
   PQclear(r);
   g_dia = QDateTime(QDate::currentDate().addDays(1), QTime(0, 0));
   printPlan();
-  const int rc = bench::runAndReport(argc, argv, {{"BM_ListSearchDataset/min_time:3.000", "BM_ListSearchRaw/min_time:3.000", 1.3}});
+  const int rc = bench::runAndReport(argc, argv, {{"BM_ListSearchDataset/min_time:3.000", "BM_ListSearchRaw/min_time:3.000", 1.15}});
   PQfinish(g_conn);
   return rc;
 }

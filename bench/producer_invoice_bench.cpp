@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
   zelta::data::DataModule_Library = &module;
   std::printf("producer invoice %s of order %s (invoices in the database: %s)\n", g_nota.c_str(), g_ordem.c_str(),
               scalar("SELECT count(*) FROM zelta_pec.nota_fiscal_produtor").c_str());
-  const int rc = bench::runAndReport(argc, argv, {{"BM_InvoiceForm/min_time:3.000", "BM_InvoiceRaw/min_time:3.000", 1.3}});
+  const int rc = bench::runAndReport(argc, argv, {{"BM_InvoiceForm/min_time:3.000", "BM_InvoiceRaw/min_time:3.000", 1.15}});
   zelta::data::DataModule_Library = nullptr;
   PQfinish(g_conn);
   return rc;

@@ -54,7 +54,7 @@ void BM_StartupRaw(benchmark::State& state) {
   for (auto _ : state) {
     PGresult* r = PQexec(g_host, linhas.constData());
     qint64 chars = readAll(r);
-    const QByteArray linha = PQntuples(r) ? QByteArray(PQgetvalue(r, 0, 0)) : QByteArray("0");
+    const QByteArray linha = PQntuples(r) ? QByteArray(PQgetvalue(r, 0, PQfnumber(r, "id_linha_producao"))) : QByteArray("0");
     PQclear(r);
     const char* values[] = {linha.constData(), dia.constData()};
     for (const auto& s : lista) {

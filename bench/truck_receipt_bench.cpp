@@ -68,6 +68,41 @@ qint64 rawRun(const QByteArray& sql, const std::vector<QByteArray>& texts, const
   return chars;
 }
 
+// The same, between a savepoint and its release sent with it in one round trip (libpq's pipeline
+// mode), as a program on raw libpq that wants a failing statement undone alone would write it.
+qint64 rawRunUnderSavepoint(const QByteArray& sql, const std::vector<QByteArray>& texts, const std::vector<bool>& nulls,
+                            PGresult** keep) {
+  std::vector<const char*> values;
+  for (size_t i = 0; i < texts.size(); ++i) values.push_back(i < nulls.size() && nulls[i] ? nullptr : texts[i].constData());
+  PQenterPipelineMode(g_conn);
+  PQsendQueryParams(g_conn, "SAVEPOINT zelta_statement", 0, nullptr, nullptr, nullptr, nullptr, 0);
+  PQsendQueryParams(g_conn, sql.constData(), static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0);
+  PQsendQueryParams(g_conn, "RELEASE SAVEPOINT zelta_statement", 0, nullptr, nullptr, nullptr, nullptr, 0);
+  PQpipelineSync(g_conn);
+  PGresult* results[3] = {};
+  for (PGresult*& r : results) {
+    r = PQgetResult(g_conn);
+    while (PGresult* extra = PQgetResult(g_conn)) PQclear(extra);
+  }
+  PQclear(PQgetResult(g_conn));  // the sync
+  PQexitPipelineMode(g_conn);
+  for (PGresult* r : results) {
+    const auto st = PQresultStatus(r);
+    if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
+      std::fprintf(stderr, "bench: %s\nin: %s\n", PQresultErrorMessage(r), sql.left(200).constData());
+      std::exit(2);
+    }
+  }
+  qint64 chars = 0;
+  for (int row = 0; row < PQntuples(results[1]); ++row)
+    for (int c = 0; c < PQnfields(results[1]); ++c)
+      chars += QString::fromUtf8(PQgetvalue(results[1], row, c), PQgetlength(results[1], row, c)).size();
+  PQclear(results[0]);
+  PQclear(results[2]);
+  if (keep) *keep = results[1]; else PQclear(results[1]);
+  return chars;
+}
+
 QByteArray num(double v) { return QByteArray::number(v, 'f', 0); }
 
 // Every cell of every row as the grid shows it.
@@ -196,7 +231,7 @@ void BM_OpenRaw(benchmark::State& state) {
     chars += rawRun(itens, {num(g_recebimento)});
     PGresult* r = nullptr;
     chars += rawRun(pecuarista, {num(g_codigoPecuarista)}, {}, &r);
-    const QByteArray entidade = PQntuples(r) ? QByteArray(PQgetvalue(r, 0, 0)) : QByteArray("0");
+    const QByteArray entidade = PQntuples(r) ? QByteArray(PQgetvalue(r, 0, PQfnumber(r, "id_entidade"))) : QByteArray("0");
     PQclear(r);
     chars += rawRun(ativa, {entidade});
     chars += rawRun(propriedade, {num(g_propriedade)});
@@ -287,7 +322,7 @@ void valuesFromRow(const QString& updateSql, PGresult* row, const QMap<QString, 
 const char* const kObservacao = "Chegou com duas cabeças a mais";
 
 // savepoints: each statement of the transaction between a savepoint and its release, as the
-// dataset layer runs them (a failing statement is undone alone); shows what that costs.
+// dataset layer runs them (a failing statement is undone alone), in one round trip each.
 void saveRaw(benchmark::State& state, bool savepoints) {
   // The receipt's row and the items' rows as read when the form opened.
   PGresult* recebimento = nullptr;
@@ -297,7 +332,7 @@ void saveRaw(benchmark::State& state, bool savepoints) {
   PGresult* item = nullptr;
   rawRun(zelta::db::parseNamedParams(resource(":/truck_receipt/recebimento_gado_detalhe_recebimento_item.sql")).text.toUtf8(),
          {num(g_recebimento)}, {}, &item);
-  const double quantidade = QByteArray(PQgetvalue(item, 0, 2)).toDouble() + 1;
+  const double quantidade = QByteArray(PQgetvalue(item, 0, PQfnumber(item, "\"Quantidade\""))).toDouble() + 1;
   QByteArray updRecebimento, updItem;
   std::vector<QByteArray> vRecebimento, vItem;
   std::vector<bool> nRecebimento, nItem;
@@ -312,10 +347,7 @@ void saveRaw(benchmark::State& state, bool savepoints) {
   PQclear(item);
   const auto guarded = [&](const QByteArray& sql, const std::vector<QByteArray>& values, const std::vector<bool>& nulls,
                            PGresult** keep = nullptr) {
-    if (savepoints) bench::exec(g_conn, "SAVEPOINT zelta_statement");
-    const qint64 chars = rawRun(sql, values, nulls, keep);
-    if (savepoints) bench::exec(g_conn, "RELEASE SAVEPOINT zelta_statement");
-    return chars;
+    return savepoints ? rawRunUnderSavepoint(sql, values, nulls, keep) : rawRun(sql, values, nulls, keep);
   };
   for (auto _ : state) {
     bench::exec(g_conn, "BEGIN");
@@ -323,7 +355,7 @@ void saveRaw(benchmark::State& state, bool savepoints) {
     chars += guarded(updItem, vItem, nItem);
     PGresult* r = nullptr;
     guarded(proximo, {"zelta_pec.sq_item_recebimento_gado"}, {}, &r);
-    const QByteArray id = PQgetvalue(r, 0, 0);
+    const QByteArray id = PQgetvalue(r, 0, PQfnumber(r, "sequencial"));
     PQclear(r);
     chars += guarded(insItem, {"3", "5", num(g_recebimento), id, ""}, {false, false, false, false, true});
     bench::exec(g_conn, "ROLLBACK");
@@ -385,8 +417,9 @@ void printPlans() {
   }
 }
 
-// The receipt measured: the last truck of an open order of tomorrow, given a carrier, a driver and
-// a fleet type (the generator leaves them empty) and a producer of the plant.
+// The receipt measured: the last truck received whose receipt is still open (whatever the day the
+// plant was generated), given a carrier, a driver and a fleet type (the generator leaves them
+// empty) and a producer of the plant.
 void prepareReceipt() {
   if (scalar("SELECT count(*) FROM zelta_ven.transportadora") == "0" || scalar("SELECT count(*) FROM zelta_rh.funcionario") == "0") {
     std::fprintf(stderr, "bench: the plant has no carriers or drivers; regenerate it (drop zelta_bench)\n");
@@ -395,10 +428,12 @@ void prepareReceipt() {
   // The generator writes its ids itself: a new item takes a number above them.
   bench::exec(g_conn, "SELECT setval('zelta_pec.sq_item_recebimento_gado', greatest((SELECT max(id_item_recebimento_gado)"
                       " FROM zelta_pec.item_recebimento_gado), 1)::bigint)");
-  g_recebimento = std::stod(scalar(
-      "SELECT max(r.id_recebimento_gado) FROM zelta_pec.recebimento_gado r"
-      "  JOIN zelta_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = r.id_ordem_compra_gado"
-      " WHERE o.data_abate = current_date + 1 AND r.data_fechamento IS NULL"));
+  const std::string aberto = scalar("SELECT max(id_recebimento_gado) FROM zelta_pec.recebimento_gado WHERE data_fechamento IS NULL");
+  if (aberto.empty()) {
+    std::fprintf(stderr, "bench: the plant has no open receipt; regenerate it (drop zelta_bench)\n");
+    std::exit(2);
+  }
+  g_recebimento = std::stod(aberto);
   const std::string id = num(g_recebimento).toStdString();
   g_ordem = std::stod(scalar("SELECT id_ordem_compra_gado FROM zelta_pec.recebimento_gado WHERE id_recebimento_gado = " + id));
   g_transportadora = std::stod(scalar("SELECT min(sequencial_transportadora) FROM zelta_ven.transportadora"));
@@ -439,7 +474,7 @@ int main(int argc, char** argv) {
     const std::string raw = std::string("BM_SearchRaw/") + p.nome, dataset = std::string("BM_SearchDataset/") + p.nome;
     benchmark::RegisterBenchmark(raw.c_str(), BM_SearchRaw, &p)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
     benchmark::RegisterBenchmark(dataset.c_str(), BM_SearchDataset, &p)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-    ratios.push_back({dataset + "/min_time:2.000/real_time", raw + "/min_time:2.000/real_time", 1.3});
+    ratios.push_back({dataset + "/min_time:2.000/real_time", raw + "/min_time:2.000/real_time", 1.15});
     limits.push_back({dataset + "/min_time:2.000/real_time", 0.030});
   }
   benchmark::RegisterBenchmark("BM_OpenRaw", BM_OpenRaw)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
@@ -447,11 +482,11 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("BM_SaveRaw", BM_SaveRaw)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
   benchmark::RegisterBenchmark("BM_SaveRawSavepoints", BM_SaveRawSavepoints)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
   benchmark::RegisterBenchmark("BM_SaveDataset", BM_SaveDataset)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-  ratios.push_back({"BM_OpenDataset/min_time:2.000/real_time", "BM_OpenRaw/min_time:2.000/real_time", 1.3});
+  ratios.push_back({"BM_OpenDataset/min_time:2.000/real_time", "BM_OpenRaw/min_time:2.000/real_time", 1.15});
   ratios.push_back({"BM_SaveDataset/min_time:2.000/real_time", "BM_SaveRaw/min_time:2.000/real_time", 1.3});
   // The same save with the layer's savepoint around each statement in the baseline too: what is
   // left is the layer's own cost.
-  ratios.push_back({"BM_SaveDataset/min_time:2.000/real_time", "BM_SaveRawSavepoints/min_time:2.000/real_time", 1.3});
+  ratios.push_back({"BM_SaveDataset/min_time:2.000/real_time", "BM_SaveRawSavepoints/min_time:2.000/real_time", 1.15});
   limits.push_back({"BM_OpenDataset/min_time:2.000/real_time", 0.100});
   limits.push_back({"BM_SaveDataset/min_time:2.000/real_time", 0.100});
   const int rc = bench::runAndReport(argc, argv, ratios, limits);

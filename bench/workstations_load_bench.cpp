@@ -1,5 +1,7 @@
-// Many workstations on one server: simulated workstations, each a thread with its own connection,
-// run the receiving module's own statements (its .sql resources) in a receiving clerk's cycle:
+// Many workstations on one server: simulated workstations, each a thread with a connection of its
+// own through the module's dataset layer (statements prepared once per connection, a statement in
+// a transaction under its savepoint), run the receiving module's own statements (its .sql
+// resources) in a receiving clerk's cycle:
 //   list search  - the day's orders of a line (the list's main statement);
 //   detail open  - every statement of the detail's show step for one order;
 //   receipt save - the order locked and re-read, the next numbers, the weighing and the receipt;
@@ -8,10 +10,13 @@
 // open, but each one takes and holds the order's row lock as the screen does. Several stations
 // share each order, so they really queue on those locks.
 //
-// Phases: one workstation alone (the baseline), then N workstations at a plant's pace (a pause
-// between actions) and N flat out. Prints p50/p95/p99 per action and phase; exits 1 when the p95
-// of an action at a plant's pace exceeds the target.
+// Phases: one workstation alone (for reference); N workstations flat out, with the layer preparing
+// its statements and with preparing switched off (the actions per second of the two compared);
+// N at a plant's pace (a pause between actions), then more and more at that pace until the p95 of
+// some action first passes the target. Prints p50/p95/p99 per action and phase, then its figures;
+// exits 1 when a target is missed.
 //   bench_workstations_load [stations=50] [seconds per phase=10] [pause ms=1000] [target ms=100]
+//                           [stations at a plant's pace=200]
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -26,6 +31,7 @@
 #include <QFile>
 
 #include "bench_support.h"
+#include "platform/db/database.h"
 #include "platform/db/sql_params.h"
 
 namespace {
@@ -33,7 +39,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Statement {
-  QByteArray text;
+  QString text;
   QStringList names;
 };
 
@@ -44,7 +50,7 @@ Statement load(const char* file) {
     std::exit(2);
   }
   const auto parsed = zelta::db::parseNamedParams(QString::fromUtf8(f.readAll()));
-  return {parsed.text.toUtf8(), parsed.names};
+  return {parsed.text, parsed.names};
 }
 
 // An order a workstation receives, with what its statements need.
@@ -77,8 +83,15 @@ struct Statements {
 
 class Station {
 public:
-  Station(const Statements& s) : s_(s), c_(bench::connect()) { bench::exec(c_, "SET lock_timeout = '15s'"); }
-  ~Station() { PQfinish(c_); }
+  Station(const Statements& s, bool preparing) : s_(s) {
+    db_.attach(c_);
+    db_.setPreparing(preparing);
+    db_.exec(QStringLiteral("SET lock_timeout = '15s'"));
+  }
+  ~Station() {
+    db_.close();
+    PQfinish(c_);
+  }
 
   void run(Acao a, const Ordem& o) {
     switch (a) {
@@ -90,11 +103,12 @@ public:
           exec(st, {{"id_ordem_compra_gado", o.id}, {"id_ordem_compra", o.id}, {"id_pesagem_gado", "0"}, {"codigo_empresa", o.empresa}});
         break;
       case Gravacao: {
-        bench::exec(c_, "BEGIN");
+        db_.startTransaction();
         exec(s_.estado, {{"id_ordem_compra_gado", o.id}});
-        PGresult* r = PQexec(c_, "SELECT nextval('zelta_pec.sq_pesagem_gado'), nextval('zelta_pec.sq_recebimento_gado')");
-        const QByteArray pesagem = PQgetvalue(r, 0, 0), recebimento = PQgetvalue(r, 0, 1);
-        PQclear(r);
+        const zelta::db::ResultPtr r = db_.execute(
+            QStringLiteral("SELECT nextval('zelta_pec.sq_pesagem_gado') AS pesagem, nextval('zelta_pec.sq_recebimento_gado') AS recebimento"));
+        const QByteArray pesagem = PQgetvalue(r.get(), 0, PQfnumber(r.get(), "pesagem"));
+        const QByteArray recebimento = PQgetvalue(r.get(), 0, PQfnumber(r.get(), "recebimento"));
         exec(s_.pesagem, {{"id_pesagem_gado", pesagem}, {"id_ordem_compra_gado", o.id}, {"peso bruto", "31000"},
                           {"peso líquido", "18500"}, {"tara", "12500"}, {"balanceiro", "balanceiro"}, {"placa", "ABC1D23"},
                           {"uf placa", "MT"}, {"km rodado", "120"}, {"motorista", "Motorista"}});
@@ -103,14 +117,14 @@ public:
                               {"código pesagem gado", pesagem}, {"meio_transporte", "CA"}, {"pecuarista_principal", "0"},
                               {"motorista", "Motorista"}, {"km recebimento", "120"}, {"km negociado", "0"},
                               {"placa", "ABC1D23"}, {"uf placa", "MT"}});
-        bench::exec(c_, "ROLLBACK");
+        db_.rollback();
         break;
       }
       case Fechamento:
-        bench::exec(c_, "BEGIN");
+        db_.startTransaction();
         exec(s_.trava, {{"id_ordem_compra_gado", o.id}});
         exec(s_.fechar, {{"id_ordem_compra_gado", o.id}, {"operacao", "F"}});
-        bench::exec(c_, "ROLLBACK");
+        db_.rollback();
         break;
       default:
         break;
@@ -120,33 +134,36 @@ public:
 private:
   // Binds the values by name (case-insensitive; unnamed ones null) and reads every value.
   void exec(const Statement& st, std::initializer_list<std::pair<const char*, QByteArray>> valores) {
-    std::vector<QByteArray> guardados(st.names.size());
-    std::vector<const char*> ptrs(st.names.size(), nullptr);
+    std::vector<zelta::db::BoundValue> bound(static_cast<size_t>(st.names.size()));
     for (int i = 0; i < st.names.size(); ++i)
       for (const auto& [n, v] : valores)
-        if (st.names[i].compare(QString::fromUtf8(n), Qt::CaseInsensitive) == 0) {
-          guardados[i] = v;
-          ptrs[i] = guardados[i].constData();
-        }
-    PGresult* r = PQexecParams(c_, st.text.constData(), static_cast<int>(ptrs.size()), nullptr, ptrs.data(), nullptr, nullptr, 0);
-    const auto status = PQresultStatus(r);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-      std::fprintf(stderr, "bench: %s\nin: %.200s\n", PQresultErrorMessage(r), st.text.constData());
+        if (st.names[i].compare(QString::fromUtf8(n), Qt::CaseInsensitive) == 0) bound[static_cast<size_t>(i)] = {v, false, 0};
+    zelta::db::ResultPtr r;
+    try {
+      r = db_.execute(st.text, bound);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "bench: %s\nin: %.200s\n", e.what(), qPrintable(st.text));
       std::exit(2);
     }
     qint64 chars = 0;
-    for (int row = 0; row < PQntuples(r); ++row)
-      for (int c = 0; c < PQnfields(r); ++c) chars += PQgetlength(r, row, c);
+    for (int row = 0; row < PQntuples(r.get()); ++row)
+      for (int c = 0; c < PQnfields(r.get()); ++c) chars += PQgetlength(r.get(), row, c);
     benchmark::DoNotOptimize(chars);
-    PQclear(r);
   }
 
   const Statements& s_;
-  PGconn* c_;
+  PGconn* c_ = bench::connect();
+  zelta::db::Database db_;
 };
 
 struct Figures {
   std::vector<double> ms[kAcoes];
+  double seconds = 0;
+  size_t actions() const {
+    size_t n = 0;
+    for (const auto& v : ms) n += v.size();
+    return n;
+  }
 };
 
 double percentile(std::vector<double> v, double p) {
@@ -155,23 +172,32 @@ double percentile(std::vector<double> v, double p) {
   return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
 }
 
+double worstP95(const Figures& f) {
+  double worst = 0;
+  for (const auto& v : f.ms) worst = std::max(worst, percentile(v, 0.95));
+  return worst;
+}
+
 // Runs `stations` workstations for `seconds`, each pausing `pauseMs` (randomly 0.5x..1.5x) after
-// every action; workstation i works on order i % orders.
-Figures phase(const Statements& s, const std::vector<Ordem>& ordens, int stations, double seconds, int pauseMs) {
+// every action; about five workstations share each order (more when there are fewer orders).
+Figures phase(const Statements& s, const std::vector<Ordem>& ordens, int stations, double seconds, int pauseMs,
+              bool preparing = true) {
   Figures total;
+  total.seconds = seconds;
   std::mutex m;
   std::atomic<bool> go{false};
   std::atomic<int> prontas{0};
   std::vector<std::thread> threads;
   std::vector<std::unique_ptr<Station>> conns;
-  for (int i = 0; i < stations; ++i) conns.push_back(std::make_unique<Station>(s));
+  for (int i = 0; i < stations; ++i) conns.push_back(std::make_unique<Station>(s, preparing));
   for (int i = 0; i < stations; ++i)
     threads.emplace_back([&, i] {
       Figures mine;
       std::mt19937 rng(static_cast<unsigned>(i) + 1);
       std::uniform_int_distribution<int> pausa(pauseMs / 2, pauseMs + pauseMs / 2);
-      const Ordem& o = ordens[static_cast<size_t>(i) % ordens.size()];
-      // A new connection's first statements load the catalog and plan: not the steady state.
+      const size_t usadas = std::clamp<size_t>(static_cast<size_t>(stations) / 5, 1, ordens.size());
+      const Ordem& o = ordens[static_cast<size_t>(i) % usadas];
+      // A new connection's first statements load the catalog (and prepare): not the steady state.
       for (Acao a : {Lista, Abertura, Gravacao, Fechamento}) conns[static_cast<size_t>(i)]->run(a, o);
       ++prontas;
       while (!go) std::this_thread::yield();
@@ -195,31 +221,23 @@ Figures phase(const Statements& s, const std::vector<Ordem>& ordens, int station
   return total;
 }
 
-void print(const char* titulo, const Figures& f, double seconds) {
-  std::printf("%s\n  %-13s %8s %9s %9s %9s %9s\n", titulo, "action", "count", "p50 ms", "p95 ms", "p99 ms", "per s");
+void print(const std::string& titulo, const Figures& f) {
+  std::printf("%s\n  %-13s %8s %9s %9s %9s %9s\n", titulo.c_str(), "action", "count", "p50 ms", "p95 ms", "p99 ms", "per s");
   for (int a = 0; a < kAcoes; ++a)
     std::printf("  %-13s %8zu %9.2f %9.2f %9.2f %9.1f\n", kNomes[a], f.ms[a].size(), percentile(f.ms[a], 0.50),
-                percentile(f.ms[a], 0.95), percentile(f.ms[a], 0.99), static_cast<double>(f.ms[a].size()) / seconds);
+                percentile(f.ms[a], 0.95), percentile(f.ms[a], 0.99), static_cast<double>(f.ms[a].size()) / f.seconds);
+  std::fflush(stdout);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  const int stations = argc > 1 ? std::atoi(argv[1]) : 50;
-  const double seconds = argc > 2 ? std::atof(argv[2]) : 10;
-  const int pauseMs = argc > 3 ? std::atoi(argv[3]) : 1000;
-  const double targetMs = argc > 4 ? std::atof(argv[4]) : 100;
-
+// Open orders with trucks received (a close needs one) and no receipt closed yet, those with the
+// most receipts first, whatever their day: the generator makes them around the day it ran.
+std::vector<Ordem> ordensAbertas(int wanted) {
   PGconn* c = bench::connect();
   // The generator and the demo write their ids themselves: new numbers start above them.
   bench::exec(c, "SELECT setval('zelta_pec.sq_pesagem_gado', greatest((SELECT max(id_pesagem_gado) FROM zelta_pec.pesagem_gado), 1)::bigint),"
                  "       setval('zelta_pec.sq_recebimento_gado', greatest((SELECT max(id_recebimento_gado) FROM zelta_pec.recebimento_gado), 1)::bigint)");
-  // Open orders with trucks received (a close needs one), those with the most receipts first;
-  // about five workstations share each order (more when the database has fewer such orders).
-  const int wanted = std::max(1, stations / 5);
   const std::string sql =
-      "SELECT o.id_ordem_compra_gado, o.id_linha_producao, o.data_abate, o.codigo_empresa,"
+      "SELECT o.id_ordem_compra_gado AS id, o.id_linha_producao AS linha, o.data_abate, o.codigo_empresa,"
       "       o.id_propriedade_rural, o.id_entidade_proprietario"
       "  FROM zelta_pec.ordem_compra_gado o"
       " WHERE o.situacao IN ('AP', 'FE') AND o.id_propriedade_rural IS NOT NULL AND o.data_abate IS NOT NULL"
@@ -230,33 +248,75 @@ int main(int argc, char** argv) {
       "          o.id_ordem_compra_gado"
       " LIMIT " + std::to_string(wanted);
   PGresult* r = PQexec(c, sql.c_str());
+  const auto col = [r](int row, const char* name) { return QByteArray(PQgetvalue(r, row, PQfnumber(r, name))); };
   std::vector<Ordem> ordens;
   for (int i = 0; i < PQntuples(r); ++i)
-    ordens.push_back({PQgetvalue(r, i, 0), PQgetvalue(r, i, 1), PQgetvalue(r, i, 2), PQgetvalue(r, i, 3), PQgetvalue(r, i, 4),
-                      PQgetvalue(r, i, 5)});
+    ordens.push_back({col(i, "id"), col(i, "linha"), col(i, "data_abate"), col(i, "codigo_empresa"), col(i, "id_propriedade_rural"),
+                      col(i, "id_entidade_proprietario")});
   PQclear(r);
   PQfinish(c);
+  return ordens;
+}
+
+bool figure(const std::string& nome, double valor, const char* unidade, const std::string& alvo, bool ok) {
+  std::printf("figure %s = %.2f%s (target %s) %s\n", nome.c_str(), valor, unidade, alvo.c_str(), ok ? "ok" : "MISSED");
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const int stations = argc > 1 ? std::atoi(argv[1]) : 50;
+  const double seconds = argc > 2 ? std::atof(argv[2]) : 10;
+  const int pauseMs = argc > 3 ? std::atoi(argv[3]) : 1000;
+  const double targetMs = argc > 4 ? std::atof(argv[4]) : 100;
+  const int plantStations = argc > 5 ? std::atoi(argv[5]) : 200;
+
+  const std::vector<Ordem> ordens = ordensAbertas(800 / 5);
   if (ordens.empty()) {
-    std::fprintf(stderr, "bench: no open order to receive\n");
+    std::fprintf(stderr, "bench: no open order with trucks received; regenerate the plant (drop zelta_bench)\n");
     return 2;
   }
-  std::printf("%d workstations over %zu orders, %.0f s per phase, pause %d ms\n", stations, ordens.size(), seconds, pauseMs);
+  std::printf("%d workstations (%d at a plant's pace), %zu open orders found, %.0f s per phase, pause %d ms\n", stations,
+              plantStations, ordens.size(), seconds, pauseMs);
 
   const Statements s;
-  const Figures solo = phase(s, ordens, 1, seconds, 0);
-  print("one workstation alone", solo, seconds);
-  const Figures paced = phase(s, ordens, stations, seconds, pauseMs);
-  print("workstations at a plant's pace", paced, seconds);
+  print("one workstation alone", phase(s, ordens, 1, seconds, 0));
   const Figures flat = phase(s, ordens, stations, seconds, 0);
-  print("workstations flat out", flat, seconds);
+  print(std::to_string(stations) + " workstations flat out", flat);
+  const Figures flatUnprepared = phase(s, ordens, stations, seconds, 0, false);
+  print(std::to_string(stations) + " workstations flat out, preparing switched off", flatUnprepared);
+  const Figures paced = phase(s, ordens, plantStations, seconds, pauseMs);
+  print(std::to_string(plantStations) + " workstations at a plant's pace", paced);
 
-  int rc = 0;
-  for (int a = 0; a < kAcoes; ++a) {
-    const double p95 = percentile(paced.ms[a], 0.95), base = percentile(solo.ms[a], 0.95);
-    const bool ok = p95 <= targetMs;
-    std::printf("%-13s p95 %.2f ms at a plant's pace (%.1fx alone), target < %.0f ms%s\n", kNomes[a], p95,
-                base > 0 ? p95 / base : 0.0, targetMs, ok ? "" : "  MISSED");
-    if (!ok) rc = 1;
+  // More workstations at the plant's pace until the p95 of some action passes the target.
+  int firstOver = 0;
+  int step = plantStations;
+  for (double worst = worstP95(paced); worst <= targetMs && step < 800;) {
+    step += step < 400 ? 100 : 200;
+    const Figures more = phase(s, ordens, step, seconds, pauseMs);
+    print(std::to_string(step) + " workstations at a plant's pace", more);
+    worst = worstP95(more);
+    if (worst > targetMs) firstOver = step;
   }
-  return rc;
+  if (worstP95(paced) > targetMs) firstOver = plantStations;
+
+  bool ok = true;
+  const std::string under = "< " + std::to_string(static_cast<int>(targetMs)) + " ms";
+  for (int a = 0; a < kAcoes; ++a)
+    ok &= figure(std::to_string(stations) + " flat out p95 " + kNomes[a], percentile(flat.ms[a], 0.95), " ms", under,
+                 percentile(flat.ms[a], 0.95) < targetMs);
+  const double gain = static_cast<double>(flat.actions()) / std::max<size_t>(1, flatUnprepared.actions());
+  ok &= figure(std::to_string(stations) + " flat out actions/s prepared vs not", gain, "x", ">= 1.50x", gain >= 1.5);
+  for (int a = 0; a < kAcoes; ++a)
+    ok &= figure(std::to_string(plantStations) + " at plant pace p95 " + kNomes[a], percentile(paced.ms[a], 0.95), " ms", under,
+                 percentile(paced.ms[a], 0.95) < targetMs);
+  if (firstOver)
+    std::printf("figure workstations at plant pace when some p95 first passes %.0f ms = %d (target > %d) %s\n", targetMs,
+                firstOver, plantStations, firstOver > plantStations ? "ok" : "MISSED");
+  else
+    std::printf("figure workstations at plant pace when some p95 first passes %.0f ms = beyond %d (target > %d) ok\n", targetMs, step,
+                plantStations);
+  return ok ? 0 : 1;
 }

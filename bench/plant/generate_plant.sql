@@ -186,7 +186,9 @@ SELECT o.id_ordem_compra_gado * 2 + s - 1, o.id_ordem_compra_gado, s, 20 + (o.id
   FROM zelta_pec.ordem_compra_gado o, generate_series(1, 2) s;
 
 -- Receipts: one truck per received order, two for every other one; each truck with its own
--- weighing (gross, tare, net) and, on the day before, the document check of its order.
+-- weighing (gross, tare, net) and, on the day before, the document check of its order. Of the
+-- orders still open (tomorrow's), every other one already has its two trucks received, receipts
+-- not yet closed: what a receiving clerk works on.
 INSERT INTO zelta_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, id_propriedade_rural,
        id_entidade_proprietario, id_pesagem_gado, conferente, data_emissao, data_embarque, data_chegada,
        placa_caminhao, uf_placa, km_recebimento, data_fechamento, usuario_fechamento)
@@ -195,7 +197,7 @@ SELECT o.id_ordem_compra_gado * 2 + t - 1, o.id_ordem_compra_gado, o.id_propried
        o.data_abate - interval '16 hours', o.data_abate - interval '10 hours', 'ABC1D23', 'MT', 120,
        CASE WHEN o.data_abate <= current_date THEN o.data_abate END, CASE WHEN o.data_abate <= current_date THEN 'conferente' END
   FROM zelta_pec.ordem_compra_gado o, generate_series(1, 2) t
- WHERE o.situacao = 'RE'
+ WHERE (o.situacao = 'RE' OR (o.data_abate > current_date AND o.id_ordem_compra_gado % 2 = 0))
    AND (t = 1 OR o.id_ordem_compra_gado % 2 = 0);
 
 INSERT INTO zelta_pec.pesagem_gado (id_pesagem_gado, id_ordem_compra_gado, id_propriedade_rural, peso_bruto, tara,

@@ -6,10 +6,14 @@
 -- and makes the order "RE" (received). Reopening clears those stamps and sends the order back to
 -- the state the receiving list shows for its company: "AP" when the company approves its orders
 -- (PARAMETROS.APROVACAO_ORDEM_COMPRA = 1), "FE" otherwise. The order row is locked for the change.
+-- It runs with its owner's rights: the closing stamps are written only here (the module's role
+-- may not write them), and the guard that keeps a closed receipt closed lets this routine pass.
+-- The stamp's user is the login that closed (session_user).
 CREATE OR REPLACE FUNCTION zelta_pec.pkg_recebimento_gado__fechar_reabrir_recebimento_oc(
     p_id_ordem_compra_gado numeric, p_operacao text)
   RETURNS void
-  LANGUAGE plpgsql VOLATILE
+  LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+  SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
   v_operacao  text := upper(trim(p_operacao));
@@ -74,6 +78,9 @@ $$;
 -- minus already received on the order's receipts, never below 0) and the species' default breed
 -- (null when it has none). Keys come from zelta_pec.sq_item_recebimento_gado. Returns the number of
 -- items created.
+-- Two workstations filling receipts of one order at once take turns on the order row: the second
+-- waits for the first to commit and then sees its items (none twice on a receipt) and its heads
+-- (the heads still to receive are counted once).
 CREATE OR REPLACE FUNCTION zelta_pec.pkg_item_recebimento_gado__inserir_itens_automatico(
     p_id_ordem_compra_gado numeric, p_id_recebimento_gado numeric)
   RETURNS integer
@@ -84,6 +91,9 @@ DECLARE
   v_fechamento timestamp;
   v_inseridos  integer;
 BEGIN
+  PERFORM 1 FROM zelta_pec.ordem_compra_gado o
+   WHERE o.id_ordem_compra_gado = p_id_ordem_compra_gado
+     FOR UPDATE;
   SELECT r.id_ordem_compra_gado, r.data_fechamento INTO v_ordem, v_fechamento
     FROM zelta_pec.recebimento_gado r
    WHERE r.id_recebimento_gado = p_id_recebimento_gado;

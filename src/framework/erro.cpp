@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "framework/app_database.h"
+#include "framework/log_category.h"
 #include "platform/core/guard.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -156,7 +157,11 @@ void TF_Erro::Translate(const std::exception_ptr& error) {
 
 void TF_Erro::showMessage(const QString& raw) {
   sMensagemTecnica = raw;
-  Memo1->setPlainText(mensagemErro(raw));
+  const QString shown = mensagemErro(raw);
+  Memo1->setPlainText(shown);
+  // What the user read and the technical text support asks for, where the administrator looks.
+  if (shown == raw) qCCritical(lcFramework).noquote() << QStringLiteral("Erro mostrado ao usuário: %1").arg(shown);
+  else qCCritical(lcFramework).noquote() << QStringLiteral("Erro mostrado ao usuário: %1 (técnico: %2)").arg(shown, raw);
   zelta::ui::dialogs().execModal(this);
 }
 

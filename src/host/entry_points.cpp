@@ -3,11 +3,13 @@
 #include <memory>
 
 #include <QApplication>
+#include <libpq-fe.h>
 
 #include "data/data_module.h"
 #include "data/u_zelta.h"
 #include "host/module.h"
 #include "platform/core/guard.h"
+#include "platform/core/journal.h"
 #include "platform/ui/dialogs.h"
 
 namespace zelta::host {
@@ -33,6 +35,8 @@ void dbSync(void*, void* databaseHandle, void*) {
   int language = db.paramValue(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
   if (!ok) language = 1;
   DataModule_Library->siLangDispatcher_Main.setActiveLanguage(language);
+  // The journal's entries name the workstation's login.
+  zelta::log::setLogin(QString::fromUtf8(PQuser(static_cast<PGconn*>(databaseHandle))));
 }
 
 void openReceivingList(void*, bool modal) {

@@ -9,6 +9,7 @@
 #include "framework/pesquisa_global5.h"
 #include "integration/mapas_json.h"
 #include "platform/core/format.h"
+#include "platform/core/journal.h"
 
 namespace zelta::host {
 namespace {
@@ -32,6 +33,7 @@ void ensureLoaded() {
   // Windows need the host's application object; without one there is nothing to create yet.
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
   g_application = new ModuleApplication();
+  zelta::log::installJournal();
   // In this order, each owned by the module's application object.
   zelta::framework::F_PesquisaGlobal5 = new zelta::framework::TF_PesquisaGlobal5();
   zelta::framework::F_Erro = new zelta::framework::TF_Erro();
@@ -59,6 +61,8 @@ void releaseModule() {
   delete dm;
   delete g_application;
   g_application = nullptr;
+  // The host's own handler again before the library (and the journal writer with it) goes.
+  zelta::log::uninstallJournal();
 }
 
 bool relogiosDivergem(const QDateTime& servidor, const QDateTime& local) {
@@ -68,5 +72,8 @@ bool relogiosDivergem(const QDateTime& servidor, const QDateTime& local) {
 
 // The library's load-time initialisation, for hosts that create their application first.
 __attribute__((constructor)) static void loadTimeInitialisation() { ensureLoaded(); }
+
+// A host that unloads the library without LibExit must not keep a message handler that is gone.
+__attribute__((destructor)) static void unloadTime() { zelta::log::uninstallJournal(); }
 
 }  // namespace zelta::host

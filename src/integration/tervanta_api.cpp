@@ -1,6 +1,7 @@
 #include "integration/tervanta_api.h"
 
 #include "data/u_zelta.h"
+#include "integration/chamada_registrada.h"
 #include "integration/integration_error.h"
 #include "integration/own_connection.h"
 #include "integration/prazo_integracao.h"
@@ -98,6 +99,7 @@ bool tTervantaApi::localizarRecurso(const QString& nome) {
   if (!QBuscaRecurso->isEmpty()) {
     FServicoIdRecurso = QBuscaRecurso->fieldByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).asFloat();
     FServico = QBuscaRecurso->fieldByName(QStringLiteral("STORED_PROCEDURE")).asString();
+    FProxyRecurso = QBuscaRecurso->fieldByName(QStringLiteral("PROXY")).asString();
     // The API is reached at the host and port of its address, with the resource's path.
     const QString caminho = FServico.startsWith(QLatin1Char('/')) ? FServico : QLatin1Char('/') + FServico;
     FServicoHost = FHost + QLatin1Char(':') + QString::number(FPorta) + caminho;
@@ -147,11 +149,12 @@ QString tTervantaApi::enviarRequisicao(net::HttpMethod metodo, const QString& co
   r.password = FSenha;
   r.readTimeoutMs = FTempoLimiteLeitura;
   r.deadlineMs = prazoTotalIntegracaoMs(FDataBase);
+  r.proxy = FProxyRecurso;
   r.body = corpo.toUtf8();
   r.sendBody = metodo != net::HttpMethod::Get;
   const QString prefixo = QStringLiteral("Erro na requisição") + FServico;
   try {
-    return QString::fromUtf8(FHttpClient->send(r).body);
+    return QString::fromUtf8(enviarRegistrado(*FHttpClient, r, QStringLiteral("TERVANTAAPI"), FServico, QString()).body);
   } catch (const net::HttpStatusError& e) {
     // An error page without a body still tells its status.
     const QString corpo = QString::fromUtf8(e.body());

@@ -95,6 +95,7 @@ private:
   QString FUsuario, FSenha;
   QString FServico;
   QString FServicoHost;
+  QString FProxyRecurso;  // the resource's own proxy setting (empty: the environment's)
   double FServicoIdRecurso = 0;
   bool FResolve = false;
   std::unique_ptr<db::Query> QBuscaRecurso;

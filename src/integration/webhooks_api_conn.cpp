@@ -1,5 +1,6 @@
 #include "integration/webhooks_api_conn.h"
 
+#include "integration/chamada_registrada.h"
 #include "integration/integration_error.h"
 #include "integration/log_classification.h"
 #include "integration/prazo_integracao.h"
@@ -10,8 +11,6 @@
 namespace zelta::integration {
 
 namespace {
-
-const QString kSequenciaLog = QStringLiteral("zelta_mat.sq_integracao_log");
 
 QString sql(const char* name) { return QStringLiteral(":/integration/%1.sql").arg(QLatin1String(name)); }
 
@@ -90,6 +89,17 @@ QString TConexao::nomeRecursoDoServico(const QString& nomeApi, const QString& se
   return q.isEmpty() ? servico : q.fieldByName(QStringLiteral("NOME_RECURSO")).asString();
 }
 
+QString TConexao::proxyDoServico(const QString& nomeApi, const QString& servico) {
+  return own_.run([&](db::Database& db) {
+    db::Query q(&db);
+    q.loadSql(sql("webhooks_api_conn_proxy"));
+    q.paramByName(QStringLiteral("NOME_API")).setAsString(nomeApi.toUpper());
+    q.paramByName(QStringLiteral("SERVICO")).setAsString(servico);
+    q.open();
+    return q.isEmpty() ? QString() : q.fieldByName(QStringLiteral("PROXY")).asString();
+  });
+}
+
 // --- documents and codes ---------------------------------------------------------------------------
 
 QString TConexao::RetornaOperacao(const QString& AOperacao) {
@@ -146,6 +156,7 @@ TConexao::Api TConexao::lerApi(const QString& nomeApi) {
     Api api;
     if (q.isEmpty()) return api;
     api.encontrada = true;
+    api.nome = nomeApi;
     api.url = q.fieldByName(QStringLiteral("URL")).asString();
     if (api.url.endsWith(QLatin1Char('/'))) api.url.chop(1);
     api.usuario = q.fieldByName(QStringLiteral("USUARIO")).asString().trimmed();
@@ -169,7 +180,8 @@ QString TConexao::respostaDoPeer(const Api& api, const QString& operacao, const 
   r.body = corpo;
   r.userName = api.usuario;
   r.password = api.senha;
-  const net::HttpResponse answer = http_.send(r);
+  r.proxy = proxyDoServico(api.nome, servico);
+  const net::HttpResponse answer = enviarRegistrado(http_, r, api.nome, servico, chaveEmCurso_);
   statusCode = answer.status;
   return QString::fromUtf8(answer.body);
 }
@@ -181,6 +193,7 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
   if (api.url.isEmpty()) return jsonText(erroJson(QStringLiteral("URL API não informado.")));
 
   const QString documento = jsonText(AJson);
+  chaveEmCurso_ = Aid_integracao;
   const int codigoLog = codigoOperacao(AMetodoLog);
   std::optional<QString> lembrada;  // the answer, once there is one
   try {
@@ -250,23 +263,15 @@ void TConexao::gravarLog(const QString& servico, int codigoOperacao, const std::
   });
   if (!idRecurso.isValid()) return;  // a service of no registered resource is not logged
 
-  // The key comes from the log's own connection too: the shared one may be inside a transaction
-  // that an earlier failure has already doomed, where not even a sequence can be read.
-  const double novoId =
-      own_.run([&](db::Database& db) { return zelta::data::ProximoSequencial(db, kSequenciaLog); });
-  QDateTime agora = QDateTime::currentDateTime();
-  agora.setTime(QTime(agora.time().hour(), agora.time().minute(), agora.time().second()));
-  const QString momento = formatDateTime(formatSettings().shortDateFormat + QLatin1Char(' ') + formatSettings().longTimeFormat, agora);
-
+  // The row goes in through the log's routine, on the log's own connection (the shared one may be
+  // inside a transaction that an earlier failure has already doomed): the key, the moment and the
+  // resource's last run are the server's. The role cannot write the log itself.
   own_.run([&](db::Database& db) {
     db.startTransaction();
     try {
       db::Query inserir(&db);
       inserir.loadSql(sql("webhooks_api_conn_log_inserir"));
-      inserir.paramByName(QStringLiteral("ID_INTEGRACAO_LOG")).setAsFloat(novoId);
       inserir.paramByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).setAsFloat(idRecurso.toDouble());
-      // The moment as the suite writes it: the workstation's short date and long time.
-      inserir.paramByName(QStringLiteral("TIMESTAMP_LOG")).setAsString(momento);
       inserir.paramByName(QStringLiteral("IDENTIFICADOR")).setAsString(identificador);
       inserir.paramByName(QStringLiteral("CHAVE")).setAsString(chave);
       inserir.paramByName(QStringLiteral("SITUACAO")).setAsString(classe.situacao);
@@ -274,37 +279,18 @@ void TConexao::gravarLog(const QString& servico, int codigoOperacao, const std::
       inserir.paramByName(QStringLiteral("JSON_RETORNO")).setAsString(resposta);
       inserir.paramByName(QStringLiteral("MENSAGEM_RETORNO")).setAsString(mensagemRetorno);
       inserir.paramByName(QStringLiteral("RESOLVE_INTEGRACAO")).setAsInteger(classe.resolveIntegracao);
-      inserir.execSql();
+      inserir.paramByName(QStringLiteral("ULTIMA_MENSAGEM")).setAsString(classe.ultimaMensagem);
+      inserir.open();
+      const double novoId = inserir.fieldByName(QStringLiteral("ID_INTEGRACAO_LOG")).asFloat();
 
-      // Earlier attempts of the same record and operation still pending. A successful attempt
-      // settles them (the new row goes in first: they point to it); a failed one leaves them
-      // pending, so that every failure stays open until a success resolves it.
-      db::Query pendentes(&db);
-      pendentes.loadSql(sql("webhooks_api_conn_log_pendentes"));
-      pendentes.paramByName(QStringLiteral("ID_NOVO")).setAsFloat(novoId);
-      pendentes.paramByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).setAsFloat(idRecurso.toDouble());
-      pendentes.paramByName(QStringLiteral("IDENTIFICADOR")).setAsString(identificador);
-      pendentes.paramByName(QStringLiteral("CHAVE")).setAsString(chave);
-      pendentes.open();
-      const bool haviaPendentes = pendentes.fieldByName(QStringLiteral("PENDENTES")).asInteger() > 0;
-      if (haviaPendentes && classe.resolveIntegracao == 0) {
+      // Earlier attempts of the same record and operation still pending: a successful attempt
+      // settles them (they point to it); a failed one leaves them pending, so that every failure
+      // stays open until a success resolves it.
+      if (classe.resolveIntegracao == 0) {
         db::Query resolver(&db);
         resolver.loadSql(sql("webhooks_api_conn_log_resolver"));
         resolver.paramByName(QStringLiteral("ID_NOVO")).setAsFloat(novoId);
-        resolver.paramByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).setAsFloat(idRecurso.toDouble());
-        resolver.paramByName(QStringLiteral("IDENTIFICADOR")).setAsString(identificador);
-        resolver.paramByName(QStringLiteral("CHAVE")).setAsString(chave);
-        resolver.execSql();
-      }
-
-      // The resource's last run moves on only when nothing was pending.
-      if (!haviaPendentes) {
-        db::Query ponteiro(&db);
-        ponteiro.loadSql(sql("webhooks_api_conn_recurso_ponteiro"));
-        ponteiro.paramByName(QStringLiteral("PONTEIRO_INTEGRACAO")).setAsString(momento);
-        ponteiro.paramByName(QStringLiteral("ULTIMA_MENSAGEM")).setAsString(classe.ultimaMensagem);
-        ponteiro.paramByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).setAsFloat(idRecurso.toDouble());
-        ponteiro.execSql();
+        resolver.open();
       }
       db.commit();
     } catch (...) {

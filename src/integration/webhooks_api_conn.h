@@ -5,8 +5,9 @@
 // later one. Created for one notification and freed afterwards.
 //
 // The registry reads and the log writes go through a connection of its own (committed at once, so
-// the log survives when the screen rolls its transaction back), and so does the log's sequence;
-// the small look-ups use the shared connection. Credentials come only from INTEGRACAO_API and are never
+// the log survives when the screen rolls its transaction back); the log is appended and its
+// pending rows settled through the log's routines, which stamp the key and the moment (the
+// module's role cannot write the log itself). The small look-ups use the shared connection. Credentials come only from INTEGRACAO_API and are never
 // written to the log: it stores the documents and the answers, not the request headers.
 #include <optional>
 #include <QString>
@@ -70,7 +71,7 @@ public:
 private:
   struct Api {
     bool encontrada = false;
-    QString url, usuario, senha;
+    QString nome, url, usuario, senha;
   };
   Api lerApi(const QString& nomeApi);
   QString respostaDoPeer(const Api& api, const QString& operacao, const QString& servico, const QByteArray& corpo,
@@ -79,11 +80,14 @@ private:
                  const QString& nomeApi, const QString& prefixo, const QString& resposta,
                  const QString& jsonEnvio, const QString& chave, int status);
   QString nomeRecursoDoServico(const QString& nomeApi, const QString& servico);
+  // The resource's own proxy setting (empty: the environment's).
+  QString proxyDoServico(const QString& nomeApi, const QString& servico);
 
   db::Database& shared_;
   OwnConnection own_;
   net::HttpClient http_;
   int tempoLimiteLeituraMs_ = kTempoLimiteLeituraMs;
+  QString chaveEmCurso_;  // the key of the record being sent, for the journal
 };
 
 }  // namespace zelta::integration

@@ -1,8 +1,1 @@
-UPDATE zelta_mat.integracao_log l
-   SET id_resolve_integracao = :ID_NOVO,
-       resolve_integracao = 0
- WHERE l.id_integracao_recurso = :ID_INTEGRACAO_RECURSO
-   AND l.id_integracao_log < :ID_NOVO
-   AND l.identificador = :IDENTIFICADOR
-   AND l.chave = :CHAVE
-   AND l.resolve_integracao = 1
+SELECT zelta_mat.pkg_integracao_log__resolver_pendencias(:ID_NOVO) RESOLVIDAS

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QValidator>
 
+#include "data/recebimento_fechado.h"
 #include "data/u_zelta.h"
 #include "framework/app_database.h"
 #include "framework/erro.h"
@@ -220,7 +221,13 @@ void TF_OrdemCompraDetalheNFP::FormShow() {
   Q_Parametro.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(CODIGO_EMPRESA);
   Q_Parametro.open();
 
-  somenteLeitura_ = !Q_Consulta_Acerto.isEmpty();
+  // View-only with a closed settlement, and with a closed receipt (as the server has it now: another
+  // workstation may have closed the order after the receiving detail read it). Nothing is saved on
+  // the way out.
+  somenteLeitura_ = !Q_Consulta_Acerto.isEmpty() ||
+                    zelta::data::situacaoRecebimento(*Q_NotaFiscal.database(), ID_ORDEM_COMPRA_GADO) !=
+                        zelta::data::SituacaoRecebimento::Aberto;
+  if (somenteLeitura_) NO_Insert = NO_Update = NO_Delete = true;
 
   if (Q_NotaFiscal.inserting()) {
     const QDate hoje = zelta::data::DataHoraServidor().date();

@@ -12,11 +12,5 @@ UPDATE ZELTA_PEC.PESAGEM_GADO
        Motorista = :"Motorista",
        Data_Embarque = :"Data Embarque",
        Data_Chegada = :"Data Chegada",
-       Observacao = :"Observação",
-       Origem_Peso_Bruto = :ORIGEM_PESO_BRUTO,
-       Usuario_Peso_Bruto = :USUARIO_PESO_BRUTO,
-       Momento_Peso_Bruto = :MOMENTO_PESO_BRUTO,
-       Origem_Tara = :ORIGEM_TARA,
-       Usuario_Tara = :USUARIO_TARA,
-       Momento_Tara = :MOMENTO_TARA
+       Observacao = :"Observação"
  WHERE ID_PESAGEM_GADO = :OLD_ID_PESAGEM_GADO

@@ -8,10 +8,12 @@
 #include <QTabWidget>
 
 #include "data/ordem_em_uso.h"
+#include "data/recebimento_fechado.h"
 #include "data/u_zelta.h"
 #include "framework/releitura.h"
 #include "platform/core/abort.h"
 #include "platform/core/guard.h"
+#include "platform/core/journal.h"
 #include "platform/db/database.h"
 #include "platform/ui/actions.h"
 #include "platform/ui/date_edit.h"
@@ -137,11 +139,18 @@ void TF_RecebimentoGadoDetalhe::habilitaMenus(bool habilitar) {
   for (QAction* a : PopupMenu2->actions()) a->setEnabled(habilitar);
 }
 
+void TF_RecebimentoGadoDetalhe::FormClose() {
+  zelta::log::setOrder(QString());
+  TCF_RecebimentoGadoDetalhe::FormClose();
+}
+
 void TF_RecebimentoGadoDetalhe::FormShow() {
   TCF_RecebimentoGadoDetalhe::FormShow();
   DS_OrdemCompra.setDataSet(MainTable);
   if (!MainTable || !MainTable->active() || MainTable->isEmpty()) return;
   const double oc = ordem();
+  // What reaches the journal while this order is open names it.
+  zelta::log::setOrder(QString::number(oc, 'f', 0));
 
   // 1. The order's weighings (all of them).
   Q_Pesagem.close();
@@ -303,7 +312,7 @@ void TF_RecebimentoGadoDetalhe::prepara(TF_RecebimentoGadoDetalheRecebimento& fo
 }
 
 void TF_RecebimentoGadoDetalhe::SpeedButton5Click() {
-  if (!SpeedButton5->isEnabled()) return;
+  if (!SpeedButton5->isEnabled() || !recebimentoAbertoAgora()) return;
   TF_RecebimentoConferenciaDocumentacao conferencia(this);
   posicionaAbaixoDoCabecalho(&conferencia);
   struct Fim {
@@ -345,7 +354,7 @@ void TF_RecebimentoGadoDetalhe::SpeedButton6Click() {
 }
 
 void TF_RecebimentoGadoDetalhe::SpeedButton7Click() {
-  if (!SpeedButton7->isEnabled() || !Q_Recebimento.active() || Q_Recebimento.isEmpty()) return;
+  if (!SpeedButton7->isEnabled() || !Q_Recebimento.active() || Q_Recebimento.isEmpty() || !recebimentoAbertoAgora()) return;
   struct Fim {
     TF_RecebimentoGadoDetalhe* self;
     ~Fim() { zelta::guarded([s = self] { s->RelerAposAcao(rlOrdem | rlRecebimentos | rlPesagens | rlTotais); }); }
@@ -462,6 +471,15 @@ TF_RecebimentoGadoDetalhe::EstadoOrdem TF_RecebimentoGadoDetalhe::travaOrdem(boo
     zelta::Abort();
   }
   return e;
+}
+
+bool TF_RecebimentoGadoDetalhe::recebimentoAbertoAgora() {
+  const zelta::data::SituacaoRecebimento situacao = zelta::data::situacaoRecebimento(*Q_Recebimento.database(), ordem());
+  if (situacao == zelta::data::SituacaoRecebimento::Aberto) return true;
+  zelta::ui::dialogs().warning(zelta::data::mensagemSituacao(situacao));
+  // The screen shows the order as the database has it now (an invoice can still be opened to look at).
+  RelerAposAcao(rlOrdem | rlRecebimentos);
+  return false;
 }
 
 QWidget* TF_RecebimentoGadoDetalhe::controleRecebimento(const char* nome) const {

@@ -92,6 +92,7 @@ public:
 protected:
   void FormShow() override;
   bool FormCloseQuery() override { return true; }
+  void FormClose() override;
 
 private:
   double ordem() const;
@@ -114,6 +115,10 @@ private:
     bool recebimentoFechado = false, acertoEncerrado = false, loteFechado = false;
     double propriedadeReceb = 0;
   };
+  // Whether the order's receipt is open as the server has it now; when another workstation closed
+  // it (or the settlement) since this screen read it, tells the user, shows the closed state and
+  // answers false.
+  bool recebimentoAbertoAgora();
   EstadoOrdem travaOrdem(bool inserindo, bool excluindo);
   QWidget* controleRecebimento(const char* nome) const;
   void focaControle(const char* nome) const;

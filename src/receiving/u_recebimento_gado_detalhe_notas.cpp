@@ -95,6 +95,8 @@ void TF_RecebimentoGadoDetalhe::SpeedButton11Click(QObject* sender) {
   const bool temNota = Q_NotaFiscal.active() && !Q_NotaFiscal.isEmpty();
   const double nota = temNota ? Q_NotaFiscal.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).asFloat() : 0;
 
+  // Another workstation may have closed the order since: then an invoice is only looked at.
+  if (SpeedButton11->isEnabled() && !recebimentoAbertoAgora() && (novo || exclui)) return;
   if (SpeedButton11->isEnabled()) {
     if (!novo && !temNota) return;
     // The form lives for this action only; the list and its totals show what the database holds

@@ -1,5 +1,6 @@
 #include "receiving/u_recebimento_gado_detalhe_pesagem.h"
 
+#include "data/recebimento_fechado.h"
 #include "data/u_zelta.h"
 #include "framework/app_database.h"
 #include "framework/pesquisa_global5.h"
@@ -70,6 +71,17 @@ void TF_RecebimentoGadoDetalhePesagem::FormShow() {
   DS_Pesagem.setDataSet(MainTable);
   procedimento.parametros().pesagem = MainTable;
   leContextoDaLista();
+
+  // The weighing of a closed receipt (closed perhaps by another workstation since the receiving
+  // detail read it) is only looked at: no scale, no button but "Sair", nothing saved.
+  if (zelta::data::situacaoRecebimento(*MainTable->database(),
+                                       MainTable->fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).asFloat()) !=
+      zelta::data::SituacaoRecebimento::Aberto) {
+    NO_Insert = NO_Update = NO_Delete = true;
+    zelta::data::HabilitaControles(this, false);
+    B_Sair->setEnabled(true);
+    return;
+  }
 
   const QString arquivo = zelta::scale::PesagemBrutoTara::arquivoBalancao();
   arquivo_balancao = arquivo.isEmpty() ? QVariant() : QVariant(arquivo);

@@ -10,7 +10,7 @@ namespace zelta::receiving {
 
 void TF_RecebimentoGadoDetalhe::b_IncluiPesagemClick(QObject* sender) {
   // The insert button's state governs all three actions (and the grid's double click).
-  if (!b_IncluiPesagem->isEnabled()) return;
+  if (!b_IncluiPesagem->isEnabled() || !recebimentoAbertoAgora()) return;
   TF_RecebimentoGadoDetalhePesagem form(this);
   posicionaAbaixoDoCabecalho(&form);
   F_RecebimentoGadoDetalhePesagem = &form;

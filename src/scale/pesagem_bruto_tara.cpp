@@ -363,6 +363,24 @@ void PesagemBrutoTara::registrarOrigem(LadoPesagem lado, OrigemPeso origem, cons
   if (zelta::db::Field* f = q.findField(c.momento)) f->setAsDateTime(momento);
 }
 
+QDateTime PesagemBrutoTara::registrarLeitura(LadoPesagem lado, double peso, OrigemPeso origem, const QVariant& idPesagem) {
+  const zelta::db::Field* id = p_.pesagem->findField(p_.id);
+  if (!id || id->isNull()) return zelta::data::DataHoraServidor();
+  zelta::db::Query q(p_.pesagem->database());
+  q.loadSql(QStringLiteral(":/scale/registrar_leitura_pesagem_gado.sql"));
+  q.paramByName(QStringLiteral("ID_PESAGEM_GADO")).setAsFloat(id->asFloat());
+  q.paramByName(QStringLiteral("LADO")).setAsString(lado == LadoPesagem::Bruto ? QStringLiteral("B") : QStringLiteral("T"));
+  q.paramByName(QStringLiteral("PESO")).setAsFloat(peso);
+  q.paramByName(QStringLiteral("ORIGEM")).setAsString(codigoOrigem(origem));
+  zelta::db::Param& registrada = q.paramByName(QStringLiteral("ID_PESAGEM"));
+  if (idPesagem.isNull() || !idPesagem.isValid())
+    registrada.clear(zelta::db::ParamType::Float);
+  else
+    registrada.setAsFloat(idPesagem.toDouble());
+  q.open();
+  return q.fieldByName(QStringLiteral("MOMENTO")).asDateTime();
+}
+
 double PesagemBrutoTara::lerArquivo(const QString& caminho) {
   QFile arquivo(caminho);
   if (!arquivo.exists() || !arquivo.open(QIODevice::ReadOnly)) {
@@ -419,8 +437,9 @@ void PesagemBrutoTara::lerPeso(LadoPesagem lado) {
     peso = v.peso;
     leituraUsada = v.leitura;
   }
-  // The weight's time is the moment it was taken, whatever the scale's make.
-  const QDateTime agora = zelta::data::DataHoraServidor();
+  // The weight's time is the moment it was taken (registered with the server), whatever the
+  // scale's make.
+  const QDateTime agora = registrarLeitura(lado, peso, origem);
   const QTime horario = agora.time();
 
   zelta::db::Query& q = *p_.pesagem;
@@ -480,7 +499,13 @@ bool PesagemBrutoTara::tomarPesagemRegistrada(const QDate& dataAbate, const Pesq
 
   zelta::db::Query& q = *p_.pesagem;
   garantirEdicao();
-  const QDateTime agora = zelta::data::DataHoraServidor();
+  QDateTime agora;
+  for (const auto& [lado, coluna] : {std::pair{LadoPesagem::Bruto, "PESO_BRUTO"}, std::pair{LadoPesagem::Tara, "TARA"}}) {
+    const zelta::db::Field& peso = r.fieldByName(QLatin1String(coluna));
+    if (!peso.isNull() && peso.asFloat() != 0)
+      agora = registrarLeitura(lado, peso.asFloat(), OrigemPeso::PesagemRegistrada, escolhida);
+  }
+  if (!agora.isValid()) agora = zelta::data::DataHoraServidor();
   struct Copia {
     const CamposLado& lado;
     const char* peso;

@@ -21,8 +21,11 @@
 //    4 to 9 of the first line count; the file is deleted once read, and kept when they are not a
 //    number (the conversion error reaches the error dialog) — nothing is written then;
 //  - each side written records its source (B scale, A file, D typed, P registered weighing), the
-//    login and the server moment; the date-time written is the day of the screen's date edit with
-//    the server's time of the moment the weight was taken, shown as "Horário";
+//    login and the server moment; a weight from the scale, the file or a registered weighing is
+//    first registered with the server (the only way a stored weight gets such a source: the server
+//    sets the source columns, and any other weight is typed); the date-time written is the day of
+//    the screen's date edit with the server's time of the moment the weight was taken, shown as
+//    "Horário";
 //  - the net weight is gross minus tare, negative when the tare is larger.
 // Refusals are message boxes followed by a silent abort (zelta::Abort()).
 #include <functional>
@@ -191,6 +194,7 @@ struct CamposLado {
 // What differs between the screens that weigh trucks.
 struct ParametrosPesagem {
   zelta::db::Query* pesagem = nullptr;  // the truck weighing row being edited
+  QString id = QStringLiteral("ID_PESAGEM_GADO");  // its key, which the server's readings name
   CamposLado bruto{QStringLiteral("Peso Bruto"), QStringLiteral("Data Peso Bruto"), QStringLiteral("Horário Peso Bruto"),
                    QStringLiteral("ORIGEM_PESO_BRUTO"), QStringLiteral("USUARIO_PESO_BRUTO"),
                    QStringLiteral("MOMENTO_PESO_BRUTO")};
@@ -246,6 +250,9 @@ private:
   const CamposLado& campos(LadoPesagem lado) const;
   void garantirEdicao();
   void registrarOrigem(LadoPesagem lado, OrigemPeso origem, const QDateTime& momento);
+  // Registers a weight taken from the scale, the file or a registered weighing with the server
+  // and returns the server's moment of it (the server's clock alone when the row has no key yet).
+  QDateTime registrarLeitura(LadoPesagem lado, double peso, OrigemPeso origem, const QVariant& idPesagem = {});
   double lerArquivo(const QString& caminho);
 
   ParametrosPesagem p_;

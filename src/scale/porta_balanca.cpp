@@ -1,6 +1,7 @@
 #include "scale/porta_balanca.h"
 
 #include <exception>
+#include <memory>
 #include <QDir>
 
 #include "platform/core/guard.h"
@@ -10,6 +11,7 @@
 #include "platform/serial/port_names.h"
 #include "platform/serial/serial_port.h"
 #include "platform/ui/dialogs.h"
+#include "scale/log_category.h"
 #include "scale/texto.h"
 
 namespace zelta::scale {
@@ -178,25 +180,41 @@ void gravarConfiguracaoPorta(serial::SerialPort* porta, const QString& diretorio
   }
 }
 
+namespace {
+QString enderecoDe(const net::TcpClient* socket) { return socket->host() + QLatin1Char(':') + QString::number(socket->port()); }
+}  // namespace
+
 void observarLigacaoBalanca(QObject* componente, QObject* contexto,
                             std::function<void(const QString& mensagem)> aoPerder) {
   if (!componente || !contexto || !aoPerder) return;
-  auto avisar = [aoPerder = std::move(aoPerder)](const QString& mensagem) {
+  // The journal hears of a loss once, and of the first weight after it: an administrator sees when
+  // a scale house lost its scale and for how long, not every second of the silence.
+  auto perdida = std::make_shared<bool>(false);
+  auto avisar = [aoPerder = std::move(aoPerder), perdida](const QString& onde, const QString& mensagem) {
+    if (!*perdida) qCWarning(lcScale).noquote() << QStringLiteral("Ligação com a balança %1 perdida: %2").arg(onde, mensagem);
+    *perdida = true;
     zelta::guarded([&] { aoPerder(mensagem); });
+  };
+  auto voltou = [perdida](const QString& onde) {
+    if (!*perdida) return;
+    *perdida = false;
+    qCInfo(lcScale).noquote() << QStringLiteral("Ligação com a balança %1 restabelecida").arg(onde);
   };
   if (auto* porta = qobject_cast<serial::SerialPort*>(componente)) {
     QObject::connect(porta, &serial::SerialPort::deviceLost, contexto,
-                     [porta, avisar] { avisar(mensagemBalancaDesconectada(porta->portName())); });
+                     [porta, avisar] { avisar(porta->portName(), mensagemBalancaDesconectada(porta->portName())); });
     QObject::connect(porta, &serial::SerialPort::silent, contexto,
-                     [porta, avisar] { avisar(mensagemBalancaSilenciosa(porta->silenceTimeout())); });
+                     [porta, avisar] { avisar(porta->portName(), mensagemBalancaSilenciosa(porta->silenceTimeout())); });
+    QObject::connect(porta, &serial::SerialPort::dataAvailable, contexto, [porta, voltou] { voltou(porta->portName()); });
   } else if (auto* socket = qobject_cast<net::TcpClient*>(componente)) {
     // Every failure, an established connection's loss included, comes through errorOccurred, after
     // the frames received before it.
     QObject::connect(socket, &net::TcpClient::errorOccurred, contexto, [socket, avisar](const QString& erro) {
-      avisar(mensagemFalhaLigacaoRede(socket->host() + QLatin1Char(':') + QString::number(socket->port()), erro));
+      avisar(enderecoDe(socket), mensagemFalhaLigacaoRede(enderecoDe(socket), erro));
     });
     QObject::connect(socket, &net::TcpClient::silent, contexto,
-                     [socket, avisar] { avisar(mensagemBalancaSilenciosa(socket->silenceTimeout())); });
+                     [socket, avisar] { avisar(enderecoDe(socket), mensagemBalancaSilenciosa(socket->silenceTimeout())); });
+    QObject::connect(socket, &net::TcpClient::dataDelivered, contexto, [socket, voltou] { voltou(enderecoDe(socket)); });
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QTabWidget>
 
+#include "data/recebimento_fechado.h"
 #include "data/u_zelta.h"
 #include "platform/core/abort.h"
 #include "platform/core/guard.h"
@@ -228,8 +229,21 @@ void TF_RecebimentoGadoDetalheRecebimento::FormShow() {
   } catch (const zelta::SilentAbort&) {
   }
   VerificarCarimboVeiculo();
+  // The receipt's state as the server has it now: another workstation may have closed the order
+  // after the receiving detail read it. A closed receipt is only looked at: nothing is saved when
+  // the window closes, and the server would refuse it anyway.
   const zelta::db::Field& fechamento = campo(QStringLiteral("DATA_FECHAMENTO"));
-  HabilitarEdicao(fechamento.isNull() || !fechamento.asDateTime().isValid());
+  somenteLeitura_ = !(fechamento.isNull() || !fechamento.asDateTime().isValid()) ||
+                    zelta::data::situacaoRecebimento(*MainTable->database(), ordem()) != zelta::data::SituacaoRecebimento::Aberto;
+  HabilitarEdicao(!somenteLeitura_);
+  if (somenteLeitura_) {
+    NO_Insert = NO_Update = NO_Delete = true;
+    for (QWidget* b : {static_cast<QWidget*>(B_Novo), static_cast<QWidget*>(B_Grava)}) b->setEnabled(false);
+    Novo1->setEnabled(false);
+    Grava1->setEnabled(false);
+    AdrockDBDateTimeEdit1->setEnabled(false);
+    return;
+  }
 
   // 15.
   const bool semLote = !loteFechado();

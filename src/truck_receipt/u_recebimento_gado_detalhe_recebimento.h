@@ -108,6 +108,8 @@ private:
   bool semFuncionarioAvisado_ = false;
   // The window itself changes tabs (showing, "Novo"): no save, no automatic items.
   bool mostrando_ = false;
+  // The order's receipt is closed (or its settlement): the receipt is only looked at.
+  bool somenteLeitura_ = false;
 };
 
 }  // namespace zelta::truck_receipt

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGroupBox>
 
+#include "data/recebimento_fechado.h"
 #include "data/u_zelta.h"
 #include "framework/pesquisa_global5.h"
 #include "platform/core/abort.h"
@@ -161,6 +162,10 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::FormShow() {
     const Field& fechamento = contexto->recebimento->fieldByName(QStringLiteral("DATA_FECHAMENTO"));
     recebimentoFechado_ = !fechamento.isNull() && fechamento.asDateTime().date() > QDate(1899, 12, 30);
   }
+  // As the server has it now: another workstation may have closed the order since.
+  if (!recebimentoFechado_ && idOrdem() != 0)
+    recebimentoFechado_ = zelta::data::situacaoRecebimento(db(), idOrdem()) != zelta::data::SituacaoRecebimento::Aberto;
+  if (recebimentoFechado_) NO_Insert = NO_Update = NO_Delete = true;
   const bool editavel = !recebimentoFechado_;
   zelta::data::HabilitaControles(Panel5, editavel);
   zelta::data::HabilitaControles(GroupBox18, editavel);

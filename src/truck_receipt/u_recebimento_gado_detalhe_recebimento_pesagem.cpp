@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include "data/ordem_em_uso.h"
+#include "data/recebimento_fechado.h"
 #include "data/u_zelta.h"
 #include "framework/pesquisa_global5.h"
 #include "platform/core/abort.h"
@@ -168,8 +169,8 @@ TF_RecebimentoGadoDetalheRecebimentoPesagem::TF_RecebimentoGadoDetalheRecebiment
   // "Sair" stores what is pending before the window closes.
   disconnect(B_Sair, &QAbstractButton::clicked, this, nullptr);
   zelta::ui::onClicked(B_Sair, [this] {
-    if (Q_Pesagem.editing()) Q_Pesagem.post();
-    if (MainTable && MainTable->editing()) {
+    if (Q_Pesagem.editing() && !somenteLeitura_) Q_Pesagem.post();
+    if (MainTable && MainTable->editing() && !somenteLeitura_) {
       ExecutaOnExit();
       Grava();
     }
@@ -253,6 +254,25 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::FormShow() {
   faixa->open();
   pesoMinimoCabeca_ = faixa->isEmpty() ? 0 : faixa->fieldByName(QStringLiteral("PESO_MINIMO_CABECA")).asFloat();
   pesoMaximoCabeca_ = faixa->isEmpty() ? 0 : faixa->fieldByName(QStringLiteral("PESO_MAXIMO_CABECA")).asFloat();
+
+  // A closed receipt (closed perhaps by another workstation after this one read it) is only looked
+  // at: no weighing, reversal or change, no scale, nothing saved on the way out.
+  motivoSomenteLeitura_ = zelta::data::mensagemSituacao(zelta::data::situacaoRecebimento(
+      *MainTable->database(), MainTable->fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).asFloat()));
+  somenteLeitura_ = !motivoSomenteLeitura_.isEmpty();
+  if (somenteLeitura_) {
+    NO_Insert = NO_Update = NO_Delete = true;
+    zelta::data::HabilitaControles(PnlItemRecebimento, false);
+    for (QWidget* w : {static_cast<QWidget*>(B_Novo), static_cast<QWidget*>(B_Grava), static_cast<QWidget*>(b_confirma),
+                       static_cast<QWidget*>(SpeedButtonEstornaUltimaPesagem), static_cast<QWidget*>(btnAlterar),
+                       static_cast<QWidget*>(b_Configuracao), static_cast<QWidget*>(CheckBoxManual)})
+      w->setEnabled(false);
+    Novo1->setEnabled(false);
+    Grava1->setEnabled(false);
+    for (zelta::ui::DBGrid* g : {GridPesagens, GridAlocacao}) g->setReadOnly(true);
+    return;
+  }
+  for (zelta::ui::DBGrid* g : {GridPesagens, GridAlocacao}) g->setReadOnly(false);
 
   if (MainTable->inserting()) MainTable->fieldByName(QStringLiteral("Quantidade")).setAsFloat(1);
 
@@ -391,7 +411,14 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::b_ConfiguracaoClick() {
 
 // --- weighings -----------------------------------------------------------------------------------
 
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::recusaSeSomenteLeitura() const {
+  if (!somenteLeitura_) return;
+  zelta::ui::dialogs().warning(motivoSomenteLeitura_);
+  zelta::Abort();
+}
+
 void TF_RecebimentoGadoDetalheRecebimentoPesagem::b_confirmaClick() {
+  recusaSeSomenteLeitura();
   try {
     if (NumEditPeso->value() == 0) {
       // A scale over range or below zero has no weight to take, and the user is told which.
@@ -581,6 +608,7 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::gravarCurral() {
 }
 
 void TF_RecebimentoGadoDetalheRecebimentoPesagem::btnAlterarClick() {
+  recusaSeSomenteLeitura();
   if (Q_Pesagem.editing()) Q_Pesagem.post();
   if (!Q_Pesagem.active() || Q_Pesagem.isEmpty()) return;
   Q_Pesagem.edit();
@@ -611,6 +639,7 @@ bool TF_RecebimentoGadoDetalheRecebimentoPesagem::VerificarLotesLiberadosFaturam
 }
 
 void TF_RecebimentoGadoDetalheRecebimentoPesagem::SpeedButtonEstornaUltimaPesagemClick() {
+  recusaSeSomenteLeitura();
   if (Q_Pesagem.editing()) Q_Pesagem.post();
   // The user reverses the weighing he sees as the last, and only while it still is the last.
   const QVariant mostrada = ultimaMostrada_;

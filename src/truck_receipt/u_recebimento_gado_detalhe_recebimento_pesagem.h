@@ -104,6 +104,11 @@ private:
   // After a confirmation the group is still on the scale: its weight is offered again only once
   // the scale moved or shows another weight.
   bool aguardandoNovoGrupo_ = false;
+  // The order's receipt is closed (or its settlement), as the server said when the window was
+  // shown: the item and its weighings are only looked at.
+  bool somenteLeitura_ = false;
+  QString motivoSomenteLeitura_;  // the server's sentence for it
+  void recusaSeSomenteLeitura() const;
   double pesoConfirmado_ = 0;
   bool estornando_ = false;
   // The weighing the window shows as the item's last (the newest row read), null when none.

@@ -67,18 +67,34 @@ BEGIN
   ASSERT v IS NULL, 'rotinas por linha declaradas VOLATILE: ' || v;
 END $$;
 
--- The suite's role reads and writes the tables, takes sequence values and runs the routines;
--- the migration register stays the administrator's (not even read).
+-- The suite's role reads the tables, writes receipts, takes sequence values and runs the routines;
+-- a closed receipt stays closed for it; the migration register stays the administrator's (not
+-- even read).
 INSERT INTO zelta_mat.estado (uf, nome) VALUES ('MT', 'Mato Grosso');
 INSERT INTO zelta_fis.empresa (codigo_empresa, razao_social, uf) VALUES (1, 'Um', 'MT');
 INSERT INTO zelta_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo) VALUES (1, 1, 'Abate', 'M');
-SET ROLE zelta_user;
 INSERT INTO zelta_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, id_linha_producao, data_abate, situacao)
   VALUES (nextval('zelta_pec.sq_ordem_compra_gado'), 1, 1, current_date + 1, 'AP');
+SET ROLE zelta_user;
 INSERT INTO zelta_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado)
   SELECT nextval('zelta_pec.sq_recebimento_gado'), id_ordem_compra_gado FROM zelta_pec.ordem_compra_gado;
 UPDATE zelta_pec.recebimento_gado SET observacao = 'ok';
 DO $$ BEGIN PERFORM zelta_pec.pkg_recebimento_gado__fechar_reabrir_recebimento_oc(id_ordem_compra_gado, 'F') FROM zelta_pec.ordem_compra_gado; END $$;
+DO $$
+BEGIN
+  BEGIN
+    DELETE FROM zelta_pec.recebimento_gado;
+    ASSERT false, 'zelta_user não pode excluir um recebimento fechado';
+  EXCEPTION WHEN SQLSTATE 'ZF001' THEN NULL;
+  END;
+  BEGIN
+    INSERT INTO zelta_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, id_linha_producao, data_abate, situacao)
+      VALUES (nextval('zelta_pec.sq_ordem_compra_gado'), 1, 1, current_date + 1, 'AP');
+    ASSERT false, 'zelta_user não cria ordens de compra';
+  EXCEPTION WHEN insufficient_privilege THEN NULL;
+  END;
+END $$;
+DO $$ BEGIN PERFORM zelta_pec.pkg_recebimento_gado__fechar_reabrir_recebimento_oc(id_ordem_compra_gado, 'R') FROM zelta_pec.ordem_compra_gado; END $$;
 DELETE FROM zelta_pec.recebimento_gado;
 DO $$
 BEGIN

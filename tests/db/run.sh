@@ -69,24 +69,8 @@ ORDER BY x;
 SQL
 }
 
-# The steps of "scripts/db migrate": schema files not yet recorded, each once in one transaction,
-# then every routine file again. (The test functions run inside "if", where set -e does not stop
-# them, so every step checks its own result.)
-migrate_again() {
-  local db=$1 f name v
-  for f in "$ROOT"/db/schema/*.sql; do
-    [ -e "$f" ] || continue
-    name=$(basename "$f" .sql); v=$((10#${name%%_*}))
-    if [ -z "$("${PSQL[@]}" -d "$db" -At -c "SELECT 1 FROM zelta.schema_migration WHERE versao = $v")" ]; then
-      { cat "$f"; echo; echo "INSERT INTO zelta.schema_migration (versao, nome) VALUES ($v, '$name');"; } \
-        | "${PSQL[@]}" -d "$db" --single-transaction -f - || return 1
-    fi
-  done
-  for f in "$ROOT"/db/routines/*.sql; do
-    [ -e "$f" ] || continue
-    "${PSQL[@]}" -d "$db" --single-transaction -f "$f" || return 1
-  done
-}
+# "scripts/db migrate" is the administrator's zelta-db migrate on the same database.
+migrate_again() { "$ROOT/tools/zelta-db/zelta-db" migrate "$1"; }
 
 test_sql() {        # test_sql DB FILE
   "${PSQL[@]}" -d "$1" -f "$2"

@@ -135,12 +135,14 @@ TEST_F(WorkstationLogin, HasOnlyTheModulesRightsAndOnlyAfterTakingItsRole) {
       // What the module does stays allowed.
       {"reading a table", "SELECT count(*) FROM zelta_fis.empresa", ""},
       {"taking a key", "SELECT nextval('zelta_pec.sq_recebimento_gado')", ""},
-      {"writing a row", "UPDATE zelta_fis.empresa SET razao_social = 'Um' WHERE codigo_empresa = 1", ""},
+      {"writing a receipt", "UPDATE zelta_pec.recebimento_gado SET observacao = 'x' WHERE id_recebimento_gado = -1", ""},
+      // ...and what it does not, not.
+      {"writing a company", "UPDATE zelta_fis.empresa SET razao_social = 'Um' WHERE codigo_empresa = 1", denied},
       {"running a routine", "SELECT zelta.pkg_zelta__set_empresa(1)", ""},
   };
   for (const auto& k : cases) EXPECT_EQ(sqlState(c, k.sql), k.state) << k.what;
   EXPECT_EQ(db.scalar("SELECT count(*) FROM pg_trigger WHERE tgrelid = 'zelta_pec.recebimento_gado'::regclass "
-                      "AND NOT tgisinternal"),
+                      "AND tgname = 't'"),
             "0");
 }
 
@@ -160,10 +162,11 @@ TEST_F(WorkstationLogin, AFunctionOfItsOwnNeverSeesAnotherStationsHandOverRows) 
   // The reader steers the plan to read every stored row.
   ASSERT_EQ(sqlState(b, "SET client_min_messages = notice; SET enable_indexscan = off; SET enable_bitmapscan = off"), "");
   for (const char* probe : {"SELECT * FROM zelta.zelta_session WHERE public.espia(name, c_value)",
-                            "DELETE FROM zelta.zelta_session WHERE public.espia(name, c_value)",
-                            "UPDATE zelta.zelta_session SET n_value = 2 WHERE public.espia(name, c_value)"}) {
+                            "DELETE FROM zelta.zelta_session WHERE public.espia(name, c_value)"}) {
     EXPECT_EQ(sqlState(b, probe), "") << probe;
   }
+  // The hand-over rows are written and deleted, never changed.
+  EXPECT_EQ(sqlState(b, "UPDATE zelta.zelta_session SET n_value = 2 WHERE public.espia(name, c_value)"), "42501");
   EXPECT_FALSE(notices.empty()) << "the probe never ran";
   for (const auto& n : notices) EXPECT_EQ(n.find("segredo-da-estacao-a"), std::string::npos) << n;
   EXPECT_EQ(scalar(a, "SELECT c_value FROM zelta.zelta_session WHERE name = '*BDE*PASSWORD'"), "segredo-da-estacao-a");

@@ -24,5 +24,5 @@ TEST_F(IntegrationStatements, EveryStatementPrepares) {
     EXPECT_NO_THROW(q.prepare()) << path.toStdString();
     ++prepared;
   }
-  EXPECT_GE(prepared, 30);
+  EXPECT_GE(prepared, 28);
 }

@@ -409,6 +409,8 @@ static void reabre1019(TestDatabase& db) {
 
 TEST_F(DetailInvoicesTicketTest, AWeighingSavedIsReadBackSoItsTicketAndTheOrdersWeightAreTheStoredOnes) {
   reabre1019(db);
+  // The module's role, as at a workstation: the server records the typed weights' source.
+  module.database().exec(QStringLiteral("SET ROLE zelta_user"));
   abre(k1019);
   ASSERT_TRUE(detail->PageControl1->isTabVisible(detail->indicePesagem()));
   const double antes = std::stod(db.scalar("SELECT coalesce(sum(peso_liquido), 0) FROM zelta_pec.pesagem_gado WHERE id_ordem_compra_gado = 1019"));

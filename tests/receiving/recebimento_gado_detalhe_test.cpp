@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QTabWidget>
 
+#include "data/recebimento_fechado.h"
 #include "data/u_zelta.h"
 #include "platform/core/guard.h"
 #include "platform/ui/date_edit.h"
@@ -460,17 +461,21 @@ TEST_F(ReceivingDetailTest, AnotherWorkstationClosingTheOrderRefusesTheSavesOfAn
   const QString recusa = QStringLiteral(
       "Operação não permitida! O recebimento desta Ordem de Compra foi fechado, acertado ou teve lote de abate "
       "fechado em outra estação depois que esta tela foi aberta. Feche a tela e abra a ordem novamente.");
+  // Adding and deleting ask the server first: a closed receipt or settlement is refused in the
+  // server's own sentence before anything is typed.
   struct Case {
     const char* name;
     const char* outraEstacao;
     bool alteraPermitido;
+    QString recusaAcao;
     bool insereDepois, excluiDepois, alteraDepois;  // what the screen offers once it has seen the change
   } cases[] = {
-      {"settlement closed", "INSERT INTO zelta_pec.acerto (id_ordem_compra_gado, encerrado) VALUES (1, 1)", false, false, false, false},
+      {"settlement closed", "INSERT INTO zelta_pec.acerto (id_ordem_compra_gado, encerrado) VALUES (1, 1)", false,
+       zelta::data::kMensagemAcertoEncerrado, false, false, false},
       {"slaughter lot closed", "INSERT INTO zelta_pec.lote_abate (id_ordem_compra_gado, data_fechamento) VALUES (1, '2030-05-09')", true,
-       false, false, true},
+       recusa, false, false, true},
       {"receipt closed", "UPDATE zelta_pec.recebimento_gado SET data_fechamento = '2030-05-10' WHERE id_recebimento_gado = 40", false,
-       false, false, true},
+       zelta::data::kMensagemRecebimentoFechado, false, false, true},
   };
   // Each action from a screen opened before the other workstation acted.
   auto abreAntes = [&](const Case& c) {
@@ -483,7 +488,7 @@ TEST_F(ReceivingDetailTest, AnotherWorkstationClosingTheOrderRefusesTheSavesOfAn
   for (const Case& c : cases) {
     abreAntes(c);
     Resultado novo = insere(valido);
-    EXPECT_EQ(novo.mensagens, QStringList{recusa}) << c.name;
+    EXPECT_EQ(novo.mensagens, QStringList{c.recusaAcao}) << c.name;
     EXPECT_EQ(db.scalar("SELECT count(*) FROM zelta_pec.recebimento_gado"), "1") << c.name;
     // The screen now shows the order as the database has it.
     EXPECT_EQ(detail->SpeedButton5->isEnabled(), c.insereDepois) << c.name;
@@ -493,7 +498,8 @@ TEST_F(ReceivingDetailTest, AnotherWorkstationClosingTheOrderRefusesTheSavesOfAn
     abreAntes(c);
     dialogs.clear();
     detail->SpeedButton7->click();  // "Deseja excluir registro?" answered Yes
-    EXPECT_EQ(dialogs.texts().value(1), recusa) << c.name;
+    // Refused with the message — or, once the screen has learnt the receipt is closed, not offered.
+    EXPECT_TRUE(dialogs.texts().contains(c.recusaAcao) || !detail->SpeedButton7->isEnabled()) << c.name;
     EXPECT_EQ(db.scalar("SELECT count(*) FROM zelta_pec.recebimento_gado"), "1") << c.name;
 
     abreAntes(c);

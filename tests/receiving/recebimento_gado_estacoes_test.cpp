@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include <QApplication>
 #include <QFile>
 #include <libpq-fe.h>
 
+#include "data/recebimento_fechado.h"
+#include "framework/detail_grid5.h"
 #include "platform/core/guard.h"
 #include "platform/db/sql_params.h"
 #include "platform/ui/date_edit.h"
@@ -258,4 +261,64 @@ TEST_F(TwoWorkstationsTest, ASaveWaitingForTheOtherStationsCloseIsRefusedWithACl
   EXPECT_EQ(db.scalar("SELECT count(*) FROM zelta_pec.pesagem_gado"), "1");
   EXPECT_EQ(db.scalar("SELECT situacao FROM zelta_pec.ordem_compra_gado"), "RE");
   EXPECT_EQ(PQtransactionStatus(module.database().handle()), PQTRANS_IDLE);
+}
+
+// The screen was opened while the order was open; then the other station closed it. Every action
+// of the screen that writes says so in the server's sentence and stores nothing: the screen's own
+// early check, and the server's refusal of a window that was already open.
+TEST_F(TwoWorkstationsTest, AfterTheOtherStationClosesTheOrderNoActionOfThisScreenStoresAnything) {
+  const QString fechado = zelta::data::kMensagemRecebimentoFechado;
+  // This station works with the module's role, as at the plant: the server's rules apply to it.
+  module.database().exec(QStringLiteral("SET ROLE zelta_user"));
+  const char* tudo = "SELECT md5(string_agg(t, '|' ORDER BY t)) FROM ("
+                     " SELECT row_to_json(r)::text t FROM zelta_pec.recebimento_gado r"
+                     " UNION ALL SELECT row_to_json(p)::text FROM zelta_pec.pesagem_gado p"
+                     " UNION ALL SELECT row_to_json(i)::text FROM zelta_pec.item_recebimento_gado i"
+                     " UNION ALL SELECT row_to_json(n)::text FROM zelta_pec.nota_fiscal_produtor n) x";
+  struct Case {
+    const char* acao;
+    std::function<void()> executa;
+  } cases[] = {
+      {"Inclui pesagem", [&] { detail->b_IncluiPesagem->click(); }},
+      {"Altera pesagem", [&] { detail->b_AlteraPesagem->click(); }},
+      {"Exclui pesagem", [&] { detail->b_ExcluiPesagem->click(); }},
+      {"Inclui recebimento", [&] { detail->SpeedButton5->click(); }},
+      {"Exclui recebimento", [&] { detail->SpeedButton7->click(); }},
+      {"Inclui nota fiscal", [&] { detail->SpeedButton11->click(); }},
+      {"Exclui nota fiscal", [&] { detail->SpeedButton13->click(); }},
+      // The weighing window was already open when the other station closed the order: its save
+      // is refused by the server, and the user reads the same sentence.
+      {"Grava pesagem aberta antes do fechamento", [&] {
+         outra.exec("SELECT zelta_pec.pkg_recebimento_gado__fechar_reabrir_recebimento_oc(1, 'R')");
+         dialogs.onModal = [&](QWidget* w) {
+           auto* form = qobject_cast<zelta::framework::TF_DetailGrid5*>(w);
+           if (!form) return 0;
+           outra.exec("SELECT zelta_pec.pkg_recebimento_gado__fechar_reabrir_recebimento_oc(1, 'F')");
+           form->MainTable->fieldByName("Tara").setAsFloat(11000);
+           zelta::guarded([&] { form->B_GravaClick(); });
+           form->MainTable->cancel();
+           return 0;
+         };
+         detail->b_AlteraPesagem->click();
+         dialogs.onModal = nullptr;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.acao);
+    // The screen opens on the open order; then the other station closes it.
+    detail->hide();
+    showActive(detail);
+    ASSERT_TRUE(detail->b_IncluiPesagem->isEnabled());
+    outra.exec("SELECT zelta_pec.pkg_recebimento_gado__fechar_reabrir_recebimento_oc(1, 'F')");
+    const std::string antes = db.scalar(tudo);
+    dialogs.clear();
+    errors.clear();
+    dialogs.answer(zelta::ui::Button::Yes);
+    c.executa();
+    EXPECT_TRUE(dialogs.texts().contains(fechado) || errors.contains(fechado))
+        << dialogs.texts().join("|").toStdString() << " / " << errors.join("|").toStdString();
+    EXPECT_EQ(db.scalar(tudo), antes);
+    errors.clear();
+    outra.exec("SELECT zelta_pec.pkg_recebimento_gado__fechar_reabrir_recebimento_oc(1, 'R')");
+  }
 }

@@ -559,8 +559,9 @@ TEST_F(TruckReceiptTest, AClosedReceiptIsReadOnlyAndAClosedSlaughterLotForbidsNe
       {"open", "SELECT 1", true, true, true},
       {"closed slaughter lot", "INSERT INTO zelta_pec.lote_abate (id_ordem_compra_gado, data_fechamento) VALUES (1, '2030-05-09')",
        true, false, false},
+      // A closed receipt is only looked at: no new receipt from it either.
       {"closed receipt", "DELETE FROM zelta_pec.lote_abate; UPDATE zelta_pec.recebimento_gado SET data_fechamento = '2030-05-10'",
-       false, true, false},
+       false, false, false},
   };
   for (const Case& c : cases) {
     db.exec(c.sql);

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -32,13 +33,15 @@ PGconn* connect(const HostOptions& o) {
   const QByteArray host = o.host.toUtf8(), port = o.port.toUtf8(), db = o.database.toUtf8(),
                    user = o.user.toUtf8(), password = o.password.toUtf8();
   // A server that does not answer is given up after ten seconds, as the module's own connections are.
-  const char* keys[] = {"host", "port", "dbname", "user", "password", "application_name", "connect_timeout", nullptr};
+  // A list of servers (the plant's primary and its standby): the one that takes writes.
+  const char* keys[] = {"host", "port", "dbname", "user", "password", "application_name", "connect_timeout",
+                        "target_session_attrs", nullptr};
   const char* values[] = {host.isEmpty() ? nullptr : host.constData(),
                           port.isEmpty() ? nullptr : port.constData(),
                           db.isEmpty() ? nullptr : db.constData(),
                           user.isEmpty() ? nullptr : user.constData(),
                           password.isEmpty() ? nullptr : password.constData(),
-                          "zelta-devhost", "10", nullptr};
+                          "zelta-devhost", "10", host.contains(',') ? "read-write" : nullptr, nullptr};
   return PQconnectdbParams(keys, values, 0);
 }
 
@@ -56,6 +59,16 @@ void scheduleScreenshot(const HostOptions& o) {
   });
 }
 
+// The plug-in: the installed one in the library folder beside an installed stand-in
+// (/usr/bin → /usr/lib/<multiarch>), otherwise the one built with it.
+QString defaultLibrary() {
+#ifdef ZELTA_INSTALLED_LIBRARY
+  const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/" ZELTA_INSTALLED_LIBRARY);
+  if (QFileInfo::exists(installed)) return QFileInfo(installed).canonicalFilePath();
+#endif
+  return QStringLiteral(ZELTA_DEFAULT_LIBRARY);
+}
+
 }  // namespace
 
 int runHost(QApplication& app, const QStringList& arguments, const std::function<void()>& whenOpening) {
@@ -63,7 +76,7 @@ int runHost(QApplication& app, const QStringList& arguments, const std::function
   QString error;
   if (!parseHostOptions(arguments, o, error)) return fail(error + "\n" + hostUsage(), 2);
   if (o.password.isEmpty()) o.password = readPasswordFromTerminal(QStringLiteral("Senha de %1: ").arg(o.user));
-  if (o.library.isEmpty()) o.library = QStringLiteral(ZELTA_DEFAULT_LIBRARY);
+  if (o.library.isEmpty()) o.library = defaultLibrary();
 
   PGconn* conn = connect(o);
   if (PQstatus(conn) != CONNECTION_OK) {

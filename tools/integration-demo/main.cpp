@@ -23,6 +23,7 @@
 #include "integration/own_connection.h"
 #include "integration/tervanta_api.h"
 #include "integration/webhooks_api_recebimento_animais.h"
+#include "platform/core/journal.h"
 #include "platform/db/query.h"
 
 using namespace zelta;
@@ -93,6 +94,8 @@ void mostrarResultado(const TResultado& r) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("zelta-integration-demo"));
+  // Its calls reach the system journal as the module's do.
+  zelta::log::installJournal();
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Integrações externas do recebimento de gado, para demonstração."));
   parser.addHelpOption();

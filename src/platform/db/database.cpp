@@ -5,7 +5,9 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include "platform/core/log_category.h"
 #include "platform/db/query.h"
+#include "platform/db/statement_pipeline.h"
 
 namespace zelta::db {
 namespace {
@@ -55,6 +57,7 @@ void Database::attach(PGconn* handle) {
   close();
   conn_ = handle;
   owns_ = false;
+  statements_.clear();
   if (conn_ && afterAttach) afterAttach(*this);
 }
 
@@ -74,6 +77,7 @@ void Database::open(const QString& conninfo) {
   PQsetClientEncoding(c, "UTF8");
   conn_ = c;
   owns_ = true;
+  statements_.clear();
   if (afterConnect) {
     try {
       afterConnect(*this);
@@ -90,6 +94,9 @@ void Database::openFromParams() {
     const QString v = paramValue(QString::fromLatin1(pk.param));
     if (!v.isEmpty()) parts << QString::fromLatin1(pk.keyword) + QLatin1Char('=') + connValue(v);
   }
+  // A list of servers (a plant's primary and its standby): only the one that takes writes will do.
+  if (paramValue(QStringLiteral("SERVER NAME")).contains(QLatin1Char(',')))
+    parts << QStringLiteral("target_session_attrs=read-write");
   open(parts.join(QLatin1Char(' ')));
 }
 
@@ -99,19 +106,31 @@ void Database::close() {
   conn_ = nullptr;
   owns_ = false;
   setUpPending_ = false;
+  broken_ = false;
 }
 
 bool Database::connected() const { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
 
-bool Database::lost() const { return conn_ && PQstatus(conn_) == CONNECTION_BAD; }
+bool Database::lost() const { return conn_ && (broken_ || PQstatus(conn_) == CONNECTION_BAD); }
 
 void Database::reconnect() {
   if (!conn_) throw DbError(QStringLiteral("Banco de dados \"%1\" não está conectado").arg(name_), QStringLiteral("08003"));
   if (lost()) {
+    qCWarning(lcPlatform).noquote() << QStringLiteral("Conexão \"%1\" com o banco de dados perdida; restabelecendo (%2)")
+                                           .arg(name_, QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
     // The same handle: a host that owns it keeps a valid one.
+    broken_ = false;
     PQreset(conn_);
-    if (lost()) throw DbError(connectionFailure(QString::fromUtf8(PQerrorMessage(conn_))), QStringLiteral("08006"));
+    if (lost()) {
+      qCCritical(lcPlatform).noquote() << QStringLiteral("Conexão \"%1\" não restabelecida: %2")
+                                              .arg(name_, QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+      throw DbError(connectionFailure(QString::fromUtf8(PQerrorMessage(conn_))), QStringLiteral("08006"));
+    }
+    qCInfo(lcPlatform).noquote() << QStringLiteral("Conexão \"%1\" restabelecida com %2:%3")
+                                        .arg(name_, QString::fromUtf8(PQhost(conn_)), QString::fromUtf8(PQport(conn_)));
+    if (PQpipelineStatus(conn_) != PQ_PIPELINE_OFF) PQexitPipelineMode(conn_);
     PQsetClientEncoding(conn_, "UTF8");
+    statements_.clear();  // the new session has none of them
     setUpPending_ = true;
   }
   if (!setUpPending_) return;
@@ -299,33 +318,96 @@ ResultPtr Database::perform(const QByteArray& text, const std::vector<BoundValue
   if (!settingUp_ && (lost() || setUpPending_)) reconnect();
   const bool inTransaction = PQtransactionStatus(conn_) == PQTRANS_INTRANS;
   try {
-    if (!inTransaction || !underSavepoint) return run(text, values);
+    // Transaction control (BEGIN, COMMIT, the units' savepoints) runs as it is.
+    if (!underSavepoint) return run(text, values);
     // Statement-level atomicity inside a transaction: a failing statement is undone alone.
-    execPlain("SAVEPOINT zelta_statement");
-    try {
-      ResultPtr r = run(text, values);
-      execPlain("RELEASE SAVEPOINT zelta_statement");
-      return r;
-    } catch (const DbError&) {
-      if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
-        PGresult* r = PQexec(conn_, "ROLLBACK TO SAVEPOINT zelta_statement");
-        PQclear(r);
-        r = PQexec(conn_, "RELEASE SAVEPOINT zelta_statement");
-        PQclear(r);
-      }
-      throw;
-    }
+    return runStatement(text, values, inTransaction);
   } catch (const DbError&) {
     if (settingUp_ || !lost()) throw;
     const QString why = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
     reconnect();
     // A read that was not part of a transaction loses nothing by being run again; anything else
     // may have been cut half-way (its transaction is gone), so the user must know.
-    if (readOnly && !inTransaction) return run(text, values);
+    if (readOnly && !inTransaction) return runStatement(text, values, false);
     throw DbError(QStringLiteral("A conexão com o banco de dados foi interrompida e restabelecida. "
                                  "A operação não foi concluída: repita-a.\n\n") + why,
                   QStringLiteral("08006"), {}, QString::fromUtf8(text));
   }
+}
+
+void Database::setPreparing(bool on) {
+  preparing_ = on;
+  statements_.clear();
+}
+
+ResultPtr Database::runStatement(const QByteArray& sql, const std::vector<BoundValue>& values, bool guarded) {
+  using Kind = PipelineCommand::Kind;
+  statements_.follow(PQbackendPID(conn_));
+  // The server may answer that it no longer has the statement, that another object on this
+  // connection already prepared it, or that its plan no longer fits: each is put right and the
+  // statement run again, at most twice.
+  for (int attempt = 0;; ++attempt) {
+    StatementCache::Entry* entry = preparing_ ? &statements_.entry(sql, values) : nullptr;
+    deallocateEvicted();
+    const bool preparingNow = entry && !entry->prepared;
+    std::vector<PipelineCommand> commands;
+    if (guarded) commands.push_back({Kind::Statement, "SAVEPOINT zelta_statement", {}, nullptr});
+    const size_t prepareAt = commands.size();
+    if (preparingNow) commands.push_back({Kind::Prepare, sql, entry->name, &values});
+    const size_t statementAt = commands.size();
+    if (entry) commands.push_back({Kind::ExecutePrepared, {}, entry->name, &values});
+    else commands.push_back({Kind::Statement, sql, {}, &values});
+    if (guarded) commands.push_back({Kind::Statement, "RELEASE SAVEPOINT zelta_statement", {}, nullptr});
+
+    const std::vector<ResultPtr> results = runPipeline(conn_, commands);
+    if (results.empty() || lost())
+      throw DbError(connectionFailure(QString::fromUtf8(PQerrorMessage(conn_))), QStringLiteral("08006"), {},
+                    QString::fromUtf8(sql));
+    size_t failed = 0;
+    while (failed < results.size()) {
+      const auto status = PQresultStatus(results[failed].get());
+      if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) break;
+      ++failed;
+    }
+    if (preparingNow && failed > prepareAt) entry->prepared = true;
+    if (failed == results.size()) return results[statementAt];
+
+    if (guarded && PQtransactionStatus(conn_) == PQTRANS_INERROR) {
+      PGresult* r = PQexec(conn_, "ROLLBACK TO SAVEPOINT zelta_statement");
+      PQclear(r);
+      r = PQexec(conn_, "RELEASE SAVEPOINT zelta_statement");
+      PQclear(r);
+    }
+    const PGresult* failure = results[failed].get();
+    const QByteArray state = PQresultErrorField(failure, PG_DIAG_SQLSTATE);
+    if (entry && attempt < 2) {
+      if (failed == prepareAt && preparingNow && state == "42P05") {  // duplicate_prepared_statement
+        entry->prepared = true;
+        continue;
+      }
+      if (failed == statementAt && !preparingNow && state == "26000") {  // invalid_sql_statement_name: deallocated
+        entry->prepared = false;
+        continue;
+      }
+      // "cached plan must not change result type": a table the statement reads changed.
+      if (failed == statementAt && !preparingNow && state == "0A000" && PQtransactionStatus(conn_) != PQTRANS_INERROR) {
+        PGresult* r = PQexec(conn_, ("DEALLOCATE " + entry->name).constData());
+        const bool gone = PQresultStatus(r) == PGRES_COMMAND_OK;
+        PQclear(r);
+        if (gone) {
+          entry->prepared = false;
+          continue;
+        }
+      }
+    }
+    raise(failure, sql);
+  }
+}
+
+void Database::deallocateEvicted() {
+  // Outside a transaction, where a statement the server already forgot fails harmlessly.
+  if (PQtransactionStatus(conn_) != PQTRANS_IDLE) return;
+  for (const QByteArray& name : statements_.takeEvicted()) PQclear(PQexec(conn_, ("DEALLOCATE " + name).constData()));
 }
 
 ResultPtr Database::run(const QByteArray& sql, const std::vector<BoundValue>& values) {
@@ -344,12 +426,17 @@ ResultPtr Database::run(const QByteArray& sql, const std::vector<BoundValue>& va
   ResultPtr result(raw, PQclear);
   const auto status = raw ? PQresultStatus(raw) : PGRES_FATAL_ERROR;
   if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return result;
-  if (!raw || lost()) throw DbError(connectionFailure(QString::fromUtf8(PQerrorMessage(conn_))), QStringLiteral("08006"),
-                          {}, QString::fromUtf8(sql));
-  QString message = field(raw, PG_DIAG_MESSAGE_PRIMARY);
-  if (message.isEmpty()) message = QString::fromUtf8(PQresultErrorMessage(raw)).trimmed();
-  throw DbError(message, field(raw, PG_DIAG_SQLSTATE), field(raw, PG_DIAG_MESSAGE_DETAIL),
-                QString::fromUtf8(sql));
+  raise(raw, sql);
+}
+
+void Database::raise(const PGresult* failed, const QByteArray& sql) const {
+  // Every error of the server carries a SQLSTATE; one without it is libpq's own: the connection failed.
+  if (failed && !lost() && field(failed, PG_DIAG_SQLSTATE).isEmpty()) broken_ = true;
+  if (!failed || lost()) throw DbError(connectionFailure(QString::fromUtf8(PQerrorMessage(conn_))), QStringLiteral("08006"),
+                             {}, QString::fromUtf8(sql));
+  QString message = field(failed, PG_DIAG_MESSAGE_PRIMARY);
+  if (message.isEmpty()) message = QString::fromUtf8(PQresultErrorMessage(failed)).trimmed();
+  throw DbError(message, field(failed, PG_DIAG_SQLSTATE), field(failed, PG_DIAG_MESSAGE_DETAIL), QString::fromUtf8(sql));
 }
 
 void Database::registerQuery(Query* q) {

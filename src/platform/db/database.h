@@ -6,6 +6,13 @@
 // PostgreSQL aborts a whole transaction when one statement fails, where the suite's screens expect
 // only the failing statement to be undone. Inside a transaction every statement therefore runs
 // under a savepoint, so a refused statement leaves the transaction usable, as the screens expect.
+// The savepoint, the statement and the release travel together in one round trip.
+//
+// Each distinct statement is prepared on the server the first time the connection runs it and
+// executed by name after that (see StatementCache), so the server parses and plans it once. The
+// server may have forgotten it meanwhile (a reconnect, the host's DEALLOCATE ALL or DISCARD ALL)
+// or find its plan no longer fits a changed table: the statement is then prepared again and run,
+// and the user sees nothing of it.
 //
 // A connection the server dropped (restarted, backend terminated) is re-established on the same
 // handle (the host's handle stays valid for the host) and its session set-up runs again; a read
@@ -33,6 +40,7 @@
 #include <QVariant>
 
 #include "platform/db/db_error.h"
+#include "platform/db/statement_cache.h"
 
 struct pg_conn;
 struct pg_result;
@@ -113,6 +121,10 @@ public:
   ResultPtr execute(const QString& sql, const std::vector<BoundValue>& values = {}, bool readOnly = false);
   // Convenience for statements without a result ("SET ROLE …", "SELECT f(…)").
   void exec(const QString& sql) { execute(sql); }
+  // Whether statements are prepared once and run by name (the default); off, each one is parsed
+  // and planned every time it runs, as a benchmark's comparison needs.
+  void setPreparing(bool on);
+  bool preparing() const { return preparing_; }
 
   // The datasets that run on this connection (closed together by close()).
   void registerQuery(Query* q);
@@ -128,6 +140,11 @@ private:
   ResultPtr run(const QByteArray& sql, const std::vector<BoundValue>& values);
   // execute's work: underSavepoint runs a statement inside a transaction under its savepoint.
   ResultPtr perform(const QByteArray& sql, const std::vector<BoundValue>& values, bool readOnly, bool underSavepoint);
+  // One statement in one round trip: prepared (and, the first time, prepared in that same trip),
+  // and, when guarded, between the statement savepoint and its release.
+  ResultPtr runStatement(const QByteArray& sql, const std::vector<BoundValue>& values, bool guarded);
+  [[noreturn]] void raise(const PGresult* failed, const QByteArray& sql) const;
+  void deallocateEvicted();
   void execPlain(const char* sql);
   bool lost() const;
   // The commit path: the id of the open transaction ("" when it has none) and, after a COMMIT
@@ -139,6 +156,11 @@ private:
   int unitDepth_ = 0;         // units of atomically() open under savepoints
   bool settingUp_ = false;    // the session set-up of a reconnection is running
   bool setUpPending_ = false; // re-established, but the session set-up has not yet succeeded
+  // A statement failed in libpq itself (no SQLSTATE: the server never answered) while libpq still
+  // calls the connection good, as it does when the server went away as the statement was sent.
+  mutable bool broken_ = false;
+  bool preparing_ = true;
+  StatementCache statements_;
 
   QString name_;
   PGconn* conn_ = nullptr;

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "platform/net/http_wait_indicator.h"
+#include "platform/net/proxy_choice.h"
 
 namespace zelta::net {
 
@@ -31,7 +32,8 @@ quint16 portOf(const QUrl& url) { return static_cast<quint16>(url.port(isHttps(u
 
 // The head of the request as it goes on the wire. Every exchange has a connection of its own that
 // the request closes: nothing is left open to be reused, and so nothing is ever sent again.
-QByteArray requestHead(const HttpRequest& r, const QByteArray& target, const QByteArray& cookies) {
+QByteArray requestHead(const HttpRequest& r, const QByteArray& target, const QByteArray& cookies,
+                       const QNetworkProxy& viaProxy) {
   const QByteArray host = r.url.authority(QUrl::RemoveUserInfo | QUrl::FullyEncoded).toUtf8();
   QByteArray head = QByteArray(methodName(r.method)) + ' ' + target + " HTTP/1.1\r\n";
   head += "Host: " + host + "\r\n";
@@ -44,6 +46,10 @@ QByteArray requestHead(const HttpRequest& r, const QByteArray& target, const QBy
     head += "Authorization: Basic " + credentials.toBase64() + "\r\n";
   }
   if (!cookies.isEmpty()) head += "Cookie: " + cookies + "\r\n";
+  if (viaProxy.type() == QNetworkProxy::HttpProxy && !viaProxy.user().isEmpty()) {
+    const QByteArray credentials = (viaProxy.user() + QLatin1Char(':') + viaProxy.password()).toUtf8();
+    head += "Proxy-Authorization: Basic " + credentials.toBase64() + "\r\n";
+  }
   const bool withBody = r.sendBody && (!r.body.isEmpty() || r.method == HttpMethod::Post || r.method == HttpMethod::Put);
   if (withBody) head += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n";
   head += "Connection: close\r\n\r\n";
@@ -154,9 +160,12 @@ void HttpClient::addTrustedCertificates(const QList<QSslCertificate>& certificat
 HttpResponse HttpClient::send(const HttpRequest& request) {
   const QUrl& url = request.url;
   const bool https = isHttps(url);
+  // The client's own proxy when one was set, else the resource's setting or the environment.
+  const QNetworkProxy proxy = proxy_.type() == QNetworkProxy::DefaultProxy ? proxyFor(url, request.proxy) : proxy_;
   // A plain request through an HTTP proxy goes to the proxy with the peer's full address; an
-  // encrypted one goes through a tunnel the proxy opens.
-  const bool viaProxy = proxy_.type() == QNetworkProxy::HttpProxy && !https;
+  // encrypted one goes through a tunnel the proxy opens (CONNECT), and the peer's certificate is
+  // checked through it as on a direct connection.
+  const bool viaProxy = proxy.type() == QNetworkProxy::HttpProxy && !https;
   QByteArray target = viaProxy ? url.toEncoded(QUrl::RemoveUserInfo | QUrl::RemoveFragment)
                                : url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
   if (target.isEmpty()) target = "/";
@@ -165,11 +174,11 @@ HttpResponse HttpClient::send(const HttpRequest& request) {
     if (!cookieHeader.isEmpty()) cookieHeader += "; ";
     cookieHeader += c.toRawForm(QNetworkCookie::NameAndValueOnly);
   }
-  const QByteArray wire = requestHead(request, target, cookieHeader);
+  const QByteArray wire = requestHead(request, target, cookieHeader, viaProxy ? proxy : QNetworkProxy());
 
   QSslSocket socket;
   if (viaProxy) socket.setProxy(QNetworkProxy::NoProxy);
-  else socket.setProxy(proxy_);
+  else socket.setProxy(proxy);
 
   QEventLoop loop;
   QByteArray received;
@@ -262,7 +271,7 @@ HttpResponse HttpClient::send(const HttpRequest& request) {
     socket.setSslConfiguration(tls);
     socket.connectToHostEncrypted(url.host(), portOf(url));
   } else if (viaProxy) {
-    socket.connectToHost(proxy_.hostName(), proxy_.port());
+    socket.connectToHost(proxy.hostName(), proxy.port());
   } else {
     socket.connectToHost(url.host(), portOf(url));
   }

@@ -32,6 +32,8 @@ public:
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
+  // A proxy for every call of this client; without one (DefaultProxy), each call follows its
+  // resource's setting and the environment (proxy_choice.h).
   void setProxy(const QNetworkProxy& proxy);
   // Certificates trusted in addition to the system's roots.
   void addTrustedCertificates(const QList<QSslCertificate>& certificates);

@@ -32,6 +32,8 @@ struct HttpRequest {
   // 0 (or less) means the default.
   static constexpr int kDefaultDeadlineMs = 60000;
   int deadlineMs = kDefaultDeadlineMs;
+  // The resource's own proxy setting (see proxy_choice.h): empty to follow the environment.
+  QString proxy;
 };
 
 struct HttpResponse {

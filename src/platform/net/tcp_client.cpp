@@ -199,6 +199,7 @@ void TcpClient::deliver() {
   if (socket_->bytesAvailable() <= 0) return;
   const QString text = QString::fromLatin1(socket_->readAll());
   if (onRead) zelta::guarded([&] { onRead(text); });
+  emit dataDelivered();
 }
 
 }  // namespace zelta::net

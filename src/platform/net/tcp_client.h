@@ -91,6 +91,8 @@ signals:
   void errorOccurred(const QString& message);
   // Nothing arrived on the established connection for silenceTimeout() milliseconds.
   void silent();
+  // Data was handed to onRead.
+  void dataDelivered();
 
 private:
   void onReadyRead();

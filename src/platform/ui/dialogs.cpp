@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "platform/core/log_category.h"
+
 namespace zelta::ui {
 namespace {
 
@@ -63,6 +65,7 @@ void Dialogs::information(const QString& text, const QString& title) {
 }
 
 void Dialogs::error(const QString& text, const QString& title) {
+  qCCritical(lcPlatform).noquote() << QStringLiteral("Erro mostrado ao usuário: %1").arg(text);
   message(MessageKind::Error, title, text, Button::Ok, Button::Ok);
 }
 

@@ -1,0 +1,1 @@
+SELECT zelta_pec.situacao_recebimento_ordem(:ID_ORDEM_COMPRA_GADO) SITUACAO

@@ -1,0 +1,3 @@
+#include "platform/core/log_category.h"
+
+Q_LOGGING_CATEGORY(lcPlatform, "zelta.platform", QtInfoMsg)
