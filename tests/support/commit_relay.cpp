@@ -1,6 +1,7 @@
 #include "support/commit_relay.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -103,12 +104,16 @@ struct CommitRelay::State {
   std::thread thread;
   std::atomic<bool> stop{false};
   std::mutex mutex;
+  std::condition_variable changed;
   OnCommit next = OnCommit::Forward;
-  bool refusing = false;
+  bool refusing = false;  // wanted: nobody gets in
+  bool closed = false;    // done: the listener is closed (a client's connect is refused)
   std::atomic<int> faults{0};
   std::vector<Pair> pairs;
 
   void loop();
+  void listen();
+  void followRefusal();
   void readClient(Pair& p);
   void readServer(Pair& p);
   static void flush(int fd, std::string& out, Pair& p);
@@ -199,8 +204,40 @@ void CommitRelay::State::readServer(Pair& p) {
   }
 }
 
+// Listens on loopback, on the port of before when there was one.
+void CommitRelay::State::listen() {
+  listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int on = 1;
+  ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  socklen_t size = sizeof a;
+  if (::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(listener, 16) != 0 ||
+      ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &size) != 0)
+    throw std::runtime_error("relay: cannot listen on loopback");
+  port = ntohs(a.sin_port);
+}
+
+// A server out of reach refuses connections outright, as a closed port does: a client with a
+// list of servers goes on to the next one.
+void CommitRelay::State::followRefusal() {
+  std::lock_guard<std::mutex> lock(mutex);
+  if (refusing == closed) return;
+  if (refusing) {
+    ::close(listener);
+    listener = -1;
+  } else {
+    listen();
+  }
+  closed = refusing;
+  changed.notify_all();
+}
+
 void CommitRelay::State::loop() {
   while (!stop) {
+    followRefusal();
     std::vector<pollfd> fds{{wake[0], POLLIN, 0}, {listener, POLLIN, 0}};
     for (const Pair& p : pairs) {
       fds.push_back({p.client, static_cast<short>(POLLIN | (p.toClient.empty() ? 0 : POLLOUT)), 0});
@@ -215,12 +252,7 @@ void CommitRelay::State::loop() {
     if (fds[1].revents & POLLIN) {
       const int client = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
       if (client >= 0) {
-        bool refuse = false;
-        {
-          std::lock_guard<std::mutex> lock(mutex);
-          refuse = refusing;
-        }
-        const int server = refuse ? -1 : connectUpstream();
+        const int server = connectUpstream();
         if (server < 0) {
           ::close(client);
         } else {
@@ -258,15 +290,7 @@ void CommitRelay::State::loop() {
 CommitRelay::CommitRelay() : state_(std::make_unique<State>()) {
   State& s = *state_;
   if (::pipe2(s.wake, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("relay: pipe");
-  s.listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof a;
-  if (::bind(s.listener, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(s.listener, 16) != 0 ||
-      ::getsockname(s.listener, reinterpret_cast<sockaddr*>(&a), &size) != 0)
-    throw std::runtime_error("relay: cannot listen on loopback");
-  s.port = ntohs(a.sin_port);
+  s.listen();
   s.thread = std::thread([&s] { s.loop(); });
 }
 
@@ -279,7 +303,7 @@ CommitRelay::~CommitRelay() {
     ::close(p.client);
     ::close(p.server);
   }
-  ::close(s.listener);
+  if (s.listener >= 0) ::close(s.listener);
   ::close(s.wake[0]);
   ::close(s.wake[1]);
 }
@@ -297,8 +321,11 @@ void CommitRelay::onNextCommit(OnCommit what) {
 }
 
 void CommitRelay::refuseConnections(bool refuse) {
-  std::lock_guard<std::mutex> lock(state_->mutex);
-  state_->refusing = refuse;
+  State& s = *state_;
+  std::unique_lock<std::mutex> lock(s.mutex);
+  s.refusing = refuse;
+  (void)!::write(s.wake[1], "x", 1);
+  s.changed.wait(lock, [&s] { return s.closed == s.refusing; });
 }
 
 int CommitRelay::faultsApplied() const { return state_->faults; }

@@ -31,7 +31,7 @@ public:
 
   // What happens to the next COMMIT a client sends (once; later ones are forwarded).
   void onNextCommit(OnCommit what);
-  // While refusing, a new client is closed as soon as it connects.
+  // While refusing, the relay's port is closed: a client's connection is refused (returns once so).
   void refuseConnections(bool refuse);
   // COMMITs that met the one-shot fault so far.
   int faultsApplied() const;

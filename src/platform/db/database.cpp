@@ -192,6 +192,7 @@ void Database::commit() {
   }
   const bool open = PQtransactionStatus(conn_) == PQTRANS_INTRANS;
   const bool failed = PQtransactionStatus(conn_) == PQTRANS_INERROR;  // COMMIT ends it as a rollback
+  const QString committedOn = serverAddress();
   QByteArray id;
   bool sent = false;
   try {
@@ -212,7 +213,7 @@ void Database::commit() {
   // Without an id the transaction wrote nothing: whatever became of it, nothing is lost. The next
   // statement re-establishes the connection.
   if (!open || id.isEmpty()) return;
-  switch (outcomeOfLostCommit(id)) {
+  switch (outcomeOfLostCommit(id, committedOn)) {
     case CommitOutcome::Committed: return;
     case CommitOutcome::Aborted:
       throw DbError(interruptedText() + why, QStringLiteral("08006"), {}, QStringLiteral("COMMIT"));
@@ -231,12 +232,31 @@ QByteArray Database::transactionId() {
   return PQntuples(r.get()) > 0 && !PQgetisnull(r.get(), 0, 0) ? QByteArray(PQgetvalue(r.get(), 0, 0)) : QByteArray();
 }
 
-Database::CommitOutcome Database::outcomeOfLostCommit(const QByteArray& id) {
+QString Database::serverAddress() const {
+  return QString::fromUtf8(PQhost(conn_)) + QLatin1Char(':') + QString::fromUtf8(PQport(conn_));
+}
+
+Database::CommitOutcome Database::outcomeOfLostCommit(const QByteArray& id, const QString& committedOn) {
+  // Each check goes to the journal with what it found, so that an administrator can tell what
+  // the workstation was told and why.
+  auto found = [&](CommitOutcome outcome, const QString& what) {
+    const QString line = QStringLiteral("Conexão \"%1\" perdida durante a confirmação (COMMIT) da transação %2 em %3: %4")
+                             .arg(name_, QString::fromLatin1(id), committedOn, what);
+    if (outcome == CommitOutcome::Unknown) qCCritical(lcPlatform).noquote() << line;
+    else qCWarning(lcPlatform).noquote() << line;
+    return outcome;
+  };
   try {
     reconnect();
-  } catch (const DbError&) {
-    return CommitOutcome::Unknown;  // nobody to ask
+  } catch (const DbError& e) {
+    return found(CommitOutcome::Unknown, QStringLiteral("resultado desconhecido, o servidor não pôde ser consultado (%1)")
+                                             .arg(e.message().simplified()));
   }
+  // Transaction ids are a server's own: a standby promoted meanwhile may never have received the
+  // transaction and may have given its id to another one since.
+  if (serverAddress() != committedOn)
+    return found(CommitOutcome::Unknown,
+                 QStringLiteral("resultado desconhecido, a conexão foi restabelecida com outro servidor (%1)").arg(serverAddress()));
   QElapsedTimer waited;
   waited.start();
   while (true) {
@@ -247,14 +267,18 @@ Database::CommitOutcome Database::outcomeOfLostCommit(const QByteArray& id) {
       v.isNull = false;
       const ResultPtr r = run(QByteArrayLiteral("SELECT pg_xact_status($1::xid8)"), {v});
       if (PQntuples(r.get()) > 0 && !PQgetisnull(r.get(), 0, 0)) status = PQgetvalue(r.get(), 0, 0);
-    } catch (const DbError&) {
-      return CommitOutcome::Unknown;
+    } catch (const DbError& e) {
+      return found(CommitOutcome::Unknown, QStringLiteral("resultado desconhecido, a consulta falhou (%1)").arg(e.message().simplified()));
     }
-    if (status == "committed") return CommitOutcome::Committed;
-    if (status == "aborted") return CommitOutcome::Aborted;
+    if (status == "committed") return found(CommitOutcome::Committed, QStringLiteral("o servidor diz que foi efetivada"));
+    if (status == "aborted") return found(CommitOutcome::Aborted, QStringLiteral("o servidor diz que foi desfeita"));
     // "in progress": the old session has not finished with it yet (it has not noticed that its
     // client went away, or it is still writing the commit). Anything else: too old to tell.
-    if (status != "in progress" || waited.elapsed() >= kCommitOutcomeWaitMs) return CommitOutcome::Unknown;
+    if (status != "in progress")
+      return found(CommitOutcome::Unknown, QStringLiteral("resultado desconhecido, o servidor não a conhece mais"));
+    if (waited.elapsed() >= kCommitOutcomeWaitMs)
+      return found(CommitOutcome::Unknown,
+                   QStringLiteral("resultado desconhecido, ainda em andamento após %1 ms").arg(kCommitOutcomeWaitMs));
     QThread::msleep(100);
   }
 }

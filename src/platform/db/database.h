@@ -27,9 +27,11 @@
 //  - committed: commit() returns as if nothing had happened (a transaction that wrote nothing
 //    counts as committed: there is nothing to lose);
 //  - aborted: DbError 08006, "…A operação não foi concluída: repita-a.";
-//  - no answer (the server cannot be reached again, or the transaction is still in progress after
-//    kCommitOutcomeWaitMs): CommitOutcomeUnknown, SQLSTATE 08007, saying that it is not known
+//  - no answer (the server cannot be reached again, the connection came back on another server of
+//    the list, such as a promoted standby, whose ids are its own, or the transaction is still in
+//    progress after kCommitOutcomeWaitMs): CommitOutcomeUnknown, SQLSTATE 08007, saying that it is not known
 //    whether the work was stored. Nothing may be undone elsewhere on the strength of it.
+// Every check is written to the journal (zelta.platform) with what it found.
 // Every commit of the module goes through commit(), atomically()'s own included.
 #include <functional>
 #include <memory>
@@ -148,10 +150,11 @@ private:
   void execPlain(const char* sql);
   bool lost() const;
   // The commit path: the id of the open transaction ("" when it has none) and, after a COMMIT
-  // whose connection was lost, what the server says became of it.
+  // whose connection was lost, what the server it was sent to (host:port) says became of it.
   QByteArray transactionId();
+  QString serverAddress() const;
   enum class CommitOutcome { Committed, Aborted, Unknown };
-  CommitOutcome outcomeOfLostCommit(const QByteArray& transactionId);
+  CommitOutcome outcomeOfLostCommit(const QByteArray& transactionId, const QString& committedOn);
 
   int unitDepth_ = 0;         // units of atomically() open under savepoints
   bool settingUp_ = false;    // the session set-up of a reconnection is running

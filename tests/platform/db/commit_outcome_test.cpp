@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <libpq-fe.h>
+#include <QStringList>
 
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
@@ -22,10 +23,16 @@ namespace {
 
 enum class Outcome { Success, Repeat, Unknown };
 
-PGconn* connectThrough(const CommitRelay& relay, const TestDatabase& db) {
-  PGconn* c = PQconnectdb(relay.conninfo(db.name()).c_str());
+PGconn* connectThrough(const std::string& conninfo) {
+  PGconn* c = PQconnectdb(conninfo.c_str());
   EXPECT_EQ(PQstatus(c), CONNECTION_OK) << PQerrorMessage(c);
   return c;
+}
+
+// The lines the connection layer writes to the journal while a test runs.
+QStringList journalLines;
+void keepJournalLine(QtMsgType, const QMessageLogContext& context, const QString& text) {
+  if (context.category && QByteArray(context.category) == "zelta.platform") journalLines << text;
 }
 
 }  // namespace
@@ -36,10 +43,12 @@ TEST(CommitOutcome, ALostCommitIsReportedAsTheServerSaysItEnded) {
     CommitRelay::OnCommit fault;
     bool serverGone;  // the relay lets nobody in again: the server cannot be asked
     bool hostTransaction;  // the handle comes with a transaction the host opened
+    bool otherServer;      // the connection names a second server, where it comes back
     // What the connection does before COMMIT (the row 1 is the transaction's write, if any).
     std::function<void(Database&)> work;
     Outcome outcome;
     const char* stored;
+    const char* journal;  // what the journal says the check found; none when no check runs
   };
   auto ownTransaction = [](Database& d) {
     d.startTransaction();
@@ -57,29 +66,38 @@ TEST(CommitOutcome, ALostCommitIsReportedAsTheServerSaysItEnded) {
     d.exec("SELECT count(*) FROM t");
   };
   const Case cases[] = {
-      {"the server committed, its answer lost", CommitRelay::OnCommit::DropReply, false, false, ownTransaction,
-       Outcome::Success, "1"},
-      {"the commit never reached the server", CommitRelay::OnCommit::DropCommit, false, false, ownTransaction,
-       Outcome::Repeat, ""},
-      {"committed, and the server cannot be reached again", CommitRelay::OnCommit::DropReply, true, false,
-       ownTransaction, Outcome::Unknown, "1"},
-      {"the host's transaction with the module's unit in it", CommitRelay::OnCommit::DropReply, false, true,
-       underTheCallersTransaction, Outcome::Success, "1 5"},
-      {"a read-only transaction (no id is ever given to it)", CommitRelay::OnCommit::DropReply, true, false, readOnly,
-       Outcome::Success, ""},
+      {"the server committed, its answer lost", CommitRelay::OnCommit::DropReply, false, false, false, ownTransaction,
+       Outcome::Success, "1", "o servidor diz que foi efetivada"},
+      {"the commit never reached the server", CommitRelay::OnCommit::DropCommit, false, false, false, ownTransaction,
+       Outcome::Repeat, "", "o servidor diz que foi desfeita"},
+      {"committed, and the server cannot be reached again", CommitRelay::OnCommit::DropReply, true, false, false,
+       ownTransaction, Outcome::Unknown, "1", "resultado desconhecido, o servidor não pôde ser consultado"},
+      // Another server's ids say nothing of this transaction (a promoted standby may reuse them).
+      {"committed, the connection back on another server", CommitRelay::OnCommit::DropReply, true, false, true,
+       ownTransaction, Outcome::Unknown, "1", "resultado desconhecido, a conexão foi restabelecida com outro servidor"},
+      {"the host's transaction with the module's unit in it", CommitRelay::OnCommit::DropReply, false, true, false,
+       underTheCallersTransaction, Outcome::Success, "1 5", "o servidor diz que foi efetivada"},
+      {"a read-only transaction (no id is ever given to it)", CommitRelay::OnCommit::DropReply, true, false, false,
+       readOnly, Outcome::Success, "", nullptr},
   };
+  const QtMessageHandler previous = qInstallMessageHandler(keepJournalLine);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TestDatabase db;
     db.exec("CREATE TABLE t (n int)");
-    CommitRelay relay;
-    PGconn* handle = connectThrough(relay, db);
+    CommitRelay relay, second;
+    std::string conninfo = relay.conninfo(db.name());
+    if (c.otherServer) {
+      conninfo += " host=127.0.0.1,127.0.0.1 port=" + std::to_string(relay.port()) + "," + std::to_string(second.port());
+    }
+    PGconn* handle = connectThrough(conninfo);
     if (c.hostTransaction) PQclear(PQexec(handle, "BEGIN"));
     Database d;
     d.attach(handle);
     c.work(d);
     relay.onNextCommit(c.fault);
     relay.refuseConnections(c.serverGone);
+    journalLines.clear();
 
     Outcome outcome = Outcome::Success;
     QString said;
@@ -105,6 +123,13 @@ TEST(CommitOutcome, ALostCommitIsReportedAsTheServerSaysItEnded) {
                                   "não foi possível saber se ela foi gravada.")) << said.toStdString();
     }
     EXPECT_EQ(db.scalar("SELECT coalesce(string_agg(n::text, ' ' ORDER BY n), '') FROM t"), c.stored);
+    const QStringList checks = journalLines.filter("perdida durante a confirmação (COMMIT) da transação");
+    if (c.journal) {
+      EXPECT_EQ(checks.size(), 1) << journalLines.join('\n').toStdString();
+      EXPECT_TRUE(!checks.isEmpty() && checks[0].contains(QString::fromUtf8(c.journal))) << checks.join('\n').toStdString();
+    } else {
+      EXPECT_TRUE(checks.isEmpty()) << checks.join('\n').toStdString();
+    }
 
     // Once the server can be reached, the same connection carries on.
     relay.refuseConnections(false);
@@ -114,6 +139,7 @@ TEST(CommitOutcome, ALostCommitIsReportedAsTheServerSaysItEnded) {
     d.close();
     PQfinish(handle);
   }
+  qInstallMessageHandler(previous);
 }
 
 // A transaction the server refuses at COMMIT (a deferred check) is reported as the server's
