@@ -168,8 +168,10 @@ WeightTrace::WeightTrace(QWidget* parent) : QWidget(parent), clock_(relogioMonot
   for (int s = 0; s < WeightDisplay::kStates; ++s)
     colors_[static_cast<size_t>(s)] = WeightDisplay::defaultColor(static_cast<State>(s));
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  // Often enough for the line to glide; drawing a few hundred points is cheap.
-  tick_.setInterval(200);
+  // The trace is redrawn at this pace while it is shown, not once per reading: a scale sends
+  // frames faster than a line thirty seconds wide can move, and the weight's own label must not
+  // wait for it. Often enough for the line to glide.
+  tick_.setInterval(100);
   connect(&tick_, &QTimer::timeout, this, [this] {
     if (!points_.empty()) update();
   });
@@ -179,7 +181,7 @@ void WeightTrace::add(State state, double weight) {
   const qint64 agora = now();
   points_.push_back({agora, weight, state});
   forgetOld(agora);
-  update();
+  if (!tick_.isActive()) update();
 }
 
 void WeightTrace::clear() {

@@ -14,8 +14,9 @@
 //    the weights it holds; a stable stretch is drawn thick in the stable colour and marked under
 //    the line; nothing read, and over range (marked at the top), break the line;
 //  - the trace moves on with time while the display is visible, also when no reading comes;
-//  - showing a reading costs an append and a repaint request: nothing is drawn, and nothing
-//    waits, before the event loop runs;
+//  - showing a reading costs an append and a repaint of the labels that changed: nothing is
+//    drawn, and nothing waits, before the event loop runs; the trace is redrawn at most ten
+//    times a second while shown, whatever the pace of the readings;
 //  - the caption, the colour of each state and any readouts beside the weight (a tare, a net) are
 //    the caller's.
 #include <array>
