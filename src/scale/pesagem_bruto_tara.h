@@ -119,7 +119,7 @@ public:
   // Closes the port (its settings go to "PORT.INI") and the socket; forgets the reading.
   void fechar();
   // The serial port's set-up: closes the port, runs its settings dialog, stores the settings in
-  // "PORT.INI" of the temporary directory (where they are read from when the workstation has no
+  // "PORT.INI" of the user's private port-settings folder (where they are read from when the workstation has no
   // parameters) and reopens it. `abrirDireto`: reopen the port as set in the dialog (and clear its
   // buffers) instead of through abrirPortaBalanca. A workstation's scale with parameters is offered
   // the plant's presets: the one confirmed fills the scale's parameters (aplicarPredefinicaoBalanca)

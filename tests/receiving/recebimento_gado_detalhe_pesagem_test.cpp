@@ -264,7 +264,7 @@ TEST_F(TruckWeighingWindowTest, TheScaleLinkStaysOpenWhenClosingIsCancelledAndCl
 
 TEST_F(TruckWeighingWindowTest, TheSerialSetUpIsStoredWhereItIsReadAndThePortReadsAgain) {
   // The settings file in the user's private folder, as no earlier run left it.
-  const QString pasta = zelta::scale::diretorioTemporario();
+  const QString pasta = zelta::scale::diretorioConfiguracaoPorta();
   ASSERT_FALSE(pasta.isEmpty());
   QFile::remove(pasta + "PORT.INI");
   SocatPair par;

@@ -448,7 +448,7 @@ TEST_F(ItemWeighingWindowTest, AWeighingThatFailsToStoreIsUndoneWholeBeforeTheCo
 }
 
 TEST_F(ItemWeighingWindowTest, TheTruckReceiptsSerialPortIsHandedOverToTheItemWindow) {
-  const QString pasta = zelta::scale::diretorioTemporario();
+  const QString pasta = zelta::scale::diretorioConfiguracaoPorta();
   ASSERT_FALSE(pasta.isEmpty());
   QFile::remove(pasta + "PORT.INI");
   // The truck receipt reads the same scale on the same port.
