@@ -2,6 +2,10 @@
 // weighing screen, through a pseudo-terminal (socat), against a raw read of the same bytes from
 // the same terminal in the same run. A frame at 9600 baud takes about 20 ms on the line: the
 // screen must show each weight well within that, and a run over it is reported as an error.
+// The screen's display names the state in words and draws the reading on its trace; what that
+// adds is measured against the same reading shown as the weight alone (a label's text and colour,
+// as the screens showed it before). Both displays are visible, so their painting, which the event
+// loop does while the next frame is awaited, is part of the time measured.
 //   target bench_pesagem_visor (bench/CMakeLists.txt)
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -13,6 +17,7 @@
 
 #include "bench_support.h"
 #include "platform/serial/serial_port.h"
+#include "platform/ui/weight_display.h"
 #include "scale/pesagem_bruto_tara.h"
 #include "scale/socat_pair.h"
 
@@ -67,7 +72,8 @@ void Baseline_LeituraBruta(benchmark::State& state) {
 }
 BENCHMARK(Baseline_LeituraBruta)->UseManualTime()->Iterations(300);
 
-void Visor_TerminalSerial(benchmark::State& state) {
+// The plant's truck scale on the reading layer, its port the pseudo-terminal's far end.
+scale::TParametrizacaoPeriferico parametros() {
   scale::TParametrizacaoPeriferico p;
   p.Parametrizado = true;
   p.TipoRotinaBalanca = QStringLiteral("G");
@@ -78,10 +84,12 @@ void Visor_TerminalSerial(benchmark::State& state) {
   p.UtilizaEstabilizacaoBalanca = 1;
   p.CaracterInicio = 2;
   p.CaracterFim = 3;
-  QLabel visor;
-  scale::LeituraBalanca leitura;
-  leitura.visor = &visor;
-  leitura.configurar(p);
+  return p;
+}
+
+// Frames written at the terminal's far end until each weight has been shown.
+void medir(benchmark::State& state, scale::LeituraBalanca& leitura) {
+  leitura.configurar(parametros());
   leitura.ComPort->setPortName(par->b());
   leitura.ComPort->open();
   double exibido = -1;
@@ -102,6 +110,31 @@ void Visor_TerminalSerial(benchmark::State& state) {
   leitura.fechar();
   verificarTempoDeQuadro(state, total);
 }
+
+// The weight alone: its text and colour in a label.
+void Visor_SoPeso(benchmark::State& state) {
+  QLabel visor;
+  visor.show();
+  scale::LeituraBalanca leitura;
+  QObject::connect(&leitura, &scale::LeituraBalanca::leituraExibida, [&](double peso, bool estavel) {
+    visor.setText(QString::number(peso));
+    QPalette paleta = visor.palette();
+    paleta.setColor(QPalette::WindowText, estavel ? scale::LeituraBalanca::corEstavel() : scale::LeituraBalanca::corInstavel());
+    visor.setPalette(paleta);
+  });
+  medir(state, leitura);
+}
+BENCHMARK(Visor_SoPeso)->UseManualTime()->Iterations(300);
+
+// The screens' display: the weight, its state in words and the trace.
+void Visor_TerminalSerial(benchmark::State& state) {
+  ui::WeightDisplay visor;
+  visor.resize(600, 160);
+  visor.show();
+  scale::LeituraBalanca leitura;
+  leitura.visor = &visor;
+  medir(state, leitura);
+}
 BENCHMARK(Visor_TerminalSerial)->UseManualTime()->Iterations(300);
 
 }  // namespace
@@ -114,8 +147,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   par = &socat;
-  // The limit that matters is the frame time checked above; the ratio catches a reading path that
-  // grows heavy (a loaded two-core machine measured about 3 ms against 1 ms raw, a ratio near 3).
-  return bench::runAndReport(argc, argv, {{"Visor_TerminalSerial/iterations:300/manual_time",
-                                           "Baseline_LeituraBruta/iterations:300/manual_time", 10.0}});
+  // The limit that matters is the frame time checked above; the first ratio catches a reading path
+  // that grows heavy (a loaded two-core machine measured about 3 ms against 1 ms raw, a ratio near
+  // 3); the second is what the state words and the trace may add to the weight alone.
+  return bench::runAndReport(argc, argv,
+                             {{"Visor_TerminalSerial/iterations:300/manual_time",
+                               "Baseline_LeituraBruta/iterations:300/manual_time", 10.0},
+                              {"Visor_TerminalSerial/iterations:300/manual_time",
+                               "Visor_SoPeso/iterations:300/manual_time", 1.10}});
 }

@@ -32,7 +32,6 @@
 
 namespace zelta::producer_invoice {
 
-TF_OrdemCompraDetalheNFP* F_OrdemCompraDetalheNFP = nullptr;
 
 using zelta::Decimal;
 using zelta::db::Field;
@@ -95,7 +94,6 @@ zelta::framework::TF_PesquisaGlobal5& pesquisa(std::unique_ptr<zelta::framework:
 }  // namespace
 
 TF_OrdemCompraDetalheNFP::TF_OrdemCompraDetalheNFP(QWidget* owner) : TCF_OrdemCompraDetalheNFP(owner) {
-  F_OrdemCompraDetalheNFP = this;
   MainTable = &Q_NotaFiscal;
   FirstTabField = DBLookupComboBox1;
 
@@ -167,9 +165,7 @@ TF_OrdemCompraDetalheNFP::TF_OrdemCompraDetalheNFP(QWidget* owner) : TCF_OrdemCo
   }
 }
 
-TF_OrdemCompraDetalheNFP::~TF_OrdemCompraDetalheNFP() {
-  if (F_OrdemCompraDetalheNFP == this) F_OrdemCompraDetalheNFP = nullptr;
-}
+TF_OrdemCompraDetalheNFP::~TF_OrdemCompraDetalheNFP() = default;
 
 void TF_OrdemCompraDetalheNFP::SetId_Nota_Fiscal_Produtor(double value) {
   ID_NOTA_FISCAL_PRODUTOR = value;
@@ -458,11 +454,11 @@ void TF_OrdemCompraDetalheNFP::SpeedButton3Click() {
 void TF_OrdemCompraDetalheNFP::SpeedButton12Click() {
   if (codigoVazio(QStringLiteral("ID_ENTIDADE"))) return;  // no producer, no properties to offer
   std::unique_ptr<zelta::framework::TF_PesquisaGlobal5> own;
-  // The entity id is a number of our own, written as a whole number.
-  const QString sql = statement("pesquisa_propriedade")
-                          .replace(QStringLiteral("-1 /* entidade */"),
-                                   QString::number(Q_NotaFiscal.fieldByName(QStringLiteral("ID_ENTIDADE")).asInteger()));
-  const QVariant id = pesquisa(own).Open(sql, 1, 1, 3, zelta::framework::pgWordSearch, {});
+  // The producer's entity is bound, and stays bound through the user's searches in the dialog.
+  const QVariantMap parametros{
+      {QStringLiteral("ID_ENTIDADE"), Q_NotaFiscal.fieldByName(QStringLiteral("ID_ENTIDADE")).asInteger()}};
+  const QVariant id =
+      pesquisa(own).Open(statement("pesquisa_propriedade"), parametros, 1, 1, 3, zelta::framework::pgWordSearch, {});
   if (id.isNull()) return;
   if (!Q_NotaFiscal.editing()) Q_NotaFiscal.edit();
   Q_NotaFiscal.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).setValue(id);

@@ -9,7 +9,7 @@
 //
 // The receiving detail opens it for one action and frees it afterwards:
 //
-//   F_OrdemCompraDetalheNFP = new TF_OrdemCompraDetalheNFP(detail);
+//   auto* F = new TF_OrdemCompraDetalheNFP(detail);
 //   F->SetCodigo_Empresa(…); F->SetId_Ordem_Compra_Gado(…); F->SetCodigo_Pecuarista(…);
 //   F->SetData_Emissao(…); F->SetId_Recebimento_Gado(0); F->SetUf_Propriedade(…);
 //   F->SetId_Propriedade_Rural(…); F->SetId_Nota_Fiscal_Produtor(id or 0);
@@ -110,8 +110,5 @@ private:
   bool somenteLeitura_ = false;
   bool paraguai_ = false;
 };
-
-// The form of the action running now; the item dialog reaches the invoice through it.
-extern TF_OrdemCompraDetalheNFP* F_OrdemCompraDetalheNFP;
 
 }  // namespace zelta::producer_invoice

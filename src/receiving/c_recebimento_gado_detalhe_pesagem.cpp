@@ -1,7 +1,6 @@
 #include "receiving/c_recebimento_gado_detalhe_pesagem.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "framework/app_database.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/db_text.h"
 #include "platform/ui/num_edit.h"
 #include "platform/ui/speed_button.h"
+#include "platform/ui/weight_display.h"
 
 namespace zelta::receiving {
 namespace {
@@ -51,28 +51,13 @@ TCF_RecebimentoGadoDetalhePesagem::TCF_RecebimentoGadoDetalhePesagem(QWidget* pa
 }
 
 void TCF_RecebimentoGadoDetalhePesagem::montaVisor() {
-  pnlVisorPesagem = new QFrame(Panel_Client);
-  pnlVisorPesagem->setObjectName(QStringLiteral("pnlVisorPesagem"));
-  pnlVisorPesagem->setFrameShape(QFrame::Panel);
-  pnlVisorPesagem->setFrameShadow(QFrame::Sunken);
-  pnlVisorPesagem->setAutoFillBackground(true);
-  QPalette fundo = pnlVisorPesagem->palette();
-  fundo.setColor(QPalette::Window, QColor(0, 0, 0));
-  pnlVisorPesagem->setPalette(fundo);
-  auto* linha = new QHBoxLayout(pnlVisorPesagem);
-  Label_VisorPesoBruto = rotulo(pnlVisorPesagem, QStringLiteral("Label_VisorPesoBruto"), QStringLiteral("Peso Bruto"));
-  Label_VisorPesoBruto->setStyleSheet(QStringLiteral("color: yellow;"));
-  lblPesoBruto = rotulo(pnlVisorPesagem, QStringLiteral("lblPesoBruto"), QStringLiteral("Peso"));
-  lblPesoBruto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  QFont grande = lblPesoBruto->font();
-  grande.setPointSize(28);
-  grande.setBold(true);
-  lblPesoBruto->setFont(grande);
-  QPalette amarelo = lblPesoBruto->palette();
-  amarelo.setColor(QPalette::WindowText, QColor(255, 255, 0));
-  lblPesoBruto->setPalette(amarelo);
-  linha->addWidget(Label_VisorPesoBruto, 0, Qt::AlignTop);
-  linha->addWidget(lblPesoBruto, 1);
+  pnlVisorPesagem = new zelta::ui::WeightDisplay(Panel_Client, QStringLiteral("pnlVisorPesagem"));
+  Label_VisorPesoBruto = pnlVisorPesagem->captionLabel();
+  Label_VisorPesoBruto->setObjectName(QStringLiteral("Label_VisorPesoBruto"));
+  pnlVisorPesagem->setCaption(tr("Peso Bruto"));
+  lblPesoBruto = pnlVisorPesagem->weightLabel();
+  lblPesoBruto->setObjectName(QStringLiteral("lblPesoBruto"));
+  lblPesoBruto->setText(QStringLiteral("Peso"));
   clientLayout()->addWidget(pnlVisorPesagem);
 }
 

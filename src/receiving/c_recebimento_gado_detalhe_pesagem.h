@@ -18,6 +18,7 @@ class DBEdit;
 class DBMemo;
 class DBNumEdit;
 class DBText;
+class WeightDisplay;
 }  // namespace zelta::ui
 
 namespace zelta::receiving {
@@ -31,9 +32,10 @@ public:
   // The company's scale make (BALANCA of its livestock parameters).
   zelta::db::Query Q_Parametro;
 
-  QFrame* pnlVisorPesagem;
+  // The live weight: which side is being weighed, the weight, its state and its trace.
+  zelta::ui::WeightDisplay* pnlVisorPesagem;
   QLabel* lblPesoBruto;  // the live weight
-  QLabel* Label_VisorPesoBruto;
+  QLabel* Label_VisorPesoBruto;  // the side being weighed
 
   QGroupBox* GroupBox_Pesagem;
   zelta::ui::SpeedButton* b_PesoBruto;

@@ -20,7 +20,6 @@
 namespace zelta::receiving {
 
 using zelta::db::Query;
-using zelta::producer_invoice::F_OrdemCompraDetalheNFP;
 using zelta::producer_invoice::TF_OrdemCompraDetalheNFP;
 
 namespace {
@@ -106,12 +105,10 @@ void TF_RecebimentoGadoDetalhe::SpeedButton11Click(QObject* sender) {
       TF_OrdemCompraDetalheNFP* form;
       ~Fim() {
         zelta::guarded([s = self] { s->RelerAposAcao(rlNotas); });
-        if (F_OrdemCompraDetalheNFP == form) F_OrdemCompraDetalheNFP = nullptr;
         delete form;
       }
     } fim{this, new TF_OrdemCompraDetalheNFP(this)};
     TF_OrdemCompraDetalheNFP* F = fim.form;
-    F_OrdemCompraDetalheNFP = F;
     posicionaAbaixoDoCabecalho(F);
     F->SetCodigo_Empresa(empresaDaLista());
     if (novo) {
@@ -157,12 +154,10 @@ void TF_RecebimentoGadoDetalhe::SpeedButton11Click(QObject* sender) {
     struct Fim {
       TF_OrdemCompraDetalheNFP* form;
       ~Fim() {
-        if (F_OrdemCompraDetalheNFP == form) F_OrdemCompraDetalheNFP = nullptr;
         delete form;
       }
     } fim{new TF_OrdemCompraDetalheNFP(this)};
     TF_OrdemCompraDetalheNFP* F = fim.form;
-    F_OrdemCompraDetalheNFP = F;
     posicionaAbaixoDoCabecalho(F);
     F->SetCodigo_Empresa(empresaDaLista());
     F->SetId_Ordem_Compra_Gado(ordem());

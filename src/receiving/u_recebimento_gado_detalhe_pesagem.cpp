@@ -41,7 +41,7 @@ TF_RecebimentoGadoDetalhePesagem::TF_RecebimentoGadoDetalhePesagem(QWidget* owne
     : TCF_RecebimentoGadoDetalhePesagem(owner),
       leitura(new zelta::scale::LeituraBalanca(this)),
       procedimento(parametrosDaJanela(*this), leitura) {
-  leitura->visor = lblPesoBruto;
+  leitura->visor = pnlVisorPesagem;
   zelta::ui::onClicked(b_PesoBruto, [this] { b_PesoBrutoClick(); });
   zelta::ui::onClicked(b_Tara, [this] { b_TaraClick(); });
   zelta::ui::onClicked(b_Pesagem, [this] { b_PesagemClick(); });

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 #include <utility>
+#include <QCoreApplication>
 #include <QFile>
-#include <QLabel>
 
 #include "data/u_zelta.h"
 #include "platform/core/abort.h"
@@ -115,6 +115,7 @@ LeituraBalanca::Abertura LeituraBalanca::abrir(zelta::db::Database& db, const TP
                                                bool modoArquivo, bool avisarSemParametros) {
   configurar(p);
   db_ = &db;
+  if (visor) visor->clearReadings();
   Abertura r;
   if (!modoArquivo) {
     perdida_ = false;
@@ -257,20 +258,18 @@ void LeituraBalanca::processar(const QString& texto, qint64 chegada) {
   }
   if (sobrecarga) {
     // The digits of an over-range frame are no weight: none is shown.
-    exibir(textoSobrecarga(), corSobrecarga());
+    exibir({true, peso, false, true, textoSobrecarga()});
     emit leituraExibida(peso, false);
     return;
   }
+  exibir({true, peso, estavel, false, tela});
   if (estavel) {
     numero_ = peso;
-    exibir(tela, corEstavel());
     // The next frame must be a fresh one, not what queued up meanwhile.
     if (ComPort->connected()) {
       ComPort->clearBuffers();
       ComDataPacketBalanca->clear();
     }
-  } else {
-    exibir(tela, corInstavel());
   }
   emit leituraExibida(peso, estavel);
 }
@@ -279,7 +278,7 @@ void LeituraBalanca::perderComunicacao() {
   if (!aberta_) return;
   esquecerLeitura();
   perdida_ = true;
-  exibir(textoSemComunicacao(), corSemComunicacao());
+  exibirSemComunicacao();
   silencioAvisado_ = true;
   emit semLeitura();
 }
@@ -289,20 +288,18 @@ void LeituraBalanca::vigiar() {
   const qint64 agora = relogio_.elapsed();
   const qint64 desde = ultima_.valida ? ultima_.chegada : abertaEm_;
   if (!perdida_ && agora - desde <= validadeMs) return;
-  if (visor && visor->text() != textoSemComunicacao()) exibir(textoSemComunicacao(), corSemComunicacao());
+  if (visor && visor->state() != Estado::NoCommunication) exibirSemComunicacao();
   if (!silencioAvisado_) {
     silencioAvisado_ = true;
     emit semLeitura();
   }
 }
 
-void LeituraBalanca::exibir(const QString& texto, const QColor& cor) {
-  if (!visor) return;
-  visor->setText(texto);
-  QPalette paleta = visor->palette();
-  paleta.setColor(QPalette::WindowText, cor);
-  visor->setPalette(paleta);
+void LeituraBalanca::exibir(const zelta::ui::WeightDisplay::Reading& leitura) {
+  if (visor) visor->showReading(leitura);
 }
+
+void LeituraBalanca::exibirSemComunicacao() { exibir({false, 0, false, false, textoSemComunicacao()}); }
 
 LeituraBalanca::Verificacao LeituraBalanca::pesoParaRegistro() const {
   Verificacao v;
@@ -336,6 +333,10 @@ LeituraBalanca::Verificacao LeituraBalanca::pesoParaRegistro() const {
 PesagemBrutoTara::PesagemBrutoTara(ParametrosPesagem parametros, LeituraBalanca* leitura)
     : p_(std::move(parametros)), leitura_(leitura) {}
 
+PesagemBrutoTara::~PesagemBrutoTara() {
+  for (const QMetaObject::Connection& c : acompanhamento_) QObject::disconnect(c);
+}
+
 const CamposLado& PesagemBrutoTara::campos(LadoPesagem lado) const {
   return lado == LadoPesagem::Bruto ? p_.bruto : p_.tara;
 }
@@ -346,9 +347,39 @@ QString PesagemBrutoTara::arquivoBalancao() {
 }
 
 void PesagemBrutoTara::iniciar() {
+  for (const QMetaObject::Connection& c : acompanhamento_) QObject::disconnect(c);
   if (!p_.pesagem || !p_.pesagem->active()) return;
   conhecido_[0] = p_.pesagem->fieldByName(p_.bruto.peso).value();
   conhecido_[1] = p_.pesagem->fieldByName(p_.tara.peso).value();
+  diaConhecido_[0] = p_.dataBruto ? p_.dataBruto->date() : QDate();
+  diaConhecido_[1] = p_.dataTara ? p_.dataTara->date() : QDate();
+  if (leitura_) {
+    zelta::db::Query* q = p_.pesagem;
+    acompanhamento_[0] = QObject::connect(q, &zelta::db::Query::recordChanged, leitura_, [this](int) { mostrarLado(); });
+    acompanhamento_[1] = QObject::connect(q, &zelta::db::Query::dataSetChanged, leitura_, [this] { mostrarLado(); });
+    acompanhamento_[2] = QObject::connect(q, &zelta::db::Query::scrolled, leitura_, [this] { mostrarLado(); });
+  }
+  mostrarLado();
+}
+
+std::optional<LadoPesagem> PesagemBrutoTara::ladoAPesar() const {
+  const zelta::db::Query* q = p_.pesagem;
+  auto falta = [q](const QString& campo) {
+    const zelta::db::Field* f = q && q->active() && !q->isEmpty() ? q->findField(campo) : nullptr;
+    return !f || f->isNull() || f->asFloat() == 0;
+  };
+  if (falta(p_.bruto.peso)) return LadoPesagem::Bruto;
+  if (falta(p_.tara.peso)) return LadoPesagem::Tara;
+  return std::nullopt;
+}
+
+void PesagemBrutoTara::mostrarLado() {
+  if (!leitura_ || !leitura_->visor) return;
+  const auto lado = ladoAPesar();
+  const char* legenda = !lado                         ? QT_TRANSLATE_NOOP("zelta::scale::PesagemBrutoTara", "Peso")
+                        : *lado == LadoPesagem::Bruto ? QT_TRANSLATE_NOOP("zelta::scale::PesagemBrutoTara", "Peso Bruto")
+                                                      : QT_TRANSLATE_NOOP("zelta::scale::PesagemBrutoTara", "Tara");
+  leitura_->visor->setCaption(QCoreApplication::translate("zelta::scale::PesagemBrutoTara", legenda));
 }
 
 void PesagemBrutoTara::garantirEdicao() {
@@ -405,13 +436,11 @@ double PesagemBrutoTara::lerArquivo(const QString& caminho) {
 void PesagemBrutoTara::lerPeso(LadoPesagem lado) {
   if (!p_.pesagem) throw std::logic_error("PesagemBrutoTara: no weighing row");
   const CamposLado& c = campos(lado);
-  zelta::ui::DateEdit* dataEdit = lado == LadoPesagem::Bruto ? p_.dataBruto : p_.dataTara;
-  if (!dataEdit || !dataEdit->dateTime().isValid()) {
-    ui::dialogs().showMessage(lado == LadoPesagem::Bruto ? p_.mensagemSemDataBruto : p_.mensagemSemDataTara);
-    if (dataEdit) dataEdit->setFocus(Qt::OtherFocusReason);
-    zelta::Abort();
-  }
-  const QDate dia = dataEdit->date();
+  const int i = lado == LadoPesagem::Bruto ? 0 : 1;
+  // A weight's day is the day it is taken, unless the clerk gave the side another day.
+  const zelta::ui::DateEdit* dataEdit = lado == LadoPesagem::Bruto ? p_.dataBruto : p_.dataTara;
+  const QDate diaNaTela = dataEdit ? dataEdit->date() : QDate();
+  const bool diaDoBalanceiro = diaNaTela.isValid() && diaNaTela != diaConhecido_[i];
 
   const QString arquivo = arquivoBalancao();
   double peso = 0;
@@ -441,6 +470,7 @@ void PesagemBrutoTara::lerPeso(LadoPesagem lado) {
   // scale's make.
   const QDateTime agora = registrarLeitura(lado, peso, origem);
   const QTime horario = agora.time();
+  const QDate dia = diaDoBalanceiro ? diaNaTela : agora.date();
 
   zelta::db::Query& q = *p_.pesagem;
   garantirEdicao();
@@ -448,7 +478,8 @@ void PesagemBrutoTara::lerPeso(LadoPesagem lado) {
   q.fieldByName(c.data).setAsDateTime(QDateTime(dia, QTime(horario.hour(), horario.minute(), horario.second())));
   if (zelta::db::Field* h = q.findField(c.horario)) h->setAsString(zelta::formatDateTime(QStringLiteral("hh:nn"), QDateTime(dia, horario)));
   registrarOrigem(lado, origem, agora);
-  conhecido_[lado == LadoPesagem::Bruto ? 0 : 1] = q.fieldByName(c.peso).value();
+  conhecido_[i] = q.fieldByName(c.peso).value();
+  diaConhecido_[i] = dia;
   q.fieldByName(p_.liquido).setAsFloat(q.fieldByName(p_.bruto.peso).asFloat() - q.fieldByName(p_.tara.peso).asFloat());
   q.fieldByName(p_.balanceiro).setAsString(zelta::data::UsuarioAtual());
   if (leituraUsada) leituraTomada_ = leituraUsada;
@@ -460,10 +491,24 @@ void PesagemBrutoTara::pesoDigitado(LadoPesagem lado) {
   const int i = lado == LadoPesagem::Bruto ? 0 : 1;
   const QVariant atual = q.fieldByName(campos(lado).peso).value();
   if (q.editing() && !mesmoPeso(atual, conhecido_[i])) {
-    registrarOrigem(lado, OrigemPeso::Digitado, zelta::data::DataHoraServidor());
+    const QDateTime agora = zelta::data::DataHoraServidor();
+    registrarOrigem(lado, OrigemPeso::Digitado, agora);
+    datarDigitado(lado, agora);
     conhecido_[i] = atual;
   }
   CalcularPesoLiquido();
+}
+
+void PesagemBrutoTara::datarDigitado(LadoPesagem lado, const QDateTime& momento) {
+  const CamposLado& c = campos(lado);
+  zelta::db::Query& q = *p_.pesagem;
+  zelta::db::Field& data = q.fieldByName(c.data);
+  const zelta::db::Field& peso = q.fieldByName(c.peso);
+  if (!(data.isNull() || !data.asDateTime().isValid()) || peso.isNull() || peso.asFloat() == 0) return;
+  const QTime horario(momento.time().hour(), momento.time().minute(), momento.time().second());
+  data.setAsDateTime(QDateTime(momento.date(), horario));
+  if (zelta::db::Field* h = q.findField(c.horario)) h->setAsString(zelta::formatDateTime(QStringLiteral("hh:nn"), momento));
+  diaConhecido_[lado == LadoPesagem::Bruto ? 0 : 1] = momento.date();
 }
 
 void PesagemBrutoTara::CalcularPesoLiquido() {
@@ -511,10 +556,12 @@ bool PesagemBrutoTara::tomarPesagemRegistrada(const QDate& dataAbate, const Pesq
     const char* peso;
     const char* data;
   };
+  int i = 0;
   for (const Copia& c : {Copia{p_.bruto, "PESO_BRUTO", "DATA_PESO_BRUTO"}, Copia{p_.tara, "TARA", "DATA_TARA"}}) {
     q.fieldByName(c.lado.peso).setValue(r.fieldByName(QLatin1String(c.peso)).value());
     const QDateTime data = r.fieldByName(QLatin1String(c.data)).asDateTime();
     q.fieldByName(c.lado.data).setAsDateTime(data);
+    diaConhecido_[i++] = data.date();
     if (zelta::db::Field* h = q.findField(c.lado.horario))
       h->setAsString(data.isValid() ? zelta::formatDateTime(QStringLiteral("hh:nn"), data) : QString());
   }

@@ -8,8 +8,10 @@
 //  - LeituraBalanca reads the scale over a serial port (frames cut by the packet splitter) or a
 //    network socket; each text received is parsed by the Toledo/Líder routine or the generic
 //    parser, the newest text first: a settling delay (TempoEspera) is a timer, never a pause;
-//  - the live display shows a stable weight green, a moving one yellow, and a silent or lost scale
-//    grey with the words "Balança sem comunicação";
+//  - every reading goes to the live display (zelta::ui::WeightDisplay), which names its state in
+//    words and colour and draws it on its trace: a stable weight green, a moving one yellow, and
+//    a silent or lost scale grey with the words "Balança sem comunicação"; the trace is fed by this
+//    reading, never by a second reader of the port;
 //  - a frame that says "over range" shows "SOBRECARGA" (red) and is never taken; a negative
 //    weight is shown negative and never taken (the user is told it is negative);
 //  - a gross or a tare is taken from the live scale only when the newest reading is stable, not
@@ -23,12 +25,17 @@
 //  - each side written records its source (B scale, A file, D typed, P registered weighing), the
 //    login and the server moment; a weight from the scale, the file or a registered weighing is
 //    first registered with the server (the only way a stored weight gets such a source: the server
-//    sets the source columns, and any other weight is typed); the date-time written is the day of
-//    the screen's date edit with the server's time of the moment the weight was taken, shown as
-//    "Horário";
-//  - the net weight is gross minus tare, negative when the tare is larger.
+//    sets the source columns, and any other weight is typed); the date-time written is the day
+//    the weight was taken (the server's) with the server's time of that moment, shown as
+//    "Horário" — unless the clerk put another day in the side's date edit, which is then the
+//    day written; no date has to be typed before a weight is taken;
+//  - a weight typed by hand whose side has no date yet gets the server's day and time of it;
+//  - the net weight is gross minus tare, negative when the tare is larger;
+//  - the live display's caption names the side the row still waits for: "Peso Bruto" until the
+//    gross weight is in, then "Tara", and "Peso" once both are; it follows the row as it changes.
 // Refusals are message boxes followed by a silent abort (zelta::Abort()).
 #include <functional>
+#include <optional>
 #include <QColor>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -39,9 +46,8 @@
 
 #include "scale/balanca.h"
 #include "scale/parametrizacao_periferico.h"
+#include "platform/ui/weight_display.h"
 #include "scale/pesagem.h"
-
-class QLabel;
 
 namespace zelta::db {
 class Database;
@@ -83,16 +89,17 @@ public:
   TPesagem Pesagem;   // Toledo/Líder routine state
   TBalanca objBalanca;  // generic parser
 
-  // The label showing the live weight (may be none).
-  QLabel* visor = nullptr;
+  // The live display the readings go to (may be none).
+  zelta::ui::WeightDisplay* visor = nullptr;
   // How old the newest reading may be when a weight is taken, in milliseconds.
   int validadeMs = kValidadeLeituraPadraoMs;
 
-  static QColor corEstavel() { return QColor(0, 128, 0); }
-  static QColor corInstavel() { return QColor(255, 255, 0); }
-  static QColor corSemComunicacao() { return QColor(128, 128, 128); }
+  using Estado = zelta::ui::WeightDisplay::State;
+  static QColor corEstavel() { return zelta::ui::WeightDisplay::defaultColor(Estado::Stable); }
+  static QColor corInstavel() { return zelta::ui::WeightDisplay::defaultColor(Estado::Moving); }
+  static QColor corSemComunicacao() { return zelta::ui::WeightDisplay::defaultColor(Estado::NoCommunication); }
   static QString textoSemComunicacao() { return QStringLiteral("Balança sem comunicação"); }
-  static QColor corSobrecarga() { return QColor(255, 0, 0); }
+  static QColor corSobrecarga() { return zelta::ui::WeightDisplay::defaultColor(Estado::OverRange); }
   static QString textoSobrecarga() { return QStringLiteral("SOBRECARGA"); }
 
   // Takes the workstation's parameters without opening a link: the frame layout goes into the
@@ -112,7 +119,7 @@ public:
   // Closes the port (its settings go to "PORT.INI") and the socket; forgets the reading.
   void fechar();
   // The serial port's set-up: closes the port, runs its settings dialog, stores the settings in
-  // "PORT.INI" of the temporary directory (where they are read from when the workstation has no
+  // "PORT.INI" of the user's private port-settings folder (where they are read from when the workstation has no
   // parameters) and reopens it. `abrirDireto`: reopen the port as set in the dialog (and clear its
   // buffers) instead of through abrirPortaBalanca. A workstation's scale with parameters is offered
   // the plant's presets: the one confirmed fills the scale's parameters (aplicarPredefinicaoBalanca)
@@ -157,7 +164,8 @@ private:
   void processarPendente();
   void processar(const QString& texto, qint64 chegada);
   void perderComunicacao();
-  void exibir(const QString& texto, const QColor& cor);
+  void exibir(const zelta::ui::WeightDisplay::Reading& leitura);
+  void exibirSemComunicacao();
   void vigiar();
 
   TParametrizacaoPeriferico p_;
@@ -202,11 +210,9 @@ struct ParametrosPesagem {
                   QStringLiteral("ORIGEM_TARA"), QStringLiteral("USUARIO_TARA"), QStringLiteral("MOMENTO_TARA")};
   QString liquido = QStringLiteral("Peso Líquido");
   QString balanceiro = QStringLiteral("Balanceiro");
-  // The date edits each side takes its day from, and the message when one is empty.
+  // The date edits where the clerk may give each side another day than the one it is taken on.
   zelta::ui::DateEdit* dataBruto = nullptr;
   zelta::ui::DateEdit* dataTara = nullptr;
-  QString mensagemSemDataBruto = QStringLiteral("Preencha a data do Peso Bruto!");
-  QString mensagemSemDataTara = QStringLiteral("Preencha a data da Tara!");
   // The net weight follows typed weights only while the row is being inserted or edited.
   bool liquidoSomenteEditando = false;
   // The registered weighings offered leave out cancelled ones.
@@ -226,11 +232,17 @@ using PesquisaPesagem =
 class PesagemBrutoTara {
 public:
   PesagemBrutoTara(ParametrosPesagem parametros, LeituraBalanca* leitura);
+  ~PesagemBrutoTara();
+  PesagemBrutoTara(const PesagemBrutoTara&) = delete;
+  PesagemBrutoTara& operator=(const PesagemBrutoTara&) = delete;
 
   ParametrosPesagem& parametros() { return p_; }
 
-  // The show step: remembers the weights as they are, so that a change by hand is seen as typed.
+  // The show step: remembers the weights and the days as they are, so that a change by hand is
+  // seen as typed, and has the live display's caption follow the row.
   void iniciar();
+  // The side the row still waits for: the gross weight, then the tare; none once both are in.
+  std::optional<LadoPesagem> ladoAPesar() const;
   // Takes the gross weight or the tare (b_PesoBruto, b_Tara): from the weight file when one is
   // configured, else from the live scale.
   void lerPeso(LadoPesagem lado);
@@ -254,10 +266,15 @@ private:
   // and returns the server's moment of it (the server's clock alone when the row has no key yet).
   QDateTime registrarLeitura(LadoPesagem lado, double peso, OrigemPeso origem, const QVariant& idPesagem = {});
   double lerArquivo(const QString& caminho);
+  void mostrarLado();
+  // A typed weight whose side has no day yet takes the server's moment.
+  void datarDigitado(LadoPesagem lado, const QDateTime& momento);
 
   ParametrosPesagem p_;
   LeituraBalanca* leitura_;
   QVariant conhecido_[2];  // the weight of each side as last taken or shown
+  QDate diaConhecido_[2];  // the day of each side's date edit as last shown or written
+  QMetaObject::Connection acompanhamento_[3];  // the caption following the row
   quint64 leituraTomada_ = 0;  // the scale reading the last weight was taken from
 };
 

@@ -132,7 +132,7 @@ serial::PortSettings linhaSerial(const TParametrizacaoPeriferico& p, serial::Por
   return linha;
 }
 
-QString diretorioTemporario() {
+QString diretorioConfiguracaoPorta() {
   // The port settings are the user's own: a folder shared by every user of the machine would let
   // another one change where and how this workstation talks to its scale.
   return serial::privateSettingsFolder(QStringLiteral("TERVANTA"));
@@ -141,7 +141,7 @@ QString diretorioTemporario() {
 bool abrirPortaBalanca(QObject* componente, const TParametrizacaoPeriferico& parametros) {
   const RotinaEmCurso rotina;
   if (!rotina.livre()) return false;
-  const QString diretorio = diretorioTemporario();
+  const QString diretorio = diretorioConfiguracaoPorta();
   fecharPortaBalanca(componente);
   if (auto* porta = qobject_cast<serial::SerialPort*>(componente)) return abrirSerial(*porta, parametros, diretorio);
   if (auto* socket = qobject_cast<net::TcpClient*>(componente)) {
@@ -171,7 +171,7 @@ void fecharPortaBalanca(QObject* componente) {
 void gravarConfiguracaoPorta(serial::SerialPort* porta, const QString& diretorio, const QString& arquivo) {
   if (!porta) return;
   try {
-    QString destino = TrimBrancos(diretorio).isEmpty() ? diretorioTemporario() : diretorio;
+    QString destino = TrimBrancos(diretorio).isEmpty() ? diretorioConfiguracaoPorta() : diretorio;
     if (destino.isEmpty()) return;  // no private folder to keep it in
     if (!destino.endsWith(QLatin1Char('/'))) destino += QLatin1Char('/');
     porta->storeSettings(destino + arquivo);

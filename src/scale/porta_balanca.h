@@ -29,7 +29,7 @@ namespace zelta::scale {
 // folder (~/.config/<application>/TERVANTA/), private to the user (0700), created when missing,
 // ending in "/". Empty when no private folder can be had: the settings are then neither read nor
 // written (the weighing goes on with the parameters or the port's defaults).
-QString diretorioTemporario();
+QString diretorioConfiguracaoPorta();
 
 // The serial line the parameters set on a port that has `linha`: the port name, and the rate
 // (when one the port offers), data bits (5 to 8), stop bits, parity and flow control.
@@ -55,8 +55,8 @@ void fecharPortaBalanca(QObject* componente);
 void observarLigacaoBalanca(QObject* componente, QObject* contexto,
                             std::function<void(const QString& mensagem)> aoPerder);
 
-// Stores the port's settings as directory + file name (the temporary directory when the directory
-// is blank). Errors are ignored.
+// Stores the port's settings as directory + file name (the user's private port-settings folder when
+// the directory is blank). Errors are ignored.
 void gravarConfiguracaoPorta(serial::SerialPort* porta, const QString& diretorio, const QString& arquivo);
 
 // Waits for a network scale (300 ms twice); warns and returns false when it did not connect.

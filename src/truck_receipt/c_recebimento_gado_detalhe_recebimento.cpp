@@ -16,6 +16,7 @@
 #include "platform/ui/db_text.h"
 #include "platform/ui/num_edit.h"
 #include "platform/ui/speed_button.h"
+#include "platform/ui/weight_display.h"
 #include "truck_receipt/q_item.h"
 
 namespace zelta::truck_receipt {
@@ -193,29 +194,15 @@ QWidget* TCF_RecebimentoGadoDetalheRecebimento::montaPesagem() {
   auto* v = new QVBoxLayout(tab);
   auto* ds = &DS_Pesagem;
 
-  pnlVisorPesagem = new QFrame(tab);
-  pnlVisorPesagem->setObjectName(QStringLiteral("pnlVisorPesagem"));
-  pnlVisorPesagem->setFrameShape(QFrame::Panel);
-  pnlVisorPesagem->setFrameShadow(QFrame::Sunken);
-  pnlVisorPesagem->setAutoFillBackground(true);
+  pnlVisorPesagem = new zelta::ui::WeightDisplay(tab, QStringLiteral("pnlVisorPesagem"));
   QPalette fundo = pnlVisorPesagem->palette();
   fundo.setColor(QPalette::Window, palette().color(QPalette::WindowText));
   pnlVisorPesagem->setPalette(fundo);
-  auto* visor = new QHBoxLayout(pnlVisorPesagem);
-  auto* titulo = rotulo(pnlVisorPesagem, QStringLiteral("Peso Bruto"));
-  titulo->setStyleSheet(QStringLiteral("color: yellow;"));
-  lblPesoBruto = rotulo(pnlVisorPesagem, QStringLiteral("Peso"));
+  pnlVisorPesagem->captionLabel()->setObjectName(QStringLiteral("Label_VisorPesoBruto"));
+  pnlVisorPesagem->setCaption(tr("Peso Bruto"));
+  lblPesoBruto = pnlVisorPesagem->weightLabel();
   lblPesoBruto->setObjectName(QStringLiteral("lblPesoBruto"));
-  lblPesoBruto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  QFont grande = lblPesoBruto->font();
-  grande.setPointSize(28);
-  grande.setBold(true);
-  lblPesoBruto->setFont(grande);
-  QPalette amarelo = lblPesoBruto->palette();
-  amarelo.setColor(QPalette::WindowText, QColor(255, 255, 0));
-  lblPesoBruto->setPalette(amarelo);
-  visor->addWidget(titulo, 0, Qt::AlignTop);
-  visor->addWidget(lblPesoBruto, 1);
+  lblPesoBruto->setText(QStringLiteral("Peso"));
   v->addWidget(pnlVisorPesagem);
 
   auto* pesos = new QWidget(tab);

@@ -25,6 +25,7 @@ class DBGrid;
 class DBMemo;
 class DBNumEdit;
 class DBText;
+class WeightDisplay;
 }  // namespace zelta::ui
 namespace zelta::report {
 class MatrixReport;
@@ -72,7 +73,8 @@ public:
   QWidget *TabSheet_Pesagem, *TabSheet_Transporte, *TabSheet_Itens;
 
   // "Pesagem".
-  QFrame* pnlVisorPesagem;
+  // The live weight: which side is being weighed, the weight, its state and its trace.
+  zelta::ui::WeightDisplay* pnlVisorPesagem;
   QLabel* lblPesoBruto;
   zelta::ui::SpeedButton* b_PesoBruto;
   zelta::ui::DBNumEdit* DBNumEdit1;              // "Peso Bruto"

@@ -13,6 +13,7 @@
 #include "platform/ui/db_text.h"
 #include "platform/ui/num_edit.h"
 #include "platform/ui/speed_button.h"
+#include "platform/ui/weight_display.h"
 #include "scale/pesagem_bruto_tara.h"
 
 namespace zelta::truck_receipt {
@@ -40,8 +41,9 @@ zelta::ui::NumEdit* numero(QWidget* parent, const QString& name, int casas) {
   return e;
 }
 
-QLabel* peso(QWidget* parent, const QString& name) {
-  auto* l = rotulo(parent, name, QStringLiteral("0.000"));
+// A weight on the display, as the item scale shows it.
+void estiloPeso(QLabel* l) {
+  l->setText(QStringLiteral("0.000"));
   l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   QFont grande = l->font();
   grande.setPointSize(22);
@@ -49,6 +51,11 @@ QLabel* peso(QWidget* parent, const QString& name) {
   l->setFont(grande);
   l->setMinimumWidth(150);
   TCF_RecebimentoGadoDetalheRecebimentoPesagem::pintaVisor(l, QColor(255, 255, 0));
+}
+
+QLabel* peso(QWidget* parent, const QString& name) {
+  auto* l = rotulo(parent, name, QString());
+  estiloPeso(l);
   return l;
 }
 
@@ -155,31 +162,22 @@ void TCF_RecebimentoGadoDetalheRecebimentoPesagem::montaPesagem() {
   GroupBox_Pesagem->setObjectName(QStringLiteral("GroupBox_Pesagem"));
   auto* v = new QVBoxLayout(GroupBox_Pesagem);
 
-  pnlVisorPesagem = new QFrame(GroupBox_Pesagem);
-  pnlVisorPesagem->setObjectName(QStringLiteral("pnlVisorPesagem"));
-  pnlVisorPesagem->setFrameShape(QFrame::Panel);
-  pnlVisorPesagem->setFrameShadow(QFrame::Sunken);
-  pnlVisorPesagem->setAutoFillBackground(true);
-  QPalette fundo = pnlVisorPesagem->palette();
-  fundo.setColor(QPalette::Window, QColor(0, 0, 0));
-  pnlVisorPesagem->setPalette(fundo);
-  auto* visor = new QGridLayout(pnlVisorPesagem);
-  LblPesoBruto = peso(pnlVisorPesagem, QStringLiteral("LblPesoBruto"));
+  pnlVisorPesagem = new zelta::ui::WeightDisplay(GroupBox_Pesagem, QStringLiteral("pnlVisorPesagem"));
+  pnlVisorPesagem->setStateColor(zelta::ui::WeightDisplay::State::Stable, QColor(0, 255, 0));  // lime
+  pnlVisorPesagem->setCaption(tr("Peso Bruto"));
+  LblPesoBruto = pnlVisorPesagem->weightLabel();
+  LblPesoBruto->setObjectName(QStringLiteral("LblPesoBruto"));
+  estiloPeso(LblPesoBruto);
   LblTara = peso(pnlVisorPesagem, QStringLiteral("LblTara"));
   LblPesoLiquido = peso(pnlVisorPesagem, QStringLiteral("LblPesoLiquido"));
-  int c = 0;
-  for (auto [titulo, label] : {std::pair{QStringLiteral("Peso Bruto"), LblPesoBruto},
-                               std::pair{QStringLiteral("Tara"), LblTara},
-                               std::pair{QStringLiteral("Líquido"), LblPesoLiquido}}) {
+  for (auto [titulo, label] : {std::pair{tr("Tara"), LblTara}, std::pair{tr("Líquido"), LblPesoLiquido}}) {
     auto* t = rotulo(pnlVisorPesagem, QString(), titulo);
     t->setStyleSheet(QStringLiteral("color: yellow;"));
-    visor->addWidget(t, 0, c);
-    visor->addWidget(label, 1, c);
-    ++c;
+    pnlVisorPesagem->addReadout(t, label);
   }
   Label_pesagem_desativada = rotulo(pnlVisorPesagem, QStringLiteral("Label_pesagem_desativada"), QString());
   Label_pesagem_desativada->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-  visor->addWidget(Label_pesagem_desativada, 2, 0, 1, 3);
+  pnlVisorPesagem->addNotice(Label_pesagem_desativada);
   v->addWidget(pnlVisorPesagem);
 
   auto* entrada = new QWidget(GroupBox_Pesagem);

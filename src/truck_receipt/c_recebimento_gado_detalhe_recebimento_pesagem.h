@@ -23,6 +23,7 @@ class DBEdit;
 class DBGrid;
 class DBText;
 class NumEdit;
+class WeightDisplay;
 }  // namespace zelta::ui
 namespace zelta::scale {
 class LeituraBalanca;
@@ -60,7 +61,8 @@ public:
   zelta::ui::DBText* DBText_Raca;
 
   QGroupBox* GroupBox_Pesagem;
-  QFrame* pnlVisorPesagem;
+  // The scale's gross reading with its state and trace, the group's tare and net beside it.
+  zelta::ui::WeightDisplay* pnlVisorPesagem;
   QLabel *LblPesoBruto, *LblTara, *LblPesoLiquido;
   QLabel* Label_pesagem_desativada;
   QLabel* Label_Local;  // "Local (F9)"

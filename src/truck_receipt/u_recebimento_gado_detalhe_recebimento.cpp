@@ -31,7 +31,6 @@ zelta::scale::ParametrosPesagem parametrosDoRecebimento(TCF_RecebimentoGadoDetal
   zelta::scale::ParametrosPesagem p;
   p.dataBruto = f.AdrockDBDateTimeEdit2;
   p.dataTara = f.AdrockDBDateTimeEdit3;
-  p.mensagemSemDataTara = QStringLiteral("Preencha a data do Tara!");
   p.liquidoSomenteEditando = true;
   p.excluirPesagensCanceladas = true;
   // A registered weighing's plate and plate state go to the receipt (set when it is shown).
@@ -50,7 +49,7 @@ TF_RecebimentoGadoDetalheRecebimento::TF_RecebimentoGadoDetalheRecebimento(QWidg
       leitura(new zelta::scale::LeituraBalanca(this)),
       procedimento(parametrosDoRecebimento(*this), leitura),
       F_Detalhe(new TF_RecebimentoGadoDetalheRecebimentoDetalhe(this)) {
-  leitura->visor = lblPesoBruto;
+  leitura->visor = pnlVisorPesagem;
   Q_Item.afterInsert = [this](Query& q) { Q_ItemAfterInsert(q); };
   Q_Item.beforePost = [this](Query& q) { Q_ItemBeforePost(q); };
 

@@ -24,6 +24,7 @@
 #include "platform/ui/keyboard.h"
 #include "platform/ui/num_edit.h"
 #include "platform/ui/speed_button.h"
+#include "platform/ui/weight_display.h"
 #include "scale/pesagem.h"
 #include "scale/pesagem_bruto_tara.h"
 #include "scale/porta_balanca.h"
@@ -367,9 +368,11 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::exibirLeitura(double peso, boo
   if (!p_.Parametrizado || p_.TerminalSemPortaSerial == 1 || manual()) return;
   const double tara = NumEditTara->value();
   const bool rotinaGenerica = p_.TipoRotinaBalanca == QLatin1String("G");
-  LblPesoBruto->setText(leitura->sobrecarga() ? zelta::scale::LeituraBalanca::textoSobrecarga()
-                        : rotinaGenerica        ? formataPeso(peso)
-                                                : leitura->Pesagem.PesoTela);
+  const bool sobrecarga = leitura->sobrecarga();
+  pnlVisorPesagem->showReading({true, peso, estavel, sobrecarga,
+                                sobrecarga       ? zelta::scale::LeituraBalanca::textoSobrecarga()
+                                : rotinaGenerica ? formataPeso(peso)
+                                                 : leitura->Pesagem.PesoTela});
   LblPesoLiquido->setText(formataPeso(peso - tara));
   LblTara->setText(formataPeso(tara));
   NumEditPeso->setValue(0);
@@ -401,7 +404,8 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::limparLeitura(bool semComunica
   if (!manual()) NumEditPeso->setValue(0);
   for (QLabel* l : {LblPesoBruto, LblTara, LblPesoLiquido})
     pintaVisor(l, semComunicacao ? corSemComunicacao() : corInstavel());
-  if (semComunicacao && p_.Parametrizado) LblPesoBruto->setText(zelta::scale::LeituraBalanca::textoSemComunicacao());
+  if (semComunicacao && p_.Parametrizado)
+    pnlVisorPesagem->showReading({false, 0, false, false, zelta::scale::LeituraBalanca::textoSemComunicacao()});
 }
 
 void TF_RecebimentoGadoDetalheRecebimentoPesagem::b_ConfiguracaoClick() {

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 
 #include "data/u_zelta.h"
+#include "framework/pesquisa_global5.h"
 #include "platform/core/abort.h"
 #include "platform/core/guard.h"
 #include "platform/ui/date_edit.h"
@@ -43,6 +44,10 @@ protected:
         showActive(item);
         if (onItem) onItem(*item);
         return item->result();
+      }
+      if (auto* pesquisa = qobject_cast<zelta::framework::TF_PesquisaGlobal5*>(w)) {
+        showActive(pesquisa);
+        return onPesquisa ? onPesquisa(*pesquisa) : 0;
       }
       showActive(w);
       if (onForm) onForm();
@@ -103,6 +108,8 @@ protected:
   TF_OrdemCompraDetalheNFP* form = nullptr;
   std::function<void()> onForm;
   std::function<void(TF_OrdemCompraDetalheNFPItem&)> onItem;
+  // The search dialog as the user answers it: the dialog's result (0 cancels).
+  std::function<int(zelta::framework::TF_PesquisaGlobal5&)> onPesquisa;
 };
 
 }  // namespace zelta::test

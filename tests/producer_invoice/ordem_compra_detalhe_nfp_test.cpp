@@ -217,6 +217,34 @@ TEST_F(InvoiceFormTest, AClosedSettlementShowsTheInvoiceReadOnlyAndLetsTheUserLe
   EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join("|").toStdString();
 }
 
+TEST_F(InvoiceFormTest, TheFarmSearchOffersOnlyTheProducersFarmsAlsoAfterTheUsersOwnSearch) {
+  // Producer 1001 gets a second farm on the same road as two farms of other producers.
+  db.exec("INSERT INTO zelta_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade, endereco, numero)"
+          " VALUES (901, 'Fazenda Nova', 101, 'Rodovia BR-158, km 3', 'S/N')");
+  auto f = prepara();
+  QStringList oferecidas, achadas;
+  onPesquisa = [&](zelta::framework::TF_PesquisaGlobal5& p) {
+    const int coluna = p.Query.fieldByName("Propriedade Rural").index();
+    for (int r = 0; r < p.Query.recordCount(); ++r) oferecidas << p.Query.displayTextAt(r, coluna);
+    // The user looks for the road: farms 6 and 10 of other producers are on it too.
+    p.ComboBox1->setCurrentText("Endereço");
+    p.Word_Search->setText("BR-158");
+    p.B_LocalizaClick();
+    for (int r = 0; r < p.Query.recordCount(); ++r) achadas << p.Query.displayTextAt(r, coluna);
+    return achadas.size() == 1 ? int(QDialog::Accepted) : 0;
+  };
+  onForm = [&] {
+    f->SpeedButton12->click();
+    EXPECT_EQ(campo("ID_PROPRIEDADE_RURAL").asFloat(), 901);
+  };
+  f->NovoRegistro(f->Q_NotaFiscal);
+  oferecidas.sort();
+  EXPECT_EQ(oferecidas.join(",").toStdString(), scalar("SELECT string_agg(id_propriedade_rural::text, ',' ORDER BY id_propriedade_rural::text)"
+                                         " FROM zelta_pec.propriedade_rural WHERE id_entidade = 101"));
+  EXPECT_TRUE(oferecidas.contains("901"));
+  EXPECT_EQ(achadas, QStringList{"901"});
+}
+
 TEST_F(InvoiceFormTest, AProducerCodeReplacesThePropertyOnlyOnANewInvoice) {
   struct Case {
     double nota;

@@ -148,7 +148,6 @@ TEST_F(DetailInvoicesTicketTest, InsertChangeAndDeleteGoThroughTheInvoiceFormAnd
                       " WHERE numero_nota_fiscal_produtor = 1777"),
             "1500.50/1001");
   EXPECT_EQ(notas(), (QStringList{"1523", "1777"}));
-  EXPECT_EQ(zelta::producer_invoice::F_OrdemCompraDetalheNFP, nullptr);
 
   // Change through the grid's double click and through the popup item, on the current invoice.
   detail->Q_NotaFiscal.locate("Número Nota Fiscal", 1777);

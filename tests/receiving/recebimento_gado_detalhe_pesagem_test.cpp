@@ -19,6 +19,7 @@
 #include "platform/ui/date_edit.h"
 #include "platform/ui/db_text.h"
 #include "platform/ui/num_edit.h"
+#include "platform/ui/weight_display.h"
 #include "receiving/q_pesagem.h"
 #include "receiving/u_recebimento_gado_detalhe_pesagem.h"
 #include "scale/porta_balanca.h"
@@ -130,16 +131,21 @@ TEST_F(TruckWeighingWindowTest, NewWeighingTakesGrossFromTheScaleTareTypedAndSav
     EXPECT_EQ(Q_Pesagem->fieldByName("Data Tara").asDateTime(), QDateTime(hoje, QTime(0, 0)));
     EXPECT_TRUE(w.pnlVisorPesagem->isVisible());
     EXPECT_FALSE(w.b_Configuracao->isEnabled());  // no serial port on this workstation's parameters
+    EXPECT_EQ(w.Label_VisorPesoBruto->text(), "Peso Bruto");
 
     w.leitura->TrataLeituraBalanca(quadroEstavel(31250));
     EXPECT_EQ(w.lblPesoBruto->text(), "31.250");
     EXPECT_EQ(w.lblPesoBruto->palette().color(QPalette::WindowText), LeituraBalanca::corEstavel());
+    EXPECT_EQ(w.pnlVisorPesagem->stateLabel()->text(), "ESTÁVEL");
+    EXPECT_EQ(w.pnlVisorPesagem->trace()->points().size(), 1u);
     EXPECT_EQ(w.Numero(), 31250);
     w.b_PesoBruto->click();
+    EXPECT_EQ(w.Label_VisorPesoBruto->text(), "Tara");  // the empty truck is awaited
 
     typeText(w.DBNumEdit2, "12000");
     pressKey(w.DBNumEdit2, Qt::Key_Return);  // leaving the tare recomputes the net
     EXPECT_EQ(w.DBText_Liquido->text(), "19.250");
+    EXPECT_EQ(w.Label_VisorPesoBruto->text(), "Peso");
     w.B_Grava->click();
     return w.result();
   };
@@ -165,33 +171,34 @@ TEST_F(TruckWeighingWindowTest, NewWeighingTakesGrossFromTheScaleTareTypedAndSav
   EXPECT_EQ(Q_Pesagem->fieldByName("Peso Bruto").displayText(), "31.250");
 }
 
-TEST_F(TruckWeighingWindowTest, GrossAndTareButtonsRefuseWithoutAReadingOrADate) {
-  // Weighing 500 has a gross date and no tare date; the scale has said nothing yet.
-  struct Case {
-    const char* botao;
-    QString mensagem;
-  } cases[] = {
-      {"b_PesoBruto", "Nenhum peso foi lido da balança! Verifique se a balança está ligada e tente novamente."},
-      {"b_Tara", "Preencha a data da Tara!"},
-  };
+TEST_F(TruckWeighingWindowTest, WithoutAReadingNothingIsTakenAndNoDateIsAskedForTheTare) {
+  // Weighing 500 has its gross weight and no tare, nor a tare date; the scale has said nothing yet.
   abrirPesagens(500);
   TF_RecebimentoGadoDetalhePesagem& w = *janela;
   dialogs.onModal = [&](QWidget* janelaModal) {
     showActive(janelaModal);
     EXPECT_TRUE(w.AdrockDBDateTimeEdit2->dateText().isEmpty());  // an existing weighing keeps its dates
-    for (const auto& c : cases) {
+    EXPECT_EQ(w.Label_VisorPesoBruto->text(), "Tara");
+    for (const char* botao : {"b_PesoBruto", "b_Tara"}) {
       dialogs.clear();
-      w.findChild<QAbstractButton*>(c.botao)->click();
-      EXPECT_EQ(dialogs.texts(), QStringList{c.mensagem}) << c.botao;
+      w.findChild<QAbstractButton*>(botao)->click();
+      EXPECT_EQ(dialogs.texts(),
+                QStringList{"Nenhum peso foi lido da balança! Verifique se a balança está ligada e tente novamente."})
+          << botao;
     }
-    EXPECT_EQ(QApplication::focusWidget(), w.AdrockDBDateTimeEdit2);
+    // The empty truck settles: its tare is taken on the day it is taken.
     dialogs.clear();
-    w.B_Sair->click();  // nothing changed: closes without asking
-    EXPECT_TRUE(dialogs.shown().empty());
+    w.leitura->TrataLeituraBalanca(quadroEstavel(12400));
+    w.b_Tara->click();
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.texts().join("\n").toStdString();
+    EXPECT_EQ(w.AdrockDBDateTimeEdit2->date(), zelta::data::DataHoraServidor().date());
+    EXPECT_EQ(w.Label_VisorPesoBruto->text(), "Peso");
+    w.B_Grava->click();
     return w.result();
   };
   w.AlteraRegistro(*Q_Pesagem);
-  EXPECT_EQ(coluna("peso_bruto || '/' || tara || '/' || coalesce(origem_peso_bruto, '-')", 500), "30000/0/-");
+  EXPECT_EQ(coluna("peso_bruto || '/' || tara || '/' || origem_tara", 500), "30000/12400/B");
+  EXPECT_EQ(coluna("data_tara::date = current_date AND data_tara = momento_tara", 500), "t");
 }
 
 TEST_F(TruckWeighingWindowTest, RegisteredWeighingsFromThreeDaysBeforeTheSlaughterDayNewestFirst) {
@@ -257,7 +264,7 @@ TEST_F(TruckWeighingWindowTest, TheScaleLinkStaysOpenWhenClosingIsCancelledAndCl
 
 TEST_F(TruckWeighingWindowTest, TheSerialSetUpIsStoredWhereItIsReadAndThePortReadsAgain) {
   // The settings file in the user's private folder, as no earlier run left it.
-  const QString pasta = zelta::scale::diretorioTemporario();
+  const QString pasta = zelta::scale::diretorioConfiguracaoPorta();
   ASSERT_FALSE(pasta.isEmpty());
   QFile::remove(pasta + "PORT.INI");
   SocatPair par;

@@ -1,13 +1,14 @@
 // The gross/tare procedure of the truck weighing screens on a small weighing row of its own: which
-// scale readings may become a gross or a tare, the weight file, the missing date, typed weights
-// and the net weight; and the live reading over real links — the simulator program through a
-// pseudo-terminal and over loopback TCP, a link that drops, a settling delay that is a timer.
+// scale readings may become a gross or a tare, the weight file, the day of a weight, typed weights,
+// the net weight and the side the display names; and the live reading over real links — the
+// simulator program through a pseudo-terminal and over loopback TCP, a link that drops, a
+// settling delay that is a timer — as the display shows it in words and on its trace.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLabel>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -21,6 +22,7 @@
 #include "platform/db/query.h"
 #include "platform/serial/serial_port.h"
 #include "platform/ui/date_edit.h"
+#include "platform/ui/weight_display.h"
 #include "scale/pesagem_bruto_tara.h"
 #include "scale_frames.h"
 #include "socat_pair.h"
@@ -32,6 +34,7 @@ using namespace zelta;
 using scale::LadoPesagem;
 using scale::LeituraBalanca;
 using scalesim::Protocol;
+using Estado = ui::WeightDisplay::State;
 
 namespace {
 
@@ -83,6 +86,8 @@ protected:
     return p;
   }
   QString campo(const char* nome) { return linha.fieldByName(QString::fromUtf8(nome)).asString(); }
+  QString texto() const { return visor.weightLabel()->text(); }
+  QString palavras() const { return visor.stateLabel()->text(); }
   // The user's action as a button runs it: false when refused or failed.
   bool acao(const std::function<void()>& f) { return guarded(f); }
 
@@ -91,7 +96,7 @@ protected:
   test::ScriptedDialogs dialogs;
   db::Query linha{&module.database()};
   ui::DateEdit dataBruto, dataTara;
-  QLabel visor;
+  ui::WeightDisplay visor;
   LeituraBalanca leitura;
   QStringList erros;
   ErrorHandler previous;
@@ -107,16 +112,18 @@ TEST_F(PesagemBrutoTaraTest, TakesFromTheLiveScaleOnlyAFreshStableNonZeroReading
     int esperaMs;
     const char* motivo;  // empty: accepted
     double peso;
-    const char* visor = nullptr;  // what the live display shows, when it matters
+    const char* visor;   // what the live display shows
+    const char* estado;  // and the state it names
   } cases[] = {
-      {"nothing read yet", {}, 3000, 0, "Nenhum peso foi lido", 0},
-      {"still moving", {quadro(29740, true), quadro(29760, false)}, 3000, 0, "não está estável", 0},
-      {"stable on zero", {quadro(0, true)}, 3000, 0, "sem peso", 0},
-      {"stable but too old", {quadro(29740, true)}, 150, 400, "há mais de 0,15 segundos", 0},
-      {"stable but negative", {"\x02" "E-00020\x03"}, 3000, 0, "negativo", 0, "-20"},
+      {"nothing read yet", {}, 3000, 0, "Nenhum peso foi lido", 0, "", ""},
+      {"still moving", {quadro(29740, true), quadro(29760, false)}, 3000, 0, "não está estável", 0, "29.760",
+       "EM MOVIMENTO"},
+      {"stable on zero", {quadro(0, true)}, 3000, 0, "sem peso", 0, "0", "ESTÁVEL"},
+      {"stable but too old", {quadro(29740, true)}, 150, 400, "há mais de 0,15 segundos", 0, "29.740", "ESTÁVEL"},
+      {"stable but negative", {"\x02" "E-00020\x03"}, 3000, 0, "negativo", 0, "-20", "ESTÁVEL"},
       {"over range after a stable weight", {quadro(29740, true), "\x02" "S999999\x03"}, 3000, 0, "sobrecarga", 0,
-       "SOBRECARGA"},
-      {"stable and fresh", {quadro(29760, false), quadro(29740, true)}, 3000, 0, "", 29740},
+       "SOBRECARGA", "SOBRECARGA"},
+      {"stable and fresh", {quadro(29760, false), quadro(29740, true)}, 3000, 0, "", 29740, "29.740", "ESTÁVEL"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nome);
@@ -124,9 +131,12 @@ TEST_F(PesagemBrutoTaraTest, TakesFromTheLiveScaleOnlyAFreshStableNonZeroReading
     leitura.validadeMs = c.validadeMs;
     for (const QByteArray& q : c.quadros) leitura.TrataLeituraBalanca(QString::fromLatin1(q));
     if (c.esperaMs) QThread::msleep(static_cast<unsigned long>(c.esperaMs));
-    if (c.visor) {
-      EXPECT_EQ(visor.text(), QString::fromUtf8(c.visor));
+    if (*c.visor) {
+      EXPECT_EQ(texto(), QString::fromUtf8(c.visor));
     }
+    EXPECT_EQ(palavras(), QString::fromUtf8(c.estado));
+    // Each reading shown is on the trace, a new link's trace starts empty.
+    EXPECT_EQ(visor.trace()->points().size(), c.quadros.size());
     dialogs.clear();
     linha.fieldByName("Peso Bruto").setAsFloat(1000);
     scale::PesagemBrutoTara procedimento(parametrosPesagem(), &leitura);
@@ -190,33 +200,40 @@ TEST_F(PesagemBrutoTaraTest, WritesWeightDayTimeSourceUserNetAndWeigher) {
   }
 }
 
-TEST_F(PesagemBrutoTaraTest, AMissingDateRefusesWithTheSidesMessageAndWritesNothing) {
+// No day has to be typed before a weight is taken: it is the day the weight was taken, unless the
+// clerk put another one in the side's date edit. A day the window showed (a weighing begun
+// yesterday, a date preset when it opened) is not the clerk's.
+TEST_F(PesagemBrutoTaraTest, AWeightsDayIsTheDayItWasTakenUnlessTheClerkGaveAnother) {
+  const QDate hoje = data::DataHoraServidor().date();
+  const QDate ontem = hoje.addDays(-1), outro(2030, 5, 10);
   struct Case {
-    LadoPesagem lado;
-    QString mensagemTara;  // the truck receipt words the tare's message its own way
-    QString esperada;
+    const char* nome;
+    QDate mostrado;  // in the date edit when the window was shown
+    QDate digitado;  // typed by the clerk afterwards (invalid: nothing typed)
+    QDate esperado;
   } cases[] = {
-      {LadoPesagem::Bruto, "Preencha a data da Tara!", "Preencha a data do Peso Bruto!"},
-      {LadoPesagem::Tara, "Preencha a data da Tara!", "Preencha a data da Tara!"},
-      {LadoPesagem::Tara, "Preencha a data do Tara!", "Preencha a data do Tara!"},
+      {"empty date", {}, {}, hoje},
+      {"the day shown when the weighing began", ontem, {}, hoje},
+      {"a day the clerk typed", {}, outro, outro},
+      {"a day the clerk changed", ontem, outro, outro},
   };
-  leitura.abrir(module.database(), parametros(), false, false);
-  leitura.TrataLeituraBalanca(QString::fromLatin1(quadro(29740, true)));
-  dataBruto.setDateTime({});
-  dataTara.setDateTime({});
-  for (const auto& c : cases) {
-    dialogs.clear();
-    scale::ParametrosPesagem p = parametrosPesagem();
-    p.mensagemSemDataTara = c.mensagemTara;
-    scale::PesagemBrutoTara procedimento(p, &leitura);
-    EXPECT_FALSE(acao([&] { procedimento.lerPeso(c.lado); }));
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].kind, ui::MessageKind::Plain);
-    EXPECT_EQ(dialogs.shown()[0].text, c.esperada);
-  }
-  EXPECT_EQ(linha.fieldByName("Peso Bruto").asFloat(), 1000);
-  EXPECT_EQ(linha.fieldByName("Tara").asFloat(), 400);
-  EXPECT_TRUE(erros.isEmpty());
+  for (LadoPesagem lado : {LadoPesagem::Bruto, LadoPesagem::Tara})
+    for (const auto& c : cases) {
+      const bool bruto = lado == LadoPesagem::Bruto;
+      SCOPED_TRACE(std::string(c.nome) + (bruto ? " (bruto)" : " (tara)"));
+      ui::DateEdit& edit = bruto ? dataBruto : dataTara;
+      edit.setDate(c.mostrado);
+      leitura.abrir(module.database(), parametros(), false, false);
+      leitura.TrataLeituraBalanca(QString::fromLatin1(quadro(bruto ? 31000 : 12000, true)));
+      scale::PesagemBrutoTara procedimento(parametrosPesagem(), &leitura);
+      procedimento.iniciar();
+      if (c.digitado.isValid()) edit.setDate(c.digitado);
+      dialogs.clear();
+      ASSERT_TRUE(acao([&] { procedimento.lerPeso(lado); })) << qPrintable(dialogs.texts().join('\n'));
+      EXPECT_TRUE(dialogs.shown().empty());
+      EXPECT_EQ(linha.fieldByName(bruto ? "Data Peso Bruto" : "Data Tara").asDateTime().date(), c.esperado);
+      leitura.fechar();
+    }
 }
 
 TEST_F(PesagemBrutoTaraTest, WeightFileGivesCharactersFourToNineAndIsConsumedOnlyWhenRead) {
@@ -277,6 +294,15 @@ TEST_F(PesagemBrutoTaraTest, ATypedWeightIsMarkedTypedAndTheNetFollowsOnLeaving)
   EXPECT_FALSE(linha.fieldByName("MOMENTO_TARA").isNull());
   EXPECT_EQ(linha.fieldByName("Peso Líquido").asFloat(), -500);  // negative allowed
   EXPECT_TRUE(linha.fieldByName("ORIGEM_PESO_BRUTO").isNull());
+  // A typed weight without a day is dated when it is typed; a day already there stays.
+  const QDateTime tara = linha.fieldByName("Data Tara").asDateTime();
+  EXPECT_EQ(tara, linha.fieldByName("MOMENTO_TARA").asDateTime());
+  EXPECT_EQ(campo("Horário Tara"), tara.toString("HH:mm"));
+  EXPECT_TRUE(linha.fieldByName("Data Peso Bruto").isNull());
+  linha.fieldByName("Data Tara").setAsDateTime(QDateTime(QDate(2030, 5, 11), QTime(0, 0)));
+  linha.fieldByName("Tara").setAsFloat(1600);
+  procedimento.pesoDigitado(LadoPesagem::Tara);
+  EXPECT_EQ(linha.fieldByName("Data Tara").asDateTime(), QDateTime(QDate(2030, 5, 11), QTime(0, 0)));
 
   // The truck receipt recomputes only while its weighing row is being edited.
   linha.post();
@@ -306,8 +332,8 @@ TEST_F(PesagemBrutoTaraTest, SettlingDelayIsATimerAndOnlyTheNewestTextIsParsed) 
   QCoreApplication::processEvents();
   EXPECT_EQ(leituras, 1);
   EXPECT_EQ(exibido, 3000);
-  EXPECT_EQ(visor.text(), "3.000");
-  EXPECT_EQ(visor.palette().color(QPalette::WindowText), LeituraBalanca::corEstavel());
+  EXPECT_EQ(texto(), "3.000");
+  EXPECT_EQ(visor.weightLabel()->palette().color(QPalette::WindowText), LeituraBalanca::corEstavel());
 }
 
 // The simulator program, started as the demo starts it, weighed through the screens' procedure;
@@ -331,20 +357,28 @@ TEST_F(PesagemBrutoTaraTest, WeighsThroughTheSimulatorOverAPseudoTerminalAndTcpA
     const auto aberta = leitura.abrir(module.database(), p, false);
     EXPECT_EQ(aberta.configuracaoHabilitada, endereco[0] == "PTY");
     EXPECT_TRUE(aberta.visorVisivel);
-    ASSERT_TRUE(esperarAte([&] { return leitura.pesoParaRegistro().aceita; }, 8000)) << qPrintable(visor.text());
+    ASSERT_TRUE(esperarAte([&] { return leitura.pesoParaRegistro().aceita; }, 8000)) << qPrintable(texto());
+    EXPECT_EQ(palavras(), "ESTÁVEL");
+    // The trace holds what the reading received: the truck swinging, then settled.
+    const auto& pontos = visor.trace()->points();
+    EXPECT_TRUE(std::any_of(pontos.begin(), pontos.end(), [](const auto& p) { return p.state == Estado::Moving; }));
+    EXPECT_EQ(pontos.back().state, Estado::Stable);
+    EXPECT_EQ(pontos.back().weight, 29740);
 
     linha.fieldByName("Peso Bruto").setAsFloat(0);
     scale::PesagemBrutoTara procedimento(parametrosPesagem(), &leitura);
     ASSERT_TRUE(acao([&] { procedimento.lerPeso(LadoPesagem::Bruto); }));
     EXPECT_EQ(linha.fieldByName("Peso Bruto").asFloat(), 29740);
-    EXPECT_EQ(visor.text(), "29.740");
+    EXPECT_EQ(texto(), "29.740");
 
     // A closed socket is a lost link at once; a pseudo-terminal whose other end went away just
     // falls silent, and its last reading grows too old.
     sim.terminate();
     ASSERT_TRUE(sim.waitForFinished(5000));
-    ASSERT_TRUE(esperarAte([&] { return visor.text() == LeituraBalanca::textoSemComunicacao(); }, 6000));
-    EXPECT_EQ(visor.palette().color(QPalette::WindowText), LeituraBalanca::corSemComunicacao());
+    ASSERT_TRUE(esperarAte([&] { return texto() == LeituraBalanca::textoSemComunicacao(); }, 6000));
+    EXPECT_EQ(visor.weightLabel()->palette().color(QPalette::WindowText), LeituraBalanca::corSemComunicacao());
+    EXPECT_EQ(palavras(), "SEM COMUNICAÇÃO");
+    EXPECT_EQ(pontos.back().state, Estado::NoCommunication);
     if (endereco[0] != "PTY") {
       EXPECT_TRUE(leitura.comunicacaoPerdida());
     }
@@ -373,8 +407,9 @@ TEST_F(PesagemBrutoTaraTest, ASilentScaleIsShownAndItsLastReadingRefused) {
   balanca.open();
   balanca.write(quadro(18350, true));
   ASSERT_TRUE(esperarAte([&] { return leitura.temLeitura(); }, 3000));
-  EXPECT_EQ(visor.text(), "18.350");
-  ASSERT_TRUE(esperarAte([&] { return visor.text() == LeituraBalanca::textoSemComunicacao(); }, 3000));
+  EXPECT_EQ(texto(), "18.350");
+  ASSERT_TRUE(esperarAte([&] { return texto() == LeituraBalanca::textoSemComunicacao(); }, 3000));
+  EXPECT_EQ(palavras(), "SEM COMUNICAÇÃO");
   EXPECT_FALSE(leitura.pesoParaRegistro().aceita);
   EXPECT_TRUE(leitura.pesoParaRegistro().motivo.contains("não envia peso"));
   leitura.fechar();
@@ -393,4 +428,38 @@ TEST_F(PesagemBrutoTaraTest, ATareNeverReusesTheReadingTheGrossWeightWasTakenFro
   ASSERT_TRUE(acao([&] { procedimento.lerPeso(LadoPesagem::Tara); }));
   EXPECT_EQ(linha.fieldByName("Tara").asFloat(), 12000);
   EXPECT_EQ(linha.fieldByName("Peso Líquido").asFloat(), 19000);
+}
+
+// The display names the side the row still waits for, and follows the row whatever changes it: a
+// weight taken, one typed, the row read again.
+TEST_F(PesagemBrutoTaraTest, TheDisplayNamesTheSideTheRowStillWaitsFor) {
+  struct Case {
+    const char* nome;
+    QVariant bruto, tara;
+    const char* legenda;
+  } cases[] = {
+      {"nothing weighed", QVariant(), QVariant(), "Peso Bruto"},
+      {"zero is not weighed", 0.0, 0.0, "Peso Bruto"},
+      {"a tare typed first", QVariant(), 12000.0, "Peso Bruto"},
+      {"the loaded truck weighed", 31000.0, 0.0, "Tara"},
+      {"both weighed", 31000.0, 12000.0, "Peso"},
+  };
+  leitura.abrir(module.database(), parametros(), false, false);
+  scale::PesagemBrutoTara procedimento(parametrosPesagem(), &leitura);
+  procedimento.iniciar();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nome);
+    linha.fieldByName("Peso Bruto").setValue(c.bruto);
+    linha.fieldByName("Tara").setValue(c.tara);
+    EXPECT_EQ(visor.caption(), QString::fromUtf8(c.legenda));
+  }
+  // Taking the gross weight from the scale moves the display on to the tare.
+  linha.fieldByName("Peso Bruto").clear();
+  linha.fieldByName("Tara").clear();
+  leitura.TrataLeituraBalanca(QString::fromLatin1(quadro(31000, true)));
+  ASSERT_TRUE(acao([&] { procedimento.lerPeso(LadoPesagem::Bruto); }));
+  EXPECT_EQ(visor.caption(), "Tara");
+  linha.cancel();  // the row as it was read: 1000 and 400
+  EXPECT_EQ(visor.caption(), "Peso");
+  EXPECT_EQ(procedimento.ladoAPesar(), std::nullopt);
 }

@@ -194,7 +194,7 @@ TEST_F(PortaBalanca, ThePortSettingsLiveInAPrivateFolderOfTheUser) {
     const QString pasta = pastaConfiguracao();
     c.preparar(pasta, outroLugar.path());
 
-    EXPECT_EQ(diretorioTemporario(), c.usada ? pasta : QString());
+    EXPECT_EQ(diretorioConfiguracaoPorta(), c.usada ? pasta : QString());
     serial::SerialPort porta;
     porta.setPortName(QStringLiteral("COM4"));
     gravarConfiguracaoPorta(&porta, QString(), QStringLiteral("PORT.INI"));

@@ -142,7 +142,7 @@ TEST_P(ReproducaoQuadros, EveryFrameGivesItsWeightSignStabilityAndRefusal) {
   scale::TParametrizacaoPeriferico p = carregar();
   p.PortaComunicacao = onde[1];
 
-  QLabel visor;
+  ui::WeightDisplay visor;
   scale::LeituraBalanca leitura;
   leitura.visor = &visor;
   leitura.abrir(module.database(), p, false, false);
@@ -169,7 +169,7 @@ TEST_P(ReproducaoQuadros, EveryFrameGivesItsWeightSignStabilityAndRefusal) {
   std::vector<Lida> lidas;
   QObject::connect(&leitura, &scale::LeituraBalanca::leituraExibida, [&](double peso, bool estavel) {
     const auto v = leitura.pesoParaRegistro();
-    lidas.push_back({peso, estavel, leitura.sobrecarga(), visor.text(), v.aceita ? QString() : v.motivo});
+    lidas.push_back({peso, estavel, leitura.sobrecarga(), visor.weightLabel()->text(), v.aceita ? QString() : v.motivo});
   });
   ASSERT_TRUE(leitura.ComPort->connected());
 

@@ -24,6 +24,7 @@
 #include "platform/ui/db_edit.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/num_edit.h"
+#include "platform/ui/weight_display.h"
 #include "scale/pesagem_bruto_tara.h"
 #include "scale/porta_balanca.h"
 #include "scale/socat_pair.h"
@@ -192,6 +193,9 @@ TEST_F(ItemWeighingWindowTest, ANewItemCountsOneThenTheHeadsOfItsStableGroupsAnd
     EXPECT_EQ(w.LblPesoBruto->text(), "5.000");
     EXPECT_EQ(w.LblPesoLiquido->text(), "4.700");
     EXPECT_EQ(w.LblPesoBruto->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    EXPECT_EQ(w.pnlVisorPesagem->caption(), "Peso Bruto");
+    EXPECT_EQ(w.pnlVisorPesagem->stateLabel()->text(), "ESTÁVEL");
+    EXPECT_EQ(w.pnlVisorPesagem->trace()->points().back().weight, 5000);
     w.NumEditLocal->setValue(14);
     w.NumEditQuantidade->setValue(12);
     pressKey(&w, Qt::Key_F5);
@@ -224,31 +228,34 @@ TEST_F(ItemWeighingWindowTest, ANewItemCountsOneThenTheHeadsOfItsStableGroupsAnd
 
 TEST_F(ItemWeighingWindowTest, AConfirmationNeedsAFreshStableReadingOfANewGroup) {
   // Each step leaves the weight edit empty and the lamp off, so F5 is refused and nothing stored;
-  // a scale showing a negative weight or over range says so.
+  // a scale showing a negative weight or over range says so. The display names the scale's state.
   struct Case {
     const char* nome;
+    const char* estado;
     std::function<void(ItemWeighingWindowTest&)> antes;
     QString mensagem = "Peso não informado!";
   };
   const Case cases[] = {
-      {"the confirmed group still on the scale", [](ItemWeighingWindowTest& t) {
-         t.balancaEnvia(quadro(5000), [] { return false; });  // runs the two seconds
+      {"the confirmed group still on the scale", "ESTÁVEL", [](ItemWeighingWindowTest& t) {
+         const auto& lidas = t.janela->pnlVisorPesagem->trace()->points();
+         const size_t antes = lidas.size();
+         t.balancaEnvia(quadro(5000), [&] { return lidas.size() > antes; });
        }},
-      {"a moving weight", [](ItemWeighingWindowTest& t) {
+      {"a moving weight", "EM MOVIMENTO", [](ItemWeighingWindowTest& t) {
          t.balancaEnvia(quadro(5200, false), [&] { return t.janela->LblPesoBruto->text() == "5.200"; });
        }},
-      {"a negative weight", [](ItemWeighingWindowTest& t) {
+      {"a negative weight", "ESTÁVEL", [](ItemWeighingWindowTest& t) {
          t.balancaEnvia("\x02" "E-00020\x03", [&] { return t.janela->LblPesoBruto->text() == "-20"; });
        }, "O peso da balança está negativo! Um peso negativo não pode ser registrado."},
-      {"over range", [](ItemWeighingWindowTest& t) {
+      {"over range", "SOBRECARGA", [](ItemWeighingWindowTest& t) {
          t.balancaEnvia("\x02" "S999999\x03", [&] { return t.janela->LblPesoBruto->text() == "SOBRECARGA"; });
        }, "A balança está em sobrecarga! O peso passa da capacidade da balança e não pode ser registrado."},
-      {"a scale fallen silent", [](ItemWeighingWindowTest& t) {
+      {"a scale fallen silent", "SEM COMUNICAÇÃO", [](ItemWeighingWindowTest& t) {
          t.balancaEnvia(quadro(5000, false), [] { return true; });
          t.balancaEnvia(quadro(5300), [&] { return t.janela->LedConfirma->isChecked(); });
          t.esperar(t.janela->leitura->validadeMs + 600);
        }},
-      {"a link lost", [](ItemWeighingWindowTest& t) {
+      {"a link lost", "SEM COMUNICAÇÃO", [](ItemWeighingWindowTest& t) {
          t.balancaEnvia(quadro(5400), [&] { return t.janela->LedConfirma->isChecked(); });
          t.par.stop();
          t.esperar(800);
@@ -269,6 +276,7 @@ TEST_F(ItemWeighingWindowTest, AConfirmationNeedsAFreshStableReadingOfANewGroup)
       c.antes(*this);
       EXPECT_EQ(w.NumEditPeso->value(), 0) << c.nome;
       EXPECT_FALSE(w.LedConfirma->isChecked()) << c.nome;
+      EXPECT_EQ(w.pnlVisorPesagem->stateLabel()->text(), QString::fromUtf8(c.estado)) << c.nome;
       w.b_confirma->click();
       EXPECT_EQ(dialogs.texts(), QStringList{c.mensagem}) << c.nome;
       EXPECT_EQ(pesagens(7001), "3/5000/0/0V") << c.nome;
@@ -523,7 +531,7 @@ TEST_F(ItemWeighingWindowTest, AWeighingThatFailsToStoreIsUndoneWholeBeforeTheCo
 }
 
 TEST_F(ItemWeighingWindowTest, TheTruckReceiptsSerialPortIsHandedOverToTheItemWindow) {
-  const QString pasta = zelta::scale::diretorioTemporario();
+  const QString pasta = zelta::scale::diretorioConfiguracaoPorta();
   ASSERT_FALSE(pasta.isEmpty());
   QFile::remove(pasta + "PORT.INI");
   // The truck receipt reads the same scale on the same port.

@@ -20,6 +20,7 @@
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/masks.h"
 #include "platform/ui/num_edit.h"
+#include "platform/ui/weight_display.h"
 #include "receiving/u_recebimento_gado.h"
 #include "receiving/u_recebimento_gado_detalhe.h"
 #include "scale/socat_pair.h"
@@ -77,10 +78,10 @@ INSERT INTO zelta.config_zelta (id_config_zelta) VALUES (1) ON CONFLICT DO NOTHI
 
 const QDate kDia(2030, 5, 10);
 
-// A stable frame of the generic scale: STX, "E", seven digits (two decimals), ETX.
-QString quadro(int centesimos) {
-  return QStringLiteral("\x02") + QStringLiteral("E") + QString::number(centesimos).rightJustified(7, QLatin1Char('0')) +
-         QStringLiteral("\x03");
+// A frame of the generic scale: STX, "E" when stable, seven digits (two decimals), ETX.
+QString quadro(int centesimos, bool estavel = true) {
+  return QStringLiteral("\x02") + (estavel ? QStringLiteral("E") : QStringLiteral("M")) +
+         QString::number(centesimos).rightJustified(7, QLatin1Char('0')) + QStringLiteral("\x03");
 }
 
 class TruckReceiptTest : public ::testing::Test {
@@ -418,36 +419,44 @@ TEST_F(TruckReceiptTest, LiveScaleGrossThenTareNeedsAFreshReadingAndAToledoWeigh
   abre(true, [&](TF_RecebimentoGadoDetalheRecebimento& f) {
     zelta::db::Query& p = detail->Q_Pesagem;
     ASSERT_TRUE(p.inserting());
-    // The generic reading in Brazilian figures.
+    EXPECT_EQ(f.pnlVisorPesagem->caption(), "Peso Bruto");
+    // The generic reading in Brazilian figures, moving and then settled.
+    f.leitura->TrataLeituraBalanca(quadro(1234000, false));
+    EXPECT_EQ(f.pnlVisorPesagem->stateLabel()->text(), "EM MOVIMENTO");
     f.leitura->TrataLeituraBalanca(quadro(1234560));
     EXPECT_EQ(f.lblPesoBruto->text(), "12.345,60");
+    EXPECT_EQ(f.pnlVisorPesagem->stateLabel()->text(), "ESTÁVEL");
     EXPECT_EQ(f.Numero(), 12345.6);
-    // The dates are not preset here.
+    // The dates are not preset here, and none has to be typed: the gross weight is dated the day
+    // it is taken.
     EXPECT_TRUE(f.AdrockDBDateTimeEdit2->dateText().isEmpty());
-    dialogs.clear();
-    f.b_PesoBruto->click();
-    EXPECT_EQ(dialogs.texts(), QStringList{"Preencha a data do Peso Bruto!"});
-    f.AdrockDBDateTimeEdit2->setDate(kDia);
-    f.AdrockDBDateTimeEdit3->setDate(kDia);
     QThread::msleep(1100);  // the click is later than the showing
     const QDateTime antes = zelta::data::DataHoraServidor();
+    dialogs.clear();
     f.b_PesoBruto->click();
     const QDateTime depois = zelta::data::DataHoraServidor();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join("|").toStdString();
     EXPECT_EQ(p.fieldByName("Peso Bruto").asFloat(), 12345.6);
     // The moment of the click, not the one the window was shown at (the company's scale is a Toledo).
     const QDateTime bruto = p.fieldByName("Data Peso Bruto").asDateTime();
-    EXPECT_EQ(bruto.date(), kDia);
+    EXPECT_EQ(bruto.date(), antes.date());
     EXPECT_GE(bruto.time(), antes.time());
     EXPECT_LE(bruto.time(), depois.time());
     EXPECT_NE(bruto.time(), f.Data.time());
+    EXPECT_EQ(f.AdrockDBDateTimeEdit2->date(), antes.date());
+    EXPECT_EQ(f.pnlVisorPesagem->caption(), "Tara");
     // The tare may not take the gross weight's reading again.
     dialogs.clear();
     f.b_TaraClick();
     EXPECT_EQ(dialogs.texts().size(), 1);
     EXPECT_EQ(p.fieldByName("Tara").asFloat(), 0);
+    // A day the clerk gives the tare is the one written.
+    f.AdrockDBDateTimeEdit3->setDate(kDia);
     f.leitura->TrataLeituraBalanca(quadro(1000000));
     f.b_TaraClick();
     EXPECT_EQ(p.fieldByName("Tara").asFloat(), 10000);
+    EXPECT_EQ(p.fieldByName("Data Tara").asDateTime().date(), kDia);
+    EXPECT_EQ(f.pnlVisorPesagem->caption(), "Peso");
     EXPECT_EQ(p.fieldByName("Peso Líquido").asFloat(), 2345.6);
     EXPECT_EQ(p.fieldByName("Balanceiro").asString(), zelta::data::UsuarioAtual());
   });

@@ -27,6 +27,8 @@ const QString kImpressao = QStringLiteral("MatrixSetupDialog");
 // The simulator's loaded truck weighs about 29 740 kg and its empty one about 12 480 kg.
 constexpr double kCaminhaoCarregado = 20000;
 
+}  // namespace
+
 // A weight as the numeric edits show it ("29.740,00"), as a number.
 double numero(QString texto) {
   texto.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
@@ -35,7 +37,7 @@ double numero(QString texto) {
 
 // Waits until `ok` holds, answering the boxes that show up on the way (a scale that is still
 // moving warns); false when the time ran out.
-bool espera(Driver& d, int ms, const std::function<bool()>& ok, QStringList* avisos = nullptr) {
+bool espera(Driver& d, int ms, const std::function<bool()>& ok, QStringList* avisos) {
   QDeadlineTimer prazo(ms);
   while (!prazo.hasExpired()) {
     if (ok()) return true;
@@ -45,6 +47,8 @@ bool espera(Driver& d, int ms, const std::function<bool()>& ok, QStringList* avi
   }
   return ok();
 }
+
+namespace {
 
 // Closes a window without saving what it holds ("Dados alterados. Deseja gravar o registro?" → No).
 void fechaSemGravar(Driver& d, const QString& janela) {
@@ -153,10 +157,8 @@ void registrarCaminhao(Driver& d, const Dia& dia, Resultado& r) {
   d.type(kCaminhao, QStringLiteral("AdrockDBDateTimeEdit6"), dia.chegada);
   d.shot(QStringLiteral("transporte"));
   d.showTabAnywhere(kCaminhao, QStringLiteral("Pesagem"));
-  // The loaded truck on the scale: the gross weight is the simulator's settled reading, weighed
-  // today (the day of each weight is typed, the time is the server's).
-  const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-  d.type(kCaminhao, QStringLiteral("AdrockDBDateTimeEdit2"), hoje);
+  // The loaded truck on the scale: the gross weight is the simulator's settled reading, dated the
+  // day and time the server gives it (no date is typed first).
   // A reading that is moving, or the empty truck, is not the gross: press again when the loaded
   // truck has settled, as the scale man does.
   QStringList avisos;
@@ -169,7 +171,6 @@ void registrarCaminhao(Driver& d, const Dia& dia, Resultado& r) {
     throw StepFailed(QStringLiteral("a balança não deu o peso bruto %1").arg(avisos.join(QStringLiteral(" | "))).toStdString());
   const double bruto = numero(d.text(kCaminhao, QStringLiteral("DBNumEdit1")));
   // The tare when the empty truck is back on the scale: the simulator's loads come and go.
-  d.type(kCaminhao, QStringLiteral("AdrockDBDateTimeEdit3"), hoje);
   bool tara = false;
   for (int i = 0; i < 20 && !tara; ++i) {
     d.click(kCaminhao, QStringLiteral("b_Tara"));
@@ -466,11 +467,16 @@ std::vector<Passo> passosDoDia() {
   };
 }
 
+std::vector<Passo> passosEscolhidos(const Dia& dia) {
+  return dia.balancaSerial   ? passosBalancaSerial()
+         : dia.visorCaminhao ? passosVisorCaminhao()
+         : dia.pesagemItens  ? passosPesagemItens()
+                             : passosDoDia();
+}
+
 std::vector<Resultado> executaDia(Driver& d, const Dia& dia) {
   std::vector<Resultado> resultados;
-  for (const Passo& p : dia.balancaSerial   ? passosBalancaSerial()
-                        : dia.pesagemItens ? passosPesagemItens()
-                                           : passosDoDia()) {
+  for (const Passo& p : passosEscolhidos(dia)) {
     Resultado r;
     r.passo = p.nome;
     try {

@@ -6,6 +6,7 @@
 #include <vector>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace demoday {
 
@@ -32,6 +33,9 @@ struct Dia {
   // Instead of the day: pick the Toledo preset for the serial scale and read its recorded frames
   // on the truck weighing (workstation DEMO-SERIAL).
   bool balancaSerial = false;
+  // Instead of the day: watch the loaded truck settle on the truck weighing's display and take
+  // its gross weight (the demo workstation's network scale).
+  bool visorCaminhao = false;
 };
 
 enum class Situacao { Ok, Falhou, NaoDisponivel };
@@ -56,6 +60,16 @@ std::vector<Passo> passosPesagemItens();
 
 // The steps of the serial Toledo scale (passos_balanca_serial.cpp).
 std::vector<Passo> passosBalancaSerial();
+// The steps of watching the truck weighing's display (passos_visor.cpp).
+std::vector<Passo> passosVisorCaminhao();
+// The steps the day plays, by its options.
+std::vector<Passo> passosEscolhidos(const Dia& dia);
+
+// A weight as the numeric edits and the display show it ("29.740,00"), as a number.
+double numero(QString texto);
+// Waits until `ok` holds, answering (and collecting in `avisos`) the boxes that show up on the
+// way; false when the time ran out.
+bool espera(Driver& d, int ms, const std::function<bool()>& ok, QStringList* avisos = nullptr);
 
 // Runs the steps; every window is closed afterwards so the host carries on.
 std::vector<Resultado> executaDia(Driver& d, const Dia& dia);
@@ -75,5 +89,6 @@ void reabrirRecebimento(Driver& d, const Dia& dia, Resultado& r);
 void pesarItens(Driver& d, const Dia& dia, Resultado& r);
 void escolherPredefinicaoToledo(Driver& d, const Dia& dia, Resultado& r);
 void lerQuadrosToledo(Driver& d, const Dia& dia, Resultado& r);
+void acompanharVisorCaminhao(Driver& d, const Dia& dia, Resultado& r);
 
 }  // namespace demoday
