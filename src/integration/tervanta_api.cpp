@@ -4,6 +4,7 @@
 #include "integration/chamada_registrada.h"
 #include "integration/integration_error.h"
 #include "integration/own_connection.h"
+#include "integration/prazo_integracao.h"
 #include "integration/row_json.h"
 
 namespace zelta::integration {
@@ -131,7 +132,8 @@ void tTervantaApi::carregarContingencia(double id_linha_producao) {
 
 // --- one call ----------------------------------------------------------------------------------------
 
-QString tTervantaApi::enviarRequisicao(net::HttpMethod metodo, const QString& corpo) {
+QString tTervantaApi::enviarRequisicao(net::HttpMethod metodo, const QString& corpo, bool& talvezRecebida) {
+  talvezRecebida = false;
   if (!FHttpClient) criarClienteHttp();
   struct Liberar {  // the client serves one request
     std::unique_ptr<net::HttpClient>& client;
@@ -146,6 +148,7 @@ QString tTervantaApi::enviarRequisicao(net::HttpMethod metodo, const QString& co
   r.userName = FUsuario;
   r.password = FSenha;
   r.readTimeoutMs = FTempoLimiteLeitura;
+  r.deadlineMs = prazoTotalIntegracaoMs(FDataBase);
   r.proxy = FProxyRecurso;
   r.body = corpo.toUtf8();
   r.sendBody = metodo != net::HttpMethod::Get;
@@ -157,6 +160,7 @@ QString tTervantaApi::enviarRequisicao(net::HttpMethod metodo, const QString& co
     const QString corpo = QString::fromUtf8(e.body());
     return corpo.trimmed().isEmpty() ? QStringLiteral("%1 (%2)").arg(prefixo, e.message()) : prefixo + corpo;
   } catch (const net::HttpTransportError& e) {
+    talvezRecebida = e.requestSent();
     return prefixo + e.message();
   }
 }
@@ -234,10 +238,11 @@ TResultado tTervantaApi::executar(const QString& recurso, net::HttpMethod metodo
   // Indented, one member a line, as the API's operators read it in the log.
   const QString texto = fromUtf8(corpo().dump(4));
   QString resposta;
-  if (FModoOperacao == tonline) resposta = enviarRequisicao(metodo, texto);
+  bool talvezRecebida = false;  // no answer, but the request had gone out
+  if (FModoOperacao == tonline) resposta = enviarRequisicao(metodo, texto, talvezRecebida);
   const TResultado r = avaliarResultado(texto, resposta);
   gravarLogIntegracao(chave, identificador, r, FServicoIdRecurso);
-  if (!r.result) throw IntegrationError(r.mensagemRetorno);
+  if (!r.result) throw IntegrationError(r.mensagemRetorno, talvezRecebida);
   return r;
 }
 
@@ -324,18 +329,21 @@ TResultado tTervantaApi::integrarRecebimentoGado(double id_ordem_compra_gado, tO
   return operacao == tInsere ? enviarRecebimento(id_ordem_compra_gado) : excluirRecebimento(id_ordem_compra_gado);
 }
 
-TResultado tTervantaApi::desfazerRecebimentoGado(double id_ordem_compra_gado, tOperacao operacaoAceita) {
+TResultado tTervantaApi::desfazerRecebimentoGado(double id_ordem_compra_gado, tOperacao operacaoAceita,
+                                                 bool semResposta) {
   const tOperacao contraria = operacaoAceita == tInsere ? tDelete : tInsere;
   try {
     return integrarRecebimentoGado(id_ordem_compra_gado, contraria);
   } catch (const std::exception& e) {
+    // A call that got no answer may or may not have reached the API: the user is told which.
+    const QString estado = semResposta ? QStringLiteral("pode ter ficado") : QStringLiteral("continua");
     const QString texto =
         operacaoAceita == tInsere
-            ? QStringLiteral("A TervantaAPI continua com o fechamento do recebimento da ordem %1, que foi desfeito no "
-                             "banco de dados: a exclusão enviada não foi aceita. Verifique o log de integração.\n%2")
-            : QStringLiteral("A TervantaAPI continua sem o recebimento da ordem %1, cuja reabertura foi desfeita no "
-                             "banco de dados: o reenvio não foi aceito. Verifique o log de integração.\n%2");
-    throw IntegrationError(texto.arg(textoDoNumero(id_ordem_compra_gado), exceptionMessage(e)));
+            ? QStringLiteral("A TervantaAPI %1 com o fechamento do recebimento da ordem %2, que foi desfeito no "
+                             "banco de dados: a exclusão enviada não foi aceita. Verifique o log de integração.\n%3")
+            : QStringLiteral("A TervantaAPI %1 sem o recebimento da ordem %2, cuja reabertura foi desfeita no "
+                             "banco de dados: o reenvio não foi aceito. Verifique o log de integração.\n%3");
+    throw IntegrationError(texto.arg(estado, textoDoNumero(id_ordem_compra_gado), exceptionMessage(e)));
   }
 }
 

@@ -10,6 +10,8 @@
 // closing a receipt calls integrarRecebimentoGado(order, tInsere), reopening it (order, tDelete).
 // A refusal of the API, an empty answer and a failed request raise their message after the call
 // was logged (on a connection of the client's own, committed at once); the result says the rest.
+// A request that got no answer after it had gone out (timed out: each call has the plant's
+// deadline, or the connection lost) raises an IntegrationError that says the API may hold it.
 #include <functional>
 #include <memory>
 #include <QDate>
@@ -40,8 +42,9 @@ public:
   // rollback, so that a re-sent snapshot is read from what the database kept. It is logged like
   // any call (the withdrawal as "excluirRecebimento (Ordem Compra Gado)", the re-send as
   // "enviarRecebimento (Ordem Compra Gado)"); when the API does not accept it, the error raised
-  // says that the API still holds the undone close or reopen, with the API's reason after it.
-  TResultado desfazerRecebimentoGado(double id_ordem_compra_gado, tOperacao operacaoAceita);
+  // says that the API still holds the undone close or reopen (semResposta: that it may hold it,
+  // the call that announced it having got no answer), with the API's reason after it.
+  TResultado desfazerRecebimentoGado(double id_ordem_compra_gado, tOperacao operacaoAceita, bool semResposta = false);
   TResultado integrarEscalaAbate(const QDate& data_abate, tOperacao operacao);
   TResultado integrarPesagensAbate(double id_lote_abate, const QDate& data_abate, tOperacao operacao);
   // Repeats the call of a log row (online, logged "Resolvido" on success).
@@ -63,7 +66,8 @@ private:
   void carregarParametrosApi();
   bool localizarRecurso(const QString& nome);
   void criarClienteHttp();
-  QString enviarRequisicao(net::HttpMethod metodo, const QString& corpo);
+  // talvezRecebida: the request went out and no answer came back.
+  QString enviarRequisicao(net::HttpMethod metodo, const QString& corpo, bool& talvezRecebida);
   TResultado avaliarResultado(const QString& corpo, const QString& resposta) const;
   void gravarLogIntegracao(const QString& chave, const QString& identificador, const TResultado& resultado,
                            double idRecurso);

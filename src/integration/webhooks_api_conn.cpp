@@ -3,6 +3,7 @@
 #include "integration/chamada_registrada.h"
 #include "integration/integration_error.h"
 #include "integration/log_classification.h"
+#include "integration/prazo_integracao.h"
 #include "data/u_zelta.h"
 #include "platform/core/format.h"
 #include "platform/db/query.h"
@@ -175,6 +176,7 @@ QString TConexao::respostaDoPeer(const Api& api, const QString& operacao, const 
   }
   r.url = QUrl(api.url + QLatin1Char('/') + servico);
   r.readTimeoutMs = tempoLimiteLeituraMs_;
+  r.deadlineMs = prazoTotalIntegracaoMs(shared_);
   r.body = corpo;
   r.userName = api.usuario;
   r.password = api.senha;
@@ -234,7 +236,9 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
     AStatusCode = statusDaFalha(mensagem);
     gravarLog(AServico, codigoLog, lembrada ? std::optional<QString>(mensagem) : std::nullopt, ANomeApi,
               QString(), resultado, documento, Aid_integracao, AStatusCode);
-    throw IntegrationError(mensagem);
+    // No answer after the document went out: the receiver may hold it.
+    const auto* transporte = dynamic_cast<const net::HttpTransportError*>(&e);
+    throw IntegrationError(mensagem, transporte && transporte->requestSent());
   }
 }
 

@@ -44,8 +44,10 @@ public:
   //  - the answer text, or with AJsonRetorno "N" its "status" ("OK"); a "status" other than "OK"
   //    raises its "message" (after the log);
   //  - an HTTP error status: the error body (or the error document for an empty 403), not raised;
-  //  - no answer (refused, dropped, silent past the read time-out), or one without "status" and
-  //    "message": logged, then raised. A request is sent once; a dropped call is not repeated.
+  //  - no answer (refused, dropped, silent past the read time-out, unfinished at the plant's
+  //    deadline for a call), or one without "status" and "message": logged, then raised. A
+  //    request is sent once; a dropped call is not repeated. When the document had gone out, the
+  //    error raised says the receiver may hold it (IntegrationError::talvezAceita).
   // AStatusCode receives the HTTP status, or the status the failure was logged with.
   QString RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico,
                       const QString& Aid_integracao, const Json& AJson, int& AStatusCode,

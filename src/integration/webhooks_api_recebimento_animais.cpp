@@ -53,6 +53,7 @@ QString TRecebimentoAnimais::Desfaz_RecebimentoAnimais(const QString& AId_Recebi
 QString TRecebimentoAnimais::enviar(const QString& AId_Recebimento_Gado, const QString& AOperacao,
                                     const QString& AJsonRetorno, const QList<double>* somente, bool todas) {
   notasAceitas_.clear();
+  notasTalvezAceitas_.clear();
   TConexao conexao(shared_);
   conexao.http().addTrustedCertificates(certificados_);
   if (tempoLimiteLeituraMs_ > 0) conexao.setTempoLimiteLeitura(tempoLimiteLeituraMs_);
@@ -90,6 +91,8 @@ QString TRecebimentoAnimais::enviar(const QString& AId_Recebimento_Gado, const Q
         aceita = status >= 200 && status <= 299 &&
                  (AJsonRetorno != QLatin1String("N") || resultado == QLatin1String("OK"));
       } catch (const std::exception& e) {
+        const auto* falha = dynamic_cast<const IntegrationError*>(&e);
+        if (falha && falha->talvezAceita()) notasTalvezAceitas_.append(idNota);
         if (!todas) throw;
         resultado = exceptionMessage(e);
       }

@@ -31,6 +31,9 @@ public:
   // The invoices (id_nota_fiscal_produtor) the receiver accepted in the last
   // Post_RecebimentoAnimais, in sending order: those it holds even when that call failed later.
   const QList<double>& notasAceitas() const { return notasAceitas_; }
+  // The invoices of the last Post_RecebimentoAnimais whose sending got no answer after the document
+  // had gone out (timed out, connection lost): the receiver may hold them.
+  const QList<double>& notasTalvezAceitas() const { return notasTalvezAceitas_; }
 
   // Undoes at the receiver what an accepted "I" or "D" did, for these invoices only, when the close
   // or reopen it announced was rolled back afterwards: after "I" each is sent again as "D"
@@ -61,6 +64,7 @@ private:
 
   db::Database& shared_;
   QList<double> notasAceitas_;
+  QList<double> notasTalvezAceitas_;
   QList<QSslCertificate> certificados_;
   int tempoLimiteLeituraMs_ = 0;
 };

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTabWidget>
 
+#include "data/ordem_em_uso.h"
 #include "data/recebimento_fechado.h"
 #include "data/u_zelta.h"
 #include "framework/releitura.h"
@@ -446,7 +447,7 @@ TF_RecebimentoGadoDetalhe::EstadoOrdem TF_RecebimentoGadoDetalhe::travaOrdem(boo
   // Another workstation closing the order holds it only for a moment: a save waits for it, but
   // not for ever behind a station that went away with the order locked.
   if (Q_Recebimento.database()->inTransaction()) Q_Recebimento.database()->exec(QStringLiteral("SET LOCAL lock_timeout = '15s'"));
-  q->open();
+  zelta::data::esperandoOrdem([&] { q->open(); });
   // When another workstation held the order (closing it, say), the statement waited for it, but its
   // subqueries still read the receipts, settlement and lots as they were before that wait. Read them
   // again now that this transaction holds the order: nobody can change its state any more.

@@ -9,10 +9,16 @@
 // - a failing step ends the action: no later peer hears of a change the database is about to undo;
 // - the API and the webhook receiver are outside the transaction: when they accepted and the action
 //   is then undone, each is sent the matching withdrawal (or re-send) of what it accepted, and the
-//   user is told when that fails too;
+//   user is told when that fails too. A call that got no answer after its request went out (timed
+//   out, connection lost) may have been accepted: it is withdrawn all the same, and a refused
+//   withdrawal is told as "may hold it";
+// - a commit whose connection was lost is what the server says it was: committed is success (no
+//   peer is told to undo anything), aborted is undone as any failure, and when the server cannot
+//   tell, nothing is undone and the user is told that it is not known;
 // - no path leaves the transaction open.
 #include <QtGlobal>
 
+#include "data/ordem_em_uso.h"
 #include "data/u_zelta.h"
 #include "integration/integration_error.h"
 #include "integration/tervanta_api.h"
@@ -20,6 +26,7 @@
 #include "platform/core/abort.h"
 #include "platform/core/guard.h"
 #include "platform/db/database.h"
+#include "platform/db/db_error.h"
 #include "platform/ui/dialogs.h"
 #include "receiving/u_recebimento_gado_detalhe.h"
 
@@ -50,38 +57,66 @@ bool webhookConfigurado() {
 }
 
 // Announces the close ("I") or reopen ("D") of the order to the webhook receiver; `aceitas`
-// receives the invoices it accepted, also when a later one failed.
+// receives the invoices it accepted, also when a later one failed, and `semResposta` the one whose
+// sending got no answer after it went out.
 void notificaWebhook(zelta::db::Database& db, double oc, const QString& operacao, int tempoLimiteMs,
-                     QList<double>& aceitas) {
+                     QList<double>& aceitas, QList<double>& semResposta) {
   aceitas.clear();
+  semResposta.clear();
   if (!webhookConfigurado()) return;
   try {
     zelta::integration::TRecebimentoAnimais webhook(db);
     if (tempoLimiteMs > 0) webhook.setTempoLimiteLeitura(tempoLimiteMs);
     const QString resultado = webhook.Post_RecebimentoAnimais(textoDoNumero(oc), operacao, QStringLiteral("N"));
     aceitas = webhook.notasAceitas();
+    semResposta = webhook.notasTalvezAceitas();
     if (resultado != QLatin1String("OK")) throw IntegrationError(resultado);
   } catch (const std::exception& e) {
     throw IntegrationError(kWebhookErro + QString::fromUtf8(e.what()));
   }
 }
 
-// After the rollback of an action the receiver had (partly) accepted: the invoices it accepted are
-// withdrawn (after a close) or sent again (after a reopen); a refusal is raised for the user.
+// After the rollback of an action the receiver had (partly, or perhaps) accepted: those invoices
+// are withdrawn (after a close) or sent again (after a reopen); a refusal is raised for the user,
+// who reads that the receiver keeps them, or may keep them when none of them was answered.
 void desfazWebhook(zelta::db::Database& db, double oc, const QString& operacaoAceita, int tempoLimiteMs,
-                   const QList<double>& aceitas) {
+                   const QList<double>& aceitas, const QList<double>& semResposta) {
   zelta::integration::TRecebimentoAnimais webhook(db);
   if (tempoLimiteMs > 0) webhook.setTempoLimiteLeitura(tempoLimiteMs);
-  const QString resultado = webhook.Desfaz_RecebimentoAnimais(textoDoNumero(oc), operacaoAceita, aceitas);
+  const QList<double> notas = aceitas + semResposta;
+  const QString resultado = webhook.Desfaz_RecebimentoAnimais(textoDoNumero(oc), operacaoAceita, notas);
   if (resultado == QLatin1String("OK")) return;
+  const QString estado = aceitas.isEmpty() ? QStringLiteral("pode ter ficado") : QStringLiteral("continua");
   const QString texto =
       operacaoAceita == QLatin1String("I")
-          ? QStringLiteral("O WebHooks continua com o fechamento do recebimento da ordem %1 (%2 nota(s) fiscal(is)), que "
+          ? QStringLiteral("O WebHooks %1 com o fechamento do recebimento da ordem %2 (%3 nota(s) fiscal(is)), que "
                            "foi desfeito no banco de dados: a exclusão enviada não foi aceita. Verifique o log de "
-                           "integração.\n%3")
-          : QStringLiteral("O WebHooks continua sem o recebimento da ordem %1 (%2 nota(s) fiscal(is)), cuja reabertura "
-                           "foi desfeita no banco de dados: o reenvio não foi aceito. Verifique o log de integração.\n%3");
-  throw IntegrationError(texto.arg(textoDoNumero(oc)).arg(aceitas.size()).arg(resultado));
+                           "integração.\n%4")
+          : QStringLiteral("O WebHooks %1 sem o recebimento da ordem %2 (%3 nota(s) fiscal(is)), cuja reabertura "
+                           "foi desfeita no banco de dados: o reenvio não foi aceito. Verifique o log de integração.\n%4");
+  throw IntegrationError(texto.arg(estado, textoDoNumero(oc)).arg(notas.size()).arg(resultado));
+}
+
+// The commit of the action was lost with its connection and the server could not tell whether it
+// was carried out: nothing is undone at the peers on a guess; the user checks the order.
+[[noreturn]] void desfechoDesconhecido(double oc, bool fechando, bool apiAvisada, bool webhookAvisado,
+                                       const QString& causa) {
+  QString texto = fechando ? QStringLiteral("Não foi possível saber se o fechamento do recebimento da ordem %1 foi "
+                                            "gravado: a conexão com o banco de dados foi interrompida durante a "
+                                            "confirmação.")
+                           : QStringLiteral("Não foi possível saber se a reabertura do recebimento da ordem %1 foi "
+                                            "gravada: a conexão com o banco de dados foi interrompida durante a "
+                                            "confirmação.");
+  texto = texto.arg(textoDoNumero(oc));
+  const QString acao = fechando ? QStringLiteral("do fechamento") : QStringLiteral("da reabertura");
+  if (apiAvisada && webhookAvisado)
+    texto += QStringLiteral(" A TervantaAPI e o WebHooks já foram avisados %1, e nada foi desfeito neles.").arg(acao);
+  else if (apiAvisada)
+    texto += QStringLiteral(" A TervantaAPI já foi avisada %1, e nada foi desfeito nela.").arg(acao);
+  else if (webhookAvisado)
+    texto += QStringLiteral(" O WebHooks já foi avisado %1, e nada foi desfeito nele.").arg(acao);
+  texto += QStringLiteral(" Confira a situação da ordem antes de repetir a operação.\n\n") + causa;
+  throw zelta::db::CommitOutcomeUnknown(texto, QStringLiteral("08007"));
 }
 
 }  // namespace
@@ -113,8 +148,8 @@ void TF_RecebimentoGadoDetalhe::ValidaRecebimentoIntegracao(double idOrdemCompra
 }
 
 void TF_RecebimentoGadoDetalhe::NotificaWebhookRecebimento(const QString& operacao) {
-  QList<double> aceitas;
-  notificaWebhook(*Q_Recebimento.database(), ordem(), operacao, tempoLimiteWebhookMs, aceitas);
+  QList<double> aceitas, semResposta;
+  notificaWebhook(*Q_Recebimento.database(), ordem(), operacao, tempoLimiteWebhookMs, aceitas, semResposta);
 }
 
 void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
@@ -134,8 +169,10 @@ void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
   zelta::db::Database& db = *Q_Recebimento.database();
   bool falha = false;
   bool apiAceitou = false;
-  // The invoices the webhook receiver accepted in this action.
-  QList<double> notasAceitas;
+  bool apiSemResposta = false;  // the API's call went out and got no answer: it may have accepted
+  // The invoices the webhook receiver accepted in this action, and those it may have.
+  QList<double> notasAceitas, notasSemResposta;
+  bool desfechoIncerto = false;  // the commit's outcome is not known
   const QString operacaoWebhook = fechando ? QStringLiteral("I") : QStringLiteral("D");
   // An error passed on to the user after the transaction has ended (a silent abort included).
   std::exception_ptr erro;
@@ -149,7 +186,7 @@ void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
     // The state as the database has it now, the order locked until the action ends.
     auto trava = consulta(&db, "recebimento_gado_detalhe_fechamento_trava.sql");
     trava->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(oc);
-    trava->open();
+    zelta::data::esperandoOrdem([&] { trava->open(); });
     if (trava->isEmpty()) {
       zelta::ui::dialogs().warning(QStringLiteral("Operação não permitida! A Ordem de Compra não foi encontrada."));
       zelta::Abort();
@@ -187,8 +224,14 @@ void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
     }
 
     if (!falha) {
-      const TResultado r = tervantaAPI().integrarRecebimentoGado(oc, fechando ? zelta::integration::tInsere
-                                                                              : zelta::integration::tDelete);
+      TResultado r;
+      try {
+        r = tervantaAPI().integrarRecebimentoGado(oc, fechando ? zelta::integration::tInsere
+                                                               : zelta::integration::tDelete);
+      } catch (const IntegrationError& e) {
+        apiSemResposta = e.talvezAceita();
+        throw;
+      }
       // A result without a situation: the API is not in use for this order, nothing was sent.
       if (!r.situacaoIntegracao.isEmpty()) {
         if (!r.result)
@@ -197,7 +240,7 @@ void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
                                           textoDoNumero(oc)));
         apiAceitou = true;
       }
-      notificaWebhook(db, oc, operacaoWebhook, tempoLimiteWebhookMs, notasAceitas);
+      notificaWebhook(db, oc, operacaoWebhook, tempoLimiteWebhookMs, notasAceitas, notasSemResposta);
     }
   } catch (...) {
     falha = true;
@@ -205,10 +248,14 @@ void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
   }
 
   // The end of the action's transaction, whatever happened above.
+  QString causaIncerta;
   if (db.inTransaction()) {
     if (!falha) {
       try {
-        db.commit();
+        db.commit();  // a lost connection that the server says committed is a success
+      } catch (const zelta::db::CommitOutcomeUnknown& e) {
+        desfechoIncerto = true;
+        causaIncerta = e.message().section(QStringLiteral("\n\n"), 1);
       } catch (...) {
         falha = true;
         erro = std::current_exception();
@@ -223,19 +270,30 @@ void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
     }
   }
 
+  if (desfechoIncerto) {
+    // What the database holds now, as far as it can be read; the user is told the rest.
+    try {
+      Q_Recebimento.close();
+      Q_Recebimento.open();
+    } catch (...) {
+    }
+    desfechoDesconhecido(oc, fechando, apiAceitou, !notasAceitas.isEmpty(), causaIncerta);
+  }
+
   if (falha) {
-    // The peers hold a change the database no longer has: undone in the reverse order of the
-    // notifications, the webhook receiver's invoices first, then the API.
-    if (!notasAceitas.isEmpty()) {
+    // The peers hold (or may hold) a change the database no longer has: undone in the reverse order
+    // of the notifications, the webhook receiver's invoices first, then the API.
+    if (!notasAceitas.isEmpty() || !notasSemResposta.isEmpty()) {
       try {
-        desfazWebhook(db, oc, operacaoWebhook, tempoLimiteWebhookMs, notasAceitas);
+        desfazWebhook(db, oc, operacaoWebhook, tempoLimiteWebhookMs, notasAceitas, notasSemResposta);
       } catch (const std::exception& e) {
         zelta::ui::dialogs().error(QString::fromUtf8(e.what()));
       }
     }
-    if (apiAceitou) {
+    if (apiAceitou || apiSemResposta) {
       try {
-        tervantaAPI().desfazerRecebimentoGado(oc, fechando ? zelta::integration::tInsere : zelta::integration::tDelete);
+        tervantaAPI().desfazerRecebimentoGado(oc, fechando ? zelta::integration::tInsere : zelta::integration::tDelete,
+                                              apiSemResposta);
       } catch (const std::exception& e) {
         zelta::ui::dialogs().error(QString::fromUtf8(e.what()));
       }

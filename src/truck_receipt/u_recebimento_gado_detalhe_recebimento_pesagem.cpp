@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFile>
 
+#include "data/ordem_em_uso.h"
 #include "data/recebimento_fechado.h"
 #include "data/u_zelta.h"
 #include "framework/pesquisa_global5.h"
@@ -41,8 +42,20 @@ const QString kPesoNaoInformado = QStringLiteral("Peso não informado!");
 const QString kSemPesagem = QStringLiteral("Não existe pesagem a estornar!");
 const QString kEscalaAbate = QStringLiteral("A pesagem não pode ser estornada! Este lote já foi alocado na escala de abate");
 const QString kLiberados = QStringLiteral("A pesagem não pode ser estornada. Lotes já liberados para o faturamento");
-const QString kNaoEhUltima =
-    QStringLiteral("A pesagem não pode ser estornada! Outra pesagem do item foi registrada depois dela.");
+// The reversal found the item's weighings other than the window showed them.
+QString naoEhMaisUltima(double mostrada, double ultima) {
+  return QStringLiteral("A pesagem %1 não pode ser estornada! A pesagem %2 do item foi registrada depois dela em outra "
+                        "estação. As pesagens foram lidas novamente: confira antes de estornar.")
+      .arg(mostrada, 0, 'f', 0)
+      .arg(ultima, 0, 'f', 0);
+}
+QString jaEstornada(double mostrada) {
+  return QStringLiteral("A pesagem %1 não pode ser estornada! Ela já foi estornada em outra estação. As pesagens "
+                        "foram lidas novamente: confira antes de estornar.")
+      .arg(mostrada, 0, 'f', 0);
+}
+const QString kPesoNegativo =
+    QStringLiteral("Peso líquido negativo! O peso do grupo não pode ser menor que zero: confira a tara informada.");
 
 QColor corEstavel() { return QColor(0, 255, 0); }   // lime
 QColor corInstavel() { return QColor(255, 255, 0); }
@@ -71,10 +84,12 @@ struct Recusa : std::exception {
 // Runs `trabalho` as one unit of the connection (its own transaction, or a savepoint of the
 // caller's); any error undoes it before the connection is used for anything else.
 void emTransacao(Database& db, const std::function<void()>& trabalho) {
-  db.atomically([&] {
-    // Another workstation holding the item or the order's lots is waited for, not forever.
-    db.exec(QStringLiteral("SET LOCAL lock_timeout = '15s'"));
-    trabalho();
+  zelta::data::esperandoOrdem([&] {
+    db.atomically([&] {
+      // Another workstation holding the item or the order's lots is waited for, not forever.
+      db.exec(QStringLiteral("SET LOCAL lock_timeout = '15s'"));
+      trabalho();
+    });
   });
 }
 
@@ -89,7 +104,11 @@ TF_RecebimentoGadoDetalheRecebimentoPesagem::TF_RecebimentoGadoDetalheRecebiment
           [this](double peso, bool estavel) { zelta::guarded([&] { exibirLeitura(peso, estavel); }); });
   connect(leitura, &zelta::scale::LeituraBalanca::semLeitura, this, [this] { limparLeitura(true); });
 
-  Q_Pesagem.afterOpen = [this](Query&) { HabilitarEspecie(); };
+  Q_Pesagem.afterOpen = [this](Query& q) {
+    // Newest first: the first row is the last weighing the user sees.
+    ultimaMostrada_ = q.isEmpty() ? QVariant() : q.fieldByName(QStringLiteral("ID_LOTE_ABATE_PESAGEM")).value();
+    HabilitarEspecie();
+  };
   Q_Pesagem.afterInsert = [this](Query& q) {
     q.fieldByName(QStringLiteral("ID_LOTE_ABATE_PESAGEM"))
         .setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("zelta_pec.sq_lote_abate_pesagem")));
@@ -411,6 +430,10 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::b_confirmaClick() {
       zelta::ui::dialogs().warning(!manual() && v.pesoInvalido ? v.motivo : kPesoNaoInformado);
       zelta::Abort();
     }
+    if (NumEditPeso->value() < 0) {
+      zelta::ui::dialogs().warning(kPesoNegativo);
+      zelta::Abort();
+    }
     if (!manual()) {
       // Only the stable reading the weight edit was filled from, still the newest and recent.
       const zelta::scale::LeituraBalanca::Verificacao v = leitura->pesoParaRegistro();
@@ -491,6 +514,11 @@ bool TF_RecebimentoGadoDetalheRecebimentoPesagem::confirmaPesoPorCabeca(double p
 }
 
 void TF_RecebimentoGadoDetalheRecebimentoPesagem::Q_PesagemBeforePost() {
+  if (Q_Pesagem.fieldByName(QStringLiteral("PESO")).asFloat() < 0) {
+    zelta::ui::dialogs().warning(kPesoNegativo);
+    if (Q_Pesagem.state() == zelta::db::DataSetState::Edit) Q_Pesagem.cancel();
+    zelta::Abort();
+  }
   if (Q_Pesagem.state() != zelta::db::DataSetState::Edit) return;
   const double peso = Q_Pesagem.fieldByName(QStringLiteral("PESO")).asFloat();
   const double quantidade = Q_Pesagem.fieldByName(QStringLiteral("QUANTIDADE")).asFloat();
@@ -617,12 +645,23 @@ bool TF_RecebimentoGadoDetalheRecebimentoPesagem::VerificarLotesLiberadosFaturam
 void TF_RecebimentoGadoDetalheRecebimentoPesagem::SpeedButtonEstornaUltimaPesagemClick() {
   recusaSeSomenteLeitura();
   if (Q_Pesagem.editing()) Q_Pesagem.post();
+  // The user reverses the weighing he sees as the last, and only while it still is the last.
+  const QVariant mostrada = ultimaMostrada_;
   const QVariant ultima = ObterUltimaPesagemItemRecebimento(idItem());
-  if (ultima.isNull()) {
-    zelta::ui::dialogs().warning(kSemPesagem);
+  if (mostrada.isNull() || ultima.isNull() || !mesmoValor(mostrada.toDouble(), ultima.toDouble())) {
+    QString mensagem = kSemPesagem;
+    if (!mostrada.isNull())
+      mensagem = !ultima.isNull() && ultima.toDouble() > mostrada.toDouble()
+                     ? naoEhMaisUltima(mostrada.toDouble(), ultima.toDouble())
+                     : jaEstornada(mostrada.toDouble());
+    if (!mostrada.isNull() || !ultima.isNull()) {
+      reabrirPesagens();
+      reabrirCurral();
+    }
+    zelta::ui::dialogs().warning(mensagem);
     zelta::Abort();
   }
-  const double id = ultima.toDouble();
+  const double id = mostrada.toDouble();
   if (VerificarMontagemEscalaAbate(id)) {
     zelta::ui::dialogs().warning(kEscalaAbate);
     zelta::Abort();
@@ -639,7 +678,8 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::EstornarUltimaPesagem(double i
     reabrirPesagens();
     if (!Q_Pesagem.locate(QStringLiteral("ID_LOTE_ABATE_PESAGEM"), idPesagem)) {
       reabrirCurral();
-      return;
+      zelta::ui::dialogs().warning(jaEstornada(idPesagem));
+      zelta::Abort();
     }
   }
   estornando_ = true;
@@ -659,8 +699,10 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::EstornarUltimaPesagem(double i
       pesagem->paramByName(QStringLiteral("ID_LOTE_ABATE_PESAGEM")).setAsFloat(idPesagem);
       pesagem->open();
       const QVariant ultima = ObterUltimaPesagemItemRecebimento(item);
-      if (pesagem->isEmpty() || ultima.isNull()) throw Recusa(kSemPesagem);
-      if (!mesmoValor(ultima.toDouble(), idPesagem)) throw Recusa(kNaoEhUltima);
+      if (pesagem->isEmpty()) throw Recusa(jaEstornada(idPesagem));
+      if (ultima.isNull() || !mesmoValor(ultima.toDouble(), idPesagem))
+        throw Recusa(!ultima.isNull() && ultima.toDouble() > idPesagem ? naoEhMaisUltima(idPesagem, ultima.toDouble())
+                                                                      : jaEstornada(idPesagem));
       auto curral = consulta(db, QStringLiteral("bloqueia_curral"));
       curral->paramByName(QStringLiteral("ID_LOTE_ABATE_PESAGEM")).setAsFloat(idPesagem);
       curral->open();

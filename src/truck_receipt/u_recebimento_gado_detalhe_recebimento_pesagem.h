@@ -6,7 +6,11 @@
 // allows manual weighing). Every confirmed group is stored at once as a row of
 // ZELTA_PEC.LOTE_ABATE_PESAGEM, and the item's head count follows the sum of the weighed heads in
 // the same transaction; the last group can be reversed while its pen is not yet in the slaughter
-// schedule and the order's lots are not released for invoicing. The window also shows the
+// schedule and the order's lots are not released for invoicing. The reversal takes the group the
+// window shows as the last, and only while it still is the item's last: when another workstation
+// weighed a group after it, or reversed it already, nothing is deleted, the user is told and the
+// window reads the weighings again. A group weighing less than nothing (a tare larger than the
+// reading) is refused here and by the server. The window also shows the
 // item's pen allocation, whose remark, traced flag and situation may be changed.
 //
 // The truck receipt runs it on its item dataset for lines that weigh per item:
@@ -37,7 +41,8 @@ public:
   bool VerificarMontagemEscalaAbate(double idPesagem);
   // True when a slaughter lot of the item's purchase order is released for invoicing.
   bool VerificarLotesLiberadosFaturamento(double idItem);
-  // Deletes that weighing with the reversal's guards checked again under row locks.
+  // Deletes that weighing with the reversal's guards checked again under row locks, the first of
+  // them that it is still the item's last.
   void EstornarUltimaPesagem(double idPesagem);
   // The item's head count := the heads of its stored weighings (1 when none).
   void AtualizarQuantidadeItem();
@@ -106,6 +111,8 @@ private:
   void recusaSeSomenteLeitura() const;
   double pesoConfirmado_ = 0;
   bool estornando_ = false;
+  // The weighing the window shows as the item's last (the newest row read), null when none.
+  QVariant ultimaMostrada_;
   // The company's plausible net weight of one head (kg); 0 when it has none.
   double pesoMinimoCabeca_ = 0, pesoMaximoCabeca_ = 0;
 };

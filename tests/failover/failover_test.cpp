@@ -3,7 +3,9 @@
 // connection with both servers in their connection string (target_session_attrs=read-write), the
 // primary killed while a save waits at COMMIT, the standby promoted ("zelta-db standby promote"),
 // and the workstations carrying on against it. Every receipt a clerk was told was saved is there
-// once; the save cut by the failover is either there or was reported as not concluded.
+// once. The save cut by the failover had its COMMIT on the server: the clerk is told it was saved
+// or, since no server can say what became of it, that this is not known; never that it was not
+// done and may simply be repeated.
 //
 // The servers listen only on a socket in a folder of the test's own (trust authentication: nobody
 // else on the machine reaches them). Run as root, they belong to the system user postgres.
@@ -23,6 +25,7 @@
 
 #include "integration/integration_fixture.h"
 #include "platform/db/database.h"
+#include "platform/db/db_error.h"
 
 using namespace zelta;
 
@@ -61,6 +64,7 @@ int run(const QStringList& command, QString* output = nullptr, const QByteArray&
 struct Save {
   QString fase, estacao, placa;
   bool salvo = false;
+  bool desconhecido = false;  // told that it is not known whether it was saved
   QString mensagem;
   int encontrados = -1;
 };
@@ -194,6 +198,9 @@ protected:
       gravar(w, placa);
       s.salvo = true;
       s.mensagem = QStringLiteral("Gravado.");
+    } catch (const db::CommitOutcomeUnknown& e) {
+      s.desconhecido = true;
+      s.mensagem = e.message().simplified();
     } catch (const std::exception& e) {
       s.mensagem = QString::fromUtf8(e.what()).simplified();
     }
@@ -223,13 +230,18 @@ TEST_F(Failover, WorkstationsCarryOnAgainstThePromotedStandbyWithEveryToldSaveTh
   for (const Save& s : dia) ASSERT_TRUE(s.salvo) << qPrintable(s.mensagem);
 
   // During: the standby's receiver is held, so the next COMMIT waits for it; the primary dies
-  // while it waits. The clerk must not be told "saved".
+  // once the COMMIT is seen waiting there. The clerk must not be told that it was not done.
   const QString receiver = scalar(standbyPort_, QStringLiteral("SELECT pid FROM pg_stat_wal_receiver"));
   ASSERT_GT(receiver.toInt(), 0) << qPrintable(receiver);
   stoppedReceiver_ = receiver.toInt();
   ASSERT_EQ(::kill(stoppedReceiver_, SIGSTOP), 0);
   std::thread killer([this] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    for (int i = 0; i < 600; ++i) {
+      if (scalar(primaryPort_, QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE wait_event = 'SyncRep'")) ==
+          QStringLiteral("1"))
+        break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     pgCtl(primaryDir_, {QStringLiteral("stop"), QStringLiteral("-m"), QStringLiteral("immediate")});
   });
   dia.push_back(salvar(QStringLiteral("durante (COMMIT cortado)"), w1, QStringLiteral("CCC1")));
@@ -265,17 +277,27 @@ TEST_F(Failover, WorkstationsCarryOnAgainstThePromotedStandbyWithEveryToldSaveTh
   for (const Save& s : dia) {
     if (s.salvo) {
       EXPECT_EQ(s.encontrados, 1) << "told saved: " << qPrintable(s.placa);
+    } else if (s.desconhecido) {
+      EXPECT_LE(s.encontrados, 1) << "not known, yet there twice: " << qPrintable(s.placa);
     } else {
-      EXPECT_LE(s.encontrados, 1) << "not concluded, yet there twice: " << qPrintable(s.placa);
+      EXPECT_EQ(s.encontrados, 0) << "told not concluded, yet there: " << qPrintable(s.placa);
       // What the clerk reads is the module's own wording, not libpq's.
       EXPECT_TRUE(s.mensagem.startsWith(QStringLiteral("Falha na conexão com o banco de dados.")) ||
                   s.mensagem.startsWith(QStringLiteral("A conexão com o banco de dados foi interrompida")))
           << qPrintable(s.mensagem);
     }
   }
-  // The cut save and the one without a server were not confirmed to the clerk; every "depois" was.
-  EXPECT_FALSE(dia[6].salvo);
+  // The cut save reached the server: saved, or not known (nothing the workstation can still reach
+  // takes writes and knows the transaction). The one without a server was not concluded. Every
+  // "depois" was saved.
+  EXPECT_TRUE(dia[6].salvo || dia[6].desconhecido) << qPrintable(dia[6].mensagem);
+  if (dia[6].desconhecido) {
+    EXPECT_TRUE(dia[6].mensagem.startsWith(QStringLiteral("A conexão com o banco de dados foi interrompida durante a "
+                                                          "confirmação da operação e não foi possível saber se ela foi gravada.")))
+        << qPrintable(dia[6].mensagem);
+  }
   EXPECT_FALSE(dia[7].salvo);
+  EXPECT_FALSE(dia[7].desconhecido);
   for (size_t i = 8; i < dia.size(); ++i) EXPECT_TRUE(dia[i].salvo) << qPrintable(dia[i].mensagem);
   EXPECT_EQ(scalar(standbyPort_, QStringLiteral("SELECT count(*) FROM zelta_pec.recebimento_gado")).toInt(), salvos + cortadosPresentes);
   EXPECT_EQ(scalar(standbyPort_, QStringLiteral("SELECT pg_is_in_recovery()")), QStringLiteral("f"));

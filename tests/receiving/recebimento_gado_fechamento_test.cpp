@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <libpq-fe.h>
+#include <QElapsedTimer>
 
 #include "integration/tervanta_api.h"
 #include "platform/core/guard.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/db_text.h"
 #include "receiving/u_recebimento_gado.h"
 #include "receiving/u_recebimento_gado_detalhe.h"
+#include "support/commit_relay.h"
 #include "support/scripted_dialogs.h"
 #include "support/shared_data_module.h"
 #include "support/test_database.h"
@@ -106,6 +108,20 @@ protected:
             webhook.baseUrl().toStdString() + "/webhooks', 'integra', 'senha-webhook')");
     db.exec("INSERT INTO zelta_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure) "
             "VALUES (4, 2, 'RecebimentoAnimais', 'recebimento-animais')");
+  }
+
+  // The order in the state an action starts from (closed, before a reopening) as the screen shows
+  // it; the peers have received nothing yet, and the API accepts the action and its undoing.
+  void comecaDe(bool fechada) {
+    if ((situacao() == "RE") != fechada)
+      db.exec(std::string("SELECT zelta_pec.pkg_recebimento_gado__fechar_reabrir_recebimento_oc(1, '") +
+              (fechada ? "F" : "R") + "')");
+    detail->Q_Recebimento.close();
+    detail->Q_Recebimento.open();
+    api.clearRequests();
+    webhook.clearRequests();
+    api.answer(ScriptedAnswer::json(200, kApiAceita));
+    api.answer(ScriptedAnswer::json(200, kApiAceita));
   }
 
   // Presses the button, answering Yes to the confirmation.
@@ -201,7 +217,8 @@ TEST_F(ReceiptClosingTest, PeersThatAcceptHearOfEachActionOnce) {
 
 // A webhook peer that refuses, fails, hangs past the time-out or answers garbage rolls the close
 // back whole: the order stays open, the API that had accepted is sent the withdrawal, the attempt
-// is in the log, and nothing is sent twice.
+// is in the log, and nothing is sent twice. The peer that hung may have taken the invoice: it is
+// sent its withdrawal too.
 TEST_F(ReceiptClosingTest, BadWebhookPeerRollsTheCloseBackAndWithdrawsItAtTheApi) {
   configuraApi();
   configuraWebhook();
@@ -213,11 +230,12 @@ TEST_F(ReceiptClosingTest, BadWebhookPeerRollsTheCloseBackAndWithdrawsItAtTheApi
   const struct {
     const char* nome;
     ScriptedAnswer resposta;
+    bool semResposta;
   } casos[] = {
-      {"refusal", ScriptedAnswer::json(200, R"({"status":"Erro","message":"Nota recusada"})")},
-      {"server error", ScriptedAnswer::json(500, R"({"status":"Erro","message":"Falha interna"})")},
-      {"hangs", silencio},
-      {"garbage", lixo},
+      {"refusal", ScriptedAnswer::json(200, R"({"status":"Erro","message":"Nota recusada"})"), false},
+      {"server error", ScriptedAnswer::json(500, R"({"status":"Erro","message":"Falha interna"})"), false},
+      {"hangs", silencio, true},
+      {"garbage", lixo, false},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nome);
@@ -234,7 +252,10 @@ TEST_F(ReceiptClosingTest, BadWebhookPeerRollsTheCloseBackAndWithdrawsItAtTheApi
     EXPECT_TRUE(errors[0].startsWith("Erro ao comunicar com o WebHooks \r")) << errors[0].toStdString();
     esperaFechado(false);
     semTransacao();
-    EXPECT_EQ(webhook.requests().size(), 1u);
+    ASSERT_EQ(webhook.requests().size(), caso.semResposta ? 2u : 1u);
+    if (caso.semResposta) {
+      EXPECT_NE(webhook.requests()[1].body.indexOf(R"("operacao":"delete")"), -1);
+    }
     ASSERT_EQ(api.requests().size(), 2u);
     EXPECT_EQ(api.requests()[0].method, "PUT");
     EXPECT_EQ(api.requests()[1].method, "POST");  // the withdrawal
@@ -260,6 +281,62 @@ TEST_F(ReceiptClosingTest, ApiNotAcceptingFailsTheCloseBeforeTheWebhook) {
     semTransacao();
     EXPECT_EQ(api.requests().size(), 1u);
     EXPECT_TRUE(webhook.requests().empty());
+  }
+}
+
+// A peer that got the request and answers late, or keeps the call alive byte by byte, may hold
+// the close: the call ends at its time-out or at the plant's deadline for a whole call (not a
+// minute later), the close is rolled back, and the peer is sent the withdrawal like one that
+// accepted; when that is refused too, the user reads that the peer may hold the close.
+TEST_F(ReceiptClosingTest, PeersThatMayHoldTheCloseAreSentItsWithdrawal) {
+  configuraApi();
+  configuraWebhook();
+  db.exec("INSERT INTO zelta.config_zelta (segundos_limite_integracao) VALUES (1)");
+  ScriptedAnswer atrasada = ScriptedAnswer::json(200, R"({"status":"OK","message":"ok"})");
+  atrasada.delayMs = 1500;  // past the webhook's 500 ms time-out
+  ScriptedAnswer gotejando = ScriptedAnswer::json(200, QByteArray(300, ' ') + kApiAceita);
+  gotejando.trickleMs = 40;  // a byte well within the 2 s silence, the answer after 13 s
+  const QByteArray recusa = R"({"status":"Erro","message":"Nota desconhecida"})";
+  const struct {
+    const char* nome;
+    bool apiGoteja;         // else the API accepts and the webhook answers late
+    bool retiradaRecusada;  // the withdrawal is refused too
+  } casos[] = {
+      {"late webhook", false, false},
+      {"late webhook, withdrawal refused", false, true},
+      {"trickling API", true, false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    api.clearRequests();
+    webhook.clearRequests();
+    api.answer(caso.apiGoteja ? gotejando : ScriptedAnswer::json(200, kApiAceita));
+    api.answer(ScriptedAnswer::json(200, kApiAceita));
+    webhook.answer(atrasada);
+    webhook.answer(ScriptedAnswer::json(200, caso.retiradaRecusada ? recusa : QByteArray(R"({"status":"OK","message":"ok"})")));
+    QElapsedTimer relogio;
+    relogio.start();
+    clica();
+    EXPECT_LT(relogio.elapsed(), 8000);
+
+    ASSERT_EQ(errors.size(), 1);
+    esperaFechado(false);
+    semTransacao();
+    // The API: the close and its withdrawal, whether it accepted or may have.
+    ASSERT_EQ(api.requests().size(), 2u);
+    EXPECT_EQ(api.requests()[0].method, "PUT");
+    EXPECT_EQ(api.requests()[1].method, "POST");
+    // The webhook: never reached after the API failed; otherwise the invoice and its withdrawal.
+    ASSERT_EQ(webhook.requests().size(), caso.apiGoteja ? 0u : 2u);
+    if (!caso.apiGoteja) {
+      EXPECT_NE(webhook.requests()[0].body.indexOf(R"("operacao":"insert")"), -1);
+      EXPECT_NE(webhook.requests()[1].body.indexOf(R"("operacao":"delete")"), -1);
+      EXPECT_NE(webhook.requests()[1].body.indexOf(R"("id_integracao":501)"), -1);
+    }
+    bool avisado = false;
+    for (const auto& m : dialogs.shown())
+      avisado |= m.text.startsWith("O WebHooks pode ter ficado com o fechamento") && m.text.contains("Nota desconhecida");
+    EXPECT_EQ(avisado, caso.retiradaRecusada) << dialogs.texts().join('\n').toStdString();
   }
 }
 
@@ -365,16 +442,7 @@ TEST_F(ReceiptClosingTest, WebhookInvoicesAcceptedBeforeAFailureAreWithdrawn) {
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nome);
-    // The order in the state the action starts from.
-    if ((situacao() == "RE") != caso.reabrindo)
-      db.exec(std::string("SELECT zelta_pec.pkg_recebimento_gado__fechar_reabrir_recebimento_oc(1, '") +
-              (caso.reabrindo ? "F" : "R") + "')");
-    detail->Q_Recebimento.close();
-    detail->Q_Recebimento.open();
-    webhook.clearRequests();
-    api.clearRequests();
-    api.answer(ScriptedAnswer::json(200, kApiAceita));
-    api.answer(ScriptedAnswer::json(200, kApiAceita));
+    comecaDe(caso.reabrindo);
     const int exclusoesAntes = logs("id_integracao_recurso = 4 AND identificador = 'EXCLUSÃO'");
     const int inclusoesAntes = logs("id_integracao_recurso = 4 AND identificador = 'INCLUSÃO'");
     if (caso.commitFalha) {
@@ -420,6 +488,95 @@ TEST_F(ReceiptClosingTest, WebhookInvoicesAcceptedBeforeAFailureAreWithdrawn) {
     bool avisado = false;
     for (const auto& m : dialogs.shown()) avisado |= m.text.startsWith("O WebHooks continua") && m.text.contains("Nota em uso");
     EXPECT_EQ(avisado, caso.desfazerRecusado) << dialogs.texts().join('\n').toStdString();
+  }
+}
+
+namespace {
+
+// The shared connection reaches the server through a relay that can lose the COMMIT's answer, or
+// the COMMIT itself, as a network does.
+class ReceiptClosingThroughRelayTest : public ReceiptClosingTest {
+protected:
+  void SetUp() override {
+    module.database().attach(PQconnectdb(relay.conninfo(db.name()).c_str()));
+    ASSERT_TRUE(module.database().connected());
+    ReceiptClosingTest::SetUp();
+  }
+  void TearDown() override {
+    relay.refuseConnections(false);
+    ReceiptClosingTest::TearDown();
+    PGconn* handle = module.database().handle();
+    module.database().close();
+    PQfinish(handle);
+  }
+  CommitRelay relay;
+};
+
+}  // namespace
+
+// The connection drops while the close (or the reopening) commits. What the server says became
+// of the transaction is what the screen and the peers are left with: committed is a success
+// (nobody is sent a withdrawal, the button shows the new state); a commit that never arrived is
+// undone at the peers and told as today; and when the server cannot be asked, the user is told
+// exactly that and nothing is withdrawn on a guess.
+TEST_F(ReceiptClosingThroughRelayTest, ACommitWhoseConnectionIsLostEndsAsTheServerSays) {
+  configuraApi();
+  configuraWebhook();
+  const struct {
+    const char* nome;
+    bool reabrindo;
+    CommitRelay::OnCommit falha;
+    bool servidorInacessivel;
+    bool fechadoDepois;
+    const char* erro;  // the start of what the user reads; none for a success
+    bool desfeito;     // the peers are sent the undoing call
+  } casos[] = {
+      {"close committed, its answer lost", false, CommitRelay::OnCommit::DropReply, false, true, nullptr, false},
+      {"reopening committed, its answer lost", true, CommitRelay::OnCommit::DropReply, false, false, nullptr, false},
+      {"close never reached the server", false, CommitRelay::OnCommit::DropCommit, false, false,
+       "A conexão com o banco de dados foi interrompida e restabelecida. A operação não foi concluída: repita-a.", true},
+      {"close committed, the server out of reach", false, CommitRelay::OnCommit::DropReply, true, true,
+       "Não foi possível saber se o fechamento do recebimento da ordem 1 foi gravado: a conexão com o banco de dados "
+       "foi interrompida durante a confirmação. A TervantaAPI e o WebHooks já foram avisados do fechamento, e nada "
+       "foi desfeito neles. Confira a situação da ordem antes de repetir a operação.",
+       false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    comecaDe(caso.reabrindo);
+    const int falhasAntes = relay.faultsApplied();
+    relay.onNextCommit(caso.falha);
+    relay.refuseConnections(caso.servidorInacessivel);
+    clica();
+    relay.refuseConnections(false);
+
+    EXPECT_EQ(relay.faultsApplied(), falhasAntes + 1);
+    if (caso.erro) {
+      ASSERT_EQ(errors.size(), 1) << dialogs.texts().join('\n').toStdString();
+      EXPECT_TRUE(errors[0].startsWith(QString::fromUtf8(caso.erro))) << errors[0].toStdString();
+    } else {
+      EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    }
+    EXPECT_EQ(situacao(), caso.fechadoDepois ? "RE" : "AP");
+    if (!caso.servidorInacessivel) {
+      EXPECT_EQ(detail->B_FecharRecebimento->text(), caso.fechadoDepois ? "&Reabrir" : "&Fechar");
+    }
+    // Each peer heard of the action once, and of its undoing only when the database undid it.
+    const size_t chamadas = caso.desfeito ? 2u : 1u;
+    ASSERT_EQ(api.requests().size(), chamadas);
+    ASSERT_EQ(webhook.requests().size(), chamadas);
+    EXPECT_NE(webhook.requests()[0].body.indexOf(caso.reabrindo ? R"("operacao":"delete")" : R"("operacao":"insert")"), -1);
+    if (caso.desfeito) {
+      EXPECT_EQ(api.requests()[1].method, caso.reabrindo ? "PUT" : "POST");
+      EXPECT_NE(webhook.requests()[1].body.indexOf(caso.reabrindo ? R"("operacao":"insert")" : R"("operacao":"delete")"),
+                -1);
+    }
+    // Out of reach, the connection waits to be re-established by the next statement.
+    if (caso.servidorInacessivel) {
+      EXPECT_FALSE(module.database().inTransaction());
+    } else {
+      semTransacao();
+    }
   }
 }
 

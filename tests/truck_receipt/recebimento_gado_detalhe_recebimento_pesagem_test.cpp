@@ -6,6 +6,7 @@
 // port taken over from the truck receipt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <QAbstractItemDelegate>
@@ -16,6 +17,7 @@
 #include <libpq-fe.h>
 
 #include "data/u_zelta.h"
+#include "framework/erro.h"
 #include "platform/core/guard.h"
 #include "platform/net/tcp_client.h"
 #include "platform/serial/serial_port.h"
@@ -376,6 +378,87 @@ TEST_F(ItemWeighingWindowTest, TheReversalIsRefusedWithoutAWeighingInTheSchedule
   }
   EXPECT_EQ(pesagens(7002), "5/2600/0/1V 10/5100/300/0V");
   EXPECT_EQ(quantidadeItem(7002), "15");
+}
+
+// The reversal takes the weighing the window shows as the last, and only while it is: when
+// another workstation weighed a group after it (9101, 12 heads, 6,240 kg), or reversed it already,
+// nothing is deleted, the user is told and the window shows the weighings again; the group now
+// shown as the last is then the one reversed.
+TEST_F(ItemWeighingWindowTest, TheReversalTakesOnlyTheWeighingShownAsTheLast) {
+  struct Case {
+    const char* nome;
+    const char* outraEstacao;
+    QString mensagem;
+    std::string depois;         // the item's weighings after the refusal
+    std::string depoisDoNovo;   // after pressing again on what the window now shows
+  } cases[] = {
+      {"a group weighed after it",
+       "INSERT INTO zelta_pec.lote_abate_pesagem (id_lote_abate_pesagem, id_item_recebimento_gado, numero_curral, "
+       "quantidade, peso, tara, manual, tipo_pesagem) VALUES (9101, 7002, 15, 12, 6240, 0, 0, 'V')",
+       "A pesagem 9002 não pode ser estornada! A pesagem 9101 do item foi registrada depois dela em outra estação. As "
+       "pesagens foram lidas novamente: confira antes de estornar.",
+       "5/2600/0/1V 10/5100/300/0V 12/6240/0/0V", "5/2600/0/1V 10/5100/300/0V"},
+      {"reversed already", "DELETE FROM zelta_pec.lote_abate_pesagem WHERE id_lote_abate_pesagem = 9002",
+       "A pesagem 9002 não pode ser estornada! Ela já foi estornada em outra estação. As pesagens foram lidas "
+       "novamente: confira antes de estornar.",
+       "5/2600/0/1V", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM zelta_pec.lote_abate_pesagem WHERE id_lote_abate_pesagem > 9002");
+    db.exec("INSERT INTO zelta_pec.lote_abate_pesagem (id_lote_abate_pesagem, id_lote_abate_curral, "
+            "id_item_recebimento_gado, numero_curral, quantidade, peso, tara, manual, tipo_pesagem) "
+            "VALUES (9002, 950, 7002, 14, 10, 5100, 300, 0, 'V') ON CONFLICT DO NOTHING");
+    janela = std::make_unique<TF_RecebimentoGadoDetalheRecebimentoPesagem>();
+    janela->contexto = &contexto;
+    TF_RecebimentoGadoDetalheRecebimentoPesagem& w = *janela;
+    irParaItem(7002);
+    dialogs.clear();
+    dialogs.onModal = [&](QWidget* modal) {
+      showActive(modal);
+      EXPECT_EQ(w.Q_Pesagem.fieldByName("ID_LOTE_ABATE_PESAGEM").asInteger(), 9002);  // shown as the last
+      db.exec(c.outraEstacao);
+      w.SpeedButtonEstornaUltimaPesagem->click();
+      EXPECT_EQ(dialogs.texts(), QStringList{c.mensagem});
+      EXPECT_EQ(pesagens(7002), c.depois);
+      // The window shows what the database has now, and the next press acts on that.
+      EXPECT_EQ(w.Q_Pesagem.recordCount(), static_cast<int>(std::count(c.depois.begin(), c.depois.end(), '/') / 3));
+      dialogs.clear();
+      w.SpeedButtonEstornaUltimaPesagem->click();
+      EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join("\n").toStdString();
+      EXPECT_EQ(pesagens(7002), c.depoisDoNovo);
+      return w.result();
+    };
+    w.AlteraRegistro(*Q_Item);
+  }
+}
+
+// A tare larger than the reading makes a group weigh less than nothing: the window refuses it, and
+// the server refuses it from any other writer, in the same words.
+TEST_F(ItemWeighingWindowTest, AGroupWeighingLessThanNothingIsRefused) {
+  const QString negativo =
+      "Peso líquido negativo! O peso do grupo não pode ser menor que zero: confira a tara informada.";
+  TF_RecebimentoGadoDetalheRecebimentoPesagem& w = *janela;
+  irParaItem(7002);
+  dialogs.onModal = [&](QWidget* modal) {
+    showActive(modal);
+    digitarTara(6000);
+    balancaEnvia(quadro(5000), [&] { return w.LedConfirma->isChecked(); });
+    EXPECT_EQ(w.NumEditPeso->value(), -1000);
+    w.NumEditQuantidade->setValue(12);
+    w.b_confirma->click();
+    return w.result();
+  };
+  w.AlteraRegistro(*Q_Item);
+  EXPECT_EQ(dialogs.texts(), QStringList{negativo});
+  EXPECT_EQ(pesagens(7002), "5/2600/0/1V 10/5100/300/0V");
+
+  PGresult* r = PQexec(db.connect(), "INSERT INTO zelta_pec.lote_abate_pesagem (id_item_recebimento_gado, quantidade, "
+                                     "peso, tara) VALUES (7002, 12, -1000, 6000)");
+  EXPECT_EQ(PQresultStatus(r), PGRES_FATAL_ERROR);
+  EXPECT_EQ(zelta::framework::TF_Erro::mensagemErro(QString::fromUtf8(PQresultErrorMessage(r))), negativo);
+  PQclear(r);
+  EXPECT_EQ(pesagens(7002), "5/2600/0/1V 10/5100/300/0V");
 }
 
 TEST_F(ItemWeighingWindowTest, ALotReleasedByAnotherStationWhileTheReversalWaitsForItIsSeen) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <libpq-fe.h>
+#include <QElapsedTimer>
+#include <QThread>
 
 #include "platform/core/log_category.h"
 #include "platform/db/query.h"
@@ -28,6 +30,12 @@ constexpr ParamKeyword kParamKeywords[] = {
 // What the user reads when the server cannot be reached; libpq's own text follows it.
 QString connectionFailure(const QString& libpqText) {
   return QStringLiteral("Falha na conexão com o banco de dados.\n\n") + libpqText.trimmed();
+}
+
+// What the user reads when the connection went in the middle of an operation that was undone.
+QString interruptedText() {
+  return QStringLiteral("A conexão com o banco de dados foi interrompida e restabelecida. "
+                        "A operação não foi concluída: repita-a.\n\n");
 }
 
 QString connValue(const QString& v) {
@@ -169,7 +177,111 @@ void Database::startTransaction() {
   execute(QStringLiteral("BEGIN"), {}, true);
 }
 
-void Database::commit() { perform(QByteArrayLiteral("COMMIT"), {}, false, false); }
+void Database::commit() {
+  if (!conn_) throw DbError(QStringLiteral("Banco de dados \"%1\" não está conectado").arg(name_),
+                            QStringLiteral("08003"), {}, QStringLiteral("COMMIT"));
+  if (settingUp_) {
+    run(QByteArrayLiteral("COMMIT"), {});
+    return;
+  }
+  // Known lost before the commit was asked for: the transaction went with the old connection.
+  if (lost() || setUpPending_) {
+    const QString why = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+    reconnect();
+    throw DbError(interruptedText() + why, QStringLiteral("08006"), {}, QStringLiteral("COMMIT"));
+  }
+  const bool open = PQtransactionStatus(conn_) == PQTRANS_INTRANS;
+  const bool failed = PQtransactionStatus(conn_) == PQTRANS_INERROR;  // COMMIT ends it as a rollback
+  const QString committedOn = serverAddress();
+  QByteArray id;
+  bool sent = false;
+  try {
+    if (open) id = transactionId();
+    sent = true;
+    run(QByteArrayLiteral("COMMIT"), {});
+    return;
+  } catch (const DbError&) {
+    if (!lost()) throw;  // the server refused the commit (a deferred check): it rolled back
+  }
+  const QString why = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+  // Lost before the COMMIT went out (or with a transaction COMMIT could only roll back): the
+  // transaction went with the connection.
+  if (!sent || failed) {
+    reconnect();
+    throw DbError(interruptedText() + why, QStringLiteral("08006"), {}, QStringLiteral("COMMIT"));
+  }
+  // Without an id the transaction wrote nothing: whatever became of it, nothing is lost. The next
+  // statement re-establishes the connection.
+  if (!open || id.isEmpty()) return;
+  switch (outcomeOfLostCommit(id, committedOn)) {
+    case CommitOutcome::Committed: return;
+    case CommitOutcome::Aborted:
+      throw DbError(interruptedText() + why, QStringLiteral("08006"), {}, QStringLiteral("COMMIT"));
+    case CommitOutcome::Unknown:
+      throw CommitOutcomeUnknown(
+          QStringLiteral("A conexão com o banco de dados foi interrompida durante a confirmação da operação e não "
+                         "foi possível saber se ela foi gravada. Confira os dados antes de repeti-la.\n\n") + why,
+          QStringLiteral("08007"), {}, QStringLiteral("COMMIT"));
+  }
+}
+
+QByteArray Database::transactionId() {
+  // Not pg_current_xact_id(): that would give an id to a transaction that wrote nothing (and fails
+  // on a read-only standby). The id is the top-level transaction's, savepoints included.
+  const ResultPtr r = run(QByteArrayLiteral("SELECT pg_current_xact_id_if_assigned()"), {});
+  return PQntuples(r.get()) > 0 && !PQgetisnull(r.get(), 0, 0) ? QByteArray(PQgetvalue(r.get(), 0, 0)) : QByteArray();
+}
+
+QString Database::serverAddress() const {
+  return QString::fromUtf8(PQhost(conn_)) + QLatin1Char(':') + QString::fromUtf8(PQport(conn_));
+}
+
+Database::CommitOutcome Database::outcomeOfLostCommit(const QByteArray& id, const QString& committedOn) {
+  // Each check goes to the journal with what it found, so that an administrator can tell what
+  // the workstation was told and why.
+  auto found = [&](CommitOutcome outcome, const QString& what) {
+    const QString line = QStringLiteral("Conexão \"%1\" perdida durante a confirmação (COMMIT) da transação %2 em %3: %4")
+                             .arg(name_, QString::fromLatin1(id), committedOn, what);
+    if (outcome == CommitOutcome::Unknown) qCCritical(lcPlatform).noquote() << line;
+    else qCWarning(lcPlatform).noquote() << line;
+    return outcome;
+  };
+  try {
+    reconnect();
+  } catch (const DbError& e) {
+    return found(CommitOutcome::Unknown, QStringLiteral("resultado desconhecido, o servidor não pôde ser consultado (%1)")
+                                             .arg(e.message().simplified()));
+  }
+  // Transaction ids are a server's own: a standby promoted meanwhile may never have received the
+  // transaction and may have given its id to another one since.
+  if (serverAddress() != committedOn)
+    return found(CommitOutcome::Unknown,
+                 QStringLiteral("resultado desconhecido, a conexão foi restabelecida com outro servidor (%1)").arg(serverAddress()));
+  QElapsedTimer waited;
+  waited.start();
+  while (true) {
+    QByteArray status;
+    try {
+      BoundValue v;
+      v.text = id;
+      v.isNull = false;
+      const ResultPtr r = run(QByteArrayLiteral("SELECT pg_xact_status($1::xid8)"), {v});
+      if (PQntuples(r.get()) > 0 && !PQgetisnull(r.get(), 0, 0)) status = PQgetvalue(r.get(), 0, 0);
+    } catch (const DbError& e) {
+      return found(CommitOutcome::Unknown, QStringLiteral("resultado desconhecido, a consulta falhou (%1)").arg(e.message().simplified()));
+    }
+    if (status == "committed") return found(CommitOutcome::Committed, QStringLiteral("o servidor diz que foi efetivada"));
+    if (status == "aborted") return found(CommitOutcome::Aborted, QStringLiteral("o servidor diz que foi desfeita"));
+    // "in progress": the old session has not finished with it yet (it has not noticed that its
+    // client went away, or it is still writing the commit). Anything else: too old to tell.
+    if (status != "in progress")
+      return found(CommitOutcome::Unknown, QStringLiteral("resultado desconhecido, o servidor não a conhece mais"));
+    if (waited.elapsed() >= kCommitOutcomeWaitMs)
+      return found(CommitOutcome::Unknown,
+                   QStringLiteral("resultado desconhecido, ainda em andamento após %1 ms").arg(kCommitOutcomeWaitMs));
+    QThread::msleep(100);
+  }
+}
 
 void Database::rollback() {
   // A lost connection took its transaction with it; the next statement reconnects.

@@ -19,6 +19,20 @@
 // outside a transaction is then simply repeated, anything else fails with a Portuguese message
 // saying the operation did not complete. Connection failures read "Falha na conexão com o banco de
 // dados." with libpq's own text after it. Connections opened here give up after kConnectTimeout.
+//
+// A COMMIT whose connection is lost may or may not have been carried out by the server. Before
+// sending it, commit() takes the id of the transaction it ends (none when the transaction wrote
+// nothing, so a read-only one is never given an id); after the loss it asks the re-established
+// connection what became of that transaction (pg_xact_status) and reports the truth:
+//  - committed: commit() returns as if nothing had happened (a transaction that wrote nothing
+//    counts as committed: there is nothing to lose);
+//  - aborted: DbError 08006, "…A operação não foi concluída: repita-a.";
+//  - no answer (the server cannot be reached again, the connection came back on another server of
+//    the list, such as a promoted standby, whose ids are its own, or the transaction is still in
+//    progress after kCommitOutcomeWaitMs): CommitOutcomeUnknown, SQLSTATE 08007, saying that it is not known
+//    whether the work was stored. Nothing may be undone elsewhere on the strength of it.
+// Every check is written to the journal (zelta.platform) with what it found.
+// Every commit of the module goes through commit(), atomically()'s own included.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -91,7 +105,10 @@ public:
   void setParamValue(const QString& name, const QString& value);
 
   void startTransaction();
+  // Commits the open transaction; see the top of this file for a connection lost on the way.
   void commit();
+  // How long commit() waits for a transaction the server still shows in progress after the loss.
+  static constexpr int kCommitOutcomeWaitMs = 5000;
   void rollback();
   bool inTransaction() const;
   // Runs `work` as one unit: in a transaction of its own that it commits, or, when a transaction
@@ -132,6 +149,12 @@ private:
   void deallocateEvicted();
   void execPlain(const char* sql);
   bool lost() const;
+  // The commit path: the id of the open transaction ("" when it has none) and, after a COMMIT
+  // whose connection was lost, what the server it was sent to (host:port) says became of it.
+  QByteArray transactionId();
+  QString serverAddress() const;
+  enum class CommitOutcome { Committed, Aborted, Unknown };
+  CommitOutcome outcomeOfLostCommit(const QByteArray& transactionId, const QString& committedOn);
 
   int unitDepth_ = 0;         // units of atomically() open under savepoints
   bool settingUp_ = false;    // the session set-up of a reconnection is running

@@ -23,6 +23,13 @@ private:
   QString message_, sqlState_, detail_, statement_;
 };
 
+// A COMMIT whose connection was lost, and whose outcome the server could not tell: the work may or
+// may not be stored (SQLSTATE 08007, transaction resolution unknown).
+class CommitOutcomeUnknown : public DbError {
+public:
+  using DbError::DbError;
+};
+
 // A misuse of a dataset (a field that does not exist, a write in browse state): the screens'
 // fault, not the server's.
 class DatasetError : public std::runtime_error {

@@ -185,8 +185,9 @@ HttpResponse HttpClient::send(const HttpRequest& request) {
   bool closed = false;
   std::optional<HttpTransportError> failure;
   QStringList tlsErrors;
+  qint64 written = 0;  // bytes of the request handed to the network
   auto fail = [&](TransportFailure kind, const QString& message) {
-    if (!failure) failure.emplace(kind, message);
+    if (!failure) failure.emplace(kind, message, written > 0);
     loop.quit();
   };
 
@@ -198,6 +199,13 @@ HttpResponse HttpClient::send(const HttpRequest& request) {
   auto progress = [&] { silence.start(); };
   QObject::connect(&silence, &QTimer::timeout, &loop,
                    [&] { fail(TransportFailure::Timeout, HttpTransportError::timeoutText(timeoutMs)); });
+  // The deadline counts the whole call, whatever the peer does meanwhile.
+  const int deadlineMs = request.deadlineMs > 0 ? request.deadlineMs : HttpRequest::kDefaultDeadlineMs;
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  deadline.setInterval(deadlineMs);
+  QObject::connect(&deadline, &QTimer::timeout, &loop,
+                   [&] { fail(TransportFailure::Timeout, HttpTransportError::deadlineText(deadlineMs)); });
 
   auto check = [&] {
     const Answer a = parseAnswer(received, closed);
@@ -213,7 +221,10 @@ HttpResponse HttpClient::send(const HttpRequest& request) {
     progress();
     socket.write(wire);
   });
-  QObject::connect(&socket, &QSslSocket::bytesWritten, &loop, progress);
+  QObject::connect(&socket, &QSslSocket::bytesWritten, &loop, [&](qint64 n) {
+    written += n;
+    progress();
+  });
   QObject::connect(&socket, &QSslSocket::readyRead, &loop, [&] {
     progress();
     received += socket.readAll();
@@ -265,6 +276,7 @@ HttpResponse HttpClient::send(const HttpRequest& request) {
     socket.connectToHost(url.host(), portOf(url));
   }
   progress();
+  deadline.start();
 
   std::unique_ptr<HttpWaitIndicator> indicator;
   if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
@@ -274,6 +286,7 @@ HttpResponse HttpClient::send(const HttpRequest& request) {
   if (!failure) loop.exec();
   indicator.reset();
   silence.stop();
+  deadline.stop();
   QObject::disconnect(&socket, nullptr, &loop, nullptr);
   socket.abort();
   if (failure) throw *failure;

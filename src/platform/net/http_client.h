@@ -5,7 +5,10 @@
 //  - Each call has a connection of its own, closed with the answer ("Connection: close"); a request
 //    is written once and never sent again on its own, whatever the method and however the peer
 //    hangs up (a POST repeated by the transport would be a second invoice at the receiver).
-//  - The request's read time-out ends a call whose peer stays silent that long.
+//  - The request's read time-out ends a call whose peer stays silent that long, and its deadline
+//    one that takes longer than that as a whole, however lively the peer keeps it.
+//  - A failure after any of the request went out says so (HttpTransportError::requestSent): the
+//    peer may hold what was asked of it.
 //  - HTTPS peers are verified against the system's trusted roots; verification cannot be switched
 //    off, only more roots added (a plant's own CA).
 //  - Cookies the peers set are kept for the life of the client.

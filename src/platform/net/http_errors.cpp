@@ -13,7 +13,7 @@ std::string statusLine(int status, const QString& reason) {
 HttpStatusError::HttpStatusError(int status, const QString& reason, QByteArray body)
     : std::runtime_error(statusLine(status, reason)), status_(status), body_(std::move(body)) {}
 
-HttpTransportError::HttpTransportError(TransportFailure kind, const QString& message)
-    : std::runtime_error(message.toStdString()), kind_(kind) {}
+HttpTransportError::HttpTransportError(TransportFailure kind, const QString& message, bool requestSent)
+    : std::runtime_error(message.toStdString()), kind_(kind), requestSent_(requestSent) {}
 
 }  // namespace zelta::net

@@ -4,7 +4,8 @@
 //    followed, so 3xx is one too). Carries the status and the body as received.
 //  - HttpTransportError: no answer at all (refused, unreachable, timed out, the peer's certificate
 //    not trusted, the connection dropped before the answer, an answer that is not HTTP). Its text is
-//    Portuguese, with the technical detail after it.
+//    Portuguese, with the technical detail after it. requestSent() tells whether any of the request
+//    had gone out when the call failed: then the peer may have received it and acted on it.
 #include <stdexcept>
 #include <QByteArray>
 #include <QLocale>
@@ -30,9 +31,10 @@ enum class TransportFailure { ConnectionRefused, HostNotFound, Timeout, Tls, Dro
 
 class HttpTransportError : public std::runtime_error {
 public:
-  HttpTransportError(TransportFailure kind, const QString& message);
+  HttpTransportError(TransportFailure kind, const QString& message, bool requestSent = false);
 
   TransportFailure kind() const { return kind_; }
+  bool requestSent() const { return requestSent_; }
   QString message() const { return QString::fromUtf8(what()); }
 
   // The suite's integration log tells a receiver that is not running from every other failure by
@@ -50,6 +52,11 @@ public:
     return QStringLiteral("Tempo de espera esgotado: o servidor não respondeu em %1 segundos (Read timed out).")
         .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(ms / 1000.0, 'g', 6));
   }
+  static QString deadlineText(int ms) {
+    return QStringLiteral("Tempo limite esgotado: o servidor não concluiu a resposta em %1 segundos (Deadline "
+                          "exceeded).")
+        .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(ms / 1000.0, 'g', 6));
+  }
   static QString droppedText() {
     return QStringLiteral("O servidor encerrou a conexão sem responder; o pedido não foi reenviado "
                           "(Connection closed before the answer).");
@@ -60,6 +67,7 @@ public:
 
 private:
   TransportFailure kind_;
+  bool requestSent_;
 };
 
 }  // namespace zelta::net

@@ -27,6 +27,11 @@ struct HttpRequest {
   // (or less) means the default.
   static constexpr int kDefaultReadTimeoutMs = 120000;
   int readTimeoutMs = kDefaultReadTimeoutMs;
+  // Longest the whole call may take, from the connection to the answer's last byte, in
+  // milliseconds: a peer that keeps the silence short by trickling bytes is given up all the same.
+  // 0 (or less) means the default.
+  static constexpr int kDefaultDeadlineMs = 60000;
+  int deadlineMs = kDefaultDeadlineMs;
   // The resource's own proxy setting (see proxy_choice.h): empty to follow the environment.
   QString proxy;
 };

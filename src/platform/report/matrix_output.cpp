@@ -7,10 +7,15 @@
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QNetworkProxy>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QTcpSocket>
 
 namespace zelta::report {
 namespace {
@@ -56,6 +61,69 @@ bool run(const QString& program, const QStringList& args, const QByteArray& inpu
   return true;
 }
 
+// Where the print server listens: a local socket's path, or host and port.
+struct PrintServer {
+  QString socketPath;
+  QString host;
+  quint16 port = 631;
+  QString name() const { return socketPath.isEmpty() ? QStringLiteral("%1:%2").arg(host).arg(port) : socketPath; }
+};
+
+QString clientConfServerName(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  for (const QByteArray& raw : f.readAll().split('\n')) {
+    const QString line = QString::fromLocal8Bit(raw).trimmed();
+    if (line.startsWith(QLatin1String("ServerName"), Qt::CaseInsensitive) && line.size() > 10 && line.at(10).isSpace())
+      return line.mid(11).trimmed();
+  }
+  return {};
+}
+
+PrintServer printServer() {
+  QString name = qEnvironmentVariable("CUPS_SERVER").trimmed();
+  if (name.isEmpty()) name = clientConfServerName(QDir::homePath() + QStringLiteral("/.cups/client.conf"));
+  if (name.isEmpty()) name = clientConfServerName(QStringLiteral("/etc/cups/client.conf"));
+  if (name.isEmpty()) name = QFile::exists(QStringLiteral("/run/cups/cups.sock")) ? QStringLiteral("/run/cups/cups.sock")
+                                                                                  : QStringLiteral("localhost");
+  PrintServer s;
+  if (name.startsWith(QLatin1Char('/'))) {
+    s.socketPath = name;
+    return s;
+  }
+  name = name.section(QLatin1Char('/'), 0, 0);  // "host:port/version=1.1"
+  // "[::1]:631", "host:631", "host"
+  const qsizetype close = name.startsWith(QLatin1Char('[')) ? name.indexOf(QLatin1Char(']')) : -1;
+  const qsizetype colon = name.lastIndexOf(QLatin1Char(':'));
+  if (colon > close && (close >= 0 || name.count(QLatin1Char(':')) == 1)) {
+    bool ok = false;
+    const uint port = name.mid(colon + 1).toUInt(&ok);
+    if (ok && port > 0 && port < 65536) s.port = static_cast<quint16>(port);
+    name.truncate(colon);
+  }
+  if (close >= 0) name = name.mid(1, name.indexOf(QLatin1Char(']')) - 1);
+  s.host = name;
+  return s;
+}
+
+// Connects to the print server and lets go at once; the text says why not when it cannot.
+QString printServerProblem() {
+  const PrintServer s = printServer();
+  if (!s.socketPath.isEmpty()) {
+    QLocalSocket socket;
+    socket.connectToServer(s.socketPath);
+    if (socket.waitForConnected(kPrintServerConnectMs)) return {};
+    return QStringLiteral("O servidor de impressão \"%1\" não respondeu em %2 segundos (%3).")
+        .arg(s.name()).arg(kPrintServerConnectMs / 1000).arg(socket.errorString());
+  }
+  QTcpSocket socket;
+  socket.setProxy(QNetworkProxy::NoProxy);
+  socket.connectToHost(s.host, s.port);
+  if (socket.waitForConnected(kPrintServerConnectMs)) return {};
+  return QStringLiteral("O servidor de impressão \"%1\" não respondeu em %2 segundos (%3).")
+      .arg(s.name()).arg(kPrintServerConnectMs / 1000).arg(socket.errorString());
+}
+
 // A CUPS queue name: printable characters without blanks, "/", "#" or quotes (lpadmin's own
 // rule); a leading "-" is refused too, so a name is never taken for an option.
 bool validQueueName(const QString& name) {
@@ -71,6 +139,7 @@ QStringList printQueues(QString* defaultQueue) {
   int code = 0;
   QString problem;
   QStringList queues;
+  if (!printServerProblem().isEmpty()) return queues;
   if (run(QStringLiteral("lpstat"), {QStringLiteral("-e")}, {}, kStartMs, &out, &err, &code, &problem) && code == 0) {
     for (const QString& line : QString::fromLocal8Bit(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
       const QString name = line.trimmed();
@@ -94,6 +163,8 @@ QString sendToQueue(const QString& queue, const QByteArray& data, const QString&
   const QString what = QStringLiteral("Não foi possível enviar a impressão para a impressora \"%1\".").arg(queue);
   if (!validQueueName(queue)) fail(what, QStringLiteral("Nome de impressora inválido."));
   if (data.isEmpty()) fail(what, QStringLiteral("Não há nada a imprimir."));
+  // lp waits far longer than a person at the scale would for a server that does not answer.
+  if (const QString problem = printServerProblem(); !problem.isEmpty()) fail(what, problem);
   // lp reads the whole document from its input before it creates the job.
   const QStringList args{QStringLiteral("-d"), queue, QStringLiteral("-o"), QStringLiteral("raw"),
                          QStringLiteral("-t"), title.isEmpty() ? QStringLiteral("Relatório") : title};
@@ -161,14 +232,63 @@ void writeToDevice(const QString& path, const QByteArray& data, int stallMs) {
 void writeToFile(const QString& path, const QByteArray& data) {
   const QString what = QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(path);
   if (path.trimmed().isEmpty()) fail(what, QStringLiteral("Informe o arquivo."));
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) fail(what, f.errorString());
-  if (f.write(data) != data.size()) {
-    const QString detail = f.errorString();
-    f.cancelWriting();
-    fail(what, detail);
+  const QByteArray native = QFile::encodeName(path);
+  // The file itself, never what a link at its place points to (another user's file, a device, a
+  // file of the system): opened without following a link, created for its owner only when new.
+  // Non-blocking, so a FIFO nobody reads is refused instead of hanging.
+  bool created = false;
+  int fd = ::open(native.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) {
+    fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    created = fd >= 0;
   }
-  if (!f.commit()) fail(what, f.errorString());
+  if (fd < 0) {
+    const int err = errno;
+    fail(what, err == ELOOP ? QStringLiteral("O caminho é um link simbólico, que a impressão não segue: informe o "
+                                             "próprio arquivo.")
+                            : errnoText(err));
+  }
+  struct stat st {};
+  const bool statOk = ::fstat(fd, &st) == 0;
+  const int statErr = errno;
+  ::close(fd);
+  const auto refuse = [&](const QString& why) {
+    if (created) ::unlink(native.constData());
+    fail(what, why);
+  };
+  if (!statOk) refuse(errnoText(statErr));
+  if (!S_ISREG(st.st_mode)) refuse(QStringLiteral("O caminho não é um arquivo comum."));
+  if (st.st_uid != ::geteuid()) refuse(QStringLiteral("O arquivo pertence a outro usuário."));
+
+  // Written whole beside it first, then put in its place: a link put there meanwhile is replaced,
+  // never followed.
+  const QFileInfo info(path);
+  QByteArray temp = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                                      QStringLiteral(".XXXXXX"));
+  const int out = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (out < 0) refuse(errnoText(errno));
+  const auto abandon = [&](const QString& why) {
+    ::close(out);
+    ::unlink(temp.constData());
+    refuse(why);
+  };
+  for (qsizetype sent = 0; sent < data.size();) {
+    const ssize_t n = ::write(out, data.constData() + sent, static_cast<size_t>(data.size() - sent));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) abandon(errnoText(n < 0 ? errno : EIO));
+    sent += n;
+  }
+  if (::fchmod(out, st.st_mode & 0777) != 0) abandon(errnoText(errno));
+  if (::close(out) != 0) {
+    const int err = errno;
+    ::unlink(temp.constData());
+    refuse(errnoText(err));
+  }
+  if (::rename(temp.constData(), native.constData()) != 0) {
+    const int err = errno;
+    ::unlink(temp.constData());
+    refuse(errnoText(err));
+  }
 }
 
 void deliver(const PrintDestination& destination, const QByteArray& data, const QString& title) {

@@ -27,8 +27,14 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-// The queues of the print server the workstation uses (CUPS_SERVER when set), by name, and in
-// *defaultQueue its default one (empty when none). An unreachable server lists none.
+// The print server the workstation uses: CUPS_SERVER when set, else the ServerName of the user's
+// or the system's client.conf, else the local server (its socket, or localhost:631). Connecting to
+// it is given kPrintServerConnectMs; a server that does not take the connection by then is
+// reported ("O servidor de impressão … não respondeu em 5 segundos") instead of freezing the window.
+constexpr int kPrintServerConnectMs = 5000;
+
+// The queues of the print server the workstation uses, by name, and in *defaultQueue its default
+// one (empty when none). An unreachable server lists none.
 QStringList printQueues(QString* defaultQueue = nullptr);
 
 // Sends the bytes to the queue as one raw job titled `title`; returns the job's id. The data is
@@ -40,7 +46,9 @@ QString sendToQueue(const QString& queue, const QByteArray& data, const QString&
 // nothing for `stallMs` milliseconds. Raises PrintError (telling how much was sent, if any).
 void writeToDevice(const QString& path, const QByteArray& data, int stallMs = 15000);
 
-// Writes the bytes to a file, replacing it whole only once every byte is written. Raises PrintError.
+// Writes the bytes to a file, replacing it whole only once every byte is written. The path is
+// never followed through a symbolic link, and a file of another user or anything but a plain file
+// is refused; a new file is readable by its owner only (0600). Raises PrintError.
 void writeToFile(const QString& path, const QByteArray& data);
 
 // Delivers to a queue, a device or a file as above (not the preview). Raises PrintError.

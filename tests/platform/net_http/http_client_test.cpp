@@ -1,5 +1,6 @@
 // The HTTP layer against real servers on loopback: what arrives on the wire, how statuses and
 // transport failures come back, TLS verification, and the modal wait indicator.
+#include <optional>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QNetworkProxy>
@@ -177,6 +178,55 @@ TEST(HttpClient, SilentPeerEndsAtTheReadTimeout) {
   }
   EXPECT_GE(clock.elapsed(), 250);
   EXPECT_LT(clock.elapsed(), 10000);
+}
+
+// Every way a call ends without an answer tells whether the request had gone out (the peer may
+// hold it), and a peer that keeps the call alive byte by byte is given up at the call's deadline,
+// not after as many silences as it cares to leave.
+TEST(HttpClient, CallsWithoutAnAnswerEndInTimeAndSayWhetherThePeerMayHaveTheRequest) {
+  ScriptedAnswer trickling = ScriptedAnswer::json(200, QByteArray(200, ' ') + R"({"status":"OK","message":"ok"})");
+  trickling.trickleMs = 50;  // ten seconds for the whole answer, never silent for long
+  ScriptedAnswer late = ScriptedAnswer::json(200, R"({"status":"OK","message":"ok"})");
+  late.delayMs = 3000;
+  ScriptedAnswer drop;
+  drop.drop = true;
+  struct Case {
+    const char* name;
+    std::optional<ScriptedAnswer> answer;  // none: nothing listens
+    int readTimeoutMs;
+    TransportFailure kind;
+    QString message;
+    bool requestSent;
+  };
+  const Case cases[] = {
+      {"trickling peer", trickling, 2000, TransportFailure::Timeout, HttpTransportError::deadlineText(1000), true},
+      {"late peer", late, 500, TransportFailure::Timeout, HttpTransportError::timeoutText(500), true},
+      {"peer that hangs up", drop, 2000, TransportFailure::Dropped, HttpTransportError::droppedText(), true},
+      {"nobody listening", std::nullopt, 2000, TransportFailure::ConnectionRefused, HttpTransportError::refusedText(),
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoopbackHttpServer server;
+    ASSERT_TRUE(server.start());
+    if (c.answer) server.answer(*c.answer);
+    const QString url = c.answer ? server.baseUrl() + "/nota" : QStringLiteral("http://127.0.0.1:%1/nota").arg(closedPort());
+    HttpRequest r = jsonRequest(url, HttpMethod::Post, "{\"nota\":1}");
+    r.readTimeoutMs = c.readTimeoutMs;
+    r.deadlineMs = 1000;
+    HttpClient client;
+    QElapsedTimer clock;
+    clock.start();
+    try {
+      client.send(r);
+      ADD_FAILURE() << "no error";
+    } catch (const HttpTransportError& e) {
+      EXPECT_EQ(e.kind(), c.kind);
+      EXPECT_EQ(e.message(), c.message);
+      EXPECT_EQ(e.requestSent(), c.requestSent);
+    }
+    EXPECT_LT(clock.elapsed(), 2900);  // before the late answer, and long before the trickle's end
+  }
 }
 
 // While the peer takes its time, an application-modal indicator is up; it is gone afterwards.

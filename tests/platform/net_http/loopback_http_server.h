@@ -57,6 +57,7 @@ struct ScriptedAnswer {
   int delayMs = 0;      // wait this long before answering
   bool silent = false;  // never answer (the client's time-out ends the call)
   bool drop = false;    // read the request, then close the connection without a word
+  int trickleMs = 0;    // write the answer one byte every trickleMs (a peer that keeps a call alive)
   QByteArray raw;       // when set, the answer's bytes exactly as written on the wire
 
   static ScriptedAnswer json(int status, const QByteArray& body, const QByteArray& reason = {}) {
@@ -195,6 +196,21 @@ private:
       out += "Content-Length: " + QByteArray::number(a.body.size()) + "\r\n";
       out += "Connection: close\r\n\r\n";
       out += a.body;
+      if (a.trickleMs > 0) {
+        auto* timer = new QTimer(guard);
+        auto left = std::make_shared<QByteArray>(out);
+        QObject::connect(timer, &QTimer::timeout, guard, [guard, timer, left] {
+          if (!guard) return;
+          guard->write(left->left(1));
+          left->remove(0, 1);
+          if (left->isEmpty()) {
+            timer->stop();
+            guard->disconnectFromHost();
+          }
+        });
+        timer->start(a.trickleMs);
+        return;
+      }
       guard->write(out);
       guard->disconnectFromHost();
     };

@@ -8,11 +8,16 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <gtest/gtest.h>
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -280,6 +285,105 @@ TEST(MatrixDestinations, AFailedDestinationIsToldInPortugueseAndLeavesNothingBeh
         << e.what();
   }
   ::close(master);
+}
+
+// "Arquivo" writes the file named and nothing else: a symbolic link in its place, whatever it
+// points to, and a file of another user are refused and left as they were; a new file is for its
+// owner only, and a file of one's own is replaced whole.
+TEST(MatrixDestinations, AFileIsWrittenOnlyWhenItIsTheUsersOwnPlainFile) {
+  QTemporaryDir dir;
+  const QString alvo = dir.filePath(QStringLiteral("alvo.txt"));
+  const QString link = dir.filePath(QStringLiteral("ticket.prn"));
+  const QString alheio = dir.filePath(QStringLiteral("alheio.prn"));
+  const QString proprio = dir.filePath(QStringLiteral("proprio.prn"));
+  const QString novo = dir.filePath(QStringLiteral("novo.prn"));
+  for (const QString& f : {alvo, alheio, proprio}) {
+    QFile file(f);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("conteudo anterior");
+  }
+  ::chmod(QFile::encodeName(proprio).constData(), 0640);
+  ASSERT_EQ(::symlink(QFile::encodeName(alvo).constData(), QFile::encodeName(link).constData()), 0);
+  // Only the administrator can give a file away; otherwise no file of another user is at hand.
+  const bool comAlheio = ::geteuid() == 0 && ::chown(QFile::encodeName(alheio).constData(), 65534, 65534) == 0;
+  struct Case {
+    const char* name;
+    QString path;
+    QString refusal;  // empty: written
+  };
+  std::vector<Case> cases = {
+      {"a symbolic link", link, QStringLiteral("O caminho é um link simbólico, que a impressão não segue: informe o "
+                                               "próprio arquivo.")},
+      {"a file of one's own", proprio, {}},
+      {"a new file", novo, {}},
+  };
+  if (comAlheio) cases.push_back({"a file of another user", alheio, QStringLiteral("O arquivo pertence a outro usuário.")});
+  const QByteArray data("\x1b@ticket\r\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      writeToFile(c.path, data);
+      EXPECT_TRUE(c.refusal.isEmpty()) << "written";
+      EXPECT_EQ(fileBytes(c.path), data);
+    } catch (const PrintError& e) {
+      EXPECT_EQ(QString::fromUtf8(e.what()),
+                QStringLiteral("Não foi possível gravar o arquivo \"%1\".\n%2").arg(c.path, c.refusal));
+    }
+  }
+  EXPECT_EQ(fileBytes(alvo), QByteArray("conteudo anterior"));
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  if (comAlheio) {
+    EXPECT_EQ(fileBytes(alheio), QByteArray("conteudo anterior"));
+  }
+  auto mode = [](const QString& f) {
+    struct stat st {};
+    ::stat(QFile::encodeName(f).constData(), &st);
+    return st.st_mode & 0777;
+  };
+  EXPECT_EQ(mode(novo), 0600u);
+  EXPECT_EQ(mode(proprio), 0640u);
+  // Nothing of the writing is left beside them.
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 5);
+}
+
+// A print server that does not take the connection (a host gone from the network) is given five
+// seconds, and the user is told so, instead of a window frozen for half a minute.
+TEST(MatrixPrintQueue, AServerThatDoesNotAnswerIsGivenUpAfterFiveSeconds) {
+  // A listener whose queue of connections is full: the kernel lets further callers wait unanswered.
+  const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof a;
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  ASSERT_EQ(::listen(listener, 0), 0);
+  ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &size), 0);
+  std::vector<int> waiting;
+  for (int i = 0; i < 3; ++i) {
+    const int c = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    ::connect(c, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    waiting.push_back(c);
+  }
+  QThread::msleep(200);
+  const QString server = QStringLiteral("127.0.0.1:%1").arg(ntohs(a.sin_port));
+  const QByteArray previous = qgetenv("CUPS_SERVER");
+  qputenv("CUPS_SERVER", server.toUtf8());
+  QElapsedTimer clock;
+  clock.start();
+  try {
+    sendToQueue(QStringLiteral("zelta-matricial"), "ticket", QStringLiteral("Ticket"));
+    ADD_FAILURE() << "a job went to a server that does not answer";
+  } catch (const PrintError& e) {
+    EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(
+        QStringLiteral("Não foi possível enviar a impressão para a impressora \"zelta-matricial\".\n"
+                       "O servidor de impressão \"%1\" não respondeu em 5 segundos").arg(server)))
+        << e.what();
+  }
+  EXPECT_GE(clock.elapsed(), 4500);
+  EXPECT_LT(clock.elapsed(), 15000);
+  qputenv("CUPS_SERVER", previous);
+  for (int c : waiting) ::close(c);
+  ::close(listener);
 }
 
 TEST(MatrixPrintQueue, PrintsThroughTheRealPrintServerByteForByte) {

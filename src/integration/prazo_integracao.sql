@@ -1,0 +1,2 @@
+SELECT segundos_limite_integracao
+  FROM zelta.config_zelta
