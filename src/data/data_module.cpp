@@ -33,6 +33,8 @@ TDataModule_Library::TDataModule_Library(QObject* owner)
     : QObject(owner), Database1(QStringLiteral("Data_Base")), siLangDispatcher_Main(this) {
   setObjectName(QStringLiteral("DataModule_Library"));
   Database1.setParams(kDesignTimeParams);
+  // Dialogs the module creates before this data module find the connection by its name.
+  zelta::db::Database::publish(&Database1);
   Database1.afterConnect = [this](zelta::db::Database& db) { Database1AfterConnect(db); };
   Database1.afterReconnect = [this](zelta::db::Database& db) { Database1AfterReconnect(db); };
   Database1.afterAttach = [this](zelta::db::Database& db) {

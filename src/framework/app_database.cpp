@@ -8,4 +8,6 @@ zelta::db::Database* appDatabase() {
   return zelta::data::DataModule_Library ? &zelta::data::DataModule_Library->Database1 : nullptr;
 }
 
+QString appDatabaseName() { return QStringLiteral("Data_Base"); }
+
 }  // namespace zelta::framework

@@ -24,7 +24,9 @@ TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
     : TF_Global_Form5(parent),
-      Query(appDatabase(), QStringLiteral("Query"), this),
+      // Created before the data module when the module starts: the query finds its connection
+      // each time it opens.
+      Query(appDatabaseName(), QStringLiteral("Query"), this),
       DataSource1(&Query, this, QStringLiteral("DataSource1")) {
   setObjectName(QStringLiteral("F_PesquisaGlobal5"));
   setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

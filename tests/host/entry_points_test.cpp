@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDialog>
 #include <QWidget>
 
 #include "data/data_module.h"
+#include "framework/pesquisa_global5.h"
 #include "host/entry_points.h"
 #include "host/module.h"
 #include "receiving/u_recebimento_gado.h"
@@ -114,6 +116,21 @@ TEST_F(EntryPoints, ModalListOpensOnlyWhenTheClocksAgree) {
   EXPECT_TRUE(dialogs.texts().isEmpty());
   zelta::receiving::F_RecebimentoGado->close();
   EXPECT_NE(zelta::receiving::F_RecebimentoGado, nullptr);
+}
+
+// The search dialog is created at start-up before the data module: its query must find the
+// module's connection when a window opens it, also after the host hands over another connection.
+TEST_F(EntryPoints, TheSearchDialogCreatedAtStartUpRunsOnTheModulesConnection) {
+  for (int handOver = 0; handOver < 2; ++handOver) {
+    zelta::host::dbSync(nullptr, hostConnection(db, ""), nullptr);
+    ASSERT_NE(zelta::framework::F_PesquisaGlobal5, nullptr);
+    ScriptedDialogs dialogs;
+    dialogs.onModal = [](QWidget*) { return int(QDialog::Accepted); };
+    const QVariant chosen = zelta::framework::F_PesquisaGlobal5->Open(
+        "SELECT 'Nelore' AS RACA /* Clausula WHERE */", 1, 1, 3, zelta::framework::pgWordSearch, {});
+    EXPECT_EQ(chosen.toString(), "Nelore") << handOver;
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+  }
 }
 
 TEST(Plugin, LoadsAndRunsItsThreeEntryPoints) {

@@ -48,7 +48,35 @@ QString connValue(const QString& v) {
 
 Database::Database(QString databaseName, QObject* parent) : QObject(parent), name_(std::move(databaseName)) {}
 
+namespace {
+
+// Published connections, latest last.
+std::vector<Database*>& published() {
+  static std::vector<Database*> list;
+  return list;
+}
+
+}  // namespace
+
+void Database::publish(Database* db) {
+  withdraw(db);
+  published().push_back(db);
+}
+
+void Database::withdraw(Database* db) {
+  auto& list = published();
+  list.erase(std::remove(list.begin(), list.end(), db), list.end());
+}
+
+Database* Database::named(const QString& name) {
+  const auto& list = published();
+  for (auto it = list.rbegin(); it != list.rend(); ++it)
+    if ((*it)->databaseName().compare(name, Qt::CaseInsensitive) == 0) return *it;
+  return nullptr;
+}
+
 Database::~Database() {
+  withdraw(this);
   for (Query* q : queries_) q->setDatabase(nullptr);
   if (owns_ && conn_) PQfinish(conn_);
 }

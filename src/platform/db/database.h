@@ -71,6 +71,14 @@ public:
 
   const QString& databaseName() const { return name_; }
 
+  // The connections a query may name instead of holding: an object built before its connection
+  // exists (a dialog the module creates before its data module) names it and finds it when it
+  // runs. The latest one published under a name is found; a connection withdraws itself when it
+  // goes.
+  static void publish(Database* db);
+  static void withdraw(Database* db);
+  static Database* named(const QString& name);
+
   // Attaches to a connection owned by someone else; it is never closed by this object.
   void attach(PGconn* handle);
   // Opens a connection of its own from a libpq connection string or the parameter list

@@ -45,6 +45,11 @@ Query::Query(Database* db, const QString& objectName, QObject* parent) : Query(d
   setObjectName(objectName);
 }
 
+Query::Query(const QString& databaseName, const QString& objectName, QObject* parent)
+    : Query(static_cast<Database*>(nullptr), objectName, parent) {
+  databaseName_ = databaseName;
+}
+
 Query::~Query() {
   if (db_) db_->unregisterQuery(this);
 }
@@ -54,6 +59,12 @@ void Query::setDatabase(Database* db) {
   if (db_) db_->unregisterQuery(this);
   db_ = db;
   if (db_) db_->registerQuery(this);
+}
+
+Database& Query::connection() {
+  if (!db_ && !databaseName_.isEmpty()) setDatabase(Database::named(databaseName_));
+  if (!db_) throw DatasetError(QStringLiteral("%1: sem banco de dados").arg(objectName()));
+  return *db_;
 }
 
 // --- SQL and parameters ---------------------------------------------------------------------------
@@ -103,11 +114,11 @@ std::vector<BoundValue> Query::bindParams(const QString& sqlText, QString* conve
 void Query::open() {
   if (active()) return;
   fire(beforeOpen);
-  if (!db_) throw DatasetError(QStringLiteral("%1: sem banco de dados").arg(objectName()));
+  Database& db = connection();
   QString text;
   const auto values = bindParams(sqlText(), &text);
   // Opening a dataset reads: after a lost connection it is simply run again.
-  ResultPtr result = db_->execute(text, values, true);
+  ResultPtr result = db.execute(text, values, true);
   if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
     throw DatasetError(QStringLiteral("%1: a instrução não retorna registros").arg(objectName()));
   result_ = result;
@@ -155,15 +166,16 @@ void Query::refresh() {
 }
 
 void Query::execSql() {
-  if (!db_) throw DatasetError(QStringLiteral("%1: sem banco de dados").arg(objectName()));
+  Database& db = connection();
   QString text;
   const auto values = bindParams(sqlText(), &text);
-  ResultPtr result = db_->execute(text, values);
+  ResultPtr result = db.execute(text, values);
   rowsAffected_ = QByteArray(PQcmdTuples(result.get())).toInt();
 }
 
 void Query::prepare() {
-  if (!db_ || !db_->handle()) throw DatasetError(QStringLiteral("%1: sem banco de dados").arg(objectName()));
+  connection();
+  if (!db_->handle()) throw DatasetError(QStringLiteral("%1: sem banco de dados").arg(objectName()));
   QString text;
   bindParams(sqlText(), &text);
   PGresult* r = PQprepare(db_->handle(), "", text.toUtf8().constData(), 0, nullptr);
@@ -697,7 +709,7 @@ void Query::applyRow(Row& row) {
     }
     values.push_back(encodeField(f->type(), old ? rowOldValue(row, f->index()) : rowValue(row, f->index())));
   }
-  ResultPtr result = db_->execute(parsed.text, values);
+  ResultPtr result = connection().execute(parsed.text, values);
   const QByteArray status = PQcmdStatus(result.get());
   // A modify or delete that reaches no row means someone else changed or removed it meanwhile.
   if ((status.startsWith("UPDATE") || status.startsWith("DELETE")) && QByteArray(PQcmdTuples(result.get())) == "0" &&

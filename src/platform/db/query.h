@@ -37,10 +37,15 @@ public:
 
   explicit Query(Database* db, QObject* parent = nullptr);
   Query(Database* db, const QString& objectName, QObject* parent);
+  // A query on a connection found by its name (Database::publish) each time it runs and has none:
+  // for objects that live longer than, or are built before, the connection they work on.
+  Query(const QString& databaseName, const QString& objectName, QObject* parent);
   ~Query() override;
 
   Database* database() const { return db_; }
   void setDatabase(Database* db);
+  // The name of the connection looked up when the query runs without one (empty: none).
+  const QString& databaseName() const { return databaseName_; }
 
   // --- SQL -------------------------------------------------------------------------------------
   QStringList& sql() { return sql_; }
@@ -176,8 +181,11 @@ private:
   // Drops the row an insert added; returnTo is the record to go back to (-1: the one beside it).
   void discardInsert(int returnTo = -1);
   Row* currentRow() const;
+  // The connection to run on: the one held, else the one published under databaseName_.
+  Database& connection();
 
   Database* db_;
+  QString databaseName_;
   QStringList sql_;
   std::map<QString, Param> params_;  // by upper-case name
   QStringList paramOrder_;

@@ -323,6 +323,31 @@ TEST_F(QueryTest, LocateFindsByNumberOrTextAndStaysPutOtherwise) {
   EXPECT_EQ(q.recNo(), 1);
 }
 
+// A query built before its connection exists (a dialog created at start-up) finds it by name when
+// it runs, and the next one published under that name once the first is gone.
+TEST(NamedDatabase, AQueryFindsItsConnectionByNameWhenItRuns) {
+  Query q(QStringLiteral("Base_Teste"), QStringLiteral("Pesquisa"), nullptr);
+  q.setSql("SELECT 1 AS UM");
+  try {
+    q.open();
+    FAIL() << "opened without a connection";
+  } catch (const DatasetError& e) {
+    EXPECT_EQ(QString::fromUtf8(e.what()), "Pesquisa: sem banco de dados");
+  }
+  for (int generation = 0; generation < 2; ++generation) {
+    TestDatabase db;
+    Database named(QStringLiteral("Base_Teste"));
+    named.attach(db.database().handle());
+    Database::publish(&named);
+    q.open();
+    EXPECT_EQ(q.database(), &named);
+    EXPECT_EQ(q.fieldByName("UM").asInteger(), 1);
+    q.close();
+  }
+  EXPECT_EQ(q.database(), nullptr);
+  EXPECT_EQ(Database::named(QStringLiteral("Base_Teste")), nullptr);
+}
+
 TEST(DatabaseParams, ReadAndReplaceNameValueLines) {
   Database d;
   d.setParamsText("LANGUAGE=2\r\nUSER NAME=operador\nDEFAULT COMPANY=1\n");
