@@ -6,6 +6,11 @@
 //
 // Events: OnTitleClick (sorting), OnDblClick, OnDrawColumnCell (row colours: the handler reads
 // the row's values with query->valueAt and fills the cell's style).
+//
+// What the user sees in a cell is what the record holds: the cell being edited is written into
+// its field before the query posts (a save), when the user moves to another row, when the grid is
+// hidden (another tab) and when its window is about to close. A cell that was opened and left as
+// it was writes nothing.
 #include <deque>
 #include <functional>
 #include <QColor>
@@ -92,6 +97,9 @@ public:
   void nextColumn();
   // A cell is being edited.
   bool editing() const { return state() == QAbstractItemView::EditingState; }
+  // Writes the cell being edited into its field and closes its editor; nothing when no cell is
+  // being edited or its text did not change.
+  void commitEdit();
 
   // --- footer ---
   void setFooterVisible(bool on);
@@ -112,10 +120,14 @@ protected:
   void resizeEvent(QResizeEvent* e) override;
   void updateGeometries() override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   friend class GridModel;
   friend class GridFooter;
+  friend class GridDelegate;
   void onDataSetChanged();
   void onScrolled();
   void onRecordChanged();
@@ -133,6 +145,8 @@ private:
   int currentColumn_ = 0;
   GridModel* model_;
   GridFooter* footer_;
+  QPointer<QWidget> editor_;          // the cell editor open now
+  QPointer<QWidget> watchedWindow_;   // whose closing commits the cell being edited
 };
 
 }  // namespace zelta::ui

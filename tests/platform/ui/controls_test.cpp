@@ -122,6 +122,63 @@ TEST_F(ControlsTest, TypingEditsTheRecordAndLeavingWritesTheField) {
   EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 
+namespace {
+
+// Qt's warnings while a grid is driven (an editor the view no longer knows is one).
+QStringList& qtWarnings() {
+  static QStringList w;
+  return w;
+}
+void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type != QtDebugMsg && type != QtInfoMsg) qtWarnings() << text;
+}
+
+}  // namespace
+
+TEST_F(ControlsTest, TheCellBeingEditedReachesTheRecordBeforeASaveATabARowMoveOrClosing) {
+  struct Case {
+    const char* name;
+    const char* typed;  // null: the cell is opened and left as it was
+    std::function<void(ControlsTest&)> end;
+    const char* expected;  // the first row's description afterwards
+    bool editing;          // the query is still editing it
+  } cases[] = {
+      {"a save (a tool button that takes no focus posts)", "Lote Z", [](ControlsTest& t) { t.q.post(); }, "Lote Z", false},
+      {"another tab hides the grid", "Lote T", [](ControlsTest& t) { t.grid->hide(); }, "Lote T", true},
+      {"its window closes", "Lote F", [](ControlsTest& t) { t.window.close(); }, "Lote F", true},
+      {"another row", "Lote R",
+       [](ControlsTest& t) { t.grid->setCurrentIndex(t.grid->model()->index(1, 1)); }, "Lote R", false},
+      {"opened and left unchanged", nullptr, [](ControlsTest& t) { t.grid->hide(); }, "Lote A", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (q.editing()) q.cancel();
+    q.first();
+    if (!window.isVisible()) zelta::test::showActive(&window);
+    grid->show();
+    grid->setFocus();
+    const QModelIndex cell = grid->model()->index(0, 1);  // DESCRICAO
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(grid->editing());
+    if (c.typed) editor->setText(c.typed);
+    qtWarnings().clear();
+    const QtMessageHandler before = qInstallMessageHandler(keepWarning);
+    c.end(*this);
+    QCoreApplication::processEvents();
+    qInstallMessageHandler(before);
+    EXPECT_FALSE(grid->editing());
+    // The first row as the query holds it: its edit buffer while it is current, else what was posted.
+    const int descricao = q.fieldByName("DESCRICAO").index();
+    EXPECT_EQ(q.recNo() == 0 ? q.fieldByName("DESCRICAO").asString() : q.valueAt(0, descricao).toString(), c.expected);
+    EXPECT_EQ(q.editing(), c.editing);
+    EXPECT_TRUE(qtWarnings().isEmpty()) << qtWarnings().join("\n").toStdString();
+  }
+  EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
 TEST_F(ControlsTest, AValueTheFieldRefusesIsReportedAndKeepsTheUserInTheControl) {
   q.fieldByName("PESO").onValidate = [](zelta::db::Field& f) {
     if (f.asFloat() < 0) throw std::runtime_error("Peso negativo");
