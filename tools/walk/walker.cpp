@@ -173,12 +173,15 @@ void Walker::handle(const Window& opened) {
   // that has rows (a receipt with items, an invoice with items): each shows other actions.
   QString chave = nome;
   if (modulo) {
+    // Known while its show step runs, so that it is not taken for a window it opened.
+    stack_ << opened;
     waitUntilShown(opened);
+    stack_.removeLast();
     bool comLinhas = false;
     gui([&] {
       if (!opened) return;
       for (QAbstractItemView* v : opened->findChildren<QAbstractItemView*>())
-        if (v->window() == opened && v->isVisibleTo(opened) && v->model() && v->model()->rowCount() > 0) comLinhas = true;
+        if (v->window() == opened && v->model() && v->model()->rowCount() > 0) comLinhas = true;
     });
     chave += comLinhas ? QStringLiteral(":com linhas") : QStringLiteral(":vazia");
   }
@@ -291,13 +294,24 @@ void Walker::walkWindow(const Window& window, bool closeAtEnd) {
     Action a{};
     gui([&] {
       if (!janela || !janela->isVisible()) return;
+      // What the record shown offers first, tab by tab; a new record and the save that closes
+      // the window last, so that they do not take the record away from the rest.
+      std::vector<Action> adiadas;
       for (const auto& lista : {availableActions(janela), tabsToShow(janela)}) {
-        for (const Action& x : lista)
-          if (!feitas.contains(x.key)) {
-            a = x;
-            proxima = true;
-            return;
+        for (const Action& x : lista) {
+          if (feitas.contains(x.key)) continue;
+          if (endsTheRecord(x)) {
+            adiadas.push_back(x);
+            continue;
           }
+          a = x;
+          proxima = true;
+          return;
+        }
+      }
+      if (!adiadas.empty()) {
+        a = adiadas.front();
+        proxima = true;
       }
     });
     if (!proxima) break;

@@ -82,6 +82,14 @@ QString nomeDe(const QObject* o) { return o->objectName().isEmpty() ? QString::f
 
 }  // namespace
 
+bool endsTheRecord(const Action& a) {
+  static const QStringList chaves{QStringLiteral("botão:B_Novo"), QStringLiteral("botão:B_Grava")};
+  if (chaves.contains(a.key)) return true;
+  const QString nome = a.target ? a.target->objectName() : QString();
+  return (a.kind == ActionKind::MenuItem || a.kind == ActionKind::Key) &&
+         (nome == QLatin1String("Novo1") || nome == QLatin1String("Grava1"));
+}
+
 bool closes(const QObject* o) {
   static const QStringList nomes{QStringLiteral("B_Sair"),    QStringLiteral("Sair1"),     QStringLiteral("B_Cancela"),
                                  QStringLiteral("Cancela1"),  QStringLiteral("B_Cancel"),  QStringLiteral("B_Cancelar"),
@@ -250,7 +258,12 @@ QWidget* newWindow(const QList<QPointer<QWidget>>& known) {
   return nullptr;
 }
 
-QString windowName(QWidget* w) { return nomeDe(w); }
+// A copy of its own: a name set from a literal points into the module's library, which the host
+// unloads before the walk's printout is done.
+QString windowName(QWidget* w) {
+  const QString nome = nomeDe(w);
+  return QString(nome.constData(), nome.size());
+}
 
 bool moduleWindow(QWidget* w) { return w->inherits("zelta::framework::TF_Global_Form5"); }
 

@@ -34,6 +34,8 @@ bool stillAvailable(const Action& a);
 // Runs it as a person would (posted by the caller: it may open a modal window).
 void trigger(const Action& a);
 
+// Whether the action starts a new record or saves and closes the window (done after the others).
+bool endsTheRecord(const Action& a);
 // Whether a control or menu item closes its window (exit, cancel, Esc, Alt+F4): done last.
 bool closes(const QObject* o);
 // Closes `window` as a person would: its exit button, else its cancel button, else Esc.
