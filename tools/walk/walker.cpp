@@ -368,8 +368,12 @@ void Walker::closeAndWait(const Window& window) {
     gui([&] { visivel = janela && janela->isVisible(); });
     if (!visivel) return;
     ++depth_;
-    const QString feito = perform(window, [janela] {
-      if (janela) closeWindow(janela);
+    // Its exit button first; when that keeps it open (a save it refuses), its close box, which
+    // asks whether to save, as a person would do next.
+    const QString feito = perform(window, [janela, tentativa] {
+      if (!janela) return;
+      if (tentativa == 0) closeWindow(janela);
+      else janela->close();
     });
     if (!feito.isEmpty() && feito != QLatin1String("fechou a janela")) say(QStringLiteral("ao fechar: %1").arg(feito));
     --depth_;
