@@ -58,6 +58,7 @@ struct Percurso {
   QStringList nomes;
   QStringList enterAte;  // the walk up to the first control where Enter stays
   bool enterParou = false;
+  bool voltou = false;  // the walk came back to its first control
   QStringList faltas;  // stops at a control the user cannot type in
 };
 
@@ -106,6 +107,7 @@ Percurso percorre(QWidget* janela, Qt::Key tecla) {
     if (tecla == Qt::Key_Return && enterFica(atual)) break;
     pressKey(QApplication::focusWidget(), tecla);
     QWidget* proximo = foco();
+    if (proximo == inicio) p.voltou = true;
     if (!proximo || proximo == inicio) break;
     if (proximo == atual) {
       if (tecla == Qt::Key_Return) break;
@@ -285,6 +287,7 @@ TEST_F(KeyboardWalkTest, TabAndEnterWalkOnlyTheEditableControlsInReadingOrder) {
     EXPECT_EQ(tab.faltas.join(", ").toStdString(), "");
     EXPECT_EQ(enter.faltas.join(", ").toStdString(), "");
     EXPECT_EQ(tab.nomes.join(", ").toStdString(), c.tab);
+    EXPECT_TRUE(tab.voltou) << "Tab never leaves " << tab.nomes.value(tab.nomes.size() - 1).toStdString();
     if (c.enterAvanca) {
       // Enter goes the same way, up to the first grid or memo.
       EXPECT_EQ(enter.nomes.join(", ").toStdString(), tab.enterAte.join(", ").toStdString());
