@@ -128,8 +128,6 @@ void installEnterNavigation(QWidget* window) { new EnterNavigation(window); }
 
 namespace {
 
-// Marks a window whose controls follow the tab walk.
-const char* const kTabWalk = "zeltaTabWalk";
 // The focus policy a read-only control had while it was editable (restored when it is again).
 const char* const kEditableFocus = "zeltaEditableFocus";
 
@@ -167,19 +165,22 @@ void applyTabWalk(QWidget* w) {
   }
 }
 
-// One filter for the application: a control is looked at when it is first shown and whenever
-// its read-only state changes, so windows never have to say which of their fields are displays.
-class TabWalkRules : public QObject {
+// Watches the window's controls (the application's filter, as for Enter): a control is looked
+// at when it is first shown and whenever its read-only state changes, so windows never have to
+// say which of their fields are displays. Owned by the window, so that nothing of it outlives
+// the module when the host unloads it.
+class TabWalk : public QObject {
 public:
-  using QObject::QObject;
+  explicit TabWalk(QWidget* window) : QObject(window), window_(window) {
+    qApp->installEventFilter(this);
+    for (QWidget* w : window->findChildren<QWidget*>()) applyTabWalk(w);
+  }
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
     if (type != QEvent::Polish && type != QEvent::ReadOnlyChange && type != QEvent::FocusOut && type != QEvent::FocusIn)
       return false;
     auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || w->isWindow()) return false;
-    QWidget* window = w->window();
-    if (!window || !window->property(kTabWalk).toBool()) return false;
+    if (!w || w == window_ || w->window() != window_) return false;
     if (type == QEvent::Polish || type == QEvent::ReadOnlyChange) {
       applyTabWalk(w);
       return false;
@@ -191,8 +192,8 @@ public:
       return false;
     }
     const QPointer<QWidget> from = std::exchange(leaving_, nullptr);
-    if (!walking || redirecting_ || !from || from->window() != window) return false;
-    return redirect(window, from, w, reason);
+    if (!walking || redirecting_ || !from || from->window() != window_) return false;
+    return redirect(from, w, reason);
   }
 
 private:
@@ -200,9 +201,9 @@ private:
   // check may have made a field read-only (a driver's code fills his name) or editable again
   // (no code: the name is typed). The stop is chosen again from the control left, so that what
   // the user types next lands in the field that follows now.
-  bool redirect(QWidget* window, QWidget* from, QWidget* chosen, Qt::FocusReason reason) {
+  bool redirect(QWidget* from, QWidget* chosen, Qt::FocusReason reason) {
     if (partOfAnotherControl(from) || partOfAnotherControl(chosen)) return false;  // a grid's cell editor
-    QWidget* next = tabControl(window, from, reason == Qt::TabFocusReason);
+    QWidget* next = tabControl(window_, from, reason == Qt::TabFocusReason);
     if (!next || next == chosen) return false;
     redirecting_ = true;
     next->setFocus(reason);
@@ -210,21 +211,14 @@ private:
     return true;  // the control first chosen never had the focus
   }
 
+  QWidget* window_;
   QPointer<QWidget> leaving_;
   bool redirecting_ = false;
 };
 
 }  // namespace
 
-void installTabWalk(QWidget* window) {
-  static QPointer<TabWalkRules> rules;
-  if (!rules) {
-    rules = new TabWalkRules(qApp);
-    qApp->installEventFilter(rules);
-  }
-  window->setProperty(kTabWalk, true);
-  for (QWidget* w : window->findChildren<QWidget*>()) applyTabWalk(w);
-}
+void installTabWalk(QWidget* window) { new TabWalk(window); }
 
 void bindPopupMenu(QWidget* control, QMenu* menu) {
   control->setProperty("zeltaPopupMenu", QVariant::fromValue(menu));

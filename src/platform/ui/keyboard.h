@@ -34,7 +34,7 @@ void bindPopupMenu(QWidget* control, QMenu* menu);
 // F3 in `field` clicks `searchButton` while that button is enabled. Owned by the field.
 void bindSearchKey(QWidget* field, QAbstractButton* searchButton);
 
-// Gives `window` the tab walk above. Read-only state is followed as it changes.
+// Gives `window` the tab walk above; read-only state is followed as it changes. Owned by the window.
 void installTabWalk(QWidget* window);
 
 // The next control in tab order that can take the focus, or null.

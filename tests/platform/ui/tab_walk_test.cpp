@@ -44,6 +44,9 @@ protected:
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->addWidget(onPage);
     tabs->addTab(page, "Página");
+    onPage2->setObjectName("onPage2");
+    (new QVBoxLayout(page2))->addWidget(onPage2);
+    tabs->addTab(page2, "Outra");
     for (QWidget* w : std::initializer_list<QWidget*>{code, name, plate, memo, tabs}) layout->addWidget(w);
     zelta::ui::installTabWalk(&window);
     zelta::test::showActive(&window);
@@ -63,6 +66,8 @@ protected:
   QTabWidget* tabs = new QTabWidget(&window);
   QWidget* page = new QWidget;
   QLineEdit* onPage = new QLineEdit(page);
+  QWidget* page2 = new QWidget;
+  QLineEdit* onPage2 = new QLineEdit(page2);
 };
 
 }  // namespace
@@ -112,4 +117,11 @@ TEST_F(TabWalkTest, TheNextStopIsTheOneThatFollowsAfterTheExitCheck) {
     EXPECT_EQ(window.findChild<QLineEdit*>(c.to)->text().toStdString(), "X") << c.name;
     window.findChild<QLineEdit*>(c.to)->clear();
   }
+}
+
+TEST_F(TabWalkTest, CtrlTabInsideAPageTurnsThePageAndTheFocusGoesWithIt) {
+  onPage->setFocus(Qt::MouseFocusReason);
+  pressKey(onPage, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(tabs->currentWidget(), page2);
+  EXPECT_EQ(QApplication::focusWidget(), onPage2);
 }
