@@ -139,16 +139,16 @@ TEST_F(ControlsTest, TheCellBeingEditedReachesTheRecordBeforeASaveATabARowMoveOr
   struct Case {
     const char* name;
     const char* typed;  // null: the cell is opened and left as it was
-    std::function<void(ControlsTest&)> end;
+    std::function<void()> end;
     const char* expected;  // the first row's description afterwards
     bool editing;          // the query is still editing it
   } cases[] = {
-      {"a save (a tool button that takes no focus posts)", "Lote Z", [](ControlsTest& t) { t.q.post(); }, "Lote Z", false},
-      {"another tab hides the grid", "Lote T", [](ControlsTest& t) { t.grid->hide(); }, "Lote T", true},
-      {"its window closes", "Lote F", [](ControlsTest& t) { t.window.close(); }, "Lote F", true},
+      {"a save (a tool button that takes no focus posts)", "Lote Z", [this] { q.post(); }, "Lote Z", false},
+      {"another tab hides the grid", "Lote T", [this] { grid->hide(); }, "Lote T", true},
+      {"its window closes", "Lote F", [this] { window.close(); }, "Lote F", true},
       {"another row", "Lote R",
-       [](ControlsTest& t) { t.grid->setCurrentIndex(t.grid->model()->index(1, 1)); }, "Lote R", false},
-      {"opened and left unchanged", nullptr, [](ControlsTest& t) { t.grid->hide(); }, "Lote A", false},
+       [this] { grid->setCurrentIndex(grid->model()->index(1, 1)); }, "Lote R", false},
+      {"opened and left unchanged", nullptr, [this] { grid->hide(); }, "Lote A", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -166,7 +166,7 @@ TEST_F(ControlsTest, TheCellBeingEditedReachesTheRecordBeforeASaveATabARowMoveOr
     if (c.typed) editor->setText(c.typed);
     qtWarnings().clear();
     const QtMessageHandler before = qInstallMessageHandler(keepWarning);
-    c.end(*this);
+    c.end();
     QCoreApplication::processEvents();
     qInstallMessageHandler(before);
     EXPECT_FALSE(grid->editing());
