@@ -238,8 +238,7 @@ void TF_RecebimentoGadoDetalhe::ofereceSoComLinhas() {
     const Query& linhas;
     std::initializer_list<QWidget*> botoes;
   } regras[] = {{Q_Recebimento, {SpeedButton6, SpeedButton7}},
-                {Q_Pesagem, {b_AlteraPesagem, b_ExcluiPesagem}},
-                {Q_NotaFiscal, {SpeedButton1, SpeedButton13}}};
+                {Q_Pesagem, {b_AlteraPesagem, b_ExcluiPesagem}}};
   for (const auto& r : regras)
     if (semLinhas(r.linhas))
       for (QWidget* b : r.botoes) b->setEnabled(false);

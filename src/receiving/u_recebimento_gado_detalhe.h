@@ -130,8 +130,8 @@ private:
   // The state of the order as read (closed receipt, closed settlement, closed slaughter lot) and
   // what the screen then allows.
   void aplicaEstadoDaOrdem();
-  // Changing or deleting a receipt, a weighing or an invoice needs one: their buttons are off
-  // while the list has none.
+  // Changing or deleting a receipt or a weighing needs one: their buttons are off while the list
+  // has none.
   void ofereceSoComLinhas();
   void prepara(zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimento& form);
 

@@ -112,7 +112,7 @@ private:
   bool somenteLeitura_ = false;
   // Items may be added and deleted now (the receipt is editable and its lots are not closed).
   bool itensEditaveis_ = false;
-  // Changing or deleting an item needs one: the item buttons follow the item list.
+  // Deleting an item needs one: the delete button follows the item list.
   void habilitaBotoesItem();
 };
 

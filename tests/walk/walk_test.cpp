@@ -53,7 +53,9 @@ TEST(Walk, EveryWindowAndActionFromTheReceivingListAnswersInTheClerksWords) {
       "tecla F6 (TeclaF6)", "tecla F7 (TeclaF7)", "tecla F9 (TeclaF9)",  // item weighing, keys of another mode
       "botão btnAlterar \"Altera Item da Pesagem\"", "botão b_alteraAlocacao \"Alterar\"", "menu de cxGrid1 \"Modifica\" (Return)",
       "botão SpeedButton7 \"Gerar Itens\"", "botão SpeedButton4 \"Modifica\"", "botão SpeedButton5 \"Grava\"",
-      "menu de F_OrdemCompraDetalheNFP \"Modifica\"", "menu de F_OrdemCompraDetalheNFP \"Grava\""};
+      "menu de F_OrdemCompraDetalheNFP \"Modifica\"", "menu de F_OrdemCompraDetalheNFP \"Grava\"",
+      "botão SpeedButton1 \"Altera Nota Fiscal\"", "botão SpeedButton13 \"Exclui Nota Fiscal\"",  // an order without invoices
+      "botão b_AlteraItem \"Alterar\"", "menu de DBGrid3 \"Modifica\""};  // a receipt without items
   QStringList falhas;
   for (const QString& l : saida.split(QLatin1Char('\n'))) {
     const int i = l.indexOf(QStringLiteral("FALHA: "));

@@ -139,21 +139,23 @@ TEST_F(ControlsTest, TheCellBeingEditedReachesTheRecordBeforeASaveATabARowMoveOr
   struct Case {
     const char* name;
     const char* typed;  // null: the cell is opened and left as it was
+    bool editing_first;  // the record was put in edit state before (a "Modifica")
     std::function<void()> end;
     const char* expected;  // the first row's description afterwards
     bool editing;          // the query is still editing it
   } cases[] = {
-      {"a save (a tool button that takes no focus posts)", "Lote Z", [this] { q.post(); }, "Lote Z", false},
-      {"another tab hides the grid", "Lote T", [this] { grid->hide(); }, "Lote T", true},
-      {"its window closes", "Lote F", [this] { window.close(); }, "Lote F", true},
-      {"another row", "Lote R",
+      {"a save (a tool button that takes no focus posts)", "Lote Z", true, [this] { q.post(); }, "Lote Z", false},
+      {"another tab hides the grid", "Lote T", false, [this] { grid->hide(); }, "Lote T", true},
+      {"its window closes", "Lote F", false, [this] { window.close(); }, "Lote F", true},
+      {"another row", "Lote R", false,
        [this] { grid->setCurrentIndex(grid->model()->index(1, 1)); }, "Lote R", false},
-      {"opened and left unchanged", nullptr, [this] { grid->hide(); }, "Lote A", false},
+      {"opened and left unchanged", nullptr, false, [this] { grid->hide(); }, "Lote A", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (q.editing()) q.cancel();
     q.first();
+    if (c.editing_first) q.edit();
     if (!window.isVisible()) zelta::test::showActive(&window);
     grid->show();
     grid->setFocus();
