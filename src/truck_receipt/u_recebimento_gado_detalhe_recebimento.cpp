@@ -365,10 +365,9 @@ void TF_RecebimentoGadoDetalheRecebimento::HabilitarEdicao(bool editable) {
 }
 
 void TF_RecebimentoGadoDetalheRecebimento::habilitaBotoesItem() {
-  const bool temItem = Q_Item.active() && !Q_Item.isEmpty();
   b_IncluiItem->setEnabled(itensEditaveis_);
   b_AlteraItem->setEnabled(true);  // also to look at an item on a closed receipt
-  b_ExcluiItem->setEnabled(itensEditaveis_ && temItem);
+  b_ExcluiItem->setEnabled(itensEditaveis_);
 }
 
 void TF_RecebimentoGadoDetalheRecebimento::B_NovoClick() {

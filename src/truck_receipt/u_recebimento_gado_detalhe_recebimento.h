@@ -112,7 +112,7 @@ private:
   bool somenteLeitura_ = false;
   // Items may be added and deleted now (the receipt is editable and its lots are not closed).
   bool itensEditaveis_ = false;
-  // Deleting an item needs one: the delete button follows the item list.
+  // The item buttons as the receipt allows them (also after the item list is read again).
   void habilitaBotoesItem();
 };
 

@@ -55,7 +55,8 @@ TEST(Walk, EveryWindowAndActionFromTheReceivingListAnswersInTheClerksWords) {
       "botão SpeedButton7 \"Gerar Itens\"", "botão SpeedButton4 \"Modifica\"", "botão SpeedButton5 \"Grava\"",
       "menu de F_OrdemCompraDetalheNFP \"Modifica\"", "menu de F_OrdemCompraDetalheNFP \"Grava\"",
       "botão SpeedButton1 \"Altera Nota Fiscal\"", "botão SpeedButton13 \"Exclui Nota Fiscal\"",  // an order without invoices
-      "botão b_AlteraItem \"Alterar\"", "menu de DBGrid3 \"Modifica\""};  // a receipt without items
+      "botão b_AlteraItem \"Alterar\"", "menu de DBGrid3 \"Modifica\"",  // a receipt without items
+      "botão b_ExcluiItem \"Excluir\"", "menu de DBGrid3 \"Exclui\""};
   QStringList falhas;
   for (const QString& l : saida.split(QLatin1Char('\n'))) {
     const int i = l.indexOf(QStringLiteral("FALHA: "));

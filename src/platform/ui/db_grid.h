@@ -12,9 +12,8 @@
 // the row's values with query->valueAt and fills the cell's style).
 //
 // What the user sees in a cell is what the record holds: the cell being edited is written into
-// its field before the query posts (a save), when the user moves to another row, when the grid is
-// hidden (another tab) and when its window is about to close. A cell that was opened and left as
-// it was writes nothing.
+// its field before the query posts (a save) and when the user moves to another row; the grid
+// also asks for it when it is hidden and when its window is about to close.
 #include <deque>
 #include <functional>
 #include <QColor>

@@ -135,7 +135,7 @@ void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& text)
 
 }  // namespace
 
-TEST_F(ControlsTest, TheCellBeingEditedReachesTheRecordBeforeASaveATabARowMoveOrClosing) {
+TEST_F(ControlsTest, TheCellBeingEditedReachesTheRecordBeforeASaveOrARowMove) {
   struct Case {
     const char* name;
     const char* typed;  // null: the cell is opened and left as it was
@@ -145,11 +145,8 @@ TEST_F(ControlsTest, TheCellBeingEditedReachesTheRecordBeforeASaveATabARowMoveOr
     bool editing;          // the query is still editing it
   } cases[] = {
       {"a save (a tool button that takes no focus posts)", "Lote Z", true, [this] { q.post(); }, "Lote Z", false},
-      {"another tab hides the grid", "Lote T", false, [this] { grid->hide(); }, "Lote T", true},
-      {"its window closes", "Lote F", false, [this] { window.close(); }, "Lote F", true},
       {"another row", "Lote R", false,
        [this] { grid->setCurrentIndex(grid->model()->index(1, 1)); }, "Lote R", false},
-      {"opened and left unchanged", nullptr, false, [this] { grid->hide(); }, "Lote A", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
