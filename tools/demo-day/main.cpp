@@ -7,7 +7,7 @@
 // are checked, and a summary is printed.
 //
 //   zelta-demo-day --fotos DIR --receptor-log FILE [--ordem N] [--linha TEXTO] [--tempo-limite S]
-//                  [--pesagem-itens | --balanca-serial | --visor] [devhost options…]
+//                  [--pesagem-itens | --balanca-serial | --visor | --espera] [devhost options…]
 // The connection and the clerk's password come from the PG* environment (PGPASSWORD), as for
 // zelta-devhost. Exit status: 0 every step and check held; 3 they held but some steps are not
 // available on today's screens; 1 something failed; the host's own status when it could not start.
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
 
   QString fotos = QStringLiteral("demo-day"), receptorLog, ordem = QStringLiteral("1001"), linha = QStringLiteral("Linha 1");
   int tempoLimite = 300;
-  bool pesagemItens = false, balancaSerial = false, visorCaminhao = false;
+  bool pesagemItens = false, balancaSerial = false, visorCaminhao = false, cancelarEspera = false;
   QStringList hostArgs{app.arguments().value(0), QStringLiteral("--non-modal")};
   const QStringList args = app.arguments();
   for (int i = 1; i < args.size(); ++i) {
@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
     else if (a == QLatin1String("--pesagem-itens")) pesagemItens = true;
     else if (a == QLatin1String("--balanca-serial")) balancaSerial = true;
     else if (a == QLatin1String("--visor")) visorCaminhao = true;
+    else if (a == QLatin1String("--espera")) cancelarEspera = true;
     else if (a != QLatin1String("--non-modal")) hostArgs << a;
   }
 
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
   dia.pesagemItens = pesagemItens;
   dia.balancaSerial = balancaSerial;
   dia.visorCaminhao = visorCaminhao;
+  dia.cancelarEspera = cancelarEspera;
   dia.senha = qEnvironmentVariable("PGPASSWORD");
   Marco marco;
   try {
