@@ -26,10 +26,11 @@ INSERT INTO zelta_pcp.parametro_balanca_item (id_parametro_balanca_item, id_para
   (2, 1, 1, 'Balança rodoviária (serial, reserva)', 0, 'S', NULL, NULL, 'COM3', 0),
   (3, 2, 2, 'Balança rodoviária (rede)', 1, 'I', '127.0.0.1', 4001, NULL, 0);
 
--- Workstation DEMO-SERIAL (ClientName=DEMO-SERIAL scripts/run), company 1: a Toledo indicator on
--- the serial port COM3, which scripts/run points at the simulator replaying recorded Toledo frames
--- on a pseudo-terminal. Its frame settings are still the generic STX/ETX ones: the plant picks the
--- Toledo preset in the serial set-up of a weighing window.
+-- Workstation DEMO-SERIAL (ClientName=DEMO-SERIAL scripts/run), companies 1 and 2: a Toledo
+-- indicator on the serial port COM3, which scripts/run points at the simulator replaying recorded
+-- Toledo frames on a pseudo-terminal. Its frame settings are still the generic STX/ETX ones: the
+-- plant picks the Toledo preset in the serial set-up of a weighing window (company 2 weighs its
+-- trucks on the order detail's truck weighing, company 1 on each truck's receipt).
 INSERT INTO zelta_pcp.parametro_balanca (id_parametro_balanca, estacao, codigo_empresa, balanca,
     armazena_buffer, bits_dados, bits_parada, bits_segundos, caracter_estab, caracter_zerada, controle_fluxo,
     fim_string, inicio_string, intervalo_peso, mascara_string_peso, numero_decimais, paridade, porta,
@@ -37,10 +38,13 @@ INSERT INTO zelta_pcp.parametro_balanca (id_parametro_balanca, estacao, codigo_e
     utiliza_estabilizacao_balanca, variacao_verificacao_peso, utiliza_estabilizacao_balancao,
     terminal_sem_porta_serial, porta_impressora_1) VALUES
   (3, 'DEMO-SERIAL', 1, 'TOLEDO', 0, 8, 1, 9600, 'E', 'O', 'Nenhum', 3, 2, 0, '#,##0', 0, 'Nenhum', 'COM3',
+   2, 3, 3, 0, 6, 1, 0, 1, 0, 'LPT1'),
+  (4, 'DEMO-SERIAL', 2, 'TOLEDO', 0, 8, 1, 9600, 'E', 'O', 'Nenhum', 3, 2, 0, '#,##0', 0, 'Nenhum', 'COM3',
    2, 3, 3, 0, 6, 1, 0, 1, 0, 'LPT1');
 INSERT INTO zelta_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, id_balanca, descricao, padrao,
                                               comunicacao, ip, ip_porta, porta, detectar_porta_serial) VALUES
-  (4, 3, 1, 'Balança rodoviária (serial)', 1, 'S', NULL, NULL, 'COM3', 0);
+  (4, 3, 1, 'Balança rodoviária (serial)', 1, 'S', NULL, NULL, 'COM3', 0),
+  (5, 4, 2, 'Balança rodoviária (serial)', 1, 'S', NULL, NULL, 'COM3', 0);
 
 -- Integration registry. The slaughter-data API and the webhook receiver are expected on loopback
 -- ports of the demo machine; the credentials are demo values.

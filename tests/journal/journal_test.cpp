@@ -2,6 +2,8 @@
 // of the test's own): a webhook call that fails and a scale that goes away and comes back, each
 // with the workstation's login and the order, and never a credential.
 #include <gtest/gtest.h>
+
+#include <iostream>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTcpServer>
@@ -83,6 +85,13 @@ TEST_F(Diario, FailingWebhookCallIsWrittenWithPeerResourceOutcomeAndTimeButNoCre
   const QJsonObject semResposta = journal.waitFor(QStringLiteral("sem resposta em"));
   ASSERT_FALSE(semResposta.isEmpty()) << qPrintable(tudo(journal.entries()));
   EXPECT_TRUE(semResposta.value(QStringLiteral("MESSAGE")).toString().contains(peer));
+
+  // What an administrator reads for the two calls (journalctl's fields of each entry).
+  std::cout << "\nThe journal's entries of the two calls (PRIORITY | QT_CATEGORY | ZELTA_LOGIN | ZELTA_ORDEM | MESSAGE):\n";
+  for (const QJsonObject& x : {e, semResposta})
+    for (const char* campo : {"PRIORITY", "QT_CATEGORY", "ZELTA_LOGIN", "ZELTA_ORDEM", "MESSAGE"})
+      std::cout << (campo[0] == 'P' ? "  " : " | ") << qPrintable(x.value(QLatin1String(campo)).toString())
+                << (campo[0] == 'M' ? "\n" : "");
 
   // The API's user and password (basic authentication) appear nowhere.
   const QString escrito = tudo(journal.entries());

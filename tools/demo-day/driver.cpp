@@ -198,13 +198,16 @@ void Driver::choose(const QString& window, const QString& control, const QString
   gui([&] {
     auto* combo = qobject_cast<QComboBox*>(findControl(window, control));
     if (!combo) throw StepFailed(QStringLiteral("%1.%2 não é uma lista").arg(window, control).toStdString());
-    for (int i = 0; i < combo->count(); ++i) {
-      if (combo->itemText(i).contains(text, Qt::CaseInsensitive)) {
-        combo->setFocus(Qt::TabFocusReason);
-        combo->setCurrentIndex(i);
-        emit combo->activated(i);
-        return;
-      }
+    // The item of exactly that text, else the first that contains it ("Abate Bovinos" is one
+    // line of its own, and part of other lines' names).
+    int escolhido = combo->findText(text, Qt::MatchFixedString);
+    for (int i = 0; escolhido < 0 && i < combo->count(); ++i)
+      if (combo->itemText(i).contains(text, Qt::CaseInsensitive)) escolhido = i;
+    if (escolhido >= 0) {
+      combo->setFocus(Qt::TabFocusReason);
+      combo->setCurrentIndex(escolhido);
+      emit combo->activated(escolhido);
+      return;
     }
     throw StepFailed(QStringLiteral("%1.%2 não tem o item %3").arg(window, control, text).toStdString());
   });

@@ -8,6 +8,9 @@
 //
 //   zelta-demo-day --fotos DIR --receptor-log FILE [--ordem N] [--linha TEXTO] [--tempo-limite S]
 //                  [--pesagem-itens | --balanca-serial | --visor | --espera] [devhost options…]
+// --balanca-serial and --visor weigh on the order detail's truck weighing, which only a company
+// that weighs trucks apart from their receipts shows: without --ordem/--linha they take order
+// 1016 of company 2's line "Abate Bovinos".
 // The connection and the clerk's password come from the PG* environment (PGPASSWORD), as for
 // zelta-devhost. Exit status: 0 every step and check held; 3 they held but some steps are not
 // available on today's screens; 1 something failed; the host's own status when it could not start.
@@ -83,6 +86,8 @@ int main(int argc, char** argv) {
     else if (a == QLatin1String("--espera")) cancelarEspera = true;
     else if (a != QLatin1String("--non-modal")) hostArgs << a;
   }
+  if ((balancaSerial || visorCaminhao) && !args.contains(QLatin1String("--ordem"))) ordem = QStringLiteral("1016");
+  if ((balancaSerial || visorCaminhao) && !args.contains(QLatin1String("--linha"))) linha = QStringLiteral("Abate Bovinos");
 
   PGconn* conn = conecta();
   if (PQstatus(conn) != CONNECTION_OK) {
