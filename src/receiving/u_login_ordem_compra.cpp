@@ -74,11 +74,11 @@ void TF_LoginOrdemCompra::B_OkClick() {
       return;
     case ResultadoSenha::Recusada:
       conectou = false;
-      zelta::ui::dialogs().error(QStringLiteral("Senha e usuário não combinam !"));
+      zelta::ui::dialogs().error(tr("Senha e usuário não combinam !"));
       break;
     case ResultadoSenha::ServidorInacessivel:
       conectou = false;
-      zelta::ui::dialogs().error(QStringLiteral("Não foi possível conectar ao servidor de banco de dados para conferir a "
+      zelta::ui::dialogs().error(tr("Não foi possível conectar ao servidor de banco de dados para conferir a "
                                                 "senha. Verifique a rede e tente novamente."));
       break;
   }
