@@ -53,20 +53,20 @@ private:
 }  // namespace
 
 void Dialogs::warning(const QString& text) {
-  message(MessageKind::Warning, QStringLiteral("Atenção"), text, Button::Ok, Button::Ok);
+  message(MessageKind::Warning, QCoreApplication::translate("zelta::ui::Dialogs", "Atenção"), text, Button::Ok, Button::Ok);
 }
 
 void Dialogs::advertencia(const QString& text) {
-  message(MessageKind::Warning, QStringLiteral(".:: Advertência ::."), text, Button::Ok, Button::Ok);
+  message(MessageKind::Warning, QCoreApplication::translate("zelta::ui::Dialogs", ".:: Advertência ::."), text, Button::Ok, Button::Ok);
 }
 
 void Dialogs::information(const QString& text, const QString& title) {
-  message(MessageKind::Information, title, text, Button::Ok, Button::Ok);
+  message(MessageKind::Information, title.isEmpty() ? QCoreApplication::translate("zelta::ui::Dialogs", "Informação") : title, text, Button::Ok, Button::Ok);
 }
 
 void Dialogs::error(const QString& text, const QString& title) {
   qCCritical(lcPlatform).noquote() << QStringLiteral("Erro mostrado ao usuário: %1").arg(text);
-  message(MessageKind::Error, title, text, Button::Ok, Button::Ok);
+  message(MessageKind::Error, title.isEmpty() ? QCoreApplication::translate("zelta::ui::Dialogs", "Erro") : title, text, Button::Ok, Button::Ok);
 }
 
 void Dialogs::showMessage(const QString& text) {
@@ -74,11 +74,13 @@ void Dialogs::showMessage(const QString& text) {
 }
 
 bool Dialogs::confirm(const QString& text, const QString& title) {
-  return message(MessageKind::Question, title, text, Button::Yes | Button::No, Button::Yes) == Button::Yes;
+  return message(MessageKind::Question, title.isEmpty() ? QCoreApplication::translate("zelta::ui::Dialogs", "Confirmação") : title, text,
+                 Button::Yes | Button::No, Button::Yes) == Button::Yes;
 }
 
 Button Dialogs::confirmYesNoCancel(const QString& text, const QString& title) {
-  return message(MessageKind::Question, title, text, Button::Yes | Button::No | Button::Cancel,
+  return message(MessageKind::Question, title.isEmpty() ? QCoreApplication::translate("zelta::ui::Dialogs", "Confirmação") : title, text,
+                 Button::Yes | Button::No | Button::Cancel,
                  Button::Yes);
 }
 
