@@ -1826,6 +1826,73 @@
     </message>
 </context>
 <context>
+    <name>zelta::report::MatrixPreviewDialog</name>
+    <message>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="130"/>
+        <source>Visualizar</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="144"/>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>zelta::report::MatrixSetupDialog</name>
+    <message>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="43"/>
+        <source>Configurar Impressão</source>
+        <translation>Print Setup</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="47"/>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="84"/>
+        <source>Impressora %1</source>
+        <translation>Printer %1</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="48"/>
+        <source>Dispositivo (impressora USB, paralela ou serial)</source>
+        <translation>Device (USB, parallel or serial printer)</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="49"/>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="50"/>
+        <source>Visualizar</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="55"/>
+        <source>Destino:</source>
+        <translation>Destination:</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="56"/>
+        <source>Caminho:</source>
+        <translation>Path:</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="57"/>
+        <source>Cópias:</source>
+        <translation>Copies:</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="119"/>
+        <source>Informe o dispositivo.</source>
+        <translation>Give the device.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="120"/>
+        <source>Informe o arquivo.</source>
+        <translation>Give the file.</translation>
+    </message>
+</context>
+<context>
     <name>zelta::scale::LeituraBalanca</name>
     <message>
         <location filename="../src/scale/pesagem_bruto_tara.cpp" line="307"/>
@@ -1951,6 +2018,94 @@ Contact technical support!</translation>
         <location filename="../src/scale/porta_balanca.cpp" line="100"/>
         <source>Não foi possível abrir a porta de comunicação &quot;</source>
         <translation>Could not open the communication port &quot;</translation>
+    </message>
+</context>
+<context>
+    <name>zelta::serial::SerialSettingsDialog</name>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="39"/>
+        <source>Configuração da Porta Serial</source>
+        <translation>Serial Port Setup</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="57"/>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="58"/>
+        <source>Par</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="59"/>
+        <source>Ímpar</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="60"/>
+        <source>Marca</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="61"/>
+        <source>Espaço</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="63"/>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="64"/>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="65"/>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="67"/>
+        <source>(nenhuma)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="74"/>
+        <source>Predefinição</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="75"/>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="76"/>
+        <source>Velocidade</source>
+        <translation>Baud Rate</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="77"/>
+        <source>Bits de dados</source>
+        <translation>Data Bits</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="78"/>
+        <source>Bits de parada</source>
+        <translation>Stop Bits</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="79"/>
+        <source>Paridade</source>
+        <translation>Parity</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="80"/>
+        <source>Controle de fluxo</source>
+        <translation>Flow Control</translation>
     </message>
 </context>
 <context>

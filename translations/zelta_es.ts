@@ -1826,6 +1826,73 @@
     </message>
 </context>
 <context>
+    <name>zelta::report::MatrixPreviewDialog</name>
+    <message>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="130"/>
+        <source>Visualizar</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="144"/>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>zelta::report::MatrixSetupDialog</name>
+    <message>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="43"/>
+        <source>Configurar Impressão</source>
+        <translation>Configurar Impresión</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="47"/>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="84"/>
+        <source>Impressora %1</source>
+        <translation>Impresora %1</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="48"/>
+        <source>Dispositivo (impressora USB, paralela ou serial)</source>
+        <translation>Dispositivo (impresora USB, paralela o serie)</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="49"/>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="50"/>
+        <source>Visualizar</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="55"/>
+        <source>Destino:</source>
+        <translation>Destino:</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="56"/>
+        <source>Caminho:</source>
+        <translation>Ruta:</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="57"/>
+        <source>Cópias:</source>
+        <translation>Copias:</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="119"/>
+        <source>Informe o dispositivo.</source>
+        <translation>Informe el dispositivo.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="120"/>
+        <source>Informe o arquivo.</source>
+        <translation>Informe el archivo.</translation>
+    </message>
+</context>
+<context>
     <name>zelta::scale::LeituraBalanca</name>
     <message>
         <location filename="../src/scale/pesagem_bruto_tara.cpp" line="307"/>
@@ -1951,6 +2018,94 @@ Entre em contato com o suporte técnico!</source>
         <location filename="../src/scale/porta_balanca.cpp" line="100"/>
         <source>Não foi possível abrir a porta de comunicação &quot;</source>
         <translation>No fue posible abrir el puerto de comunicación &quot;</translation>
+    </message>
+</context>
+<context>
+    <name>zelta::serial::SerialSettingsDialog</name>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="39"/>
+        <source>Configuração da Porta Serial</source>
+        <translation>Configuración del Puerto Serie</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="57"/>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="58"/>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="59"/>
+        <source>Ímpar</source>
+        <translation>Impar</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="60"/>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="61"/>
+        <source>Espaço</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="63"/>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="64"/>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="65"/>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="67"/>
+        <source>(nenhuma)</source>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="74"/>
+        <source>Predefinição</source>
+        <translation>Predefinición</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="75"/>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="76"/>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="77"/>
+        <source>Bits de dados</source>
+        <translation>Bits de datos</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="78"/>
+        <source>Bits de parada</source>
+        <translation>Bits de parada</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="79"/>
+        <source>Paridade</source>
+        <translation>Paridad</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/serial/serial_settings_dialog.cpp" line="80"/>
+        <source>Controle de fluxo</source>
+        <translation>Control de flujo</translation>
     </message>
 </context>
 <context>
