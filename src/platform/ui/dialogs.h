@@ -28,11 +28,11 @@ public:
   // The boxes the screens use.
   void warning(const QString& text);                       // "Atenção", warning icon, OK
   void advertencia(const QString& text);                   // ".:: Advertência ::.", the scale routines'
-  void information(const QString& text, const QString& title = {});  // "Informação" when empty
-  void error(const QString& text, const QString& title = {});              // "Erro" when empty
+  void information(const QString& text, const QString& title = QStringLiteral("Informação"));
+  void error(const QString& text, const QString& title = QStringLiteral("Erro"));
   void showMessage(const QString& text);                   // plain box with the application's title
-  bool confirm(const QString& text, const QString& title = {});  // Yes/No, "Confirmação" when empty
-  Button confirmYesNoCancel(const QString& text, const QString& title = {});
+  bool confirm(const QString& text, const QString& title = QStringLiteral("Confirmação"));  // Yes/No
+  Button confirmYesNoCancel(const QString& text, const QString& title = QStringLiteral("Confirmação"));
 };
 
 // The service in use: the real boxes unless a test installed another.
