@@ -16,7 +16,9 @@
 
 #include "accounting/processar_contabilizacao_inconsistencia.h"
 #include "data/data_module.h"
+#include "platform/ui/date_edit.h"
 #include "platform/ui/db_grid.h"
+#include "platform/ui/db_lookup_combo_box.h"
 #include "receiving/u_login_ordem_compra.h"
 #include "receiving/u_recebimento_gado.h"
 #include "receiving/u_recebimento_gado_detalhe.h"
