@@ -1432,6 +1432,16 @@
 <context>
     <name>zelta::receiving::TF_LoginOrdemCompra</name>
     <message>
+        <location filename="../src/receiving/u_login_ordem_compra.cpp" line="43"/>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/receiving/u_login_ordem_compra.cpp" line="46"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
         <location filename="../src/receiving/u_login_ordem_compra.cpp" line="77"/>
         <source>Senha e usuário não combinam !</source>
         <translation>User and password do not match!</translation>
@@ -1603,177 +1613,189 @@
 <context>
     <name>zelta::receiving::TF_RecebimentoGadoDetalhe</name>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="61"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="59"/>
         <source>Detalhes do Recebimento de Gado</source>
         <translation>Cattle Receiving Details</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="123"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="120"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="197"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="155"/>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="120"/>
+        <source>&amp;Reabrir</source>
+        <translation>&amp;Reopen</translation>
+    </message>
+    <message>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="121"/>
         <source>Fechar Recebimento Gado</source>
         <translation>Close Cattle Receiving</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="123"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="121"/>
         <source>Reabrir Recebimento Gado</source>
         <translation>Reopen Cattle Receiving</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="458"/>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="191"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="456"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="189"/>
         <source>Operação não permitida! A Ordem de Compra não foi encontrada.</source>
         <translation>Operation not allowed! The Purchase Order was not found.</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="511"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="509"/>
         <source>A Propriedade Rural não é do Pecuarista Informado!</source>
         <translation>The Rural Property does not belong to the given Rancher!</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="517"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="515"/>
         <source>Atenção! Distância &quot;KM&quot; não informada no Cadastro de Propriedade Rural! Por favor, verifique.</source>
         <translation>Attention! Distance &quot;KM&quot; not given in the Rural Property Register! Please check.</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="555"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="553"/>
         <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This Rancher is inactive in the System. Check the Entity Register! </translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="566"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="564"/>
         <source>Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This Carrier is inactive in the System. Check the Entity Register! </translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="578"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="576"/>
         <source>Atenção! Esse Motorista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This Driver is inactive in the System. Check the Entity Register! </translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="586"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="584"/>
         <source>Flag de Fornecedor diferente da OC foi marcada! O Pecuarista não pode ser o mesmo informado na OC!</source>
         <translation>The Supplier-differs-from-PO flag is set! The Rancher cannot be the one given in the PO!</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="595"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="593"/>
         <source>Atenção! Propriedade Rural Bloqueada!<byte value="xd"/>Motivo: </source>
         <translation>Attention! Rural Property Blocked!<byte value="xd"/>Reason: </translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="607"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="605"/>
         <source>Operação não permitida! Data de Emissão Inválida, Verifique!</source>
         <translation>Operation not allowed! Invalid Issue Date, Check!</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="614"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="612"/>
         <source>Operação não permitida! Data de Embarque Inválida, Verifique!</source>
         <translation>Operation not allowed! Invalid Loading Date, Check!</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="620"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="618"/>
         <source>Operação não permitida! Data de Chegada Inválida, Verifique!</source>
         <translation>Operation not allowed! Invalid Arrival Date, Check!</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="635"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="633"/>
         <source>Operação não permitida! O fornecedor do recebimento desta Ordem de Compra foi informado em outra estação. Feche a tela e abra a ordem novamente.</source>
         <translation>Operation not allowed! The supplier of this Purchase Order&apos;s receipt was given at another workstation. Close the screen and open the order again.</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="649"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="647"/>
         <source>Operação não permitida! A pesagem em edição não é a deste recebimento.</source>
         <translation>Operation not allowed! The weighing being edited is not this receipt&apos;s.</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="685"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="683"/>
         <source>Atenção! Placa ou UF Placa do Veículo não informados</source>
         <translation>Attention! Vehicle Plate or Plate State not given</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="689"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="687"/>
         <source>Atenção! Veículo não Localizado com a Placa Informada: </source>
         <translation>Attention! No Vehicle found with the given Plate: </translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="693"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="691"/>
         <source>Atenção! Veículo não Possui Carimbo Recepção Informado! Verifique o Veículo: </source>
         <translation>Attention! The Vehicle has no Receiving Stamp! Check the Vehicle: </translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="698"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="696"/>
         <source>Atenção! Motorista não Informado!</source>
         <translation>Attention! Driver not given!</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="702"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="700"/>
         <source>Atenção! Veículo encontra-se Inativo no sistema. Verifique!</source>
         <translation>Attention! The Vehicle is Inactive in the system. Check!</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="52"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="50"/>
         <source>Erro ao comunicar com o WebHooks <byte value="xd"/></source>
         <translation>Error talking to the WebHooks <byte value="xd"/></translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="89"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="87"/>
         <source>pode ter ficado</source>
         <translation>may have stayed</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="89"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="87"/>
         <source>continua</source>
         <translation>stays</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="92"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="90"/>
         <source>O WebHooks %1 com o fechamento do recebimento da ordem %2 (%3 nota(s) fiscal(is)), que foi desfeito no banco de dados: a exclusão enviada não foi aceita. Verifique o log de integração.
 %4</source>
         <translation>The WebHooks %1 with the closing of the receipt of order %2 (%3 invoice(s)), which was undone in the database: the deletion sent was not accepted. Check the integration log.
 %4</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="95"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="93"/>
         <source>O WebHooks %1 sem o recebimento da ordem %2 (%3 nota(s) fiscal(is)), cuja reabertura foi desfeita no banco de dados: o reenvio não foi aceito. Verifique o log de integração.
 %4</source>
         <translation>The WebHooks %1 without the receipt of order %2 (%3 invoice(s)), whose reopening was undone in the database: sending it again was not accepted. Check the integration log.
 %4</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="104"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="102"/>
         <source>Não foi possível saber se o fechamento do recebimento da ordem %1 foi gravado: a conexão com o banco de dados foi interrompida durante a confirmação.</source>
         <translation>Could not tell whether the closing of the receipt of order %1 was saved: the database connection was lost during the commit.</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="107"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="105"/>
         <source>Não foi possível saber se a reabertura do recebimento da ordem %1 foi gravada: a conexão com o banco de dados foi interrompida durante a confirmação.</source>
         <translation>Could not tell whether the reopening of the receipt of order %1 was saved: the database connection was lost during the commit.</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="111"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="109"/>
         <source>do fechamento</source>
         <translation>of the closing</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="111"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="109"/>
         <source>da reabertura</source>
         <translation>of the reopening</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="113"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="111"/>
         <source> A TervantaAPI e o WebHooks já foram avisados %1, e nada foi desfeito neles.</source>
         <translation> The TervantaAPI and the WebHooks were already told %1, and nothing was undone there.</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="115"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="113"/>
         <source> A TervantaAPI já foi avisada %1, e nada foi desfeito nela.</source>
         <translation> The TervantaAPI was already told %1, and nothing was undone there.</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="117"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="115"/>
         <source> O WebHooks já foi avisado %1, e nada foi desfeito nele.</source>
         <translation> The WebHooks was already told %1, and nothing was undone there.</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="118"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="116"/>
         <source> Confira a situação da ordem antes de repetir a operação.
 
 </source>
@@ -1782,27 +1804,27 @@
 </translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="163"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="161"/>
         <source>Confirma o Fechamento do Recebimento Gado?</source>
         <translation>Confirm closing the Cattle Receiving?</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="164"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="162"/>
         <source>Confirma a Reabertura do Recebimento Gado?</source>
         <translation>Confirm reopening the Cattle Receiving?</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="197"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="195"/>
         <source>Operação não permitida! O Recebimento Gado desta Ordem de Compra já foi fechado em outra estação.</source>
         <translation>Operation not allowed! The Cattle Receiving of this Purchase Order was already closed at another workstation.</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="202"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="200"/>
         <source>Operação não permitida! O Recebimento Gado desta Ordem de Compra já foi reaberto em outra estação.</source>
         <translation>Operation not allowed! The Cattle Receiving of this Purchase Order was already reopened at another workstation.</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="238"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="236"/>
         <source>A TervantaAPI não aceitou o %1 do recebimento da ordem %2.</source>
         <translation>The TervantaAPI did not accept the %1 of the receipt of order %2.</translation>
     </message>
@@ -2348,6 +2370,21 @@ Contact technical support!</translation>
         <source>Quantidade</source>
         <translation>Quantity</translation>
     </message>
+    <message>
+        <location filename="../src/truck_receipt/c_recebimento_gado_detalhe_recebimento.cpp" line="367"/>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <location filename="../src/truck_receipt/c_recebimento_gado_detalhe_recebimento.cpp" line="369"/>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Change</translation>
+    </message>
+    <message>
+        <location filename="../src/truck_receipt/c_recebimento_gado_detalhe_recebimento.cpp" line="371"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
 </context>
 <context>
     <name>zelta::truck_receipt::TCF_RecebimentoGadoDetalheRecebimentoDetalhe</name>
@@ -2416,6 +2453,11 @@ Contact technical support!</translation>
         <location filename="../src/truck_receipt/c_recebimento_gado_detalhe_recebimento_detalhe.cpp" line="113"/>
         <source>Altera Alocação Curral</source>
         <translation>Changes the Pen Allocation</translation>
+    </message>
+    <message>
+        <location filename="../src/truck_receipt/c_recebimento_gado_detalhe_recebimento_detalhe.cpp" line="114"/>
+        <source>Alterar</source>
+        <translation>Change</translation>
     </message>
     <message>
         <location filename="../src/truck_receipt/c_recebimento_gado_detalhe_recebimento_detalhe.cpp" line="120"/>
@@ -2838,28 +2880,27 @@ Contact technical support!</translation>
 <context>
     <name>zelta::ui::Dialogs</name>
     <message>
-        <location filename="../src/platform/ui/dialogs.cpp" line="56"/>
+        <location filename="../src/platform/ui/dialogs.cpp" line="68"/>
         <source>Atenção</source>
         <translation>Attention</translation>
     </message>
     <message>
-        <location filename="../src/platform/ui/dialogs.cpp" line="60"/>
+        <location filename="../src/platform/ui/dialogs.cpp" line="72"/>
         <source>.:: Advertência ::.</source>
         <translation>.:: Warning ::.</translation>
     </message>
     <message>
-        <location filename="../src/platform/ui/dialogs.cpp" line="64"/>
+        <location filename="../src/platform/ui/dialogs.cpp" line="42"/>
         <source>Informação</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../src/platform/ui/dialogs.cpp" line="69"/>
+        <location filename="../src/platform/ui/dialogs.cpp" line="43"/>
         <source>Erro</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/platform/ui/dialogs.cpp" line="77"/>
-        <location filename="../src/platform/ui/dialogs.cpp" line="82"/>
+        <location filename="../src/platform/ui/dialogs.cpp" line="44"/>
         <source>Confirmação</source>
         <translation>Confirmation</translation>
     </message>

@@ -1432,6 +1432,16 @@
 <context>
     <name>zelta::receiving::TF_LoginOrdemCompra</name>
     <message>
+        <location filename="../src/receiving/u_login_ordem_compra.cpp" line="43"/>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <location filename="../src/receiving/u_login_ordem_compra.cpp" line="46"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
         <location filename="../src/receiving/u_login_ordem_compra.cpp" line="77"/>
         <source>Senha e usuário não combinam !</source>
         <translation>¡Contraseña y usuario no coinciden!</translation>
@@ -1603,177 +1613,189 @@
 <context>
     <name>zelta::receiving::TF_RecebimentoGadoDetalhe</name>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="61"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="59"/>
         <source>Detalhes do Recebimento de Gado</source>
         <translation>Detalles de la Recepción de Ganado</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="123"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="120"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="197"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="155"/>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="120"/>
+        <source>&amp;Reabrir</source>
+        <translation>&amp;Reabrir</translation>
+    </message>
+    <message>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="121"/>
         <source>Fechar Recebimento Gado</source>
         <translation>Cerrar Recepción del Ganado</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="123"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="121"/>
         <source>Reabrir Recebimento Gado</source>
         <translation>Reabrir Recepción del Ganado</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="458"/>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="191"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="456"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="189"/>
         <source>Operação não permitida! A Ordem de Compra não foi encontrada.</source>
         <translation>¡Operación no permitida! La Orden de Compra no fue encontrada.</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="511"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="509"/>
         <source>A Propriedade Rural não é do Pecuarista Informado!</source>
         <translation>¡La Propiedad Rural no es del Ganadero Informado!</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="517"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="515"/>
         <source>Atenção! Distância &quot;KM&quot; não informada no Cadastro de Propriedade Rural! Por favor, verifique.</source>
         <translation>¡Atención! ¡Distancia &quot;KM&quot; no informada en el Registro de Propiedad Rural! Por favor, verifique.</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="555"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="553"/>
         <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>¡Atención! Este Ganadero está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="566"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="564"/>
         <source>Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>¡Atención! Este Transportista está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="578"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="576"/>
         <source>Atenção! Esse Motorista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>¡Atención! Este Conductor está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="586"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="584"/>
         <source>Flag de Fornecedor diferente da OC foi marcada! O Pecuarista não pode ser o mesmo informado na OC!</source>
         <translation>¡Se marcó el indicador de Proveedor diferente de la OC! ¡El Ganadero no puede ser el mismo informado en la OC!</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="595"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="593"/>
         <source>Atenção! Propriedade Rural Bloqueada!<byte value="xd"/>Motivo: </source>
         <translation>¡Atención! ¡Propiedad Rural Bloqueada!<byte value="xd"/>Motivo: </translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="607"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="605"/>
         <source>Operação não permitida! Data de Emissão Inválida, Verifique!</source>
         <translation>¡Operación no permitida! Fecha de Emisión Inválida, ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="614"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="612"/>
         <source>Operação não permitida! Data de Embarque Inválida, Verifique!</source>
         <translation>¡Operación no permitida! Fecha de Embarque Inválida, ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="620"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="618"/>
         <source>Operação não permitida! Data de Chegada Inválida, Verifique!</source>
         <translation>¡Operación no permitida! Fecha de Llegada Inválida, ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="635"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="633"/>
         <source>Operação não permitida! O fornecedor do recebimento desta Ordem de Compra foi informado em outra estação. Feche a tela e abra a ordem novamente.</source>
         <translation>¡Operación no permitida! El proveedor de la recepción de esta Orden de Compra fue informado en otra estación. Cierre la pantalla y abra la orden nuevamente.</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="649"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="647"/>
         <source>Operação não permitida! A pesagem em edição não é a deste recebimento.</source>
         <translation>¡Operación no permitida! El pesaje en edición no es el de esta recepción.</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="685"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="683"/>
         <source>Atenção! Placa ou UF Placa do Veículo não informados</source>
         <translation>¡Atención! Patente o UF Patente del Vehículo no informados</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="689"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="687"/>
         <source>Atenção! Veículo não Localizado com a Placa Informada: </source>
         <translation>¡Atención! Vehículo no Localizado con la Patente Informada: </translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="693"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="691"/>
         <source>Atenção! Veículo não Possui Carimbo Recepção Informado! Verifique o Veículo: </source>
         <translation>¡Atención! ¡El Vehículo no tiene Sello de Recepción Informado! Verifique el Vehículo: </translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="698"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="696"/>
         <source>Atenção! Motorista não Informado!</source>
         <translation>¡Atención! ¡Conductor no Informado!</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="702"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe.cpp" line="700"/>
         <source>Atenção! Veículo encontra-se Inativo no sistema. Verifique!</source>
         <translation>¡Atención! El Vehículo está Inactivo en el sistema. ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="52"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="50"/>
         <source>Erro ao comunicar com o WebHooks <byte value="xd"/></source>
         <translation>Error al comunicarse con el WebHooks <byte value="xd"/></translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="89"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="87"/>
         <source>pode ter ficado</source>
         <translation>puede haber quedado</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="89"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="87"/>
         <source>continua</source>
         <translation>sigue</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="92"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="90"/>
         <source>O WebHooks %1 com o fechamento do recebimento da ordem %2 (%3 nota(s) fiscal(is)), que foi desfeito no banco de dados: a exclusão enviada não foi aceita. Verifique o log de integração.
 %4</source>
         <translation>El WebHooks %1 con el cierre de la recepción de la orden %2 (%3 factura(s)), que fue deshecho en la base de datos: la exclusión enviada no fue aceptada. Verifique el log de integración.
 %4</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="95"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="93"/>
         <source>O WebHooks %1 sem o recebimento da ordem %2 (%3 nota(s) fiscal(is)), cuja reabertura foi desfeita no banco de dados: o reenvio não foi aceito. Verifique o log de integração.
 %4</source>
         <translation>El WebHooks %1 sin la recepción de la orden %2 (%3 factura(s)), cuya reapertura fue deshecha en la base de datos: el reenvío no fue aceptado. Verifique el log de integración.
 %4</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="104"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="102"/>
         <source>Não foi possível saber se o fechamento do recebimento da ordem %1 foi gravado: a conexão com o banco de dados foi interrompida durante a confirmação.</source>
         <translation>No fue posible saber si el cierre de la recepción de la orden %1 fue grabado: la conexión con la base de datos se interrumpió durante la confirmación.</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="107"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="105"/>
         <source>Não foi possível saber se a reabertura do recebimento da ordem %1 foi gravada: a conexão com o banco de dados foi interrompida durante a confirmação.</source>
         <translation>No fue posible saber si la reapertura de la recepción de la orden %1 fue grabada: la conexión con la base de datos se interrumpió durante la confirmación.</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="111"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="109"/>
         <source>do fechamento</source>
         <translation>del cierre</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="111"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="109"/>
         <source>da reabertura</source>
         <translation>de la reapertura</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="113"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="111"/>
         <source> A TervantaAPI e o WebHooks já foram avisados %1, e nada foi desfeito neles.</source>
         <translation> La TervantaAPI y el WebHooks ya fueron avisados %1, y nada fue deshecho en ellos.</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="115"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="113"/>
         <source> A TervantaAPI já foi avisada %1, e nada foi desfeito nela.</source>
         <translation> La TervantaAPI ya fue avisada %1, y nada fue deshecho en ella.</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="117"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="115"/>
         <source> O WebHooks já foi avisado %1, e nada foi desfeito nele.</source>
         <translation> El WebHooks ya fue avisado %1, y nada fue deshecho en él.</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="118"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="116"/>
         <source> Confira a situação da ordem antes de repetir a operação.
 
 </source>
@@ -1782,27 +1804,27 @@
 </translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="163"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="161"/>
         <source>Confirma o Fechamento do Recebimento Gado?</source>
         <translation>¿Confirma el Cierre de la Recepción del Ganado?</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="164"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="162"/>
         <source>Confirma a Reabertura do Recebimento Gado?</source>
         <translation>¿Confirma la Reapertura de la Recepción del Ganado?</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="197"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="195"/>
         <source>Operação não permitida! O Recebimento Gado desta Ordem de Compra já foi fechado em outra estação.</source>
         <translation>¡Operación no permitida! La Recepción del Ganado de esta Orden de Compra ya fue cerrada en otra estación.</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="202"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="200"/>
         <source>Operação não permitida! O Recebimento Gado desta Ordem de Compra já foi reaberto em outra estação.</source>
         <translation>¡Operación no permitida! La Recepción del Ganado de esta Orden de Compra ya fue reabierta en otra estación.</translation>
     </message>
     <message>
-        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="238"/>
+        <location filename="../src/receiving/u_recebimento_gado_detalhe_fechamento.cpp" line="236"/>
         <source>A TervantaAPI não aceitou o %1 do recebimento da ordem %2.</source>
         <translation>La TervantaAPI no aceptó el %1 de la recepción de la orden %2.</translation>
     </message>
@@ -2348,6 +2370,21 @@ Entre em contato com o suporte técnico!</source>
         <source>Quantidade</source>
         <translation>Cantidad</translation>
     </message>
+    <message>
+        <location filename="../src/truck_receipt/c_recebimento_gado_detalhe_recebimento.cpp" line="367"/>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agrega</translation>
+    </message>
+    <message>
+        <location filename="../src/truck_receipt/c_recebimento_gado_detalhe_recebimento.cpp" line="369"/>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <location filename="../src/truck_receipt/c_recebimento_gado_detalhe_recebimento.cpp" line="371"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Excluye</translation>
+    </message>
 </context>
 <context>
     <name>zelta::truck_receipt::TCF_RecebimentoGadoDetalheRecebimentoDetalhe</name>
@@ -2416,6 +2453,11 @@ Entre em contato com o suporte técnico!</source>
         <location filename="../src/truck_receipt/c_recebimento_gado_detalhe_recebimento_detalhe.cpp" line="113"/>
         <source>Altera Alocação Curral</source>
         <translation>Modifica Asignación de Corral</translation>
+    </message>
+    <message>
+        <location filename="../src/truck_receipt/c_recebimento_gado_detalhe_recebimento_detalhe.cpp" line="114"/>
+        <source>Alterar</source>
+        <translation>Modificar</translation>
     </message>
     <message>
         <location filename="../src/truck_receipt/c_recebimento_gado_detalhe_recebimento_detalhe.cpp" line="120"/>
@@ -2838,28 +2880,27 @@ Entre em contato com o suporte técnico!</source>
 <context>
     <name>zelta::ui::Dialogs</name>
     <message>
-        <location filename="../src/platform/ui/dialogs.cpp" line="56"/>
+        <location filename="../src/platform/ui/dialogs.cpp" line="68"/>
         <source>Atenção</source>
         <translation>Atención</translation>
     </message>
     <message>
-        <location filename="../src/platform/ui/dialogs.cpp" line="60"/>
+        <location filename="../src/platform/ui/dialogs.cpp" line="72"/>
         <source>.:: Advertência ::.</source>
         <translation>.:: Advertencia ::.</translation>
     </message>
     <message>
-        <location filename="../src/platform/ui/dialogs.cpp" line="64"/>
+        <location filename="../src/platform/ui/dialogs.cpp" line="42"/>
         <source>Informação</source>
         <translation>Información</translation>
     </message>
     <message>
-        <location filename="../src/platform/ui/dialogs.cpp" line="69"/>
+        <location filename="../src/platform/ui/dialogs.cpp" line="43"/>
         <source>Erro</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/platform/ui/dialogs.cpp" line="77"/>
-        <location filename="../src/platform/ui/dialogs.cpp" line="82"/>
+        <location filename="../src/platform/ui/dialogs.cpp" line="44"/>
         <source>Confirmação</source>
         <translation>Confirmación</translation>
     </message>

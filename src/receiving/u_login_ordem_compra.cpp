@@ -40,10 +40,10 @@ TF_LoginOrdemCompra::TF_LoginOrdemCompra(QWidget* parent) : TCF_Login(parent) {
   setObjectName(QStringLiteral("F_LoginOrdemCompra"));
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("PopupMenu1"));
-  auto* ok = menu->addAction(QStringLiteral("&Ok"));
+  auto* ok = menu->addAction(tr("&Ok"));
   ok->setObjectName(QStringLiteral("Ok1"));
   ok->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-  auto* cancel = menu->addAction(QStringLiteral("&Cancel"));
+  auto* cancel = menu->addAction(tr("&Cancel"));
   cancel->setObjectName(QStringLiteral("Cancel1"));
   cancel->setShortcut(QKeySequence(Qt::Key_Escape));
   for (QAction* a : {ok, cancel}) {

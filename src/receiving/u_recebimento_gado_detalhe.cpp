@@ -33,8 +33,6 @@ using zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimento;
 
 namespace {
 
-const QString kFechar = QStringLiteral("&Fechar");
-
 std::unique_ptr<Query> consulta(Query& base, const char* recurso) {
   auto q = std::make_unique<Query>(base.database());
   q->loadSql(QStringLiteral(":/receiving/") + QString::fromLatin1(recurso));
@@ -119,7 +117,7 @@ bool TF_RecebimentoGadoDetalhe::VerificaExisteEscalaAbate() {
 }
 
 void TF_RecebimentoGadoDetalhe::AtualizaEstadoFechamento(bool aberto) {
-  B_FecharRecebimento->setText(aberto ? kFechar : QStringLiteral("&Reabrir"));
+  B_FecharRecebimento->setText(aberto ? tr("&Fechar") : tr("&Reabrir"));
   B_FecharRecebimento->setToolTip(aberto ? tr("Fechar Recebimento Gado") : tr("Reabrir Recebimento Gado"));
   for (QWidget* b : {b_IncluiPesagem, b_AlteraPesagem, b_ExcluiPesagem}) b->setEnabled(aberto);
   const bool semLoteFechado = aberto && !VerificaExisteEscalaAbate();
@@ -196,7 +194,7 @@ void TF_RecebimentoGadoDetalhe::aplicaEstadoDaOrdem() {
   B_Grava->setEnabled(false);
   AtualizaEstadoFechamento(Q_Recebimento.isEmpty() || Q_Recebimento.fieldByName(QStringLiteral("DATA_FECHAMENTO")).isNull());
 
-  abertoRecebimentoFechado_ = B_FecharRecebimento->text() != kFechar;
+  abertoRecebimentoFechado_ = B_FecharRecebimento->text() != tr("&Fechar");
   abertoAcertoEncerrado_ = !Q_Consulta_Acerto.isEmpty();
   abertoLoteFechado_ = VerificaExisteEscalaAbate();
 

@@ -39,8 +39,6 @@ using zelta::integration::tTervantaApi;
 
 namespace {
 
-const QString kFechar = QStringLiteral("&Fechar");
-
 std::unique_ptr<Query> consulta(zelta::db::Database* db, const char* recurso) {
   auto q = std::make_unique<Query>(db);
   q->loadSql(QStringLiteral(":/receiving/") + QString::fromLatin1(recurso));
@@ -154,7 +152,7 @@ void TF_RecebimentoGadoDetalhe::NotificaWebhookRecebimento(const QString& operac
 
 void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
   if (!B_FecharRecebimento->isEnabled()) return;
-  const bool fechando = B_FecharRecebimento->text() == kFechar;
+  const bool fechando = B_FecharRecebimento->text() == tr("&Fechar");
   const double oc = ordem();
   const QString principal = Q_Recebimento.active() && !Q_Recebimento.isEmpty()
                                 ? Q_Recebimento.fieldByName(QStringLiteral("ID_RECEBIMENTO_PRINCIPAL")).asString()

@@ -364,11 +364,11 @@ QWidget* TCF_RecebimentoGadoDetalheRecebimento::montaItens() {
   DBGrid3->addColumn(QStringLiteral("Quantidade"), tr("Quantidade"));
   PopupMenu3 = new QMenu(this);
   PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-  Adiciona = PopupMenu3->addAction(QStringLiteral("&Adiciona"));
+  Adiciona = PopupMenu3->addAction(tr("&Adiciona"));
   Adiciona->setObjectName(QStringLiteral("Adiciona"));
-  Modifica = PopupMenu3->addAction(QStringLiteral("&Modifica"));
+  Modifica = PopupMenu3->addAction(tr("&Modifica"));
   Modifica->setObjectName(QStringLiteral("Modifica"));
-  Exclui = PopupMenu3->addAction(QStringLiteral("&Exclui"));
+  Exclui = PopupMenu3->addAction(tr("&Exclui"));
   Exclui->setObjectName(QStringLiteral("Exclui"));
   g->addLayout(botoes);
   g->addWidget(DBGrid3, 1);

@@ -111,7 +111,7 @@ TCF_RecebimentoGadoDetalheRecebimentoDetalhe::TCF_RecebimentoGadoDetalheRecebime
   SpeedButton4 = botao(GroupBox18, "SpeedButton4", tr("Inclui Alocação Curral"), QStyle::SP_FileIcon, tr("Incluir"));
   SpeedButton7 = botao(GroupBox18, "SpeedButton7", tr("Exclui Alocação Curral"), QStyle::SP_TrashIcon, tr("Excluir"));
   b_alteraAlocacao = botao(GroupBox18, "b_alteraAlocacao", tr("Altera Alocação Curral"),
-                           QStyle::SP_FileDialogDetailedView, QStringLiteral("Alterar"));
+                           QStyle::SP_FileDialogDetailedView, tr("Alterar"));
   for (QWidget* b : {SpeedButton4, SpeedButton7, b_alteraAlocacao}) botoes->addWidget(b);
   botoes->addStretch();
   v->addLayout(botoes);
