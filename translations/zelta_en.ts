@@ -441,6 +441,24 @@
     </message>
 </context>
 <context>
+    <name>zelta::net::HttpWaitIndicator</name>
+    <message>
+        <location filename="../src/platform/net/http_wait_indicator.cpp" line="26"/>
+        <source>Aguarde</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/net/http_wait_indicator.cpp" line="39"/>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/net/http_wait_indicator.cpp" line="62"/>
+        <source>Aguardando resposta de %1… %2 s</source>
+        <translation>Waiting for a reply from %1… %2 s</translation>
+    </message>
+</context>
+<context>
     <name>zelta::producer_invoice::TCF_OrdemCompraDetalheNFP</name>
     <message>
         <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="79"/>
@@ -459,7 +477,7 @@
     </message>
     <message>
         <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="146"/>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="257"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="256"/>
         <source>Espécie</source>
         <translation>Type</translation>
     </message>
@@ -490,7 +508,7 @@
     </message>
     <message>
         <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="158"/>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="260"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="259"/>
         <source>Valor Total</source>
         <translation>Total Value</translation>
     </message>
@@ -501,7 +519,7 @@
     </message>
     <message>
         <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="167"/>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="198"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="197"/>
         <source>Pecuarista</source>
         <translation>Rancher</translation>
     </message>
@@ -521,169 +539,169 @@
         <translation>Search Operation Type</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="199"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="198"/>
         <source>Propriedade Rural</source>
         <translation>Rural Property</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="200"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="199"/>
         <source>Natureza Operação</source>
         <translation>Operation Type</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="201"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="200"/>
         <source>Base Cálculo ICMS</source>
         <translation>ICMS Tax Base</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="203"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="202"/>
         <source>Alíquota ICMS</source>
         <translation>ICMS Rate</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="205"/>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="263"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="204"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="262"/>
         <source>Valor ICMS</source>
         <translation>ICMS Value</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="213"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="212"/>
         <source>Timbrado</source>
         <translation>Stamped Form</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="222"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="221"/>
         <source>Número Timbrado</source>
         <translation>Stamped Form Number</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="224"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="223"/>
         <source>Validade</source>
         <translation>Valid Until</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="226"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="225"/>
         <source>Forma Pagamento</source>
         <translation>Payment Terms</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="240"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="239"/>
         <source>Itens</source>
         <translation>Items</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="241"/>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="281"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="240"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="280"/>
         <source>Atestados Sanitários</source>
         <translation>Health Certificates</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="245"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="244"/>
         <source>Incluir</source>
         <translation>Add</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="245"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="244"/>
         <source>Inclui Itens na NFP</source>
         <translation>Adds Items to the Producer Invoice</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="246"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="245"/>
         <source>Alterar</source>
         <translation>Change</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="246"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="245"/>
         <source>Altera Itens na NFP</source>
         <translation>Changes Items of the Producer Invoice</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="247"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="246"/>
         <source>Excluir</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="247"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="246"/>
         <source>Exclui Itens na NFP</source>
         <translation>Deletes Items of the Producer Invoice</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="248"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="247"/>
         <source>&amp;Gerar Itens </source>
         <translation>&amp;Generate Items </translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="248"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="247"/>
         <source>Gera os itens pelos animais recebidos</source>
         <translation>Generates the items from the animals received</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="256"/>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="278"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="255"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="277"/>
         <source>Código</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="258"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="257"/>
         <source>Quantidade</source>
         <translation>Quantity</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="259"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="258"/>
         <source>Unitário</source>
         <translation>Unit Price</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="261"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="260"/>
         <source>Base Cálculo</source>
         <translation>Tax Base</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="262"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="261"/>
         <source>ICMS</source>
         <translation>ICMS</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="269"/>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="286"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="268"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="285"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="269"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="268"/>
         <source>Adiciona Atestado Sanitário</source>
         <translation>Adds a Health Certificate</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="270"/>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="288"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="269"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="287"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Change</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="270"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="269"/>
         <source>Modifica Atestado Sanitário</source>
         <translation>Changes the Health Certificate</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="271"/>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="290"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="270"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="289"/>
         <source>Grava</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="271"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="270"/>
         <source>Grava Atestado Sanitário</source>
         <translation>Saves the Health Certificate</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="272"/>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="292"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="271"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="291"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="272"/>
+        <location filename="../src/producer_invoice/c_ordem_compra_detalhe_nfp.cpp" line="271"/>
         <source>Exclui Atestado Sanitário</source>
         <translation>Deletes the Health Certificate</translation>
     </message>
@@ -1850,12 +1868,12 @@
 <context>
     <name>zelta::report::MatrixPreviewDialog</name>
     <message>
-        <location filename="../src/platform/report/matrix_dialogs.cpp" line="130"/>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="132"/>
         <source>Visualizar</source>
         <translation>Preview</translation>
     </message>
     <message>
-        <location filename="../src/platform/report/matrix_dialogs.cpp" line="144"/>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="147"/>
         <source>Fechar</source>
         <translation>Close</translation>
     </message>
@@ -1863,53 +1881,53 @@
 <context>
     <name>zelta::report::MatrixSetupDialog</name>
     <message>
-        <location filename="../src/platform/report/matrix_dialogs.cpp" line="43"/>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="44"/>
         <source>Configurar Impressão</source>
         <translation>Print Setup</translation>
     </message>
     <message>
-        <location filename="../src/platform/report/matrix_dialogs.cpp" line="47"/>
-        <location filename="../src/platform/report/matrix_dialogs.cpp" line="84"/>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="49"/>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="86"/>
         <source>Impressora %1</source>
         <translation>Printer %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/report/matrix_dialogs.cpp" line="48"/>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="50"/>
         <source>Dispositivo (impressora USB, paralela ou serial)</source>
         <translation>Device (USB, parallel or serial printer)</translation>
     </message>
     <message>
-        <location filename="../src/platform/report/matrix_dialogs.cpp" line="49"/>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="51"/>
         <source>Arquivo</source>
         <translation>File</translation>
     </message>
     <message>
-        <location filename="../src/platform/report/matrix_dialogs.cpp" line="50"/>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="52"/>
         <source>Visualizar</source>
         <translation>Preview</translation>
     </message>
     <message>
-        <location filename="../src/platform/report/matrix_dialogs.cpp" line="55"/>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="57"/>
         <source>Destino:</source>
         <translation>Destination:</translation>
     </message>
     <message>
-        <location filename="../src/platform/report/matrix_dialogs.cpp" line="56"/>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="58"/>
         <source>Caminho:</source>
         <translation>Path:</translation>
     </message>
     <message>
-        <location filename="../src/platform/report/matrix_dialogs.cpp" line="57"/>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="59"/>
         <source>Cópias:</source>
         <translation>Copies:</translation>
     </message>
     <message>
-        <location filename="../src/platform/report/matrix_dialogs.cpp" line="119"/>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="121"/>
         <source>Informe o dispositivo.</source>
         <translation>Give the device.</translation>
     </message>
     <message>
-        <location filename="../src/platform/report/matrix_dialogs.cpp" line="120"/>
+        <location filename="../src/platform/report/matrix_dialogs.cpp" line="122"/>
         <source>Informe o arquivo.</source>
         <translation>Give the file.</translation>
     </message>
