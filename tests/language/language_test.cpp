@@ -176,6 +176,9 @@ TEST_F(LanguageTest, NoWindowIsLeftInPortugueseInSpanishOrEnglish) {
       showActive(w);
       abertas << QString::fromLatin1(w->metaObject()->className());
       semPortugues(w, portugues, c.name);
+      // ZELTA_LANGUAGE_SHOTS=DIR keeps a picture of each window, to look at it as a clerk would.
+      if (const QString dir = qEnvironmentVariable("ZELTA_LANGUAGE_SHOTS"); !dir.isEmpty())
+        w->grab().save(QStringLiteral("%1/%2-%3.png").arg(dir, w->objectName()).arg(c.language));
       w->hide();
       return 0;
     };
