@@ -9,6 +9,7 @@
 
 #include "platform/core/guard.h"
 #include "platform/ui/actions.h"
+#include "platform/ui/keyboard.h"
 #include "platform/ui/screen_fit.h"
 #include "platform/ui/speed_button.h"
 
@@ -18,6 +19,7 @@ TF_Global_Form5::TF_Global_Form5(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("F_Global_Form5"));
   setWindowTitle(QStringLiteral("<Inserir um Título>"));
   OnShow = [this] { FormShow(); };
+  zelta::ui::installTabWalk(this);
 
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);

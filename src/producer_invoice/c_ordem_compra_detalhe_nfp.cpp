@@ -183,7 +183,6 @@ void TCF_OrdemCompraDetalheNFP::montaPecuarista() {
     e->link->readOnly = true;
     e->setReadOnly(true);
     e->setAlignment(Qt::AlignRight);
-    e->setFocusPolicy(Qt::NoFocus);
   }
   for (DBEdit* e : {DBEdit2, DBEdit3, DBEdit7}) e->setMaximumWidth(90);
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/dialogs.h"
+#include "platform/ui/keyboard.h"
 
 namespace zelta::report {
 namespace {
@@ -41,6 +42,7 @@ MatrixSetupDialog::MatrixSetupDialog(const QStringList& queues, QWidget* parent)
       devicePath_(QStringLiteral("/dev/usb/lp0")) {
   setObjectName(QStringLiteral("MatrixSetupDialog"));
   setWindowTitle(QStringLiteral("Configurar Impressão"));
+  ui::installTabWalk(this);
   destino_->setObjectName(QStringLiteral("cbDestino"));
   caminho_->setObjectName(QStringLiteral("edCaminho"));
   copias_->setObjectName(QStringLiteral("seCopias"));
@@ -128,6 +130,7 @@ MatrixPreviewDialog::MatrixPreviewDialog(const QString& plainText, QWidget* pare
     : QDialog(parent), texto_(new QPlainTextEdit(this)) {
   setObjectName(QStringLiteral("MatrixPreviewDialog"));
   setWindowTitle(QStringLiteral("Visualizar"));
+  ui::installTabWalk(this);
   texto_->setObjectName(QStringLiteral("mmTexto"));
   texto_->setReadOnly(true);
   texto_->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -288,6 +288,8 @@ void DBGrid::refreshColumns() {
 
 void DBGrid::setReadOnly(bool on) {
   readOnly_ = on;
+  // Tab walks the cells of a grid the user types in; a read-only grid is one stop of the window's walk.
+  setTabKeyNavigation(!on);
   if (on && state() == QAbstractItemView::EditingState) closePersistentEditor(currentIndex());
   viewport()->update();
 }
@@ -309,6 +311,18 @@ void DBGrid::setSelectedIndex(int col) {
   if (model_->rowCount() > 0) setCurrentIndex(model_->index(row, col));
   syncing_ = false;
   currentColumn_ = col;
+}
+
+bool DBGrid::focusNextPrevChild(bool next) {
+  // Past the last cell (before the first, going back) Tab goes on to the window's next control.
+  if (tabKeyNavigation() && state() != QAbstractItemView::EditingState) {
+    const QModelIndex c = currentIndex();
+    int edgeColumn = next ? columnCount() - 1 : 0;
+    while (edgeColumn >= 0 && edgeColumn < columnCount() && isColumnHidden(edgeColumn)) edgeColumn += next ? -1 : 1;
+    const int edgeRow = next ? model_->rowCount() - 1 : 0;
+    if (!c.isValid() || (c.row() == edgeRow && c.column() == edgeColumn)) return QWidget::focusNextPrevChild(next);
+  }
+  return QTableView::focusNextPrevChild(next);
 }
 
 void DBGrid::nextColumn() {

@@ -4,6 +4,10 @@
 // read-only flag, pick list and footer (sum or count). Without columns of its own the grid shows
 // every visible field of the query, rebuilt on each open.
 //
+// Keys: Enter moves to the next column (from the last back to the first); Tab walks the cells
+// of a grid the user types in and goes on to the next control past the last cell, while a
+// read-only grid is a single stop of the window's Tab walk.
+//
 // Events: OnTitleClick (sorting), OnDblClick, OnDrawColumnCell (row colours: the handler reads
 // the row's values with query->valueAt and fills the cell's style).
 #include <deque>
@@ -112,6 +116,7 @@ protected:
   void resizeEvent(QResizeEvent* e) override;
   void updateGeometries() override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  bool focusNextPrevChild(bool next) override;
 
 private:
   friend class GridModel;

@@ -6,6 +6,7 @@ namespace zelta::ui {
 
 DBMemo::DBMemo(QWidget* parent, const QString& name) : QPlainTextEdit(parent), link(new FieldDataLink(this)) {
   setObjectName(name);
+  setTabChangesFocus(true);  // Tab goes on to the next control, as in every other field
   link->showField = [this](zelta::db::Field* f) {
     setPlainText(f ? f->asString() : QString());
     setReadOnly(f && (link->readOnly || f->readOnly));

@@ -1,5 +1,5 @@
 #pragma once
-// Data-aware memo: a multi-line text field. Enter stays in it (a line break).
+// Data-aware memo: a multi-line text field. Enter stays in it (a line break); Tab leaves it.
 #include <QPlainTextEdit>
 
 #include "platform/ui/field_data_link.h"
