@@ -301,4 +301,19 @@
         <translation>Close the screen</translation>
     </message>
 </context>
+<context>
+    <name>zelta::net::HttpWaitIndicator</name>
+    <message>
+        <source>Aguarde</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Aguardando resposta de %1… %2 s</source>
+        <translation>Waiting for a reply from %1… %2 s</translation>
+    </message>
+</context>
 </TS>

@@ -301,4 +301,19 @@
         <translation>Cerrar la pantalla</translation>
     </message>
 </context>
+<context>
+    <name>zelta::net::HttpWaitIndicator</name>
+    <message>
+        <source>Aguarde</source>
+        <translation>Espere</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Aguardando resposta de %1… %2 s</source>
+        <translation>Esperando respuesta de %1… %2 s</translation>
+    </message>
+</context>
 </TS>

@@ -8,10 +8,14 @@ namespace zelta::integration {
 
 namespace {
 
+// host:port of the peer (an address's user part, where credentials may travel, is left out).
+QString enderecoDoPeer(const QUrl& url) {
+  return url.host() + QLatin1Char(':') +
+         QString::number(url.port(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) ? 80 : 443));
+}
+
 QString descricao(const net::HttpRequest& pedido, const QString& api, const QString& recurso, const QString& chave) {
-  const QUrl& url = pedido.url;
-  const QString par = url.host() + QLatin1Char(':') +
-                      QString::number(url.port(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) ? 80 : 443));
+  const QString par = enderecoDoPeer(pedido.url);
   QString texto = QStringLiteral("Chamada %1 %2/%3 a %4").arg(QLatin1String(net::methodName(pedido.method)), api, recurso, par);
   if (!chave.isEmpty()) texto += QStringLiteral(" (chave %1)").arg(chave);
   return texto;
@@ -19,8 +23,11 @@ QString descricao(const net::HttpRequest& pedido, const QString& api, const QStr
 
 }  // namespace
 
-net::HttpResponse enviarRegistrado(net::HttpClient& http, const net::HttpRequest& pedido, const QString& api,
+net::HttpResponse enviarRegistrado(net::HttpClient& http, const net::HttpRequest& pedidoOriginal, const QString& api,
                                    const QString& recurso, const QString& chave) {
+  net::HttpRequest pedido = pedidoOriginal;
+  // The clerk waiting reads which of the plant's integrations is being called, and where.
+  if (pedido.peerName.isEmpty()) pedido.peerName = QStringLiteral("%1 (%2)").arg(api, enderecoDoPeer(pedido.url));
   QElapsedTimer relogio;
   relogio.start();
   auto tempo = [&] { return QStringLiteral("%1 ms").arg(relogio.elapsed()); };
@@ -34,6 +41,11 @@ net::HttpResponse enviarRegistrado(net::HttpClient& http, const net::HttpRequest
         << QStringLiteral("%1: recusada com HTTP %2 em %3").arg(descricao(pedido, api, recurso, chave)).arg(e.status()).arg(tempo());
     throw;
   } catch (const net::HttpTransportError& e) {
+    if (e.kind() == net::TransportFailure::Cancelled) {
+      qCWarning(lcIntegration).noquote()
+          << QStringLiteral("%1: cancelada pelo usuário em %2: %3").arg(descricao(pedido, api, recurso, chave), tempo(), e.message());
+      throw;
+    }
     qCWarning(lcIntegration).noquote()
         << QStringLiteral("%1: sem resposta em %2: %3").arg(descricao(pedido, api, recurso, chave), tempo(), e.message());
     throw;

@@ -10,8 +10,9 @@
 namespace zelta::integration {
 
 // Sends the request through `http` and logs the call in the category "zelta.integration": an
-// answered call as information, an error status or no answer as a warning. What send() returns or
-// raises goes on to the caller unchanged.
+// answered call as information, an error status, no answer or a call the user cancelled as a
+// warning. The wait window names the peer as the API and its host:port unless the request names it.
+// What send() returns or raises goes on to the caller unchanged.
 net::HttpResponse enviarRegistrado(net::HttpClient& http, const net::HttpRequest& pedido, const QString& api,
                                    const QString& recurso, const QString& chave);
 

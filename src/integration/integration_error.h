@@ -2,8 +2,8 @@
 // A failed integration step, worded for the user (what the receiver said, or why the call could
 // not be made). Callers show it as it is or wrap it in their own text.
 //
-// talvezAceita: the call got no answer (it timed out, or the connection was lost) after its
-// request had gone out, so the peer may have received it and acted on it. Whoever undoes the work
+// talvezAceita: the call got no answer (it timed out, the connection was lost, or the user
+// cancelled the wait) after its request had gone out, so the peer may have received it and acted on it. Whoever undoes the work
 // the call announced withdraws it from the peer as if it had been accepted.
 #include <stdexcept>
 #include <QString>

@@ -10,8 +10,8 @@
 // - the API and the webhook receiver are outside the transaction: when they accepted and the action
 //   is then undone, each is sent the matching withdrawal (or re-send) of what it accepted, and the
 //   user is told when that fails too. A call that got no answer after its request went out (timed
-//   out, connection lost) may have been accepted: it is withdrawn all the same, and a refused
-//   withdrawal is told as "may hold it";
+//   out, connection lost, or cancelled by the clerk at the wait window) may have been accepted: it
+//   is withdrawn all the same, and a refused withdrawal is told as "may hold it";
 // - a commit whose connection was lost is what the server says it was: committed is success (no
 //   peer is told to undo anything), aborted is undone as any failure, and when the server cannot
 //   tell, nothing is undone and the user is told that it is not known;

@@ -6,9 +6,12 @@
 
 #include <libpq-fe.h>
 #include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
 
 #include "integration/tervanta_api.h"
 #include "platform/core/guard.h"
+#include "platform/net/http_wait_indicator.h"
 #include "platform/net_http/loopback_http_server.h"
 #include "platform/ui/date_edit.h"
 #include "platform/ui/db_lookup_combo_box.h"
@@ -489,6 +492,112 @@ TEST_F(ReceiptClosingTest, WebhookInvoicesAcceptedBeforeAFailureAreWithdrawn) {
     for (const auto& m : dialogs.shown()) avisado |= m.text.startsWith("O WebHooks continua") && m.text.contains("Nota em uso");
     EXPECT_EQ(avisado, caso.desfazerRecusado) << dialogs.texts().join('\n').toStdString();
   }
+}
+
+namespace {
+
+// The clerk at the wait window: once the window calling `peer` has counted a second, presses
+// "Cancelar" (once); what the window said is kept.
+class Desistente {
+public:
+  explicit Desistente(const QString& peer) : peer_(peer) {
+    QObject::connect(&relogio_, &QTimer::timeout, [this] {
+      zelta::net::HttpWaitIndicator* w = zelta::net::HttpWaitIndicator::current();
+      if (cancelou || !w || !w->isVisible() || w->peer() != peer_) return;
+      if (vistas.isEmpty() || vistas.last() != w->message()) vistas << w->message();
+      if (vistas.size() < 2) return;  // the time has moved on once
+      abertasAoCancelar = abertas ? abertas() : -1;
+      cancelou = true;
+      w->findChild<QPushButton*>(QStringLiteral("B_Cancelar"))->click();
+    });
+    relogio_.start(20);
+  }
+  std::function<int()> abertas;  // the peer's open connections, read as the clerk cancels
+  QStringList vistas;
+  bool cancelou = false;
+  int abertasAoCancelar = -1;
+
+private:
+  QString peer_;
+  QTimer relogio_;
+};
+
+}  // namespace
+
+// A peer that holds the call (it got the request and says nothing) and the clerk who cancels the
+// wait: the window named that peer and counted the time, the call ends while the peer still holds
+// it, and the action treats it as that step's failure — rolled back whole, the peers that accepted
+// or may hold the change sent its undoing, the log keeping the call as failed and cancelled.
+TEST_F(ReceiptClosingTest, CancellingAWaitFailsThatStepAndUndoesTheAction) {
+  configuraApi();
+  configuraWebhook();
+  // Only the clerk ends these waits within seconds.
+  detail->tempoLimiteWebhookMs = 30000;
+  detail->tervantaAPI().setTempoLimiteLeitura(30000);
+  const QByteArray ok = R"({"status":"OK","message":"ok"})";
+  ScriptedAnswer silencio;
+  silencio.silent = true;
+  const struct {
+    const char* nome;
+    bool reabrindo;
+    bool apiSegura;  // the API holds the call, else the webhook receiver does
+    std::vector<QByteArray> metodosApi;  // the action's call, then its undoing
+    std::vector<const char*> webhook;    // the operations the receiver is sent
+  } casos[] = {
+      {"close, webhook holds it", false, false, {"PUT", "POST"}, {"insert", "delete"}},
+      {"close, API holds it", false, true, {"PUT", "POST"}, {}},
+      {"reopen, webhook holds it", true, false, {"POST", "PUT"}, {"delete", "insert"}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    if ((situacao() == "RE") != caso.reabrindo)
+      db.exec(std::string("SELECT zelta_pec.pkg_recebimento_gado__fechar_reabrir_recebimento_oc(1, '") +
+              (caso.reabrindo ? "F" : "R") + "')");
+    detail->Q_Recebimento.close();
+    detail->Q_Recebimento.open();
+    api.clearRequests();
+    webhook.clearRequests();
+    api.answer(caso.apiSegura ? silencio : ScriptedAnswer::json(200, kApiAceita));
+    api.answer(ScriptedAnswer::json(200, kApiAceita));
+    if (!caso.apiSegura) {
+      webhook.answer(silencio);
+      webhook.answer(ScriptedAnswer::json(200, ok));
+    }
+    LoopbackHttpServer& segura = caso.apiSegura ? api : webhook;
+    const QString peer = QStringLiteral("%1 (127.0.0.1:%2)")
+                             .arg(caso.apiSegura ? "TERVANTAAPI" : "TervantaWebhooks")
+                             .arg(segura.port());
+    const int recurso = caso.apiSegura ? 1 : 4;
+    const std::string cancelada =
+        "id_integracao_recurso = " + std::to_string(recurso) + " AND mensagem_retorno LIKE '%cancelada pelo usuário%'";
+    const int canceladasAntes = logs(cancelada);
+    Desistente balanceiro(peer);
+    balanceiro.abertas = [&] { return segura.openConnections(); };
+    clica();
+
+    EXPECT_TRUE(balanceiro.cancelou);
+    ASSERT_GE(balanceiro.vistas.size(), 2);
+    EXPECT_EQ(balanceiro.vistas[0], QStringLiteral("Aguardando resposta de %1… 0 s").arg(peer));
+    EXPECT_EQ(balanceiro.vistas[1], QStringLiteral("Aguardando resposta de %1… 1 s").arg(peer));
+    EXPECT_EQ(balanceiro.abertasAoCancelar, 1);  // the peer was still holding the call
+    ASSERT_EQ(errors.size(), 1) << dialogs.texts().join('\n').toStdString();
+    if (!caso.apiSegura) {
+      EXPECT_TRUE(errors[0].startsWith("Erro ao comunicar com o WebHooks \r")) << errors[0].toStdString();
+    }
+    EXPECT_TRUE(errors[0].contains("Chamada cancelada pelo usuário")) << errors[0].toStdString();
+    esperaFechado(caso.reabrindo);
+    semTransacao();
+    ASSERT_EQ(api.requests().size(), caso.metodosApi.size());
+    for (size_t i = 0; i < caso.metodosApi.size(); ++i) EXPECT_EQ(api.requests()[i].method, caso.metodosApi[i]) << i;
+    ASSERT_EQ(webhook.requests().size(), caso.webhook.size());
+    for (size_t i = 0; i < caso.webhook.size(); ++i)
+      EXPECT_NE(webhook.requests()[i].body.indexOf(QByteArray(R"("operacao":")") + caso.webhook[i] + '"'), -1) << i;
+    EXPECT_EQ(logs(cancelada) - canceladasAntes, 1);
+  }
+  // The API's cancelled calls are failures in its log.
+  EXPECT_EQ(logs("id_integracao_recurso = 1 AND situacao = 'Falha na Execução' AND mensagem_retorno LIKE "
+                 "'%cancelada pelo usuário%'"),
+            1);
 }
 
 namespace {

@@ -57,7 +57,8 @@ test_two_at_once() {
   ZELTA_DB_SQL_DIR=$dir "$ZELTA_DB" migrate "$db" >"$WORK/a.log" 2>&1 &
   local a=$! i
   for i in $(seq 100); do
-    [ "$(q "$db" "SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND granted")" = 1 ] && break
+    [ "$(q "$db" "SELECT count(*) FROM pg_locks l JOIN pg_database d ON d.oid = l.database
+                  WHERE l.locktype = 'advisory' AND l.granted AND d.datname = current_database()")" = 1 ] && break
     sleep 0.1
   done
   [ "$i" -lt 100 ] || fail "the first administrator never took the lock" || return 1
@@ -110,7 +111,9 @@ test_failure_keeps_previous_version() {
   [ "$(q "$db" "SELECT max(versao) FROM zelta.schema_migration")" = 2 ] || fail "version is not 2" || return 1
   [ "$(q "$db" "SELECT to_regclass('public.meia') IS NULL")" = t ] || fail "half of 0003 was kept" || return 1
   [ "$(q "$db" "SELECT id FROM public.base")" = 1 ] || fail "0003's update was kept" || return 1
-  [ "$(q "$db" "SELECT count(*) FROM pg_locks WHERE locktype = 'advisory'")" = 0 ] || fail "the lock outlived the run"
+  # Only this database's: the other tests running meanwhile take advisory locks of their own.
+  [ "$(q "$db" "SELECT count(*) FROM pg_locks l JOIN pg_database d ON d.oid = l.database
+                WHERE l.locktype = 'advisory' AND d.datname = current_database()")" = 0 ] || fail "the lock outlived the run"
 }
 
 # A plant database made from nothing, its backup before migrating, its status, and a workstation

@@ -7,7 +7,7 @@
 // are checked, and a summary is printed.
 //
 //   zelta-demo-day --fotos DIR --receptor-log FILE [--ordem N] [--linha TEXTO] [--tempo-limite S]
-//                  [--pesagem-itens | --balanca-serial | --visor] [devhost options…]
+//                  [--pesagem-itens | --balanca-serial | --visor | --espera] [devhost options…]
 // --balanca-serial and --visor weigh on the order detail's truck weighing, which only a company
 // that weighs trucks apart from their receipts shows: without --ordem/--linha they take order
 // 1016 of company 2's line "Abate Bovinos".
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
 
   QString fotos = QStringLiteral("demo-day"), receptorLog, ordem = QStringLiteral("1001"), linha = QStringLiteral("Linha 1");
   int tempoLimite = 300;
-  bool pesagemItens = false, balancaSerial = false, visorCaminhao = false;
+  bool pesagemItens = false, balancaSerial = false, visorCaminhao = false, cancelarEspera = false;
   QStringList hostArgs{app.arguments().value(0), QStringLiteral("--non-modal")};
   const QStringList args = app.arguments();
   for (int i = 1; i < args.size(); ++i) {
@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
     else if (a == QLatin1String("--pesagem-itens")) pesagemItens = true;
     else if (a == QLatin1String("--balanca-serial")) balancaSerial = true;
     else if (a == QLatin1String("--visor")) visorCaminhao = true;
+    else if (a == QLatin1String("--espera")) cancelarEspera = true;
     else if (a != QLatin1String("--non-modal")) hostArgs << a;
   }
   if ((balancaSerial || visorCaminhao) && !args.contains(QLatin1String("--ordem"))) ordem = QStringLiteral("1016");
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
   dia.pesagemItens = pesagemItens;
   dia.balancaSerial = balancaSerial;
   dia.visorCaminhao = visorCaminhao;
+  dia.cancelarEspera = cancelarEspera;
   dia.senha = qEnvironmentVariable("PGPASSWORD");
   Marco marco;
   try {

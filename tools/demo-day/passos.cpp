@@ -471,6 +471,7 @@ std::vector<Passo> passosEscolhidos(const Dia& dia) {
   return dia.balancaSerial   ? passosBalancaSerial()
          : dia.visorCaminhao ? passosVisorCaminhao()
          : dia.pesagemItens  ? passosPesagemItens()
+         : dia.cancelarEspera ? passosEsperaCancelada()
                              : passosDoDia();
 }
 

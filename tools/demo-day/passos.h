@@ -36,6 +36,9 @@ struct Dia {
   // Instead of the day: watch the loaded truck settle on the truck weighing's display and take
   // its gross weight (the demo workstation's network scale).
   bool visorCaminhao = false;
+  // Instead of the day: close the order's receipt while the webhook receiver keeps silent, and
+  // cancel the wait.
+  bool cancelarEspera = false;
 };
 
 enum class Situacao { Ok, Falhou, NaoDisponivel };
@@ -62,6 +65,8 @@ std::vector<Passo> passosPesagemItens();
 std::vector<Passo> passosBalancaSerial();
 // The steps of watching the truck weighing's display (passos_visor.cpp).
 std::vector<Passo> passosVisorCaminhao();
+// The steps of cancelling the wait on a silent receiver (passos_espera.cpp).
+std::vector<Passo> passosEsperaCancelada();
 // The steps the day plays, by its options.
 std::vector<Passo> passosEscolhidos(const Dia& dia);
 
@@ -90,5 +95,6 @@ void pesarItens(Driver& d, const Dia& dia, Resultado& r);
 void escolherPredefinicaoToledo(Driver& d, const Dia& dia, Resultado& r);
 void lerQuadrosToledo(Driver& d, const Dia& dia, Resultado& r);
 void acompanharVisorCaminhao(Driver& d, const Dia& dia, Resultado& r);
+void cancelarEspera(Driver& d, const Dia& dia, Resultado& r);
 
 }  // namespace demoday

@@ -119,6 +119,18 @@ std::vector<Resultado> Verificacao::verifica(const Marco& m, const Dia& dia, con
       return QStringLiteral("a ordem %1 ficou fechada (situação %2, %3 recebimentos fechados)").arg(dia.ordem, situacao, fechados);
     return QStringLiteral("ok: ordem %1 em %2, nenhum recebimento fechado").arg(dia.ordem, situacao);
   });
+  if (passou(passos, QStringLiteral("espera-cancelada")))
+    confere(QStringLiteral("log: espera cancelada"), [&] {
+      // The cancelled calls (the close's and its withdrawal's) are in the log as failed, with why.
+      const QString canceladas = valor(QStringLiteral(
+          "SELECT count(*) FROM zelta_mat.integracao_log l JOIN zelta_mat.integracao_recurso r "
+          "ON r.id_integracao_recurso = l.id_integracao_recurso WHERE r.nome_recurso = 'RecebimentoAnimais' "
+          "AND l.id_integracao_log > $1::numeric AND l.chave = $2 AND l.resolve_integracao = 1 "
+          "AND l.mensagem_retorno LIKE '%cancelada pelo usuário%'"),
+          {ultimoLog, dia.ordem});
+      return canceladas.toInt() >= 1 ? QStringLiteral("ok: %1 chamada(s) ao webhook registrada(s) como canceladas pelo usuário").arg(canceladas)
+                                     : QStringLiteral("nenhuma chamada cancelada no log do webhook");
+    });
   if (passou(passos, QStringLiteral("pesagem-itens")))
     confere(QStringLiteral("banco: pesagem de itens"), [&] {
       // The item weighed today: two groups left after the reversal, its head count their sum.

@@ -185,9 +185,16 @@ HttpResponse HttpClient::send(const HttpRequest& request) {
   bool closed = false;
   std::optional<HttpTransportError> failure;
   QStringList tlsErrors;
-  qint64 written = 0;  // bytes of the request handed to the network
+  qint64 written = 0;  // bytes of the request the network took
+  // The request was handed to the socket: from then on it may reach the peer, even when the call
+  // ends (a user's cancel included) before the socket reports the bytes gone.
+  bool handed = false;
+  auto send = [&] {
+    handed = true;
+    socket.write(wire);
+  };
   auto fail = [&](TransportFailure kind, const QString& message) {
-    if (!failure) failure.emplace(kind, message, written > 0);
+    if (!failure) failure.emplace(kind, message, handed || written > 0);
     loop.quit();
   };
 
@@ -215,11 +222,11 @@ HttpResponse HttpClient::send(const HttpRequest& request) {
   };
   QObject::connect(&socket, &QSslSocket::connected, &loop, [&] {
     progress();
-    if (!https) socket.write(wire);
+    if (!https) send();
   });
   QObject::connect(&socket, &QSslSocket::encrypted, &loop, [&] {
     progress();
-    socket.write(wire);
+    send();
   });
   QObject::connect(&socket, &QSslSocket::bytesWritten, &loop, [&](qint64 n) {
     written += n;
@@ -278,9 +285,16 @@ HttpResponse HttpClient::send(const HttpRequest& request) {
   progress();
   deadline.start();
 
+  // The user may end the wait: the call fails there and then, and the connection is closed, so
+  // the peer sees it go while it still holds the request.
   std::unique_ptr<HttpWaitIndicator> indicator;
   if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-    indicator = std::make_unique<HttpWaitIndicator>(url.host());
+    const QString address = url.port() < 0 ? url.host() : QStringLiteral("%1:%2").arg(url.host()).arg(url.port());
+    const QString peer = request.peerName.isEmpty() ? address : request.peerName;
+    indicator = std::make_unique<HttpWaitIndicator>(peer);
+    QObject::connect(indicator.get(), &HttpWaitIndicator::cancelRequested, &loop, [&] {
+      fail(TransportFailure::Cancelled, HttpTransportError::cancelledText(peer, indicator->elapsedSeconds()));
+    });
     indicator->show();
   }
   if (!failure) loop.exec();

@@ -2,6 +2,9 @@
 // The HTTP/1.1 client of the integrations.
 //  - A call runs to completion on the calling (interface) thread's event loop behind a modal wait
 //    indicator, so screens, sockets and timers keep running while the user cannot start another action.
+//  - The wait indicator names the peer (the request's peerName) and the time waited; its
+//    "Cancelar" ends the call at once with HttpTransportError Cancelled (requestSent as for any
+//    failure) and closes the connection.
 //  - Each call has a connection of its own, closed with the answer ("Connection: close"); a request
 //    is written once and never sent again on its own, whatever the method and however the peer
 //    hangs up (a POST repeated by the transport would be a second invoice at the receiver).

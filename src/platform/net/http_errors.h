@@ -3,7 +3,8 @@
 //  - HttpStatusError: the peer answered, with a status outside 200–299 (redirects are not
 //    followed, so 3xx is one too). Carries the status and the body as received.
 //  - HttpTransportError: no answer at all (refused, unreachable, timed out, the peer's certificate
-//    not trusted, the connection dropped before the answer, an answer that is not HTTP). Its text is
+//    not trusted, the connection dropped before the answer, an answer that is not HTTP, the user
+//    cancelled the wait). Its text is
 //    Portuguese, with the technical detail after it. requestSent() tells whether any of the request
 //    had gone out when the call failed: then the peer may have received it and acted on it.
 #include <stdexcept>
@@ -27,7 +28,7 @@ private:
   QByteArray body_;
 };
 
-enum class TransportFailure { ConnectionRefused, HostNotFound, Timeout, Tls, Dropped, Other };
+enum class TransportFailure { ConnectionRefused, HostNotFound, Timeout, Tls, Dropped, Cancelled, Other };
 
 class HttpTransportError : public std::runtime_error {
 public:
@@ -60,6 +61,13 @@ public:
   static QString droppedText() {
     return QStringLiteral("O servidor encerrou a conexão sem responder; o pedido não foi reenviado "
                           "(Connection closed before the answer).");
+  }
+  // The user ended the wait on the wait window: the call is given up there and then.
+  static QString cancelledText(const QString& peer, int seconds) {
+    return QStringLiteral("Chamada cancelada pelo usuário após %1 s aguardando a resposta de %2 (Cancelled by the "
+                          "user).")
+        .arg(seconds)
+        .arg(peer);
   }
   static QString malformedText() {
     return QStringLiteral("O servidor respondeu fora do protocolo HTTP (Malformed HTTP answer).");

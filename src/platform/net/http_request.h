@@ -32,6 +32,9 @@ struct HttpRequest {
   // 0 (or less) means the default.
   static constexpr int kDefaultDeadlineMs = 60000;
   int deadlineMs = kDefaultDeadlineMs;
+  // Whom the wait window names as the peer being called ("TervantaWebhooks (host:port)"); the
+  // address's host and port when empty.
+  QString peerName;
   // The resource's own proxy setting (see proxy_choice.h): empty to follow the environment.
   QString proxy;
 };

@@ -3,7 +3,9 @@
 #include <optional>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QNetworkProxy>
+#include <QPushButton>
 #include <QTcpServer>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -255,6 +257,84 @@ TEST(HttpClient, WaitsBehindAModalIndicator) {
   EXPECT_TRUE(indicatorVisible);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(HttpWaitIndicator::current(), nullptr);
+}
+
+// The wait window names the peer and counts the seconds while the peer holds the call; "Cancelar"
+// or Esc ends the call there and then (Enter does not): it fails as cancelled, says the request had
+// gone out, and the peer sees its connection closed while it is still holding the call, long
+// before any time-out.
+TEST(HttpClient, CancellingTheWaitEndsTheCallWhileThePeerHoldsIt) {
+  ScriptedAnswer silent;
+  silent.silent = true;
+  ScriptedAnswer trickling = ScriptedAnswer::json(200, QByteArray(2000, ' ') + "{}");
+  trickling.trickleMs = 50;  // alive for a hundred seconds
+  struct Case {
+    const char* name;
+    ScriptedAnswer answer;
+    bool byEsc;  // else the "Cancelar" button
+  };
+  const Case cases[] = {{"silent peer, Cancelar", silent, false}, {"trickling peer, Esc", trickling, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoopbackHttpServer server;
+    ASSERT_TRUE(server.start());
+    server.answer(c.answer);
+    HttpRequest r = jsonRequest(server.baseUrl() + "/nota", HttpMethod::Post, "{\"nota\":1}");
+    r.peerName = QStringLiteral("Receptor de notas");
+    r.readTimeoutMs = 30000;  // only the user ends this call within seconds
+    r.deadlineMs = 30000;
+
+    QStringList shown;      // what the window said, each change once
+    int heldOpen = -1;      // the peer's open connections when the user cancels
+    bool enterCancelled = false;
+    QTimer user;
+    user.setInterval(20);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+      HttpWaitIndicator* w = HttpWaitIndicator::current();
+      if (!w || !w->isVisible() || w->cancelled()) return;
+      if (shown.isEmpty() || shown.last() != w->message()) shown << w->message();
+      if (shown.size() < 2) return;  // the time has moved on once
+      heldOpen = server.openConnections();
+      QWidget* focus = w->focusWidget() ? w->focusWidget() : w;
+      if (c.byEsc) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(focus, &enter);
+        enterCancelled = w->cancelled();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(focus, &esc);
+      } else {
+        auto* cancel = w->findChild<QPushButton*>(QStringLiteral("B_Cancelar"));
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(cancel->text(), QStringLiteral("Cancelar"));
+        cancel->click();
+      }
+    });
+    user.start();
+    HttpClient client;
+    try {
+      client.send(r);
+      ADD_FAILURE() << "no error";
+    } catch (const HttpTransportError& e) {
+      EXPECT_EQ(e.kind(), TransportFailure::Cancelled) << e.message().toStdString();
+      EXPECT_TRUE(e.requestSent());
+      EXPECT_TRUE(e.message().startsWith(QStringLiteral("Chamada cancelada pelo usuário após ")))
+          << e.message().toStdString();
+      EXPECT_TRUE(e.message().contains(QStringLiteral("Receptor de notas")));
+    }
+    user.stop();
+    EXPECT_FALSE(enterCancelled);
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_EQ(shown[0], QStringLiteral("Aguardando resposta de Receptor de notas… 0 s"));
+    EXPECT_EQ(shown[1], QStringLiteral("Aguardando resposta de Receptor de notas… 1 s"));
+    EXPECT_EQ(heldOpen, 1);
+    // The client closed the connection: the peer, which never closes it, sees it go.
+    QElapsedTimer clock;
+    clock.start();
+    while (server.openConnections() > 0 && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(server.openConnections(), 0);
+    EXPECT_EQ(HttpWaitIndicator::current(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
 }
 
 TEST(HttpClient, KeepsCookiesWithinOneClient) {

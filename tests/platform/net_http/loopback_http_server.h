@@ -106,6 +106,8 @@ public:
   ScriptedAnswer defaultAnswer = ScriptedAnswer::json(200, R"({"status":"OK","message":"ok"})");
 
   const std::vector<ReceivedRequest>& requests() const { return requests_; }
+  // Connections still open at this end: a silent peer keeps each one until the client closes it.
+  int openConnections() const { return open_; }
   void clearRequests() { requests_.clear(); }
 
 protected:
@@ -131,6 +133,8 @@ protected:
     }
     auto buffer = std::make_shared<QByteArray>();
     auto done = std::make_shared<bool>(false);
+    ++open_;
+    QObject::connect(socket, &QTcpSocket::disconnected, this, [this] { --open_; });
     QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer, done] {
       if (*done) return;
@@ -225,6 +229,7 @@ private:
   QSslKey key_;
   std::deque<ScriptedAnswer> queue_;
   std::vector<ReceivedRequest> requests_;
+  int open_ = 0;
 };
 
 }  // namespace zelta::test
