@@ -34,7 +34,7 @@ T* control(QWidget* parent, const char* name, zelta::ui::DataSource* ds, const Q
 zelta::ui::DBText* nameText(QWidget* parent, const char* name, zelta::ui::DataSource* ds, const QString& field) {
   auto* t = control<zelta::ui::DBText>(parent, name, ds, field);
   t->setFrameShape(QFrame::StyledPanel);
-  t->setMinimumWidth(260);
+  t->setMinimumTextWidth(260);
   return t;
 }
 

@@ -58,7 +58,7 @@ TF_OrdemCompraDetalheNFPItem::TF_OrdemCompraDetalheNFPItem(TF_OrdemCompraDetalhe
   SpeedButton12->setToolTip(tr("Pesquisa Código dos Produtos"));
   SpeedButton12->setToolButtonStyle(Qt::ToolButtonIconOnly);
   DBText_Especie = text("DBText_Especie", QStringLiteral("Espécie"));
-  DBText_Especie->setMinimumWidth(220);
+  DBText_Especie->setMinimumTextWidth(220);
   DBEdit2 = edit("DBEdit2", QStringLiteral("Quantidade"));
   DBEdit3 = edit("DBEdit3", QStringLiteral("Valor Total"));
   DBText_Unitario = text("DBText_Unitario", QStringLiteral("Unitário"));

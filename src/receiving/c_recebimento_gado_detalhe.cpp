@@ -35,7 +35,7 @@ zelta::ui::DBText* valor(QWidget* parent, const QString& name, zelta::ui::DataSo
   auto* t = new zelta::ui::DBText(parent, name);
   t->bind(ds, campo);
   t->setFrameShape(QFrame::StyledPanel);
-  t->setMinimumWidth(largura > 0 ? largura : 90);
+  t->setMinimumTextWidth(largura > 0 ? largura : 90);
   return t;
 }
 
@@ -213,7 +213,6 @@ void TCF_RecebimentoGadoDetalhe::montaCabecalho() {
     g->addWidget(rotulo(Panel_Cabecalho, tr(c.rotulo)), c.linha, c.coluna);
     zelta::ui::DBText* t = valor(Panel_Cabecalho, QStringLiteral("DBText_OC%1").arg(++n), &DS_OrdemCompra,
                                  QString::fromUtf8(c.campo), c.largura);
-    t->setMaximumWidth(c.largura);
     g->addWidget(t, c.linha, c.coluna + 1, Qt::AlignLeft);
   }
   linha->addLayout(g);

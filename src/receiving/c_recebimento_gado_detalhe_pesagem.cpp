@@ -24,7 +24,7 @@ QLabel* rotulo(QWidget* parent, const QString& name, const QString& text) {
 zelta::ui::DBText* exibe(QWidget* parent, const QString& name) {
   auto* t = new zelta::ui::DBText(parent, name);
   t->setFrameShape(QFrame::StyledPanel);
-  t->setMinimumWidth(110);
+  t->setMinimumTextWidth(110);
   return t;
 }
 

@@ -34,7 +34,7 @@ zelta::ui::DBText* texto(QWidget* parent, const char* nome, zelta::ui::DataSourc
   auto* t = new zelta::ui::DBText(parent, QString::fromLatin1(nome));
   t->bind(ds, campo);
   t->setFrameShape(QFrame::StyledPanel);
-  t->setMinimumWidth(80);
+  t->setMinimumTextWidth(80);
   return t;
 }
 
@@ -99,7 +99,8 @@ TCF_RecebimentoGadoDetalheRecebimento::TCF_RecebimentoGadoDetalheRecebimento(QWi
   PageControl1->addTab(TabSheet_Itens, tr("Itens"));
   clientLayout()->addWidget(PageControl1, 1);
   FirstTabField = AdrockDBDateTimeEdit1;
-  resize(760, 640);
+  // Wide enough for the two supplier boxes side by side with their codes and names whole.
+  resize(1000, 680);
 }
 
 void TCF_RecebimentoGadoDetalheRecebimento::montaCabecalho() {
@@ -127,7 +128,9 @@ void TCF_RecebimentoGadoDetalheRecebimento::montaCabecalho() {
   oc->addWidget(DBEditPropriedadeOC, 1, 1);
   oc->addWidget(DBTextPropriedadeOC, 1, 2);
   oc->setColumnStretch(2, 1);
-  g->addWidget(GroupBox_FornecedorOC, 1, 0, 1, 4);
+  // The order's supplier and the truck's own side by side: the receipt's header stays short
+  // enough for the weighing tab below it on a 768-line screen.
+  g->addWidget(GroupBox_FornecedorOC, 1, 0, 1, 2);
 
   pnlPecuarista = new QWidget(topo);
   pnlPecuarista->setObjectName(QStringLiteral("pnlPecuarista"));
@@ -156,7 +159,7 @@ void TCF_RecebimentoGadoDetalheRecebimento::montaCabecalho() {
   gp->setColumnStretch(3, 1);
   p->addWidget(DBCheckBoxFornecedor, 0, 0);
   p->addWidget(grupo, 1, 0);
-  g->addWidget(pnlPecuarista, 2, 0, 1, 4);
+  g->addWidget(pnlPecuarista, 1, 2, 1, 2);
 
   Panel2 = new QWidget(topo);
   Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -169,7 +172,7 @@ void TCF_RecebimentoGadoDetalheRecebimento::montaCabecalho() {
   p2->addWidget(DBEdit3);
   p2->addWidget(SpeedButton_PesagemGado);
   p2->addWidget(DBTextPlacaPesagem, 1);
-  g->addWidget(Panel2, 3, 0, 1, 4);
+  g->addWidget(Panel2, 2, 0, 1, 2);
 
   QWidget* conferente = new QWidget(topo);
   auto* c = new QHBoxLayout(conferente);
@@ -183,7 +186,7 @@ void TCF_RecebimentoGadoDetalheRecebimento::montaCabecalho() {
   c->addWidget(DBTextConferente, 1);
   c->addWidget(lblTempoViagem);
   c->addWidget(cxDBMaskEdit2);
-  g->addWidget(conferente, 4, 0, 1, 4);
+  g->addWidget(conferente, 2, 2, 1, 2);
   g->setColumnStretch(3, 1);
   clientLayout()->addWidget(topo);
 }

@@ -86,7 +86,7 @@ TCF_RecebimentoGadoDetalheRecebimentoDetalhe::TCF_RecebimentoGadoDetalheRecebime
     w->setMaximumWidth(90);
   for (DBText* t : {DBText1, DBText2}) {
     t->setFrameShape(QFrame::StyledPanel);
-    t->setMinimumWidth(240);
+    t->setMinimumTextWidth(240);
   }
   g->addWidget(new QLabel(tr("Espécie"), Panel5), 0, 0);
   g->addWidget(DBEdit1, 0, 1);

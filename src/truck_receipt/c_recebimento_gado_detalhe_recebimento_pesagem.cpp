@@ -135,7 +135,7 @@ void TCF_RecebimentoGadoDetalheRecebimentoPesagem::montaItem() {
   DBText_Especie = new zelta::ui::DBText(w, QStringLiteral("DBText_Especie"));
   DBText_Especie->bind(&DS_Item, QStringLiteral("Espécie"));
   DBText_Especie->setFrameShape(QFrame::StyledPanel);
-  DBText_Especie->setMinimumWidth(220);
+  DBText_Especie->setMinimumTextWidth(220);
   DBEdit5 = new zelta::ui::DBEdit(w, QStringLiteral("DBEdit5"));
   DBEdit5->bind(&DS_Item, QStringLiteral("CODIGO_RACA"));
   b_raca = new zelta::ui::SpeedButton(w, QStringLiteral("b_raca"), QStyle::SP_FileDialogContentsView);
@@ -144,7 +144,7 @@ void TCF_RecebimentoGadoDetalheRecebimentoPesagem::montaItem() {
   DBText_Raca = new zelta::ui::DBText(w, QStringLiteral("DBText_Raca"));
   DBText_Raca->bind(&DS_Item, QStringLiteral("DESCRICAO_RACA"));
   DBText_Raca->setFrameShape(QFrame::StyledPanel);
-  DBText_Raca->setMinimumWidth(220);
+  DBText_Raca->setMinimumTextWidth(220);
   g->addWidget(rotulo(w, QStringLiteral("Label_Especie"), tr("Espécie")), 0, 0);
   g->addWidget(DBEdit1, 0, 1);
   g->addWidget(SpeedButton12, 0, 2);

@@ -1,4 +1,5 @@
 #include "platform/ui/dialogs.h"
+#include "platform/ui/screen_fit.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -123,6 +124,7 @@ Button WidgetDialogs::message(MessageKind kind, const QString& title, const QStr
 }
 
 int WidgetDialogs::execModal(QWidget* window) {
+  fitToScreen(window);
   if (auto* dialog = qobject_cast<QDialog*>(window)) return dialog->exec();
   // A plain window shown modally: a local event loop that ends when the window hides or closes.
   QEventLoop loop;
