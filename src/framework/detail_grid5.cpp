@@ -86,14 +86,15 @@ void TF_DetailGrid5::readRestrictionsFor(Query& query) {
 void TF_DetailGrid5::restoreSavedObjects() {
   if (SavedObjects.empty()) return;
   OnShow = SavedObjects.front().OnShow;
-  for (size_t i = 1; i < SavedObjects.size(); ++i) {
-    const TSavedObject& s = SavedObjects[i];
-    if (!s.SavedObject) continue;
-    if (s.SavedClass == QLatin1String("TSpeedButton") || s.SavedClass == QLatin1String("TMenuItem")) {
-      if (auto* w = qobject_cast<QWidget*>(s.SavedObject)) w->setEnabled(s.Enabled);
-      else if (auto* a = qobject_cast<QAction*>(s.SavedObject)) a->setEnabled(s.Enabled);
-    } else if (s.SavedClass == QLatin1String("TDBGrid")) {
+  // Menu items first, buttons last: an item that follows its button (it was disabled with it
+  // before its own state was saved) ends as its button is.
+  for (const char* classe : {"TMenuItem", "TSpeedButton", "TDBGrid"}) {
+    for (size_t i = 1; i < SavedObjects.size(); ++i) {
+      const TSavedObject& s = SavedObjects[i];
+      if (!s.SavedObject || s.SavedClass != QLatin1String(classe)) continue;
       if (auto* g = qobject_cast<zelta::ui::DBGrid*>(s.SavedObject)) g->setReadOnly(s.ReadOnly);
+      else if (auto* w = qobject_cast<QWidget*>(s.SavedObject)) w->setEnabled(s.Enabled);
+      else if (auto* a = qobject_cast<QAction*>(s.SavedObject)) a->setEnabled(s.Enabled);
     }
   }
   SavedObjects.clear();

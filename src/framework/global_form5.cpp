@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QVBoxLayout>
+#include <QPointer>
+#include <utility>
 
 #include "platform/core/guard.h"
 #include "platform/ui/actions.h"
@@ -88,10 +90,13 @@ QAction* TF_Global_Form5::addMenuItem(QMenu* menu, const QString& name, const QK
   a->setShortcutContext(Qt::WindowShortcut);
   menu->addAction(a);
   if (menu == formMenu_ || menu->parent() == this) addAction(a);
-  if (clicks)
+  if (clicks) {
     QObject::connect(a, &QAction::triggered, clicks, [clicks] {
       if (clicks->isEnabled()) clicks->click();
     });
+    // Offered exactly as its button: a hidden or disabled button's item is too.
+    zelta::ui::followButton(a, clicks);
+  }
   return a;
 }
 
@@ -114,11 +119,27 @@ void TF_Global_Form5::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (e->spontaneous()) return;
   setResult(QDialog::Rejected);
+  showing_ = true;
+  setProperty("zeltaShowing", true);
   if (OnShow) zelta::guarded([this] { OnShow(); });
   zelta::guarded([this] { FormActivate(); });
+  showing_ = false;
+  setProperty("zeltaShowing", false);
+  if (std::exchange(closeWhenShown_, false))
+    QMetaObject::invokeMethod(this, [w = QPointer<TF_Global_Form5>(this)] {
+      if (w) w->close();
+    }, Qt::QueuedConnection);
 }
 
 void TF_Global_Form5::closeEvent(QCloseEvent* e) {
+  // A modal window's event loop starts only once it is shown: closed while its show step still
+  // runs (a close reached from a local event loop of that step), it would vanish and leave its
+  // caller waiting for ever. The close is done as soon as the show step is over.
+  if (showing_) {
+    closeWhenShown_ = true;
+    e->ignore();
+    return;
+  }
   bool allow = false;
   zelta::guarded([&] { allow = FormCloseQuery(); });
   if (!allow) {

@@ -5,6 +5,7 @@
 //
 // Also the window behaviour the bases build on:
 //  - OnShow runs (through the action guard) each time the window is shown, then FormActivate;
+//    a close asked for while they run is carried out once they are over;
 //  - closing (the exit button, Esc, the window's close box) asks FormCloseQuery, which may keep
 //    the window open, then runs FormClose; the window ends with its modal result (rejected
 //    unless setModalResult chose another);
@@ -50,7 +51,8 @@ public:
   // Building the toolbar and menus.
   zelta::ui::SpeedButton* addToolButton(const QString& name, QStyle::StandardPixmap glyph = QStyle::SP_CustomBase);
   QFrame* addToolDivider(const QString& name = {});
-  // A menu item that only clicks its button (and answers its shortcut in the whole window).
+  // A menu item that only clicks its button (and answers its shortcut in the whole window); it is
+  // visible and enabled as the button is.
   QAction* addMenuItem(QMenu* menu, const QString& name, const QKeySequence& shortcut, QAbstractButton* clicks);
   // The window's own pop-up menu (right click on the window).
   void setFormMenu(QMenu* menu);
@@ -75,6 +77,8 @@ private:
   QVBoxLayout* clientLayout_;
   QMenu* formMenu_ = nullptr;
   int modalResult_ = QDialog::Rejected;
+  bool showing_ = false;          // the show step runs (also the property "zeltaShowing")
+  bool closeWhenShown_ = false;   // a close asked for during it
 };
 
 }  // namespace zelta::framework

@@ -153,6 +153,10 @@ TF_OrdemCompraDetalheNFP::TF_OrdemCompraDetalheNFP(QWidget* owner) : TCF_OrdemCo
     if (SpeedButton15->isEnabled()) zelta::guarded([this] { SpeedButton14Click(SpeedButton15); });
   };
   zelta::ui::onClicked(SpeedButton7, [this] { SpeedButton7Click(); });
+  for (zelta::ui::DataSource* ds : {&DS_ItemNotaFiscal, &Ds_AtestadoSanitario}) {
+    connect(ds, &zelta::ui::DataSource::dataSetChanged, this, [this] { habilitaBotoesDasGrades(); });
+    connect(ds, &zelta::ui::DataSource::stateChanged, this, [this] { habilitaBotoesDasGrades(); });
+  }
   zelta::ui::onClicked(SpeedButton2, [this] { SpeedButton2Click(); });
   zelta::ui::onClicked(SpeedButton4, [this] { SpeedButton4Click(); });
   zelta::ui::onClicked(SpeedButton5, [this] { SpeedButton5Click(); });
@@ -279,8 +283,21 @@ void TF_OrdemCompraDetalheNFP::bloqueia(bool bloquear) {
                      static_cast<QWidget*>(DBEdit3), static_cast<QWidget*>(DBEdit7), static_cast<QWidget*>(DBEdit4),
                      static_cast<QWidget*>(DBEdtValorIcmsFrete)})
     pinta(w, bloquear ? corMenu() : corJanela());
-  for (QAction* a : {Adiciona1, Modifica1, Exclui1, Adiciona2, Modifica2, Grava2, Exclui2}) a->setEnabled(!bloquear);
+  Adiciona1->setEnabled(!bloquear);
   DBGrid2->setReadOnly(bloquear);
+  bloqueado_ = bloquear;
+  habilitaBotoesDasGrades();
+}
+
+void TF_OrdemCompraDetalheNFP::habilitaBotoesDasGrades() {
+  const bool livre = !bloqueado_;
+  const bool itens = Q_ItemNotaFiscal.active() && !Q_ItemNotaFiscal.isEmpty();
+  for (QWidget* b : {static_cast<QWidget*>(SpeedButton15), static_cast<QWidget*>(SpeedButton16)}) b->setEnabled(livre && itens);
+  for (QAction* a : {Modifica1, Exclui1}) a->setEnabled(livre && itens);
+  const bool atestados = Q_AtestadoSanitario.active() && !Q_AtestadoSanitario.isEmpty();
+  SpeedButton4->setEnabled(livre && atestados);
+  SpeedButton6->setEnabled(livre && atestados);
+  SpeedButton5->setEnabled(livre && Q_AtestadoSanitario.editing());
 }
 
 void TF_OrdemCompraDetalheNFP::habilitaChave(bool habilitar, bool foco) {

@@ -94,6 +94,10 @@ private:
   void SpeedButton1Click();
   void abreItensEAtestados();
   void bloqueia(bool bloquear);
+  // Changing or deleting an item or a certificate needs one, and storing a certificate needs one
+  // being typed: those buttons and menu items follow their lists (within the lock of bloqueia).
+  void habilitaBotoesDasGrades();
+  bool bloqueado_ = false;
   void habilitaChave(bool habilitar, bool foco);
   void escreveTotais();
   // Stores the certificates' pending change at once; a change the database refuses is dropped

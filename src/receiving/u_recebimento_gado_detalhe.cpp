@@ -187,6 +187,10 @@ void TF_RecebimentoGadoDetalhe::FormShow() {
 }
 
 void TF_RecebimentoGadoDetalhe::aplicaEstadoDaOrdem() {
+  struct Fim {
+    TF_RecebimentoGadoDetalhe* self;
+    ~Fim() { self->ofereceSoComLinhas(); }
+  } fim{this};
   // The read-only mode of an earlier state is undone first, so the buttons below start from
   // their own rules; the receipt's closing state is then set again from its rows.
   zelta::data::HabilitaControles(this, true);
@@ -224,6 +228,18 @@ void TF_RecebimentoGadoDetalhe::aplicaEstadoDaOrdem() {
   }
   // 8. Invoices can always be looked at while the receipt is open.
   SpeedButton1->setEnabled(true);
+}
+
+void TF_RecebimentoGadoDetalhe::ofereceSoComLinhas() {
+  const auto semLinhas = [](const Query& q) { return !q.active() || q.isEmpty(); };
+  const struct {
+    const Query& linhas;
+    std::initializer_list<QWidget*> botoes;
+  } regras[] = {{Q_Recebimento, {SpeedButton6, SpeedButton7}},
+                {Q_Pesagem, {b_AlteraPesagem, b_ExcluiPesagem}}};
+  for (const auto& r : regras)
+    if (semLinhas(r.linhas))
+      for (QWidget* b : r.botoes) b->setEnabled(false);
 }
 
 void TF_RecebimentoGadoDetalhe::posicionaAbaixoDoCabecalho(QWidget* janela) const {

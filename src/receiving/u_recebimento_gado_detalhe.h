@@ -130,6 +130,9 @@ private:
   // The state of the order as read (closed receipt, closed settlement, closed slaughter lot) and
   // what the screen then allows.
   void aplicaEstadoDaOrdem();
+  // Changing or deleting a receipt or a weighing needs one: their buttons are off while the list
+  // has none.
+  void ofereceSoComLinhas();
   void prepara(zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimento& form);
 
   zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimento* recebimentoForm_ = nullptr;

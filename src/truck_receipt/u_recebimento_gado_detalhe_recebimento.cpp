@@ -89,10 +89,13 @@ TF_RecebimentoGadoDetalheRecebimento::TF_RecebimentoGadoDetalheRecebimento(QWidg
   zelta::ui::onClicked(b_IncluiItem, [this] { b_IncluiItemClick(); });
   zelta::ui::onClicked(b_AlteraItem, [this] { b_AlteraItemClick(); });
   zelta::ui::onClicked(b_ExcluiItem, [this] { b_ExcluiItemClick(); });
-  for (auto [acao, botao] : {std::pair{Adiciona, b_IncluiItem}, std::pair{Modifica, b_AlteraItem}, std::pair{Exclui, b_ExcluiItem}})
+  for (auto [acao, botao] : {std::pair{Adiciona, b_IncluiItem}, std::pair{Modifica, b_AlteraItem}, std::pair{Exclui, b_ExcluiItem}}) {
     zelta::ui::onTriggered(acao, [b = botao] {
       if (b->isVisible()) b->click();
     });
+    zelta::ui::followButton(acao, botao);
+  }
+  connect(&DS_Item, &zelta::ui::DataSource::dataSetChanged, this, [this] { habilitaBotoesItem(); });
   zelta::ui::bindPopupMenu(DBGrid3, PopupMenu3);
   DBGrid3->OnDblClick = [this] { b_AlteraItem->click(); };
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
@@ -357,9 +360,14 @@ void TF_RecebimentoGadoDetalheRecebimento::HabilitarEdicao(bool editable) {
     b->setEnabled(editable);
   // The driver's name stays read-only while a registered driver fills it.
   if (editable && !codigoVazio(campo(QStringLiteral("CODIGO_MOTORISTA")))) motoristaEditavel(false);
-  const bool itens = editable && !loteFechado();
-  b_IncluiItem->setEnabled(itens);
-  b_ExcluiItem->setEnabled(itens);
+  itensEditaveis_ = editable && !loteFechado();
+  habilitaBotoesItem();
+}
+
+void TF_RecebimentoGadoDetalheRecebimento::habilitaBotoesItem() {
+  b_IncluiItem->setEnabled(itensEditaveis_);
+  b_AlteraItem->setEnabled(true);  // also to look at an item on a closed receipt
+  b_ExcluiItem->setEnabled(itensEditaveis_);
 }
 
 void TF_RecebimentoGadoDetalheRecebimento::B_NovoClick() {

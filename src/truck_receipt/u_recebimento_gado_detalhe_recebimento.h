@@ -110,6 +110,10 @@ private:
   bool mostrando_ = false;
   // The order's receipt is closed (or its settlement): the receipt is only looked at.
   bool somenteLeitura_ = false;
+  // Items may be added and deleted now (the receipt is editable and its lots are not closed).
+  bool itensEditaveis_ = false;
+  // The item buttons as the receipt allows them (also after the item list is read again).
+  void habilitaBotoesItem();
 };
 
 }  // namespace zelta::truck_receipt

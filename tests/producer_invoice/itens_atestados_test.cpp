@@ -331,6 +331,37 @@ TEST_F(InvoiceItemsTest, AQuantityOrValueWithMoreDecimalsThanItsColumnKeepsIsRef
             "10/1000.50");
 }
 
+TEST_F(InvoiceItemsTest, ANumberTypedInTheCertificateGridIsStoredByTheTabsGravaWithoutEnter) {
+  auto f = prepara();
+  QStringList avisosDoQt;
+  onForm = [&] {
+    preencheNota();
+    f->PageControl1->setCurrentWidget(f->TabAtestados);
+    f->SpeedButton2->click();  // "Adiciona"
+    QAbstractItemModel* m = f->DBGrid2->model();
+    f->DBGrid2->edit(m->index(f->Q_AtestadoSanitario.recNo(), 1));
+    auto* editor = f->DBGrid2->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    typeText(editor, "GTA-MT 0777001");
+    // "Grava" is a tool button: the cell keeps the focus, as it does for the clerk.
+    static QStringList* avisos = nullptr;
+    avisos = &avisosDoQt;
+    const QtMessageHandler antes = qInstallMessageHandler([](QtMsgType t, const QMessageLogContext&, const QString& m) {
+      if (t != QtDebugMsg && t != QtInfoMsg) *avisos << m;
+    });
+    f->SpeedButton5->click();
+    QCoreApplication::processEvents();
+    qInstallMessageHandler(antes);
+    EXPECT_FALSE(f->DBGrid2->editing());
+    f->B_Grava->click();
+  };
+  f->NovoRegistro(f->Q_NotaFiscal);
+  EXPECT_EQ(scalar("SELECT string_agg(a.numero_atestado, ',') FROM zelta_pec.atestado_sanitario a "
+                   "JOIN zelta_pec.nota_fiscal_produtor n USING (id_nota_fiscal_produtor) WHERE n.numero_nota_fiscal_produtor = 1777"),
+            "GTA-MT 0777001");
+  EXPECT_TRUE(avisosDoQt.isEmpty()) << avisosDoQt.join("\n").toStdString();
+}
+
 TEST_F(InvoiceItemsTest, ACertificateTheDatabaseRefusesIsDroppedWithAMessageAndTheNextOneStores) {
   // A number this database refuses (any refusal of the server's will do).
   db.exec("ALTER TABLE zelta_pec.atestado_sanitario ADD CONSTRAINT atestado_recusado CHECK (numero_atestado <> 'GTA-RECUSADO')");

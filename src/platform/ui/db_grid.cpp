@@ -126,6 +126,8 @@ public:
     return zelta::guarded([&] {
       Field* f = col.field();
       if (!q || !f) return;
+      // A cell opened and left as it was changes nothing (and does not start an edit).
+      if (q->recNo() == index.row() && f->text() == value.toString()) return;
       if (q->recNo() != index.row() && !q->editing()) q->setRecNo(index.row());
       if (!q->editing()) {
         if (grid_->dataSource() && !grid_->dataSource()->autoEdit) return;
@@ -144,17 +146,9 @@ class GridDelegate : public QStyledItemDelegate {
 public:
   explicit GridDelegate(DBGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    const DBGridColumn& col = grid_->column(index.column());
-    if (col.PickList.isEmpty()) {
-      QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-      // A text takes no more characters than its field keeps.
-      const Field* f = col.field();
-      if (auto* line = qobject_cast<QLineEdit*>(editor); line && f && f->size > 0) line->setMaxLength(f->size);
-      return editor;
-    }
-    auto* box = new QComboBox(parent);
-    box->addItems(col.PickList);
-    return box;
+    QWidget* editor = make(parent, option, index);
+    grid_->editor_ = editor;
+    return editor;
   }
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
     if (auto* box = qobject_cast<QComboBox*>(editor)) {
@@ -172,6 +166,20 @@ public:
   }
 
 private:
+  QWidget* make(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const DBGridColumn& col = grid_->column(index.column());
+    if (col.PickList.isEmpty()) {
+      QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+      // A text takes no more characters than its field keeps.
+      const Field* f = col.field();
+      if (auto* line = qobject_cast<QLineEdit*>(editor); line && f && f->size > 0) line->setMaxLength(f->size);
+      return editor;
+    }
+    auto* box = new QComboBox(parent);
+    box->addItems(col.PickList);
+    return box;
+  }
+
   DBGrid* grid_;
 };
 
@@ -244,6 +252,8 @@ void DBGrid::setDataSource(DataSource* dataSource) {
     connect(dataSource, &DataSource::scrolled, this, &DBGrid::onScrolled);
     connect(dataSource, &DataSource::recordChanged, this, &DBGrid::onRecordChanged);
     connect(dataSource, &DataSource::stateChanged, this, &DBGrid::onRecordChanged);
+    // A post (a save, a row move of the query) takes the cell being edited with it.
+    connect(dataSource, &DataSource::updateRecordRequested, this, &DBGrid::commitEdit);
   }
   onDataSetChanged();
 }
@@ -334,6 +344,34 @@ void DBGrid::nextColumn() {
     if (!isColumnHidden(c)) break;
   }
   setSelectedIndex(c);
+}
+
+void DBGrid::commitEdit() {
+  if (state() != QAbstractItemView::EditingState || !editor_) return;
+  QWidget* editor = editor_;
+  editor_ = nullptr;
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void DBGrid::showEvent(QShowEvent* e) {
+  QTableView::showEvent(e);
+  // The window's close request reaches this filter before the window asks whether to save.
+  if (watchedWindow_ != window()) {
+    if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+    watchedWindow_ = window();
+    watchedWindow_->installEventFilter(this);
+  }
+}
+
+void DBGrid::hideEvent(QHideEvent* e) {
+  commitEdit();
+  QTableView::hideEvent(e);
+}
+
+bool DBGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == watchedWindow_ && event->type() == QEvent::Close) commitEdit();
+  return QTableView::eventFilter(watched, event);
 }
 
 void DBGrid::setFooterVisible(bool on) {

@@ -10,6 +10,10 @@
 //
 // Events: OnTitleClick (sorting), OnDblClick, OnDrawColumnCell (row colours: the handler reads
 // the row's values with query->valueAt and fills the cell's style).
+//
+// What the user sees in a cell is what the record holds: the cell being edited is written into
+// its field before the query posts (a save) and when the user moves to another row; the grid
+// also asks for it when it is hidden and when its window is about to close.
 #include <deque>
 #include <functional>
 #include <QColor>
@@ -96,6 +100,9 @@ public:
   void nextColumn();
   // A cell is being edited.
   bool editing() const { return state() == QAbstractItemView::EditingState; }
+  // Writes the cell being edited into its field and closes its editor; nothing when no cell is
+  // being edited or its text did not change.
+  void commitEdit();
 
   // --- footer ---
   void setFooterVisible(bool on);
@@ -116,11 +123,15 @@ protected:
   void resizeEvent(QResizeEvent* e) override;
   void updateGeometries() override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   bool focusNextPrevChild(bool next) override;
 
 private:
   friend class GridModel;
   friend class GridFooter;
+  friend class GridDelegate;
   void onDataSetChanged();
   void onScrolled();
   void onRecordChanged();
@@ -138,6 +149,8 @@ private:
   int currentColumn_ = 0;
   GridModel* model_;
   GridFooter* footer_;
+  QPointer<QWidget> editor_;          // the cell editor open now
+  QPointer<QWidget> watchedWindow_;   // whose closing commits the cell being edited
 };
 
 }  // namespace zelta::ui

@@ -245,6 +245,10 @@ private:
 
 }  // namespace
 
-void bindSearchKey(QWidget* field, QAbstractButton* searchButton) { new SearchKey(field, searchButton); }
+void bindSearchKey(QWidget* field, QAbstractButton* searchButton) {
+  // Named on the field, as its pop-up menu is, for whoever drives the window from outside.
+  field->setProperty("zeltaSearchButton", QVariant::fromValue(searchButton));
+  new SearchKey(field, searchButton);
+}
 
 }  // namespace zelta::ui

@@ -31,7 +31,8 @@ void installEnterNavigation(QWidget* window);
 // control has the focus.
 void bindPopupMenu(QWidget* control, QMenu* menu);
 
-// F3 in `field` clicks `searchButton` while that button is enabled. Owned by the field.
+// F3 in `field` clicks `searchButton` while that button is enabled. Owned by the field; the field's
+// property "zeltaSearchButton" names the button (as "zeltaPopupMenu" names a control's menu).
 void bindSearchKey(QWidget* field, QAbstractButton* searchButton);
 
 // Gives `window` the tab walk above; read-only state is followed as it changes. Owned by the window.

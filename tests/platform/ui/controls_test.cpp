@@ -122,6 +122,62 @@ TEST_F(ControlsTest, TypingEditsTheRecordAndLeavingWritesTheField) {
   EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 
+namespace {
+
+// Qt's warnings while a grid is driven (an editor the view no longer knows is one).
+QStringList& qtWarnings() {
+  static QStringList w;
+  return w;
+}
+void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type != QtDebugMsg && type != QtInfoMsg) qtWarnings() << text;
+}
+
+}  // namespace
+
+TEST_F(ControlsTest, TheCellBeingEditedReachesTheRecordBeforeASaveOrARowMove) {
+  struct Case {
+    const char* name;
+    const char* typed;  // null: the cell is opened and left as it was
+    bool editing_first;  // the record was put in edit state before (a "Modifica")
+    std::function<void()> end;
+    const char* expected;  // the first row's description afterwards
+    bool editing;          // the query is still editing it
+  } cases[] = {
+      {"a save (a tool button that takes no focus posts)", "Lote Z", true, [this] { q.post(); }, "Lote Z", false},
+      {"another row", "Lote R", false,
+       [this] { grid->setCurrentIndex(grid->model()->index(1, 1)); }, "Lote R", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (q.editing()) q.cancel();
+    q.first();
+    if (c.editing_first) q.edit();
+    if (!window.isVisible()) zelta::test::showActive(&window);
+    grid->show();
+    grid->setFocus();
+    const QModelIndex cell = grid->model()->index(0, 1);  // DESCRICAO
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(grid->editing());
+    if (c.typed) editor->setText(c.typed);
+    qtWarnings().clear();
+    const QtMessageHandler before = qInstallMessageHandler(keepWarning);
+    c.end();
+    QCoreApplication::processEvents();
+    qInstallMessageHandler(before);
+    EXPECT_FALSE(grid->editing());
+    // The first row as the query holds it: its edit buffer while it is current, else what was posted.
+    const int descricao = q.fieldByName("DESCRICAO").index();
+    EXPECT_EQ(q.recNo() == 0 ? q.fieldByName("DESCRICAO").asString() : q.valueAt(0, descricao).toString(), c.expected);
+    EXPECT_EQ(q.editing(), c.editing);
+    EXPECT_TRUE(qtWarnings().isEmpty()) << qtWarnings().join("\n").toStdString();
+  }
+  EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
 TEST_F(ControlsTest, AValueTheFieldRefusesIsReportedAndKeepsTheUserInTheControl) {
   q.fieldByName("PESO").onValidate = [](zelta::db::Field& f) {
     if (f.asFloat() < 0) throw std::runtime_error("Peso negativo");
