@@ -63,7 +63,8 @@ void TF_ProcessarContabilizacaoInconsistencia::retranslateUi() {
   setWindowTitle(tr("Inconsistências Contábeis"));
   B_Imprime->setText(tr("&Imprime"));
   B_Imprime->setToolTip(tr("Imprimir o relatório"));
-  const char* titles[] = {"Empresa", "Data", "Chave", "Espécie", "Documento", "Descrição"};
+  const char* titles[] = {QT_TR_NOOP("Empresa"), QT_TR_NOOP("Data"), QT_TR_NOOP("Chave"), QT_TR_NOOP("Espécie"),
+                          QT_TR_NOOP("Documento"), QT_TR_NOOP("Descrição")};
   for (int i = 0; i < 6; ++i) cxGrid1->column(i).Title = tr(titles[i]);
   cxGrid1->refreshColumns();
 }
@@ -85,10 +86,10 @@ void TF_ProcessarContabilizacaoInconsistencia::buildReport() {
   // The header repeats on every page.
   zelta::report::Band& header = Relatorio.PageHeader;
   header.height = 96;
-  label(header, QStringLiteral("ppTitulo"), QStringLiteral("Relação Inconsistências Contabilização"), 0, 0, 718, 14).bold = true;
-  label(header, QStringLiteral("ppLabelEmpresa"), QStringLiteral("Empresa:"), 0, 32, 60).bold = true;
+  label(header, QStringLiteral("ppTitulo"), tr("Relação Inconsistências Contabilização"), 0, 0, 718, 14).bold = true;
+  label(header, QStringLiteral("ppLabelEmpresa"), tr("Empresa:"), 0, 32, 60).bold = true;
   pplbEmpresa = &label(header, QStringLiteral("pplbEmpresa"), {}, 62, 32, 400);
-  label(header, QStringLiteral("ppLabelPeriodo"), QStringLiteral("Período:"), 0, 50, 60).bold = true;
+  label(header, QStringLiteral("ppLabelPeriodo"), tr("Período:"), 0, 50, 60).bold = true;
   pplbPeriodo = &label(header, QStringLiteral("pplbPeriodo"), {}, 62, 50, 300);
   ReportItem& top = header.add(ReportItem::Kind::Shape, QStringLiteral("ppLine1"));
   top.top = 68;
@@ -102,7 +103,7 @@ void TF_ProcessarContabilizacaoInconsistencia::buildReport() {
               {"Chave", "CHAVE", 122, 110},           {"Espécie", "ESPECIE", 236, 90},
               {"Documento", "DOCUMENTO", 330, 100},   {"Descrição", "DESCRICAO_ERRO", 434, 284}};
   for (const auto& c : cols) {
-    label(header, QStringLiteral("ppHead") + QString::fromLatin1(c.field), QString::fromUtf8(c.caption), c.left, 74, c.width).bold = true;
+    label(header, QStringLiteral("ppHead") + QString::fromLatin1(c.field), tr(c.caption), c.left, 74, c.width).bold = true;
     ReportItem& d = Relatorio.Detail.add(std::string_view(c.field) == "DESCRICAO_ERRO" ? ReportItem::Kind::Memo
                                                                                       : ReportItem::Kind::DBText,
                                          QStringLiteral("ppDB") + QString::fromLatin1(c.field));
@@ -125,12 +126,12 @@ void TF_ProcessarContabilizacaoInconsistencia::buildReport() {
   rule.top = 14;
   rule.width = 718;
   rule.height = 4;
-  label(footer, QStringLiteral("ppLabelEmissao"), QStringLiteral("Emissão:"), 0, 16, 50);
+  label(footer, QStringLiteral("ppLabelEmissao"), tr("Emissão:"), 0, 16, 50);
   ReportItem& when = footer.add(ReportItem::Kind::SysDate, QStringLiteral("ppSystemVariable1"));
   when.left = 52;
   when.top = 16;
   when.width = 120;
-  label(footer, QStringLiteral("ppLabelPagina"), QStringLiteral("Pag.:"), 640, 16, 36);
+  label(footer, QStringLiteral("ppLabelPagina"), tr("Pag.:"), 640, 16, 36);
   ReportItem& page = footer.add(ReportItem::Kind::PageNumber, QStringLiteral("ppSystemVariable2"));
   page.left = 678;
   page.top = 16;

@@ -12,6 +12,7 @@
 #include "platform/core/guard.h"
 #include "platform/ui/actions.h"
 #include "platform/ui/keyboard.h"
+#include "platform/ui/screen_fit.h"
 #include "platform/ui/speed_button.h"
 
 namespace zelta::framework {
@@ -108,6 +109,11 @@ void TF_Global_Form5::setFormMenu(QMenu* menu) {
 }
 
 void TF_Global_Form5::reject() { close(); }
+
+void TF_Global_Form5::setVisible(bool visible) {
+  if (visible && !isVisible()) zelta::ui::fitToScreen(this);
+  QDialog::setVisible(visible);
+}
 
 void TF_Global_Form5::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);

@@ -58,6 +58,8 @@ public:
   void setFormMenu(QMenu* menu);
 
   void reject() override;
+  // Shown within the room the screen leaves it (see platform/ui/screen_fit.h).
+  void setVisible(bool visible) override;
 
 protected:
   virtual void FormShow() {}

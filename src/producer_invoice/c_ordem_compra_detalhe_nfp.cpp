@@ -34,7 +34,7 @@ T* control(QWidget* parent, const char* name, zelta::ui::DataSource* ds, const Q
 zelta::ui::DBText* nameText(QWidget* parent, const char* name, zelta::ui::DataSource* ds, const QString& field) {
   auto* t = control<zelta::ui::DBText>(parent, name, ds, field);
   t->setFrameShape(QFrame::StyledPanel);
-  t->setMinimumWidth(260);
+  t->setMinimumTextWidth(260);
   return t;
 }
 
@@ -76,7 +76,7 @@ TCF_OrdemCompraDetalheNFP::TCF_OrdemCompraDetalheNFP(QWidget* parent)
       Q_NotaEntradaParametro(zelta::framework::appDatabase(), QStringLiteral("Q_NotaEntradaParametro"), this),
       Q_Verifica_tributacao(zelta::framework::appDatabase(), QStringLiteral("Q_Verifica_tributacao"), this) {
   setObjectName(QStringLiteral("F_OrdemCompraDetalheNFP"));
-  setWindowTitle(QStringLiteral("Notas Fiscais dos Produtores"));
+  setWindowTitle(tr("Notas Fiscais dos Produtores"));
 
   Q_NotaFiscal.loadSql(sql("nota_fiscal"));
   auto text = [](const char* name) {
@@ -119,7 +119,7 @@ TCF_OrdemCompraDetalheNFP::TCF_OrdemCompraDetalheNFP(QWidget* parent)
 
 void TCF_OrdemCompraDetalheNFP::montaDocumento() {
   using namespace zelta::ui;
-  Panel_Documento = new QGroupBox(QStringLiteral("Documento Fiscal"), Panel_Client);
+  Panel_Documento = new QGroupBox(tr("Documento Fiscal"), Panel_Client);
   Panel_Documento->setObjectName(QStringLiteral("Panel_Documento"));
   auto* g = new QGridLayout(Panel_Documento);
   DBLookupComboBox1 = new DBLookupComboBox(Panel_Documento, QStringLiteral("DBLookupComboBox1"));
@@ -141,40 +141,40 @@ void TCF_OrdemCompraDetalheNFP::montaDocumento() {
   DBEdtValorIcmsFrete = control<DBEdit>(Panel_Documento, "DBEdtValorIcmsFrete", &DS_NotaFiscal, QStringLiteral("VALOR_ICMS_FRETE_REC_ORIGEM"));
   for (DBEdit* e : {DBEdit4, DBEdtValorIcmsFrete}) e->setAlignment(Qt::AlignRight);
 
-  g->addWidget(label(Panel_Documento, QStringLiteral("Modelo Documento")), 0, 0);
+  g->addWidget(label(Panel_Documento, tr("Modelo Documento")), 0, 0);
   g->addWidget(DBLookupComboBox1, 1, 0);
-  g->addWidget(label(Panel_Documento, QStringLiteral("Espécie")), 0, 1);
+  g->addWidget(label(Panel_Documento, tr("Espécie")), 0, 1);
   g->addWidget(DBComboBox1, 1, 1);
-  g->addWidget(label(Panel_Documento, QStringLiteral("Número")), 0, 2);
+  g->addWidget(label(Panel_Documento, tr("Número")), 0, 2);
   g->addWidget(DBEdit1, 1, 2);
-  g->addWidget(label(Panel_Documento, QStringLiteral("Série")), 0, 3);
+  g->addWidget(label(Panel_Documento, tr("Série")), 0, 3);
   g->addWidget(DBEdit8, 1, 3);
-  g->addWidget(label(Panel_Documento, QStringLiteral("Data Emissão")), 0, 4);
+  g->addWidget(label(Panel_Documento, tr("Data Emissão")), 0, 4);
   g->addWidget(DBDateEditEmissao, 1, 4);
-  g->addWidget(label(Panel_Documento, QStringLiteral("Data Entrada")), 0, 5);
+  g->addWidget(label(Panel_Documento, tr("Data Entrada")), 0, 5);
   g->addWidget(DBDateEditEntrada, 1, 5);
-  g->addWidget(label(Panel_Documento, QStringLiteral("Chave de Acesso")), 2, 0, 1, 3);
+  g->addWidget(label(Panel_Documento, tr("Chave de Acesso")), 2, 0, 1, 3);
   g->addWidget(DBEdit10ChaveAcesso, 3, 0, 1, 3);
-  g->addWidget(label(Panel_Documento, QStringLiteral("Valor Total")), 2, 3, 1, 2);
+  g->addWidget(label(Panel_Documento, tr("Valor Total")), 2, 3, 1, 2);
   g->addWidget(DBEdit4, 3, 3, 1, 2);
-  g->addWidget(label(Panel_Documento, QStringLiteral("Valor ICMS Frete")), 2, 5);
+  g->addWidget(label(Panel_Documento, tr("Valor ICMS Frete")), 2, 5);
   g->addWidget(DBEdtValorIcmsFrete, 3, 5);
   clientLayout()->addWidget(Panel_Documento);
 }
 
 void TCF_OrdemCompraDetalheNFP::montaPecuarista() {
   using namespace zelta::ui;
-  Panel_Pecuarista = new QGroupBox(QStringLiteral("Pecuarista"), Panel_Client);
+  Panel_Pecuarista = new QGroupBox(tr("Pecuarista"), Panel_Client);
   Panel_Pecuarista->setObjectName(QStringLiteral("Panel_Pecuarista"));
   auto* g = new QGridLayout(Panel_Pecuarista);
   DBEdit2 = control<DBEdit>(Panel_Pecuarista, "DBEdit2", &DS_NotaFiscal, QStringLiteral("Código Pecuarista"));
-  SpeedButton3 = searchButton(Panel_Pecuarista, "SpeedButton3", QStringLiteral("Pesquisa Pecuarista"));
+  SpeedButton3 = searchButton(Panel_Pecuarista, "SpeedButton3", tr("Pesquisa Pecuarista"));
   DBText_Pecuarista = nameText(Panel_Pecuarista, "DBText_Pecuarista", &DS_NotaFiscal, QStringLiteral("Pecuarista"));
   DBEdit3 = control<DBEdit>(Panel_Pecuarista, "DBEdit3", &DS_NotaFiscal, QStringLiteral("ID_PROPRIEDADE_RURAL"));
-  SpeedButton12 = searchButton(Panel_Pecuarista, "SpeedButton12", QStringLiteral("Pesquisa Propriedade Rural"));
+  SpeedButton12 = searchButton(Panel_Pecuarista, "SpeedButton12", tr("Pesquisa Propriedade Rural"));
   DBText_Propriedade = nameText(Panel_Pecuarista, "DBText_Propriedade", &DS_NotaFiscal, QStringLiteral("Propriedade Rural"));
   DBEdit7 = control<DBEdit>(Panel_Pecuarista, "DBEdit7", &DS_NotaFiscal, QStringLiteral("Código Natureza Operação"));
-  SpeedButton1 = searchButton(Panel_Pecuarista, "SpeedButton1", QStringLiteral("Pesquisa Natureza Operação"));
+  SpeedButton1 = searchButton(Panel_Pecuarista, "SpeedButton1", tr("Pesquisa Natureza Operação"));
   DBText_Natureza = nameText(Panel_Pecuarista, "DBText_Natureza", &DS_NotaFiscal, QStringLiteral("Descrição Natureza Operação"));
   DBEdit9 = control<DBEdit>(Panel_Pecuarista, "DBEdit9", &DS_NotaFiscal, QStringLiteral("BASE_CALCULO_ICMS"));
   DBEdit5 = control<DBEdit>(Panel_Pecuarista, "DBEdit5", &DS_NotaFiscal, QStringLiteral("Alíquota ICMS"));
@@ -194,14 +194,14 @@ void TCF_OrdemCompraDetalheNFP::montaPecuarista() {
     g->addWidget(name, row, 3);
     ++row;
   };
-  line(QStringLiteral("Pecuarista"), DBEdit2, SpeedButton3, DBText_Pecuarista);
-  line(QStringLiteral("Propriedade Rural"), DBEdit3, SpeedButton12, DBText_Propriedade);
-  line(QStringLiteral("Natureza Operação"), DBEdit7, SpeedButton1, DBText_Natureza);
-  g->addWidget(label(Panel_Pecuarista, QStringLiteral("Base Cálculo ICMS")), 0, 4);
+  line(tr("Pecuarista"), DBEdit2, SpeedButton3, DBText_Pecuarista);
+  line(tr("Propriedade Rural"), DBEdit3, SpeedButton12, DBText_Propriedade);
+  line(tr("Natureza Operação"), DBEdit7, SpeedButton1, DBText_Natureza);
+  g->addWidget(label(Panel_Pecuarista, tr("Base Cálculo ICMS")), 0, 4);
   g->addWidget(DBEdit9, 0, 5);
-  g->addWidget(label(Panel_Pecuarista, QStringLiteral("Alíquota ICMS")), 1, 4);
+  g->addWidget(label(Panel_Pecuarista, tr("Alíquota ICMS")), 1, 4);
   g->addWidget(DBEdit5, 1, 5);
-  g->addWidget(label(Panel_Pecuarista, QStringLiteral("Valor ICMS")), 2, 4);
+  g->addWidget(label(Panel_Pecuarista, tr("Valor ICMS")), 2, 4);
   g->addWidget(DBEdit10, 2, 5);
   g->setColumnStretch(3, 1);
   clientLayout()->addWidget(Panel_Pecuarista);
@@ -209,7 +209,7 @@ void TCF_OrdemCompraDetalheNFP::montaPecuarista() {
 
 void TCF_OrdemCompraDetalheNFP::montaTimbrado() {
   using namespace zelta::ui;
-  PnlControleTimbrado = new QGroupBox(QStringLiteral("Timbrado"), Panel_Client);
+  PnlControleTimbrado = new QGroupBox(tr("Timbrado"), Panel_Client);
   PnlControleTimbrado->setObjectName(QStringLiteral("PnlControleTimbrado"));
   auto* row = new QHBoxLayout(PnlControleTimbrado);
   DBETimbrado = control<DBEdit>(PnlControleTimbrado, "DBETimbrado", &DS_NotaFiscal, QStringLiteral("NUMERO_TIMBRADO"));
@@ -218,11 +218,11 @@ void TCF_OrdemCompraDetalheNFP::montaTimbrado() {
   DBDateEditValidade->setReadOnly(true);
   DBComboBox2 = control<DBComboBox>(PnlControleTimbrado, "DBComboBox2", &DS_NotaFiscal, QStringLiteral("FORMA_PAGAMENTO"));
   DBComboBox2->addItems({QStringLiteral("CONTADO"), QStringLiteral("CREDITO")});
-  row->addWidget(label(PnlControleTimbrado, QStringLiteral("Número Timbrado")));
+  row->addWidget(label(PnlControleTimbrado, tr("Número Timbrado")));
   row->addWidget(DBETimbrado);
-  row->addWidget(label(PnlControleTimbrado, QStringLiteral("Validade")));
+  row->addWidget(label(PnlControleTimbrado, tr("Validade")));
   row->addWidget(DBDateEditValidade);
-  row->addWidget(label(PnlControleTimbrado, QStringLiteral("Forma Pagamento")));
+  row->addWidget(label(PnlControleTimbrado, tr("Forma Pagamento")));
   row->addWidget(DBComboBox2);
   row->addStretch();
   clientLayout()->addWidget(PnlControleTimbrado);
@@ -236,15 +236,15 @@ void TCF_OrdemCompraDetalheNFP::montaAbas() {
   TabItens->setObjectName(QStringLiteral("TabItens"));
   TabAtestados = new QWidget(PageControl1);
   TabAtestados->setObjectName(QStringLiteral("TabAtestados"));
-  PageControl1->addTab(TabItens, QStringLiteral("Itens"));
-  PageControl1->addTab(TabAtestados, QStringLiteral("Atestados Sanitários"));
+  PageControl1->addTab(TabItens, tr("Itens"));
+  PageControl1->addTab(TabAtestados, tr("Atestados Sanitários"));
 
   auto* itens = new QVBoxLayout(TabItens);
   auto* botoes = new QHBoxLayout;
-  SpeedButton14 = actionButton(TabItens, "SpeedButton14", QStringLiteral("Incluir"), QStringLiteral("Inclui Itens na NFP"), QStyle::SP_FileIcon);
-  SpeedButton15 = actionButton(TabItens, "SpeedButton15", QStringLiteral("Alterar"), QStringLiteral("Altera Itens na NFP"), QStyle::SP_FileDialogDetailedView);
-  SpeedButton16 = actionButton(TabItens, "SpeedButton16", QStringLiteral("Excluir"), QStringLiteral("Exclui Itens na NFP"), QStyle::SP_TrashIcon);
-  SpeedButton7 = actionButton(TabItens, "SpeedButton7", QStringLiteral("&Gerar Itens "), QStringLiteral("Gera os itens pelos animais recebidos"), QStyle::SP_BrowserReload);
+  SpeedButton14 = actionButton(TabItens, "SpeedButton14", tr("Incluir"), tr("Inclui Itens na NFP"), QStyle::SP_FileIcon);
+  SpeedButton15 = actionButton(TabItens, "SpeedButton15", tr("Alterar"), tr("Altera Itens na NFP"), QStyle::SP_FileDialogDetailedView);
+  SpeedButton16 = actionButton(TabItens, "SpeedButton16", tr("Excluir"), tr("Exclui Itens na NFP"), QStyle::SP_TrashIcon);
+  SpeedButton7 = actionButton(TabItens, "SpeedButton7", tr("&Gerar Itens "), tr("Gera os itens pelos animais recebidos"), QStyle::SP_BrowserReload);
   for (QWidget* b : {SpeedButton14, SpeedButton15, SpeedButton16, SpeedButton7}) botoes->addWidget(b);
   botoes->addStretch();
   itens->addLayout(botoes);
@@ -252,43 +252,43 @@ void TCF_OrdemCompraDetalheNFP::montaAbas() {
   DBGrid1->setDataSource(&DS_ItemNotaFiscal);
   DBGrid1->setReadOnly(true);
   DBGrid1->setRowSelect(true);
-  DBGrid1->addColumn(QStringLiteral("Código"), {}, 60);
-  DBGrid1->addColumn(QStringLiteral("Espécie"), {}, 180);
-  DBGrid1->addColumn(QStringLiteral("Quantidade"), {}, 80);
-  DBGrid1->addColumn(QStringLiteral("Unitário"), {}, 100);
-  DBGrid1->addColumn(QStringLiteral("Valor Total"), {}, 110);
-  DBGrid1->addColumn(QStringLiteral("BASE_CALCULO_ICMS"), QStringLiteral("Base Cálculo"), 110);
-  DBGrid1->addColumn(QStringLiteral("ALIQUOTA_ICMS"), QStringLiteral("ICMS"), 60);
-  DBGrid1->addColumn(QStringLiteral("VALOR_ICMS"), QStringLiteral("Valor ICMS"), 100);
+  DBGrid1->addColumn(QStringLiteral("Código"), tr("Código"), 60);
+  DBGrid1->addColumn(QStringLiteral("Espécie"), tr("Espécie"), 180);
+  DBGrid1->addColumn(QStringLiteral("Quantidade"), tr("Quantidade"), 80);
+  DBGrid1->addColumn(QStringLiteral("Unitário"), tr("Unitário"), 100);
+  DBGrid1->addColumn(QStringLiteral("Valor Total"), tr("Valor Total"), 110);
+  DBGrid1->addColumn(QStringLiteral("BASE_CALCULO_ICMS"), tr("Base Cálculo"), 110);
+  DBGrid1->addColumn(QStringLiteral("ALIQUOTA_ICMS"), tr("ICMS"), 60);
+  DBGrid1->addColumn(QStringLiteral("VALOR_ICMS"), tr("Valor ICMS"), 100);
   itens->addWidget(DBGrid1);
   bindGridMenu(DBGrid1);
 
   auto* atestados = new QVBoxLayout(TabAtestados);
   auto* botoes2 = new QHBoxLayout;
-  SpeedButton2 = actionButton(TabAtestados, "SpeedButton2", QStringLiteral("&Adiciona"), QStringLiteral("Adiciona Atestado Sanitário"), QStyle::SP_FileIcon);
-  SpeedButton4 = actionButton(TabAtestados, "SpeedButton4", QStringLiteral("&Modifica"), QStringLiteral("Modifica Atestado Sanitário"), QStyle::SP_FileDialogDetailedView);
-  SpeedButton5 = actionButton(TabAtestados, "SpeedButton5", QStringLiteral("Grava"), QStringLiteral("Grava Atestado Sanitário"), QStyle::SP_DialogSaveButton);
-  SpeedButton6 = actionButton(TabAtestados, "SpeedButton6", QStringLiteral("&Exclui"), QStringLiteral("Exclui Atestado Sanitário"), QStyle::SP_TrashIcon);
+  SpeedButton2 = actionButton(TabAtestados, "SpeedButton2", tr("&Adiciona"), tr("Adiciona Atestado Sanitário"), QStyle::SP_FileIcon);
+  SpeedButton4 = actionButton(TabAtestados, "SpeedButton4", tr("&Modifica"), tr("Modifica Atestado Sanitário"), QStyle::SP_FileDialogDetailedView);
+  SpeedButton5 = actionButton(TabAtestados, "SpeedButton5", tr("Grava"), tr("Grava Atestado Sanitário"), QStyle::SP_DialogSaveButton);
+  SpeedButton6 = actionButton(TabAtestados, "SpeedButton6", tr("&Exclui"), tr("Exclui Atestado Sanitário"), QStyle::SP_TrashIcon);
   for (QWidget* b : {SpeedButton2, SpeedButton4, SpeedButton5, SpeedButton6}) botoes2->addWidget(b);
   botoes2->addStretch();
   atestados->addLayout(botoes2);
   DBGrid2 = new DBGrid(TabAtestados, QStringLiteral("DBGrid2"));
   DBGrid2->setDataSource(&Ds_AtestadoSanitario);
-  DBGridColumn& codigo = DBGrid2->addColumn(QStringLiteral("ID_ATESTADO_SANITARIO"), QStringLiteral("Código"), 80,
+  DBGridColumn& codigo = DBGrid2->addColumn(QStringLiteral("ID_ATESTADO_SANITARIO"), tr("Código"), 80,
                                             Qt::AlignRight | Qt::AlignVCenter);
   codigo.ReadOnly = true;
-  DBGrid2->addColumn(QStringLiteral("NUMERO_ATESTADO"), QStringLiteral("Atestados Sanitários"), 300);
+  DBGrid2->addColumn(QStringLiteral("NUMERO_ATESTADO"), tr("Atestados Sanitários"), 300);
   atestados->addWidget(DBGrid2);
   PopupMenu3 = new QMenu(this);
   PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
   Adiciona2 = addMenuItem(PopupMenu3, QStringLiteral("Adiciona2"), {}, SpeedButton2);
-  Adiciona2->setText(QStringLiteral("&Adiciona"));
+  Adiciona2->setText(tr("&Adiciona"));
   Modifica2 = addMenuItem(PopupMenu3, QStringLiteral("Modifica2"), {}, SpeedButton4);
-  Modifica2->setText(QStringLiteral("&Modifica"));
+  Modifica2->setText(tr("&Modifica"));
   Grava2 = addMenuItem(PopupMenu3, QStringLiteral("Grava2"), {}, SpeedButton5);
-  Grava2->setText(QStringLiteral("Grava"));
+  Grava2->setText(tr("Grava"));
   Exclui2 = addMenuItem(PopupMenu3, QStringLiteral("Exclui2"), {}, SpeedButton6);
-  Exclui2->setText(QStringLiteral("&Exclui"));
+  Exclui2->setText(tr("&Exclui"));
   DBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(DBGrid2, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { PopupMenu3->popup(DBGrid2->viewport()->mapToGlobal(p)); });

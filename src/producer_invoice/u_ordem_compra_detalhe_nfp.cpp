@@ -78,8 +78,8 @@ void limitaCasasDecimais(zelta::db::Field& campo, int casas, const QString& rotu
     if (valor.scale() <= casas) return;
     const QString digitado = valor.toString().replace(QLatin1Char('.'), QLatin1Char(','));
     zelta::ui::dialogs().warning(
-        casas == 0 ? QStringLiteral("O campo \"%1\" aceita apenas números inteiros: %2 não pode ser gravado.").arg(rotulo, digitado)
-                   : QStringLiteral("O campo \"%1\" aceita no máximo %2 casas decimais: %3 não pode ser gravado.")
+        casas == 0 ? QCoreApplication::translate("zelta::producer_invoice::TF_OrdemCompraDetalheNFP", "O campo \"%1\" aceita apenas números inteiros: %2 não pode ser gravado.").arg(rotulo, digitado)
+                   : QCoreApplication::translate("zelta::producer_invoice::TF_OrdemCompraDetalheNFP", "O campo \"%1\" aceita no máximo %2 casas decimais: %3 não pode ser gravado.")
                          .arg(rotulo).arg(casas).arg(digitado));
     zelta::Abort();
   };
@@ -327,16 +327,16 @@ void TF_OrdemCompraDetalheNFP::Q_NotaFiscalNewRecord(Query& q) {
   n->paramByName(QStringLiteral("codigo_empresa")).setAsFloat(CODIGO_EMPRESA);
   n->open();
   const QString ufEmpresa = n->fieldByName(QStringLiteral("UF")).asString();
-  const QString nota = QStringLiteral(" Verifique em parâmetros Compra Gado Aba \"Faturamento\" - \"Natureza da Operação / Categoria\" - "
+  const QString nota = tr(" Verifique em parâmetros Compra Gado Aba \"Faturamento\" - \"Natureza da Operação / Categoria\" - "
                                       "\"Faturamento Entrada\" - \"Natureza Operação\".");
   Field* natureza = nullptr;
   QString falta;
   if (ufEmpresa != UF_PROPRIEDADE) {
     natureza = &n->fieldByName(QStringLiteral("NATUREZA_FORA_ESTADO"));
-    falta = QStringLiteral("Natureza Operação Fora do Estado não esta parametrizada!") + nota;
+    falta = tr("Natureza Operação Fora do Estado não esta parametrizada!") + nota;
   } else {
     natureza = &n->fieldByName(QStringLiteral("NATUREZA_DENTRO_ESTADO"));
-    falta = QStringLiteral("Natureza Operação Dentro do Estado não parametrizada!") + nota;
+    falta = tr("Natureza Operação Dentro do Estado não parametrizada!") + nota;
   }
   if (n->isEmpty() || natureza->isNull()) {
     zelta::ui::dialogs().warning(falta);
@@ -364,11 +364,11 @@ void TF_OrdemCompraDetalheNFP::DBEdit2Exit() {
     const double idEntidade = p->fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat();
     Q_NotaFiscal.fieldByName(QStringLiteral("ID_ENTIDADE")).setAsFloat(idEntidade);
     if (zelta::data::EntidadeAtiva(idEntidade) != 1) {
-      zelta::ui::dialogs().error(QStringLiteral("Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+      zelta::ui::dialogs().error(tr("Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
       zelta::Abort();
     }
   } else {
-    zelta::ui::dialogs().information(QStringLiteral("O Código selecionado não é um pecuarista válido! "));
+    zelta::ui::dialogs().information(tr("O Código selecionado não é um pecuarista válido! "));
     if (DBEdit2->isVisible()) DBEdit2->setFocus(Qt::OtherFocusReason);
     nome.clear();
     // The producer is unknown: the entity of another code must not stay behind.
@@ -384,7 +384,7 @@ void TF_OrdemCompraDetalheNFP::DBEdit2Exit() {
       Q_NotaFiscal.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).setAsFloat(pr->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat());
       Q_NotaFiscal.fieldByName(QStringLiteral("Propriedade Rural")).setAsString(pr->fieldByName(QStringLiteral("DESCRICAO")).asString());
     } else {
-      zelta::ui::dialogs().information(QStringLiteral("Não existe Propriedade Rural cadastrada para o Pecuarista! "));
+      zelta::ui::dialogs().information(tr("Não existe Propriedade Rural cadastrada para o Pecuarista! "));
       if (DBEdit2->isVisible()) DBEdit2->setFocus(Qt::OtherFocusReason);
       nome.clear();
       Q_NotaFiscal.fieldByName(QStringLiteral("Propriedade Rural")).clear();
@@ -452,7 +452,7 @@ void TF_OrdemCompraDetalheNFP::DBETimbradoExit() {
   t->paramByName(QStringLiteral("numero_timbrado")).setAsString(numero.asString());
   if (!codigoVazio(QStringLiteral("ID_ENTIDADE"))) t->open();
   if (!t->active() || t->isEmpty()) {
-    zelta::ui::dialogs().error(QStringLiteral("Número Timbrado inválido ou não cadastrado! Por favor, verifique!"));
+    zelta::ui::dialogs().error(tr("Número Timbrado inválido ou não cadastrado! Por favor, verifique!"));
     zelta::Abort();
   }
   Q_NotaFiscal.fieldByName(QStringLiteral("ID_CONTROLE_TIMBRADO")).setAsFloat(t->fieldByName(QStringLiteral("id_controle_timbrado")).asFloat());
@@ -523,21 +523,21 @@ void TF_OrdemCompraDetalheNFP::Q_NotaFiscalBeforePost(Query& q) {
   pr->paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(q.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat());
   if (!codigoVazio(QStringLiteral("Código Pecuarista")) && !codigoVazio(QStringLiteral("ID_PROPRIEDADE_RURAL"))) pr->open();
   if (!pr->active() || pr->isEmpty()) {
-    d.information(QStringLiteral("Propriedade Rural inválida para o Pecuarista informado ! "));
+    d.information(tr("Propriedade Rural inválida para o Pecuarista informado ! "));
     q.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).clear();
     zelta::Abort();
   }
   // 2-4. Model, number and value.
   if (q.fieldByName(QStringLiteral("MODELO_DOCUMENTO_FISCAL")).isNull()) {
-    d.information(QStringLiteral("O modelo do documento fiscal deve ser informado ! "));
+    d.information(tr("O modelo do documento fiscal deve ser informado ! "));
     zelta::Abort();
   }
   if (q.fieldByName(QStringLiteral("Número Nota Fiscal")).isNull()) {
-    d.information(QStringLiteral("O número do documento fiscal deve ser informado ! "));
+    d.information(tr("O número do documento fiscal deve ser informado ! "));
     zelta::Abort();
   }
   if (q.fieldByName(QStringLiteral("Valor Total")).isNull()) {
-    d.information(QStringLiteral("O valor do documento fiscal deve ser informado ! "));
+    d.information(tr("O valor do documento fiscal deve ser informado ! "));
     zelta::Abort();
   }
   // 5. An ICMS group for the nature and the property's region.
@@ -548,8 +548,8 @@ void TF_OrdemCompraDetalheNFP::Q_NotaFiscalBeforePost(Query& q) {
   g->paramByName(QStringLiteral("codigo_empresa")).setAsFloat(CODIGO_EMPRESA);
   g->open();
   if (g->isEmpty()) {
-    d.information(QStringLiteral("Grupo de ICMS não cadastrado para Natureza Operação ") + natureza +
-                  QStringLiteral(" e região da propriedade rural! Verifique o cadastro de Grupo de ICMS. "));
+    d.information(tr("Grupo de ICMS não cadastrado para Natureza Operação ") + natureza +
+                  tr(" e região da propriedade rural! Verifique o cadastro de Grupo de ICMS. "));
     zelta::Abort();
   }
   // 6. An operation that is not taxed carries no ICMS.
@@ -559,7 +559,7 @@ void TF_OrdemCompraDetalheNFP::Q_NotaFiscalBeforePost(Query& q) {
   if (q.fieldByName(QStringLiteral("ESPECIE")).asString() == QLatin1String("NFe")) {
     const QString chave = q.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString().trimmed();
     if (chave.isEmpty()) {
-      d.information(QStringLiteral("A chave de acesso deve ser informada quando espécie for NFe! "));
+      d.information(tr("A chave de acesso deve ser informada quando espécie for NFe! "));
       zelta::Abort();
     }
     auto c = consulta("chave_documentos");
@@ -580,8 +580,8 @@ void TF_OrdemCompraDetalheNFP::Q_NotaFiscalBeforePost(Query& q) {
                 mesmo(c->fieldByName(QStringLiteral("cnpj_entidade")).asString());
     }
     if (!confere) {
-      d.error(QStringLiteral("O CNPJ ") + emitente +
-              QStringLiteral(" informado na chave de acesso diverge do CNPJ/CPF cadastrado na Propriedade rural ou Entidade ") +
+      d.error(tr("O CNPJ ") + emitente +
+              tr(" informado na chave de acesso diverge do CNPJ/CPF cadastrado na Propriedade rural ou Entidade ") +
               cpfCnpj + QStringLiteral(" !"));
       zelta::Abort();
     }
@@ -601,23 +601,23 @@ void TF_OrdemCompraDetalheNFP::Q_NotaFiscalBeforePost(Query& q) {
   // 8. The printed-invoice authorisation (Paraguay).
   if (paraguai_) {
     if (q.fieldByName(QStringLiteral("NUMERO_TIMBRADO")).asString().trimmed().isEmpty()) {
-      d.error(QStringLiteral("O Número do Timbrado não foi informado! Por favor, verifique!"));
+      d.error(tr("O Número do Timbrado não foi informado! Por favor, verifique!"));
       zelta::Abort();
     }
     DBETimbradoExit();
     const QDate emissao = q.fieldByName(QStringLiteral("Data Emissão")).asDateTime().date();
     const QDateTime validade = q.fieldByName(QStringLiteral("DATA_VALIDADE")).asDateTime();
     if (validade.isValid() && emissao > validade.date()) {
-      d.error(QStringLiteral("A Data de Emissão da Nota (") + zelta::formatDateTime(QStringLiteral("dd/mm/yyyy"), QDateTime(emissao, QTime(0, 0))) +
-              QStringLiteral(") é Maior que a Data de Validade (") + zelta::dateTimeToStr(validade) +
-              QStringLiteral(") do Número do Timbrado! Por favor, verifique!"));
+      d.error(tr("A Data de Emissão da Nota (") + zelta::formatDateTime(QStringLiteral("dd/mm/yyyy"), QDateTime(emissao, QTime(0, 0))) +
+              tr(") é Maior que a Data de Validade (") + zelta::dateTimeToStr(validade) +
+              tr(") do Número do Timbrado! Por favor, verifique!"));
       zelta::Abort();
     }
   }
   // 9. An inactive producer.
   if (!codigoVazio(QStringLiteral("ID_ENTIDADE")) &&
       zelta::data::EntidadeAtiva(q.fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat()) != 1) {
-    d.error(QStringLiteral("Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+    d.error(tr("Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
     zelta::Abort();
   }
 }
@@ -627,7 +627,7 @@ void TF_OrdemCompraDetalheNFP::Q_NotaFiscalBeforeDelete(Query& q) {
   i->paramByName(QStringLiteral("id_nota_fiscal_produtor")).setAsFloat(q.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).asFloat());
   i->open();
   if (!i->isEmpty()) {
-    zelta::ui::dialogs().error(QStringLiteral("Não é possível excluir esta nota pois existem itens informados na mesma! Por favor, exclua-os e tente novamente!"));
+    zelta::ui::dialogs().error(tr("Não é possível excluir esta nota pois existem itens informados na mesma! Por favor, exclua-os e tente novamente!"));
     zelta::Abort();
   }
 }
@@ -642,8 +642,8 @@ void TF_OrdemCompraDetalheNFP::validaValoresNota(double idNotaFiscalProdutor) {
   const Decimal nota = Decimal::fromString(t->fieldByName(QStringLiteral("VALOR_TOTAL")).asString());
   const Decimal itens = Decimal::fromString(t->fieldByName(QStringLiteral("VALOR_ITENS")).asString());
   if (nota == itens) return;
-  zelta::ui::dialogs().information(QStringLiteral("O Total dos Itens (R$ ") + zelta::formatFloat(QStringLiteral("0.00"), itens.toDouble()) +
-                                   QStringLiteral(") não confere com o Valor Total da Nota (R$ ") +
+  zelta::ui::dialogs().information(tr("O Total dos Itens (R$ ") + zelta::formatFloat(QStringLiteral("0.00"), itens.toDouble()) +
+                                   tr(") não confere com o Valor Total da Nota (R$ ") +
                                    zelta::formatFloat(QStringLiteral("0.00"), nota.toDouble()) + QStringLiteral(")! "));
   MainTable = &Q_NotaFiscal;
   if (Q_NotaFiscal.active() && !Q_NotaFiscal.isEmpty() && !Q_NotaFiscal.editing()) Q_NotaFiscal.edit();
@@ -786,8 +786,8 @@ void TF_OrdemCompraDetalheNFP::gravaAtestados(const QString& numero, bool exclui
     Q_AtestadoSanitario.cancelUpdates();
     Ds_AtestadoSanitario.autoEdit = false;
     const QString motivo = zelta::framework::TF_Erro::mensagemErro(QString::fromUtf8(e.what()));
-    zelta::ui::dialogs().warning((excluindo ? QStringLiteral("O Atestado Sanitário \"%1\" não foi excluído: %2")
-                                            : QStringLiteral("O Atestado Sanitário \"%1\" não foi gravado e foi retirado da lista: %2"))
+    zelta::ui::dialogs().warning((excluindo ? tr("O Atestado Sanitário \"%1\" não foi excluído: %2")
+                                            : tr("O Atestado Sanitário \"%1\" não foi gravado e foi retirado da lista: %2"))
                                      .arg(numero, motivo));
     zelta::Abort();
   }

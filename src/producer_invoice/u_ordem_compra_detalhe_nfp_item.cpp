@@ -40,7 +40,7 @@ TF_OrdemCompraDetalheNFPItem::TF_OrdemCompraDetalheNFPItem(TF_OrdemCompraDetalhe
     : TF_DetailGrid5(nota), DS_Item(&nota->Q_ItemNotaFiscal, this, QStringLiteral("DS_Item")), nota_(nota) {
   using namespace zelta::ui;
   setObjectName(QStringLiteral("F_OrdemCompraDetalheNFPItem"));
-  setWindowTitle(QStringLiteral("Itens das Notas Fiscais dos Produtores"));
+  setWindowTitle(tr("Itens das Notas Fiscais dos Produtores"));
   auto* g = new QGridLayout;
   auto edit = [this](const char* name, const QString& field) {
     auto* e = new DBEdit(Panel_Client, QString::fromLatin1(name));
@@ -55,10 +55,10 @@ TF_OrdemCompraDetalheNFPItem::TF_OrdemCompraDetalheNFPItem(TF_OrdemCompraDetalhe
   };
   DBEdit1 = edit("DBEdit1", QStringLiteral("Código"));
   SpeedButton12 = new SpeedButton(Panel_Client, QStringLiteral("SpeedButton12"), QStyle::SP_FileDialogContentsView);
-  SpeedButton12->setToolTip(QStringLiteral("Pesquisa Código dos Produtos"));
+  SpeedButton12->setToolTip(tr("Pesquisa Código dos Produtos"));
   SpeedButton12->setToolButtonStyle(Qt::ToolButtonIconOnly);
   DBText_Especie = text("DBText_Especie", QStringLiteral("Espécie"));
-  DBText_Especie->setMinimumWidth(220);
+  DBText_Especie->setMinimumTextWidth(220);
   DBEdit2 = edit("DBEdit2", QStringLiteral("Quantidade"));
   DBEdit3 = edit("DBEdit3", QStringLiteral("Valor Total"));
   DBText_Unitario = text("DBText_Unitario", QStringLiteral("Unitário"));
@@ -76,14 +76,14 @@ TF_OrdemCompraDetalheNFPItem::TF_OrdemCompraDetalheNFPItem(TF_OrdemCompraDetalhe
     if (c) g->addWidget(c, row, 3);
     ++row;
   };
-  line(QStringLiteral("Código"), DBEdit1, SpeedButton12, DBText_Especie);
-  line(QStringLiteral("Quantidade"), DBEdit2);
-  line(QStringLiteral("Valor Total"), DBEdit3);
-  line(QStringLiteral("Unitário"), DBText_Unitario);
-  line(QStringLiteral("Base Cálculo ICMS"), DBEdit9);
-  line(QStringLiteral("Alíquota ICMS"), DBEdit5);
-  line(QStringLiteral("Valor ICMS"), DBEdit6);
-  line(QStringLiteral("Observação"), DBEdit4);
+  line(tr("Código"), DBEdit1, SpeedButton12, DBText_Especie);
+  line(tr("Quantidade"), DBEdit2);
+  line(tr("Valor Total"), DBEdit3);
+  line(tr("Unitário"), DBText_Unitario);
+  line(tr("Base Cálculo ICMS"), DBEdit9);
+  line(tr("Alíquota ICMS"), DBEdit5);
+  line(tr("Valor ICMS"), DBEdit6);
+  line(tr("Observação"), DBEdit4);
   g->addWidget(DBEdit4, row - 1, 1, 1, 3);
   g->setColumnStretch(3, 1);
   clientLayout()->addLayout(g);
@@ -141,7 +141,7 @@ void TF_OrdemCompraDetalheNFPItem::DBEdit1Exit() {
   const QString nome = e.isEmpty() ? QString() : e.fieldByName(QStringLiteral("descricao")).asString();
   const bool ativo = !e.isEmpty() && e.fieldByName(QStringLiteral("ativo")).asFloat() != 0;
   if (!ativo) {
-    zelta::ui::dialogs().information(QStringLiteral("Atenção! Esta espécie ") + nome + QStringLiteral(" está inativado no sistema!"));
+    zelta::ui::dialogs().information(tr("Atenção! Esta espécie ") + nome + tr(" está inativado no sistema!"));
     if (editando()) especie.clear();
     if (DBEdit1->isVisible() && DBEdit1->isEnabled()) DBEdit1->setFocus(Qt::OtherFocusReason);
     zelta::Abort();

@@ -8,9 +8,9 @@ namespace zelta::receiving {
 
 TCF_Login::TCF_Login(QWidget* parent) : TF_Global_Form5(parent) {
   setObjectName(QStringLiteral("F_Login"));
-  setWindowTitle(QStringLiteral("Login"));
+  setWindowTitle(tr("Login"));
   Panel_ToolBar->hide();
-  auto* texto = new QLabel(QStringLiteral("Digite o nome e a Senha do Usuário"), Panel_Client);
+  auto* texto = new QLabel(tr("Digite o nome e a Senha do Usuário"), Panel_Client);
   texto->setObjectName(QStringLiteral("Label_Texto"));
   clientLayout()->addWidget(texto);
   auto* form = new QFormLayout();
@@ -19,14 +19,14 @@ TCF_Login::TCF_Login(QWidget* parent) : TF_Global_Form5(parent) {
   Edit2 = new QLineEdit(Panel_Client);
   Edit2->setObjectName(QStringLiteral("Edit2"));
   Edit2->setEchoMode(QLineEdit::Password);
-  form->addRow(QStringLiteral("Usuário"), Edit1);
-  form->addRow(QStringLiteral("Senha"), Edit2);
+  form->addRow(tr("Usuário"), Edit1);
+  form->addRow(tr("Senha"), Edit2);
   clientLayout()->addLayout(form);
   auto* botoes = new QHBoxLayout();
-  B_Ok = new QPushButton(QStringLiteral("&OK"), Panel_Client);
+  B_Ok = new QPushButton(tr("&OK"), Panel_Client);
   B_Ok->setObjectName(QStringLiteral("B_Ok"));
   B_Ok->setAutoDefault(false);
-  B_Cancel = new QPushButton(QStringLiteral("&Cancel"), Panel_Client);
+  B_Cancel = new QPushButton(tr("&Cancel"), Panel_Client);
   B_Cancel->setObjectName(QStringLiteral("B_Cancel"));
   B_Cancel->setAutoDefault(false);
   botoes->addStretch();

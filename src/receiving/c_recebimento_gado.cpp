@@ -37,7 +37,7 @@ TCF_RecebimentoGado::TCF_RecebimentoGado(QWidget* parent)
       Q_TotalRecebidas(zelta::framework::appDatabase(), QStringLiteral("Q_TotalRecebidas"), this),
       Q_BalancaPec(zelta::framework::appDatabase(), QStringLiteral("Q_BalancaPec"), this) {
   setObjectName(QStringLiteral("F_RecebimentoGado"));
-  setWindowTitle(QStringLiteral("Recebimento do Gado"));
+  setWindowTitle(tr("Recebimento do Gado"));
 
   // The list only reads: no cached changes, nothing to write back.
   MainTable.cachedUpdates = false;
@@ -52,7 +52,7 @@ TCF_RecebimentoGado::TCF_RecebimentoGado(QWidget* parent)
   // The list is read-only: new and delete are not offered; "change" opens the order's detail.
   B_Novo->hide();
   B_Exclui->hide();
-  B_Altera->setText(QStringLiteral("&Detalhe"));
+  B_Altera->setText(tr("&Detalhe"));
   Altera1->setText(B_Altera->text());
 
   montaTopo();
@@ -66,11 +66,11 @@ void TCF_RecebimentoGado::montaTopo() {
   Panel_Topo->setObjectName(QStringLiteral("Panel_Topo"));
   auto* row = new QHBoxLayout(Panel_Topo);
   row->setContentsMargins(4, 4, 4, 4);
-  Label1 = label(Panel_Topo, QStringLiteral("Label1"), QStringLiteral("Linha Produção"));
+  Label1 = label(Panel_Topo, QStringLiteral("Label1"), tr("Linha Produção"));
   DBLookupComboBox1 = new zelta::ui::DBLookupComboBox(Panel_Topo, QStringLiteral("DBLookupComboBox1"));
   DBLookupComboBox1->setListSource(&DS_Empresa, QStringLiteral("ID_LINHA_PRODUCAO"), QStringLiteral("DESCRICAO"));
   DBLookupComboBox1->setMinimumWidth(320);
-  Label2 = label(Panel_Topo, QStringLiteral("Label2"), QStringLiteral("Data do Abate"));
+  Label2 = label(Panel_Topo, QStringLiteral("Label2"), tr("Data do Abate"));
   AdrockDateTimeEdit1 = new zelta::ui::DateEdit(Panel_Topo, QStringLiteral("AdrockDateTimeEdit1"));
   AdrockDateTimeEdit1->setFixedWidth(110);
   row->addWidget(Label1);
@@ -93,13 +93,13 @@ void TCF_RecebimentoGado::montaGrade() {
     int largura;
   };
   const Coluna colunas[] = {
-      {"Número Ordem Compra", "Ordem Compra", 100}, {"Data", "Data", 85},
-      {"Assessor", "Assessor Pecuário", 180},     {"Pecuarista", "Pecuarista", 220},
-      {"Observação", "Observação", 200},          {"Quantidade a Receber", "Qtde Receber", 95},
-      {"Quantidade Recebida", "Qtde Recebida", 95}, {"Sequencia", "Seq Abate", 80},
+      {"Número Ordem Compra", QT_TR_NOOP("Ordem Compra"), 100}, {"Data", QT_TR_NOOP("Data"), 85},
+      {"Assessor", QT_TR_NOOP("Assessor Pecuário"), 180},     {"Pecuarista", QT_TR_NOOP("Pecuarista"), 220},
+      {"Observação", QT_TR_NOOP("Observação"), 200},          {"Quantidade a Receber", QT_TR_NOOP("Qtde Receber"), 95},
+      {"Quantidade Recebida", QT_TR_NOOP("Qtde Recebida"), 95}, {"Sequencia", QT_TR_NOOP("Seq Abate"), 80},
   };
   for (const auto& c : colunas) {
-    auto& col = DBGrid1->addColumn(QString::fromUtf8(c.campo), QString::fromUtf8(c.titulo), c.largura);
+    auto& col = DBGrid1->addColumn(QString::fromUtf8(c.campo), tr(c.titulo), c.largura);
     col.TitleAlignment = Qt::AlignCenter;
   }
   auto& sequencia = *DBGrid1->columnByField(QStringLiteral("Sequencia"));
@@ -116,15 +116,15 @@ void TCF_RecebimentoGado::montaRodape() {
   auto* row = new QHBoxLayout(Panel_Rodape);
 
   auto* legenda = new QVBoxLayout();
-  Label_Legenda = label(Panel_Rodape, QStringLiteral("Label_Legenda"), QStringLiteral("Legenda"));
+  Label_Legenda = label(Panel_Rodape, QStringLiteral("Label_Legenda"), tr("Legenda"));
   QFont sublinhado = Label_Legenda->font();
   sublinhado.setUnderline(true);
   sublinhado.setBold(true);
   Label_Legenda->setFont(sublinhado);
   Label_Legenda->setStyleSheet(QStringLiteral("color: navy;"));
-  Label_Recebidas = label(Panel_Rodape, QStringLiteral("Label_Recebidas"), QStringLiteral("Ordens de Compra Recebidas"));
+  Label_Recebidas = label(Panel_Rodape, QStringLiteral("Label_Recebidas"), tr("Ordens de Compra Recebidas"));
   Label_Recebidas->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
-  Label_NaoRecebidas = label(Panel_Rodape, QStringLiteral("Label_NaoRecebidas"), QStringLiteral("Ordens de Compra não Recebidas"));
+  Label_NaoRecebidas = label(Panel_Rodape, QStringLiteral("Label_NaoRecebidas"), tr("Ordens de Compra não Recebidas"));
   Label_NaoRecebidas->setStyleSheet(QStringLiteral("color: black;"));
   legenda->addWidget(Label_Legenda);
   legenda->addWidget(Label_Recebidas);
@@ -137,13 +137,13 @@ void TCF_RecebimentoGado::montaRodape() {
   box->setObjectName(QStringLiteral("Panel_Totais"));
   box->setFrameShape(QFrame::StyledPanel);
   auto* grid = new QGridLayout(box);
-  const QStringList cabecalhos = {QStringLiteral("A Receber"), QStringLiteral("Recebidas"), QStringLiteral("Diferença")};
+  const QStringList cabecalhos = {tr("A Receber"), tr("Recebidas"), tr("Diferença")};
   for (int c = 0; c < 3; ++c) {
     QLabel* h = label(box, QStringLiteral("Label_Cabecalho%1").arg(c + 1), cabecalhos[c]);
     h->setAlignment(Qt::AlignCenter);
     grid->addWidget(h, 0, c + 1);
   }
-  const QStringList linhas = {QStringLiteral("Machos"), QStringLiteral("Fêmeas"), QStringLiteral("Total Geral")};
+  const QStringList linhas = {tr("Machos"), tr("Fêmeas"), tr("Total Geral")};
   for (int r = 0; r < 3; ++r) grid->addWidget(label(box, QStringLiteral("Label_Linha%1").arg(r + 1), linhas[r]), r + 1, 0);
   DBText_BoiAReceber = numberCell(box, QStringLiteral("DBText_BoiAReceber"));
   DBText_VacaAReceber = numberCell(box, QStringLiteral("DBText_VacaAReceber"));

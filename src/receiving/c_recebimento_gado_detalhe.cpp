@@ -35,7 +35,7 @@ zelta::ui::DBText* valor(QWidget* parent, const QString& name, zelta::ui::DataSo
   auto* t = new zelta::ui::DBText(parent, name);
   t->bind(ds, campo);
   t->setFrameShape(QFrame::StyledPanel);
-  t->setMinimumWidth(largura > 0 ? largura : 90);
+  t->setMinimumTextWidth(largura > 0 ? largura : 90);
   return t;
 }
 
@@ -58,9 +58,9 @@ QMenu* menuGrade(QWidget* owner, const QString& name, QAction** adiciona = nullp
     menu->addAction(a);
     return a;
   };
-  QAction* a = item(QStringLiteral("Adiciona"), QKeySequence(Qt::Key_Insert));
-  QAction* m = item(QStringLiteral("Modifica"), QKeySequence(Qt::Key_Return));
-  QAction* e = item(QStringLiteral("Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+  QAction* a = item(QCoreApplication::translate("zelta::receiving::TCF_RecebimentoGadoDetalhe", "Adiciona"), QKeySequence(Qt::Key_Insert));
+  QAction* m = item(QCoreApplication::translate("zelta::receiving::TCF_RecebimentoGadoDetalhe", "Modifica"), QKeySequence(Qt::Key_Return));
+  QAction* e = item(QCoreApplication::translate("zelta::receiving::TCF_RecebimentoGadoDetalhe", "Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
   if (adiciona) *adiciona = a;
   if (modifica) *modifica = m;
   if (exclui) *exclui = e;
@@ -86,7 +86,7 @@ struct Acao {
 void linhaDeAcoes(QWidget* aba, QVBoxLayout* v, std::initializer_list<Acao> acoes) {
   auto* botoes = new QHBoxLayout();
   for (const Acao& a : acoes) {
-    *a.botao = botao(aba, QString::fromLatin1(a.nome), QString::fromUtf8(a.dica), a.icone);
+    *a.botao = botao(aba, QString::fromLatin1(a.nome), QCoreApplication::translate("zelta::receiving::TCF_RecebimentoGadoDetalhe", a.dica), a.icone);
     botoes->addWidget(*a.botao);
   }
   botoes->addStretch();
@@ -111,7 +111,7 @@ struct Total {
 void linhaDeTotais(QWidget* aba, QVBoxLayout* v, zelta::ui::DataSource* ds, int largura, std::initializer_list<Total> totais) {
   auto* linha = new QHBoxLayout();
   for (const Total& t : totais) {
-    linha->addWidget(rotulo(aba, QString::fromUtf8(t.rotulo)));
+    linha->addWidget(rotulo(aba, QCoreApplication::translate("zelta::receiving::TCF_RecebimentoGadoDetalhe", t.rotulo)));
     *t.alvo = valor(aba, t.nome, ds, QString::fromUtf8(t.campo), largura);
     (*t.alvo)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     linha->addWidget(*t.alvo);
@@ -139,7 +139,7 @@ TCF_RecebimentoGadoDetalhe::TCF_RecebimentoGadoDetalhe(QWidget* parent)
       Q_TotalNota(zelta::framework::appDatabase(), QStringLiteral("Q_TotalNota"), this),
       DS_TotalNota(&Q_TotalNota, this, QStringLiteral("DS_TotalNota")) {
   setObjectName(QStringLiteral("F_RecebimentoGadoDetalhe"));
-  setWindowTitle(QStringLiteral("Detalhes do Recebimento do Gado"));
+  setWindowTitle(tr("Detalhes do Recebimento do Gado"));
   DS_OrdemCompra.autoEdit = false;
   for (zelta::ui::DataSource* ds : {&DS_Recebimento, &DS_Total_Recebimento, &DS_Pesagem, &DS_NotaFiscal, &DS_TotalNota})
     ds->autoEdit = false;
@@ -174,15 +174,15 @@ TCF_RecebimentoGadoDetalhe::TCF_RecebimentoGadoDetalhe(QWidget* parent)
   B_Grava->setEnabled(false);
   addToolDivider(QStringLiteral("Divider_Fechar"));
   B_FecharRecebimento = addToolButton(QStringLiteral("B_FecharRecebimento"), QStyle::SP_DialogApplyButton);
-  B_FecharRecebimento->setText(QStringLiteral("&Fechar"));
-  B_FecharRecebimento->setToolTip(QStringLiteral("Fechar Recebimento Gado"));
+  B_FecharRecebimento->setText(tr("&Fechar"));
+  B_FecharRecebimento->setToolTip(tr("Fechar Recebimento Gado"));
 
   montaCabecalho();
   PageControl1 = new QTabWidget(Panel_Client);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  PageControl1->addTab(montaPesagem(), QStringLiteral("Pesagem"));
-  PageControl1->addTab(montaRecebimento(), QStringLiteral("Recebimento"));
-  PageControl1->addTab(montaNotaFiscal(), QStringLiteral("Notas Fiscais"));
+  PageControl1->addTab(montaPesagem(), tr("Pesagem"));
+  PageControl1->addTab(montaRecebimento(), tr("Recebimento"));
+  PageControl1->addTab(montaNotaFiscal(), tr("Notas Fiscais"));
   clientLayout()->addWidget(PageControl1, 1);
   resize(1000, 640);
 }
@@ -200,20 +200,19 @@ void TCF_RecebimentoGadoDetalhe::montaCabecalho() {
     int linha, coluna, largura;
   };
   const Campo campos[] = {
-      {"Número", "Número Ordem Compra", 0, 0, 90},   {"Assessor Pecuário", "Assessor Pecuário", 0, 2, 220},
-      {"Pecuarista", "Pecuarista", 1, 0, 260},       {"Propriedade Rural", "Propriedade Rural", 1, 2, 220},
-      {"Cidade", "Cidade", 2, 0, 160},               {"UF", "UF", 2, 2, 40},
-      {"KM Asfalto", "Distância Asfalto", 3, 0, 70}, {"KM Terra", "Distância Terra", 3, 2, 70},
-      {"KM Total", "Distância Total", 3, 4, 70},
+      {QT_TR_NOOP("Número"), "Número Ordem Compra", 0, 0, 90},   {QT_TR_NOOP("Assessor Pecuário"), "Assessor Pecuário", 0, 2, 220},
+      {QT_TR_NOOP("Pecuarista"), "Pecuarista", 1, 0, 260},       {QT_TR_NOOP("Propriedade Rural"), "Propriedade Rural", 1, 2, 220},
+      {QT_TR_NOOP("Cidade"), "Cidade", 2, 0, 160},               {QT_TR_NOOP("UF"), "UF", 2, 2, 40},
+      {QT_TR_NOOP("KM Asfalto"), "Distância Asfalto", 3, 0, 70}, {QT_TR_NOOP("KM Terra"), "Distância Terra", 3, 2, 70},
+      {QT_TR_NOOP("KM Total"), "Distância Total", 3, 4, 70},
   };
   int n = 0;
   // Each value keeps its own width beside its caption: a number stretched to the column's width
   // would sit at its far right, where the windows opened from this screen cover it.
   for (const Campo& c : campos) {
-    g->addWidget(rotulo(Panel_Cabecalho, QString::fromUtf8(c.rotulo)), c.linha, c.coluna);
+    g->addWidget(rotulo(Panel_Cabecalho, tr(c.rotulo)), c.linha, c.coluna);
     zelta::ui::DBText* t = valor(Panel_Cabecalho, QStringLiteral("DBText_OC%1").arg(++n), &DS_OrdemCompra,
                                  QString::fromUtf8(c.campo), c.largura);
-    t->setMaximumWidth(c.largura);
     g->addWidget(t, c.linha, c.coluna + 1, Qt::AlignLeft);
   }
   linha->addLayout(g);
@@ -223,14 +222,14 @@ void TCF_RecebimentoGadoDetalhe::montaCabecalho() {
   caixa->setFrameShape(QFrame::StyledPanel);
   auto* s = new QGridLayout(caixa);
   const Campo situacao[] = {
-      {"Abertura", "Data", 0, 0, 90},
-      {"Fechamento", "Data Fechamento", 1, 0, 90},  {"", "Usuário Fechamento", 1, 2, 100},
-      {"Situação", "Descrição Situação", 2, 0, 120},
-      {"Aprovação", "Data Aprovação", 3, 0, 90},   {"", "Usuário Aprovação", 3, 2, 100},
-      {"Comprador", "Comprador", 4, 0, 120},
+      {QT_TR_NOOP("Abertura"), "Data", 0, 0, 90},
+      {QT_TR_NOOP("Fechamento"), "Data Fechamento", 1, 0, 90},  {"", "Usuário Fechamento", 1, 2, 100},
+      {QT_TR_NOOP("Situação"), "Descrição Situação", 2, 0, 120},
+      {QT_TR_NOOP("Aprovação"), "Data Aprovação", 3, 0, 90},   {"", "Usuário Aprovação", 3, 2, 100},
+      {QT_TR_NOOP("Comprador"), "Comprador", 4, 0, 120},
   };
   for (const Campo& c : situacao) {
-    if (*c.rotulo) s->addWidget(rotulo(caixa, QString::fromUtf8(c.rotulo)), c.linha, c.coluna);
+    if (*c.rotulo) s->addWidget(rotulo(caixa, tr(c.rotulo)), c.linha, c.coluna);
     s->addWidget(valor(caixa, QStringLiteral("DBText_OC%1").arg(++n), &DS_OrdemCompra, QString::fromUtf8(c.campo), c.largura),
                  c.linha, c.coluna + 1);
   }
@@ -243,19 +242,19 @@ QWidget* TCF_RecebimentoGadoDetalhe::montaPesagem() {
   QVBoxLayout* v = nullptr;
   TabSheet_Pesagem = novaAba(Panel_Client, QStringLiteral("TabSheet_Pesagem"), v);
   linhaDeAcoes(TabSheet_Pesagem, v,
-               {{&b_IncluiPesagem, "b_IncluiPesagem", "Inclui Recebimento do Gado", QStyle::SP_FileIcon},
-                {&b_AlteraPesagem, "b_AlteraPesagem", "Altera Recebimento do Gado", QStyle::SP_FileDialogContentsView},
-                {&b_ExcluiPesagem, "b_ExcluiPesagem", "Exclui Recebimento do Gado", QStyle::SP_TrashIcon},
-                {&b_ImprimeTicket, "b_ImprimeTicket", "Imprimir Ticket da Pesagem", QStyle::SP_DialogSaveButton}});
-  b_ImprimeTicket->setText(QStringLiteral("Imprimir &Ticket"));
+               {{&b_IncluiPesagem, "b_IncluiPesagem", QT_TR_NOOP("Inclui Recebimento do Gado"), QStyle::SP_FileIcon},
+                {&b_AlteraPesagem, "b_AlteraPesagem", QT_TR_NOOP("Altera Recebimento do Gado"), QStyle::SP_FileDialogContentsView},
+                {&b_ExcluiPesagem, "b_ExcluiPesagem", QT_TR_NOOP("Exclui Recebimento do Gado"), QStyle::SP_TrashIcon},
+                {&b_ImprimeTicket, "b_ImprimeTicket", QT_TR_NOOP("Imprimir Ticket da Pesagem"), QStyle::SP_DialogSaveButton}});
+  b_ImprimeTicket->setText(tr("Imprimir &Ticket"));
   b_ImprimeTicket->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   DBGrid1 = gradeDeLinhas(TabSheet_Pesagem, "DBGrid1", &DS_Pesagem);
-  for (const char* c : {"Placa", "Km Rodado", "Data Embarque", "Data Chegada", "Motorista", "Quantidade Bovino"})
-    DBGrid1->addColumn(QString::fromUtf8(c), QString::fromUtf8(c));
+  for (const char* c : {QT_TR_NOOP("Placa"), QT_TR_NOOP("Km Rodado"), QT_TR_NOOP("Data Embarque"), QT_TR_NOOP("Data Chegada"), QT_TR_NOOP("Motorista"), QT_TR_NOOP("Quantidade Bovino")})
+    DBGrid1->addColumn(QString::fromUtf8(c), tr(c));
   // The weights, with the ones typed instead of read marked: plants audit typed truck weights.
-  for (const char* c : {"Peso Bruto", "Tara", "Peso Líquido", "Peso Digitado"})
-    DBGrid1->addColumn(QString::fromUtf8(c), QString::fromUtf8(c));
-  DBGrid1->addColumn(QStringLiteral("OBSERVACAO_MOSTRA"), QStringLiteral("Observação"), 200);
+  for (const char* c : {QT_TR_NOOP("Peso Bruto"), QT_TR_NOOP("Tara"), QT_TR_NOOP("Peso Líquido"), QT_TR_NOOP("Peso Digitado")})
+    DBGrid1->addColumn(QString::fromUtf8(c), tr(c));
+  DBGrid1->addColumn(QStringLiteral("OBSERVACAO_MOSTRA"), tr("Observação"), 200);
   DBGrid1->refreshColumns();
   PopupMenu4 = menuGrade(this, QStringLiteral("PopupMenu4"));
   zelta::ui::bindPopupMenu(DBGrid1, PopupMenu4);
@@ -267,9 +266,9 @@ QWidget* TCF_RecebimentoGadoDetalhe::montaRecebimento() {
   QVBoxLayout* v = nullptr;
   TabSheet_Recebimento = novaAba(Panel_Client, QStringLiteral("TabSheet_Recebimento"), v);
   linhaDeAcoes(TabSheet_Recebimento, v,
-               {{&SpeedButton5, "SpeedButton5", "Inclui Recebimento do Gado", QStyle::SP_FileIcon},
-                {&SpeedButton6, "SpeedButton6", "Altera Recebimento do Gado", QStyle::SP_FileDialogContentsView},
-                {&SpeedButton7, "SpeedButton7", "Exclui Recebimento do Gado", QStyle::SP_TrashIcon}});
+               {{&SpeedButton5, "SpeedButton5", QT_TR_NOOP("Inclui Recebimento do Gado"), QStyle::SP_FileIcon},
+                {&SpeedButton6, "SpeedButton6", QT_TR_NOOP("Altera Recebimento do Gado"), QStyle::SP_FileDialogContentsView},
+                {&SpeedButton7, "SpeedButton7", QT_TR_NOOP("Exclui Recebimento do Gado"), QStyle::SP_TrashIcon}});
   DBGrid3 = gradeDeLinhas(TabSheet_Recebimento, "DBGrid3", &DS_Recebimento);
   struct Coluna {
     const char* campo;
@@ -277,23 +276,23 @@ QWidget* TCF_RecebimentoGadoDetalhe::montaRecebimento() {
     int largura;
   };
   const Coluna colunas[] = {
-      {"Número Recebimento", "Número", 70}, {"Pecuarista", "Pecuarista", 200}, {"Propriedade Rural", "Propriedade Rural", 180},
-      {"Cidade", "Cidade", 120},             {"UF", "UF", 30},                  {"Conferente", "Conferente", 90},
-      {"Transportadora", "Transportadora", 90}, {"Razão Social", "Razão Social", 160}, {"Placa", "Placa", 80},
-      {"Cabeças", "Cabeças", 60},            {"OBSERVACAO_MOSTRA", "Observação", 200},
+      {"Número Recebimento", QT_TR_NOOP("Número"), 70}, {"Pecuarista", QT_TR_NOOP("Pecuarista"), 200}, {"Propriedade Rural", QT_TR_NOOP("Propriedade Rural"), 180},
+      {"Cidade", QT_TR_NOOP("Cidade"), 120},             {"UF", QT_TR_NOOP("UF"), 30},                  {"Conferente", QT_TR_NOOP("Conferente"), 90},
+      {"Transportadora", QT_TR_NOOP("Transportadora"), 90}, {"Razão Social", QT_TR_NOOP("Razão Social"), 160}, {"Placa", QT_TR_NOOP("Placa"), 80},
+      {"Cabeças", QT_TR_NOOP("Cabeças"), 60},            {"OBSERVACAO_MOSTRA", QT_TR_NOOP("Observação"), 200},
   };
-  for (const Coluna& c : colunas) DBGrid3->addColumn(QString::fromUtf8(c.campo), QString::fromUtf8(c.titulo), c.largura);
+  for (const Coluna& c : colunas) DBGrid3->addColumn(QString::fromUtf8(c.campo), tr(c.titulo), c.largura);
   DBGrid3->refreshColumns();
   PopupMenu3 = menuGrade(this, QStringLiteral("PopupMenu3"), &Adiciona3, &Modifica3, &Exclui3);
   zelta::ui::bindPopupMenu(DBGrid3, PopupMenu3);
   v->addWidget(DBGrid3, 1);
 
   linhaDeTotais(TabSheet_Recebimento, v, &DS_Total_Recebimento, 80,
-                {{"Machos", "TOTAL_BOI", QStringLiteral("DBText_TOTAL_BOI"), &DBText_Machos},
-                 {"Fêmeas", "TOTAL_VACA", QStringLiteral("DBText_TOTAL_VACA"), &DBText_Femeas},
-                 {"Total do Gado", "TOTAL_GERAL", QStringLiteral("DBText_TOTAL_GERAL"), &DBText_TotalGado},
-                 {"Peso Total", "PESO_TOTAL", QStringLiteral("DBText_PESO_TOTAL"), &DBText_PesoTotal},
-                 {"Média(Peso)", "MEDIA", QStringLiteral("DBText_MEDIA"), &DBText_Media}});
+                {{QT_TR_NOOP("Machos"), "TOTAL_BOI", QStringLiteral("DBText_TOTAL_BOI"), &DBText_Machos},
+                 {QT_TR_NOOP("Fêmeas"), "TOTAL_VACA", QStringLiteral("DBText_TOTAL_VACA"), &DBText_Femeas},
+                 {QT_TR_NOOP("Total do Gado"), "TOTAL_GERAL", QStringLiteral("DBText_TOTAL_GERAL"), &DBText_TotalGado},
+                 {QT_TR_NOOP("Peso Total"), "PESO_TOTAL", QStringLiteral("DBText_PESO_TOTAL"), &DBText_PesoTotal},
+                 {QT_TR_NOOP("Média(Peso)"), "MEDIA", QStringLiteral("DBText_MEDIA"), &DBText_Media}});
   return TabSheet_Recebimento;
 }
 
@@ -301,23 +300,23 @@ QWidget* TCF_RecebimentoGadoDetalhe::montaNotaFiscal() {
   QVBoxLayout* v = nullptr;
   TabSheet_NotaFiscal = novaAba(Panel_Client, QStringLiteral("TabSheet_NotaFiscal"), v);
   linhaDeAcoes(TabSheet_NotaFiscal, v,
-               {{&SpeedButton11, "SpeedButton11", "Inclui Nota Fiscal ", QStyle::SP_FileIcon},
-                {&SpeedButton1, "SpeedButton1", "Altera Nota Fiscal", QStyle::SP_FileDialogContentsView},
-                {&SpeedButton13, "SpeedButton13", "Exclui Nota Fiscal", QStyle::SP_TrashIcon}});
+               {{&SpeedButton11, "SpeedButton11", QT_TR_NOOP("Inclui Nota Fiscal "), QStyle::SP_FileIcon},
+                {&SpeedButton1, "SpeedButton1", QT_TR_NOOP("Altera Nota Fiscal"), QStyle::SP_FileDialogContentsView},
+                {&SpeedButton13, "SpeedButton13", QT_TR_NOOP("Exclui Nota Fiscal"), QStyle::SP_TrashIcon}});
   DBGrid2 = gradeDeLinhas(TabSheet_NotaFiscal, "DBGrid2", &DS_NotaFiscal);
-  DBGrid2->addColumn(QStringLiteral("Número Nota Fiscal"), QStringLiteral("Número"), 90);
-  for (const char* c : {"Data Emissão", "Pecuarista", "Propriedade Rural", "Valor Total"})
-    DBGrid2->addColumn(QString::fromUtf8(c), QString::fromUtf8(c));
-  DBGrid2->addColumn(QStringLiteral("Valor Icms"), QStringLiteral("Valor ICMS"));
+  DBGrid2->addColumn(QStringLiteral("Número Nota Fiscal"), tr("Número"), 90);
+  for (const char* c : {QT_TR_NOOP("Data Emissão"), QT_TR_NOOP("Pecuarista"), QT_TR_NOOP("Propriedade Rural"), QT_TR_NOOP("Valor Total")})
+    DBGrid2->addColumn(QString::fromUtf8(c), tr(c));
+  DBGrid2->addColumn(QStringLiteral("Valor Icms"), tr("Valor ICMS"));
   DBGrid2->refreshColumns();
   PopupMenu5 = menuGrade(this, QStringLiteral("PopupMenu5"));
   zelta::ui::bindPopupMenu(DBGrid2, PopupMenu5);
   v->addWidget(DBGrid2, 1);
   linhaDeTotais(TabSheet_NotaFiscal, v, &DS_TotalNota, 90,
-                {{"Notas Fiscais", "Total Nota", QStringLiteral("DBText_Nota1"), &DBText_TotalNota},
-                 {"Machos", "Total Boi", QStringLiteral("DBText_Nota2"), &DBText_NotaMachos},
-                 {"Fêmeas", "Total Vaca", QStringLiteral("DBText_Nota3"), &DBText_NotaFemeas},
-                 {"Valor Total", "Valor Total Geral", QStringLiteral("DBText_Nota4"), &DBText_ValorTotal}});
+                {{QT_TR_NOOP("Notas Fiscais"), "Total Nota", QStringLiteral("DBText_Nota1"), &DBText_TotalNota},
+                 {QT_TR_NOOP("Machos"), "Total Boi", QStringLiteral("DBText_Nota2"), &DBText_NotaMachos},
+                 {QT_TR_NOOP("Fêmeas"), "Total Vaca", QStringLiteral("DBText_Nota3"), &DBText_NotaFemeas},
+                 {QT_TR_NOOP("Valor Total"), "Valor Total Geral", QStringLiteral("DBText_Nota4"), &DBText_ValorTotal}});
   return TabSheet_NotaFiscal;
 }
 

@@ -24,7 +24,7 @@ QLabel* rotulo(QWidget* parent, const QString& name, const QString& text) {
 zelta::ui::DBText* exibe(QWidget* parent, const QString& name) {
   auto* t = new zelta::ui::DBText(parent, name);
   t->setFrameShape(QFrame::StyledPanel);
-  t->setMinimumWidth(110);
+  t->setMinimumTextWidth(110);
   return t;
 }
 
@@ -35,11 +35,11 @@ TCF_RecebimentoGadoDetalhePesagem::TCF_RecebimentoGadoDetalhePesagem(QWidget* pa
       DS_Pesagem(this, QStringLiteral("DS_Pesagem")),
       Q_Parametro(zelta::framework::appDatabase(), QStringLiteral("Q_Parametro"), this) {
   setObjectName(QStringLiteral("F_RecebimentoGadoDetalhePesagem"));
-  setWindowTitle(QStringLiteral("Recebimento Gado Detalhe Pesagem"));
+  setWindowTitle(tr("Recebimento Gado Detalhe Pesagem"));
   Q_Parametro.loadSql(QStringLiteral(":/receiving/recebimento_gado_detalhe_pesagem_parametro.sql"));
 
   b_Configuracao = addToolButton(QStringLiteral("b_Configuracao"), QStyle::SP_ComputerIcon);
-  b_Configuracao->setText(QStringLiteral("Configurar"));
+  b_Configuracao->setText(tr("Configurar"));
   b_Configuracao->setEnabled(false);
 
   montaVisor();
@@ -57,18 +57,18 @@ void TCF_RecebimentoGadoDetalhePesagem::montaVisor() {
   pnlVisorPesagem->setCaption(tr("Peso Bruto"));
   lblPesoBruto = pnlVisorPesagem->weightLabel();
   lblPesoBruto->setObjectName(QStringLiteral("lblPesoBruto"));
-  lblPesoBruto->setText(QStringLiteral("Peso"));
+  lblPesoBruto->setText(tr("Peso"));
   clientLayout()->addWidget(pnlVisorPesagem);
 }
 
 void TCF_RecebimentoGadoDetalhePesagem::montaPesagem() {
-  GroupBox_Pesagem = new QGroupBox(QStringLiteral("Pesagem"), Panel_Client);
+  GroupBox_Pesagem = new QGroupBox(tr("Pesagem"), Panel_Client);
   GroupBox_Pesagem->setObjectName(QStringLiteral("GroupBox_Pesagem"));
   auto* g = new QGridLayout(GroupBox_Pesagem);
 
   b_PesoBruto = new zelta::ui::SpeedButton(GroupBox_Pesagem, QStringLiteral("b_PesoBruto"));
-  b_PesoBruto->setText(QStringLiteral("Peso &Bruto"));
-  b_PesoBruto->setToolTip(QStringLiteral("Ler o peso bruto"));
+  b_PesoBruto->setText(tr("Peso &Bruto"));
+  b_PesoBruto->setToolTip(tr("Ler o peso bruto"));
   DBNumEdit1 = new zelta::ui::DBNumEdit(GroupBox_Pesagem, QStringLiteral("DBNumEdit1"));
   DBNumEdit1->setDecimals(0);
   DBNumEdit1->setShowSeparator(false);
@@ -77,8 +77,8 @@ void TCF_RecebimentoGadoDetalhePesagem::montaPesagem() {
   AdrockDBDateTimeEdit1->bind(&DS_Pesagem, QStringLiteral("Data Peso Bruto"));
 
   b_Tara = new zelta::ui::SpeedButton(GroupBox_Pesagem, QStringLiteral("b_Tara"));
-  b_Tara->setText(QStringLiteral("         &Tara"));
-  b_Tara->setToolTip(QStringLiteral("Ler a tara"));
+  b_Tara->setText(tr("         &Tara"));
+  b_Tara->setToolTip(tr("Ler a tara"));
   DBNumEdit2 = new zelta::ui::DBNumEdit(GroupBox_Pesagem, QStringLiteral("DBNumEdit2"));
   DBNumEdit2->setDecimals(0);
   DBNumEdit2->setShowSeparator(false);
@@ -91,7 +91,7 @@ void TCF_RecebimentoGadoDetalhePesagem::montaPesagem() {
   DBText_Balanceiro = exibe(GroupBox_Pesagem, QStringLiteral("DBText_Balanceiro"));
   DBText_Balanceiro->bind(&DS_Pesagem, QStringLiteral("Balanceiro"));
   b_Pesagem = new zelta::ui::SpeedButton(GroupBox_Pesagem, QStringLiteral("b_Pesagem"));
-  b_Pesagem->setText(QStringLiteral(" Pesagem"));
+  b_Pesagem->setText(tr(" Pesagem"));
   DBMemo_Observacao = new zelta::ui::DBMemo(GroupBox_Pesagem, QStringLiteral("DBMemo_Observacao"));
   DBMemo_Observacao->bind(&DS_Pesagem, QStringLiteral("Observação"));
   DBMemo_Observacao->setMaximumHeight(70);
@@ -102,18 +102,18 @@ void TCF_RecebimentoGadoDetalhePesagem::montaPesagem() {
   g->addWidget(b_Tara, 1, 0);
   g->addWidget(DBNumEdit2, 1, 1);
   g->addWidget(AdrockDBDateTimeEdit2, 1, 2);
-  g->addWidget(rotulo(GroupBox_Pesagem, QStringLiteral("Label_Liquido"), QStringLiteral("Líquido")), 2, 0);
+  g->addWidget(rotulo(GroupBox_Pesagem, QStringLiteral("Label_Liquido"), tr("Líquido")), 2, 0);
   g->addWidget(DBText_Liquido, 2, 1);
   g->addWidget(b_Pesagem, 2, 2);
-  g->addWidget(rotulo(GroupBox_Pesagem, QStringLiteral("Label_Balanceiro"), QStringLiteral("Balanceiro")), 3, 0);
+  g->addWidget(rotulo(GroupBox_Pesagem, QStringLiteral("Label_Balanceiro"), tr("Balanceiro")), 3, 0);
   g->addWidget(DBText_Balanceiro, 3, 1, 1, 2);
-  g->addWidget(rotulo(GroupBox_Pesagem, QStringLiteral("Label_Observacao"), QStringLiteral("Observação")), 4, 0);
+  g->addWidget(rotulo(GroupBox_Pesagem, QStringLiteral("Label_Observacao"), tr("Observação")), 4, 0);
   g->addWidget(DBMemo_Observacao, 4, 1, 1, 2);
   clientLayout()->addWidget(GroupBox_Pesagem);
 }
 
 void TCF_RecebimentoGadoDetalhePesagem::montaTransportadora() {
-  GroupBox_Transportadora = new QGroupBox(QStringLiteral("Transportadora"), Panel_Client);
+  GroupBox_Transportadora = new QGroupBox(tr("Transportadora"), Panel_Client);
   GroupBox_Transportadora->setObjectName(QStringLiteral("GroupBox_Transportadora"));
   auto* g = new QGridLayout(GroupBox_Transportadora);
   QWidget* w = GroupBox_Transportadora;
@@ -138,18 +138,18 @@ void TCF_RecebimentoGadoDetalhePesagem::montaTransportadora() {
   DBEdit_QtdeBovino = new zelta::ui::DBEdit(w, QStringLiteral("DBEdit_QtdeBovino"));
   DBEdit_QtdeBovino->bind(&DS_Pesagem, QStringLiteral("Quantidade Bovino"));
 
-  g->addWidget(rotulo(w, QStringLiteral("Label_Distancia"), QStringLiteral("Distância Percorrida")), 0, 0);
+  g->addWidget(rotulo(w, QStringLiteral("Label_Distancia"), tr("Distância Percorrida")), 0, 0);
   g->addWidget(DBEdit_KmRodado, 0, 1);
-  g->addWidget(rotulo(w, QStringLiteral("Label_Km"), QStringLiteral("Km")), 0, 2);
-  g->addWidget(rotulo(w, QStringLiteral("Label_Embarque"), QStringLiteral("Embarque")), 1, 0);
+  g->addWidget(rotulo(w, QStringLiteral("Label_Km"), tr("Km")), 0, 2);
+  g->addWidget(rotulo(w, QStringLiteral("Label_Embarque"), tr("Embarque")), 1, 0);
   g->addWidget(DBDateEdit_Embarque, 1, 1);
-  g->addWidget(rotulo(w, QStringLiteral("Label_Chegada"), QStringLiteral("Chegada")), 1, 2);
+  g->addWidget(rotulo(w, QStringLiteral("Label_Chegada"), tr("Chegada")), 1, 2);
   g->addWidget(DBDateEdit_Chegada, 1, 3);
-  g->addWidget(rotulo(w, QStringLiteral("Label_Motorista"), QStringLiteral("Motorista")), 2, 0);
+  g->addWidget(rotulo(w, QStringLiteral("Label_Motorista"), tr("Motorista")), 2, 0);
   g->addWidget(DBEdit_Motorista, 2, 1, 1, 3);
-  g->addWidget(rotulo(w, QStringLiteral("Label_Placa"), QStringLiteral("Placa")), 3, 0);
+  g->addWidget(rotulo(w, QStringLiteral("Label_Placa"), tr("Placa")), 3, 0);
   g->addWidget(DBEdit_Placa, 3, 1);
-  g->addWidget(rotulo(w, QStringLiteral("Label_QtdeBovino"), QStringLiteral("Qtde Bovino")), 3, 2);
+  g->addWidget(rotulo(w, QStringLiteral("Label_QtdeBovino"), tr("Qtde Bovino")), 3, 2);
   g->addWidget(DBEdit_QtdeBovino, 3, 3);
   clientLayout()->addWidget(GroupBox_Transportadora);
 }

@@ -40,10 +40,10 @@ TF_LoginOrdemCompra::TF_LoginOrdemCompra(QWidget* parent) : TCF_Login(parent) {
   setObjectName(QStringLiteral("F_LoginOrdemCompra"));
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("PopupMenu1"));
-  auto* ok = menu->addAction(QStringLiteral("&Ok"));
+  auto* ok = menu->addAction(tr("&Ok"));
   ok->setObjectName(QStringLiteral("Ok1"));
   ok->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-  auto* cancel = menu->addAction(QStringLiteral("&Cancel"));
+  auto* cancel = menu->addAction(tr("&Cancel"));
   cancel->setObjectName(QStringLiteral("Cancel1"));
   cancel->setShortcut(QKeySequence(Qt::Key_Escape));
   for (QAction* a : {ok, cancel}) {
@@ -74,11 +74,11 @@ void TF_LoginOrdemCompra::B_OkClick() {
       return;
     case ResultadoSenha::Recusada:
       conectou = false;
-      zelta::ui::dialogs().error(QStringLiteral("Senha e usuário não combinam !"));
+      zelta::ui::dialogs().error(tr("Senha e usuário não combinam !"));
       break;
     case ResultadoSenha::ServidorInacessivel:
       conectou = false;
-      zelta::ui::dialogs().error(QStringLiteral("Não foi possível conectar ao servidor de banco de dados para conferir a "
+      zelta::ui::dialogs().error(tr("Não foi possível conectar ao servidor de banco de dados para conferir a "
                                                 "senha. Verifique a rede e tente novamente."));
       break;
   }

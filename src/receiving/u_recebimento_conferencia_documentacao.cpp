@@ -55,7 +55,7 @@ QString pastaCartoesAssinatura() {
   QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
   if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.cache");
   const QString pasta = base + QStringLiteral("/zelta/cartoes-assinatura");
-  if (!QDir().mkpath(pasta)) throw zelta::db::DatasetError(QStringLiteral("Erro ao Abrir o Cartão de Assinatura!"));
+  if (!QDir().mkpath(pasta)) throw zelta::db::DatasetError(QCoreApplication::translate("zelta::receiving::TF_RecebimentoConferenciaDocumentacao", "Erro ao Abrir o Cartão de Assinatura!"));
   // Only the user may read the cards: they are the producer's signatures.
   QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   return pasta;
@@ -72,7 +72,7 @@ TF_RecebimentoConferenciaDocumentacao::TF_RecebimentoConferenciaDocumentacao(QWi
       Q_Procedencia(zelta::framework::appDatabase(), QStringLiteral("Q_Procedencia"), this),
       Q_ProximaProcedencia(zelta::framework::appDatabase(), QStringLiteral("Q_ProximaProcedencia"), this) {
   setObjectName(QStringLiteral("F_RecebimentoConferenciaDocumentacao"));
-  setWindowTitle(QStringLiteral("Conferência Cartão de Assinatura x Documentação Recebida"));
+  setWindowTitle(tr("Conferência Cartão de Assinatura x Documentação Recebida"));
   setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   DS_MOTIVO.autoEdit = false;
 
@@ -95,8 +95,8 @@ TF_RecebimentoConferenciaDocumentacao::TF_RecebimentoConferenciaDocumentacao(QWi
   b_imprime->hide();
   Divider1->hide();
   SpeedButton3 = addToolButton(QStringLiteral("SpeedButton3"), QStyle::SP_FileDialogInfoView);
-  SpeedButton3->setText(QStringLiteral("&Visualizar Cartão de Assinatura"));
-  SpeedButton3->setToolTip(QStringLiteral("Exibir o gráfico da consulta"));
+  SpeedButton3->setText(tr("&Visualizar Cartão de Assinatura"));
+  SpeedButton3->setToolTip(tr("Exibir o gráfico da consulta"));
 
   auto* ds = &DS_RECEBIMENTO_GADO_ASSINATURA;
   auto* f = new QFormLayout();
@@ -111,24 +111,24 @@ TF_RecebimentoConferenciaDocumentacao::TF_RecebimentoConferenciaDocumentacao(QWi
   DBTextCartao = texto("DBTextCartao", "CARTAO_ASSINATURA_NOME");
   DBTextUsuario = texto("DBTextUsuario", "USUARIO_CONFERENCIA");
   DBTextData = texto("DBTextData", "DATA_CONFERENCIA");
-  f->addRow(QStringLiteral("ID Ordem Compra"), DBTextOrdem);
-  f->addRow(QStringLiteral("Fornecedor"), DBTextFornecedor);
-  f->addRow(QStringLiteral("Cartão de Assinatura"), DBTextCartao);
-  f->addRow(QStringLiteral("Conferido por"), DBTextUsuario);
-  f->addRow(QStringLiteral("Data Conferência"), DBTextData);
+  f->addRow(tr("ID Ordem Compra"), DBTextOrdem);
+  f->addRow(tr("Fornecedor"), DBTextFornecedor);
+  f->addRow(tr("Cartão de Assinatura"), DBTextCartao);
+  f->addRow(tr("Conferido por"), DBTextUsuario);
+  f->addRow(tr("Data Conferência"), DBTextData);
   clientLayout()->addLayout(f);
 
-  auto* responsavel = new QGroupBox(QStringLiteral("Responsável Legal"), Panel_Client);
+  auto* responsavel = new QGroupBox(tr("Responsável Legal"), Panel_Client);
   auto* r = new QFormLayout(responsavel);
   DBEditNome = new zelta::ui::DBEdit(responsavel, QStringLiteral("DBEditNome"));
   DBEditNome->bind(ds, QStringLiteral("RESPONSAVEL_PROPRIEDADE_NOME"));
   DBEditCPF = new zelta::ui::DBEdit(responsavel, QStringLiteral("DBEditCPF"));
   DBEditCPF->bind(ds, QStringLiteral("RESPONSAVEL_PROPRIEDADE_CPF"));
-  r->addRow(QStringLiteral("Nome"), DBEditNome);
-  r->addRow(QStringLiteral("CPF"), DBEditCPF);
+  r->addRow(tr("Nome"), DBEditNome);
+  r->addRow(tr("CPF"), DBEditCPF);
   clientLayout()->addWidget(responsavel);
 
-  DBCheckBox1 = new zelta::ui::DBCheckBox(QStringLiteral("Recusar Documentação"), Panel_Client, QStringLiteral("DBCheckBox1"));
+  DBCheckBox1 = new zelta::ui::DBCheckBox(tr("Recusar Documentação"), Panel_Client, QStringLiteral("DBCheckBox1"));
   DBCheckBox1->ValueChecked = QStringLiteral("0");
   DBCheckBox1->ValueUnchecked = QStringLiteral("1");
   DBCheckBox1->bind(ds, QStringLiteral("DOCUMENTACAO_ACEITA"));
@@ -139,14 +139,14 @@ TF_RecebimentoConferenciaDocumentacao::TF_RecebimentoConferenciaDocumentacao(QWi
   DBLookupComboBox1 = new zelta::ui::DBLookupComboBox(pnlRecusarDocumentacao, QStringLiteral("DBLookupComboBox1"));
   DBLookupComboBox1->setListSource(&DS_MOTIVO, QStringLiteral("ID_MOTIVO_RECUSA_DOCUMENTACAO"), QStringLiteral("MOTIVO"));
   DBLookupComboBox1->bind(ds, QStringLiteral("ID_MOTIVO_RECUSA_DOCUMENTACAO"));
-  recusa->addRow(QStringLiteral("Motivo"), DBLookupComboBox1);
+  recusa->addRow(tr("Motivo"), DBLookupComboBox1);
   clientLayout()->addWidget(pnlRecusarDocumentacao);
 
   auto* botoes = new QHBoxLayout();
   SpeedButton1 = new zelta::ui::SpeedButton(Panel_Client, QStringLiteral("SpeedButton1"), QStyle::SP_DialogOkButton);
-  SpeedButton1->setText(QStringLiteral("&Confirmar"));
+  SpeedButton1->setText(tr("&Confirmar"));
   SpeedButton2 = new zelta::ui::SpeedButton(Panel_Client, QStringLiteral("SpeedButton2"), QStyle::SP_DialogCancelButton);
-  SpeedButton2->setText(QStringLiteral("C&ancelar"));
+  SpeedButton2->setText(tr("C&ancelar"));
   botoes->addStretch();
   botoes->addWidget(SpeedButton1);
   botoes->addWidget(SpeedButton2);
@@ -185,8 +185,8 @@ void TF_RecebimentoConferenciaDocumentacao::ConferirAssinatura(double idOrdemCom
   Q_CartaoAssinatura.open();
   const QString pecuarista = Q_Pecuarista.isEmpty() ? QString() : Q_Pecuarista.fieldByName(QStringLiteral("pecuarista")).asString();
   if (Q_CartaoAssinatura.isEmpty()) {
-    zelta::ui::dialogs().warning(QStringLiteral("O fornecedor ") + pecuarista +
-                                 QStringLiteral(" não possui Cartão de Assinatura Vigente! Verifique o Cadastro de Entidades - Pecuarista!"));
+    zelta::ui::dialogs().warning(tr("O fornecedor ") + pecuarista +
+                                 tr(" não possui Cartão de Assinatura Vigente! Verifique o Cadastro de Entidades - Pecuarista!"));
     return;
   }
   Q_RECEBIMENTO_GADO_ASSINATURA.close();
@@ -222,7 +222,7 @@ void TF_RecebimentoConferenciaDocumentacao::SpeedButton1Click() {
   auto f = [&q](const char* nome) -> zelta::db::Field& { return q.fieldByName(QString::fromLatin1(nome)); };
   auto& dialogs = zelta::ui::dialogs();
   if (f("RESPONSAVEL_PROPRIEDADE_NOME").asString().trimmed().isEmpty()) {
-    dialogs.warning(QStringLiteral("Informe o Nome do Responsável Legal!"));
+    dialogs.warning(tr("Informe o Nome do Responsável Legal!"));
     DBEditNome->setFocus(Qt::OtherFocusReason);
     zelta::Abort();
   }
@@ -230,20 +230,20 @@ void TF_RecebimentoConferenciaDocumentacao::SpeedButton1Click() {
   QString digitos = cpf;
   digitos.remove(QLatin1Char('.')).remove(QLatin1Char('-')).remove(QLatin1Char('_'));
   if (digitos.trimmed().isEmpty()) {
-    dialogs.warning(QStringLiteral("Informe o CPF do Responsável Legal!"));
+    dialogs.warning(tr("Informe o CPF do Responsável Legal!"));
     DBEditCPF->setFocus(Qt::OtherFocusReason);
     zelta::Abort();
   }
   zelta::CpfValidator CheckCPF1;
   CheckCPF1.CPF = cpf;
   if (!CheckCPF1.Valid()) {
-    dialogs.error(QStringLiteral("CPF inválido !"));
+    dialogs.error(tr("CPF inválido !"));
     DBEditCPF->setFocus(Qt::OtherFocusReason);
     zelta::Abort();
   }
   const bool recusada = f("DOCUMENTACAO_ACEITA").asInteger() == 0;
   if (recusada && f("ID_MOTIVO_RECUSA_DOCUMENTACAO").isNull()) {
-    dialogs.warning(QStringLiteral("Informe o motivo da recusa!"));
+    dialogs.warning(tr("Informe o motivo da recusa!"));
     DBLookupComboBox1->setFocus(Qt::OtherFocusReason);
     zelta::Abort();
   }
@@ -326,7 +326,7 @@ void TF_RecebimentoConferenciaDocumentacao::SpeedButton3Click() { AbreCartaoAssi
 
 void TF_RecebimentoConferenciaDocumentacao::AbreCartaoAssinatura() {
   if (!Q_CartaoAssinatura.active() || Q_CartaoAssinatura.isEmpty()) {
-    zelta::ui::dialogs().information(QStringLiteral("Cartão de Assinatura não anexado! Verifique."));
+    zelta::ui::dialogs().information(tr("Cartão de Assinatura não anexado! Verifique."));
     return;
   }
   Query q(Q_CartaoAssinatura.database());
@@ -335,7 +335,7 @@ void TF_RecebimentoConferenciaDocumentacao::AbreCartaoAssinatura() {
   q.open();
   const QString nome = q.isEmpty() ? QString() : q.fieldByName(QStringLiteral("cartao_assinatura_nome")).asString().trimmed();
   if (nome.isEmpty()) {
-    zelta::ui::dialogs().information(QStringLiteral("Cartão de Assinatura não anexado! Verifique."));
+    zelta::ui::dialogs().information(tr("Cartão de Assinatura não anexado! Verifique."));
     return;
   }
   // Only the stored name's type is kept; the file is named here, so no stored folder or ".."
@@ -343,8 +343,8 @@ void TF_RecebimentoConferenciaDocumentacao::AbreCartaoAssinatura() {
   const QString parte = nome.section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
   const QString extensao = QFileInfo(parte).suffix().toLower();
   if (!kExtensoesCartao.contains(extensao)) {
-    zelta::ui::dialogs().warning(QStringLiteral("O Cartão de Assinatura \"") + parte +
-                                 QStringLiteral("\" não é um documento ou imagem que possa ser aberto (PDF, PNG ou JPG)."));
+    zelta::ui::dialogs().warning(tr("O Cartão de Assinatura \"") + parte +
+                                 tr("\" não é um documento ou imagem que possa ser aberto (PDF, PNG ou JPG)."));
     return;
   }
   const QByteArray conteudo = q.fieldByName(QStringLiteral("cartao_assinatura_arquivo")).asBytes();
@@ -359,16 +359,16 @@ void TF_RecebimentoConferenciaDocumentacao::AbreCartaoAssinatura() {
     arquivo.close();
     aberto = QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
   } catch (...) {
-    throw zelta::db::DatasetError(QStringLiteral("Erro ao Abrir o Cartão de Assinatura!"));
+    throw zelta::db::DatasetError(tr("Erro ao Abrir o Cartão de Assinatura!"));
   }
   // The card was written, but the workstation has no program for its type: the clerk is told
   // which one to have installed.
   if (!aberto) {
     const QString programa = extensao == QLatin1String("pdf")
-                                 ? QStringLiteral("um leitor de PDF")
-                                 : QStringLiteral("um visualizador de imagens (%1)").arg(extensao.toUpper());
+                                 ? tr("um leitor de PDF")
+                                 : tr("um visualizador de imagens (%1)").arg(extensao.toUpper());
     throw zelta::db::DatasetError(
-        QStringLiteral("Erro ao Abrir o Cartão de Assinatura! Esta estação não tem programa para abrir arquivos %1: "
+        tr("Erro ao Abrir o Cartão de Assinatura! Esta estação não tem programa para abrir arquivos %1: "
                        "peça a instalação de %2.")
             .arg(extensao.toUpper(), programa));
   }

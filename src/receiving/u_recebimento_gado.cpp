@@ -67,7 +67,7 @@ bool TF_RecebimentoGado::recusaPorConfiguracao(const QString& coluna, const QStr
 void TF_RecebimentoGado::FormShow() {
   TCF_RecebimentoGado::FormShow();
   if (recusaPorConfiguracao(QStringLiteral("LOTES_ABATE_MANUAL_RESERVADOS"),
-                            QStringLiteral("Operação não permitida! O sistema está configurado para utilizar lotes "
+                            tr("Operação não permitida! O sistema está configurado para utilizar lotes "
                                            "reservados por pecuarista e para isso é preciso utilizar o novo cadastro "
                                            "de Recebimentos de Animais!")))
     return;
@@ -82,7 +82,7 @@ void TF_RecebimentoGado::FormShow() {
   }
   B_LocalizaClick();
   recusaPorConfiguracao(QStringLiteral("UTILIZA_ORDEM_RECEBIMENTO"),
-                        QStringLiteral("Atenção! Para utilizar esta tela é necessario que o parametro \"Utiliza Ordem "
+                        tr("Atenção! Para utilizar esta tela é necessario que o parametro \"Utiliza Ordem "
                                        "Recebimento\" nas Configurações do Sistema seja igual a zero\"!"));
 }
 

@@ -33,8 +33,6 @@ using zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimento;
 
 namespace {
 
-const QString kFechar = QStringLiteral("&Fechar");
-
 std::unique_ptr<Query> consulta(Query& base, const char* recurso) {
   auto q = std::make_unique<Query>(base.database());
   q->loadSql(QStringLiteral(":/receiving/") + QString::fromLatin1(recurso));
@@ -58,7 +56,7 @@ QString tempoEntre(const QDateTime& embarque, const QDateTime& chegada) {
 }  // namespace
 
 TF_RecebimentoGadoDetalhe::TF_RecebimentoGadoDetalhe(QWidget* owner) : TCF_RecebimentoGadoDetalhe(owner) {
-  setWindowTitle(QStringLiteral("Detalhes do Recebimento de Gado"));
+  setWindowTitle(tr("Detalhes do Recebimento de Gado"));
   Q_Recebimento.afterOpen = [this](Query& q) { Q_RecebimentoAfterOpen(q); };
   Q_Recebimento.afterInsert = [this](Query& q) { Q_RecebimentoAfterInsert(q); };
   Q_Recebimento.beforePost = [this](Query& q) { Q_RecebimentoBeforePost(q); };
@@ -119,8 +117,8 @@ bool TF_RecebimentoGadoDetalhe::VerificaExisteEscalaAbate() {
 }
 
 void TF_RecebimentoGadoDetalhe::AtualizaEstadoFechamento(bool aberto) {
-  B_FecharRecebimento->setText(aberto ? kFechar : QStringLiteral("&Reabrir"));
-  B_FecharRecebimento->setToolTip(aberto ? QStringLiteral("Fechar Recebimento Gado") : QStringLiteral("Reabrir Recebimento Gado"));
+  B_FecharRecebimento->setText(aberto ? tr("&Fechar") : tr("&Reabrir"));
+  B_FecharRecebimento->setToolTip(aberto ? tr("Fechar Recebimento Gado") : tr("Reabrir Recebimento Gado"));
   for (QWidget* b : {b_IncluiPesagem, b_AlteraPesagem, b_ExcluiPesagem}) b->setEnabled(aberto);
   const bool semLoteFechado = aberto && !VerificaExisteEscalaAbate();
   SpeedButton5->setEnabled(semLoteFechado);
@@ -200,7 +198,7 @@ void TF_RecebimentoGadoDetalhe::aplicaEstadoDaOrdem() {
   B_Grava->setEnabled(false);
   AtualizaEstadoFechamento(Q_Recebimento.isEmpty() || Q_Recebimento.fieldByName(QStringLiteral("DATA_FECHAMENTO")).isNull());
 
-  abertoRecebimentoFechado_ = B_FecharRecebimento->text() != kFechar;
+  abertoRecebimentoFechado_ = B_FecharRecebimento->text() != tr("&Fechar");
   abertoAcertoEncerrado_ = !Q_Consulta_Acerto.isEmpty();
   abertoLoteFechado_ = VerificaExisteEscalaAbate();
 
@@ -471,7 +469,7 @@ TF_RecebimentoGadoDetalhe::EstadoOrdem TF_RecebimentoGadoDetalhe::travaOrdem(boo
   q->open();
   EstadoOrdem e;
   if (q->isEmpty()) {
-    zelta::ui::dialogs().warning(QStringLiteral("Operação não permitida! A Ordem de Compra não foi encontrada."));
+    zelta::ui::dialogs().warning(tr("Operação não permitida! A Ordem de Compra não foi encontrada."));
     zelta::Abort();
   }
   e.recebimentoFechado = q->fieldByName(QStringLiteral("RECEBIMENTO_FECHADO")).asInteger() == 1;
@@ -524,13 +522,13 @@ void TF_RecebimentoGadoDetalhe::Q_RecebimentoBeforePost(Query& q) {
     p->paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(f("Código Propriedade Rural").asFloat());
     p->open();
     if (p->isEmpty()) {
-      dialogs.warning(QStringLiteral("A Propriedade Rural não é do Pecuarista Informado!"));
+      dialogs.warning(tr("A Propriedade Rural não é do Pecuarista Informado!"));
       zelta::Abort();
     }
   }
   // 2. The distance, as a whole number.
   if (f("KM Recebimento").isNull() || f("KM Recebimento").asInteger() == 0) {
-    dialogs.warning(QStringLiteral("Atenção! Distância \"KM\" não informada no Cadastro de Propriedade Rural! Por favor, verifique."));
+    dialogs.warning(tr("Atenção! Distância \"KM\" não informada no Cadastro de Propriedade Rural! Por favor, verifique."));
     zelta::Abort();
   }
   // 4. The city of the farm.
@@ -568,7 +566,7 @@ void TF_RecebimentoGadoDetalhe::Q_RecebimentoBeforePost(Query& q) {
   }
   // 6. An inactive producer.
   if (!f("ID_ENTIDADE_PROPRIETARIO").isNull() && zelta::data::EntidadeAtiva(f("ID_ENTIDADE_PROPRIETARIO").asFloat()) == 0) {
-    dialogs.error(QStringLiteral("Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+    dialogs.error(tr("Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
     zelta::Abort();
   }
   // 7. The carrier: an unknown code is dropped, an inactive one refused.
@@ -579,7 +577,7 @@ void TF_RecebimentoGadoDetalhe::Q_RecebimentoBeforePost(Query& q) {
     if (t->isEmpty() || t->field(0).isNull()) {
       f("Transportadora").clear();
     } else if (zelta::data::EntidadeAtiva(t->field(0).asFloat()) == 0) {
-      dialogs.error(QStringLiteral("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "));
+      dialogs.error(tr("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "));
       zelta::Abort();
     }
   }
@@ -591,7 +589,7 @@ void TF_RecebimentoGadoDetalhe::Q_RecebimentoBeforePost(Query& q) {
     if (m->isEmpty() || m->field(0).isNull()) {
       f("CODIGO_MOTORISTA").clear();
     } else if (zelta::data::EntidadeAtiva(m->field(0).asFloat()) == 0) {
-      dialogs.error(QStringLiteral("Atenção! Esse Motorista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+      dialogs.error(tr("Atenção! Esse Motorista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
       zelta::Abort();
     }
   }
@@ -599,7 +597,7 @@ void TF_RecebimentoGadoDetalhe::Q_RecebimentoBeforePost(Query& q) {
   const bool outroFornecedor = f("PECUARISTA_PRINCIPAL").asInteger() == 1;
   if (outroFornecedor) {
     if (f("Código Pecuarista").asString() == f("CODIGO_PECUARISTA_OC").asString()) {
-      dialogs.warning(QStringLiteral("Flag de Fornecedor diferente da OC foi marcada! O Pecuarista não pode ser o mesmo informado na OC!"));
+      dialogs.warning(tr("Flag de Fornecedor diferente da OC foi marcada! O Pecuarista não pode ser o mesmo informado na OC!"));
       for (const char* campo : {"Código Pecuarista", "Pecuarista", "Código Propriedade Rural", "Propriedade Rural"}) f(campo).clear();
       focaControle("DBEditPecuarista");
       zelta::Abort();
@@ -608,7 +606,7 @@ void TF_RecebimentoGadoDetalhe::Q_RecebimentoBeforePost(Query& q) {
     Q_VerificaSituacao.paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(f("Código Propriedade Rural").asFloat());
     Q_VerificaSituacao.open();
     if (!Q_VerificaSituacao.isEmpty() && Q_VerificaSituacao.fieldByName(QStringLiteral("TIPO")).asString() == QLatin1String("B")) {
-      dialogs.warning(QStringLiteral("Atenção! Propriedade Rural Bloqueada!\rMotivo: ") +
+      dialogs.warning(tr("Atenção! Propriedade Rural Bloqueada!\rMotivo: ") +
                       Q_VerificaSituacao.fieldByName(QStringLiteral("MOTIVO")).asString());
       f("Propriedade Rural").clear();
       focaControle("DBEditPropriedade");
@@ -620,20 +618,20 @@ void TF_RecebimentoGadoDetalhe::Q_RecebimentoBeforePost(Query& q) {
   // 11. Dates as typed on the truck-receipt window; 30 days either way is the limit.
   const QDateTime emissao = dataDoControle("AdrockDBDateTimeEdit1", q, QStringLiteral("Data Emissão"));
   if (!emissao.isValid()) {
-    dialogs.warning(QStringLiteral("Operação não permitida! Data de Emissão Inválida, Verifique!"));
+    dialogs.warning(tr("Operação não permitida! Data de Emissão Inválida, Verifique!"));
     focaControle("AdrockDBDateTimeEdit1");
     zelta::Abort();
   }
   const qint64 limite = 30LL * 86400;
   const QDateTime embarque = dataDoControle("AdrockDBDateTimeEdit5", q, QStringLiteral("Data Embarque"));
   if (embarque.isValid() && std::llabs(emissao.secsTo(embarque)) > limite) {
-    dialogs.warning(QStringLiteral("Operação não permitida! Data de Embarque Inválida, Verifique!"));
+    dialogs.warning(tr("Operação não permitida! Data de Embarque Inválida, Verifique!"));
     focaControle("AdrockDBDateTimeEdit5");
     zelta::Abort();
   }
   const QDateTime chegada = dataDoControle("AdrockDBDateTimeEdit6", q, QStringLiteral("Chegada"));
   if (chegada.isValid() && std::llabs(emissao.secsTo(chegada)) > limite) {
-    dialogs.warning(QStringLiteral("Operação não permitida! Data de Chegada Inválida, Verifique!"));
+    dialogs.warning(tr("Operação não permitida! Data de Chegada Inválida, Verifique!"));
     focaControle("AdrockDBDateTimeEdit6");
     zelta::Abort();
   }
@@ -648,7 +646,7 @@ void TF_RecebimentoGadoDetalhe::Q_RecebimentoBeforePost(Query& q) {
     u->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(f("Número Ordem").asFloat());
     u->execSql();
     if (u->rowsAffected() != 1) {
-      dialogs.warning(QStringLiteral("Operação não permitida! O fornecedor do recebimento desta Ordem de Compra foi "
+      dialogs.warning(tr("Operação não permitida! O fornecedor do recebimento desta Ordem de Compra foi "
                                      "informado em outra estação. Feche a tela e abra a ordem novamente."));
       zelta::Abort();
     }
@@ -662,7 +660,7 @@ void TF_RecebimentoGadoDetalhe::gravaPesagemDoRecebimento(Query& q) {
   // written from here.
   const double codigo = q.fieldByName(QStringLiteral("Código Pesagem Gado")).asFloat();
   if (Q_Pesagem.editing() && (codigo == 0 || Q_Pesagem.fieldByName(QStringLiteral("ID_PESAGEM_GADO")).asFloat() != codigo)) {
-    zelta::ui::dialogs().warning(QStringLiteral("Operação não permitida! A pesagem em edição não é a deste recebimento."));
+    zelta::ui::dialogs().warning(tr("Operação não permitida! A pesagem em edição não é a deste recebimento."));
     zelta::Abort();
   }
   if (Q_Pesagem.editing()) {
@@ -698,24 +696,24 @@ bool TF_RecebimentoGadoDetalhe::ValidaVeiculo(Query& r) {
   }
   if (Q_Parametro.isEmpty() || Q_Parametro.fieldByName(QStringLiteral("informar_veiculo_ponto1")).asInteger() == 0) return true;
   if (placa.trimmed().isEmpty() || uf.trimmed().isEmpty()) {
-    dialogs.warning(QStringLiteral("Atenção! Placa ou UF Placa do Veículo não informados"));
+    dialogs.warning(tr("Atenção! Placa ou UF Placa do Veículo não informados"));
     return false;
   }
   if (vazio(f("EQUIPAMENTO_CODIGO"))) {
-    dialogs.warning(QStringLiteral("Atenção! Veículo não Localizado com a Placa Informada: ") + placa + QStringLiteral(" - ") + uf);
+    dialogs.warning(tr("Atenção! Veículo não Localizado com a Placa Informada: ") + placa + QStringLiteral(" - ") + uf);
     return false;
   }
   if (vazio(f("CARIMBO_RECEPCAO"))) {
-    dialogs.warning(QStringLiteral("Atenção! Veículo não Possui Carimbo Recepção Informado! Verifique o Veículo: ") + placa +
+    dialogs.warning(tr("Atenção! Veículo não Possui Carimbo Recepção Informado! Verifique o Veículo: ") + placa +
                     QStringLiteral(" - ") + uf);
     return false;
   }
   if (vazio(f("CODIGO_MOTORISTA"))) {
-    dialogs.warning(QStringLiteral("Atenção! Motorista não Informado!"));
+    dialogs.warning(tr("Atenção! Motorista não Informado!"));
     return false;
   }
   if (!ativo) {
-    dialogs.warning(QStringLiteral("Atenção! Veículo encontra-se Inativo no sistema. Verifique!"));
+    dialogs.warning(tr("Atenção! Veículo encontra-se Inativo no sistema. Verifique!"));
     return false;
   }
   return true;

@@ -39,8 +39,6 @@ using zelta::integration::tTervantaApi;
 
 namespace {
 
-const QString kFechar = QStringLiteral("&Fechar");
-
 std::unique_ptr<Query> consulta(zelta::db::Database* db, const char* recurso) {
   auto q = std::make_unique<Query>(db);
   q->loadSql(QStringLiteral(":/receiving/") + QString::fromLatin1(recurso));
@@ -49,7 +47,7 @@ std::unique_ptr<Query> consulta(zelta::db::Database* db, const char* recurso) {
 
 QString textoDoNumero(double n) { return QString::number(n, 'f', 0); }
 
-const QString kWebhookErro = QStringLiteral("Erro ao comunicar com o WebHooks \r");
+const char* const kWebhookErro = QT_TRANSLATE_NOOP("zelta::receiving::TF_RecebimentoGadoDetalhe", "Erro ao comunicar com o WebHooks \r");
 
 bool webhookConfigurado() {
   return zelta::data::RecursoIntegracaoConfigurado(QStringLiteral("TervantaWebhooks"),
@@ -72,7 +70,7 @@ void notificaWebhook(zelta::db::Database& db, double oc, const QString& operacao
     semResposta = webhook.notasTalvezAceitas();
     if (resultado != QLatin1String("OK")) throw IntegrationError(resultado);
   } catch (const std::exception& e) {
-    throw IntegrationError(kWebhookErro + QString::fromUtf8(e.what()));
+    throw IntegrationError(QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", kWebhookErro) + QString::fromUtf8(e.what()));
   }
 }
 
@@ -86,13 +84,13 @@ void desfazWebhook(zelta::db::Database& db, double oc, const QString& operacaoAc
   const QList<double> notas = aceitas + semResposta;
   const QString resultado = webhook.Desfaz_RecebimentoAnimais(textoDoNumero(oc), operacaoAceita, notas);
   if (resultado == QLatin1String("OK")) return;
-  const QString estado = aceitas.isEmpty() ? QStringLiteral("pode ter ficado") : QStringLiteral("continua");
+  const QString estado = aceitas.isEmpty() ? QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", "pode ter ficado") : QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", "continua");
   const QString texto =
       operacaoAceita == QLatin1String("I")
-          ? QStringLiteral("O WebHooks %1 com o fechamento do recebimento da ordem %2 (%3 nota(s) fiscal(is)), que "
+          ? QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", "O WebHooks %1 com o fechamento do recebimento da ordem %2 (%3 nota(s) fiscal(is)), que "
                            "foi desfeito no banco de dados: a exclusão enviada não foi aceita. Verifique o log de "
                            "integração.\n%4")
-          : QStringLiteral("O WebHooks %1 sem o recebimento da ordem %2 (%3 nota(s) fiscal(is)), cuja reabertura "
+          : QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", "O WebHooks %1 sem o recebimento da ordem %2 (%3 nota(s) fiscal(is)), cuja reabertura "
                            "foi desfeita no banco de dados: o reenvio não foi aceito. Verifique o log de integração.\n%4");
   throw IntegrationError(texto.arg(estado, textoDoNumero(oc)).arg(notas.size()).arg(resultado));
 }
@@ -101,21 +99,21 @@ void desfazWebhook(zelta::db::Database& db, double oc, const QString& operacaoAc
 // was carried out: nothing is undone at the peers on a guess; the user checks the order.
 [[noreturn]] void desfechoDesconhecido(double oc, bool fechando, bool apiAvisada, bool webhookAvisado,
                                        const QString& causa) {
-  QString texto = fechando ? QStringLiteral("Não foi possível saber se o fechamento do recebimento da ordem %1 foi "
+  QString texto = fechando ? QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", "Não foi possível saber se o fechamento do recebimento da ordem %1 foi "
                                             "gravado: a conexão com o banco de dados foi interrompida durante a "
                                             "confirmação.")
-                           : QStringLiteral("Não foi possível saber se a reabertura do recebimento da ordem %1 foi "
+                           : QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", "Não foi possível saber se a reabertura do recebimento da ordem %1 foi "
                                             "gravada: a conexão com o banco de dados foi interrompida durante a "
                                             "confirmação.");
   texto = texto.arg(textoDoNumero(oc));
-  const QString acao = fechando ? QStringLiteral("do fechamento") : QStringLiteral("da reabertura");
+  const QString acao = fechando ? QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", "do fechamento") : QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", "da reabertura");
   if (apiAvisada && webhookAvisado)
-    texto += QStringLiteral(" A TervantaAPI e o WebHooks já foram avisados %1, e nada foi desfeito neles.").arg(acao);
+    texto += QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", " A TervantaAPI e o WebHooks já foram avisados %1, e nada foi desfeito neles.").arg(acao);
   else if (apiAvisada)
-    texto += QStringLiteral(" A TervantaAPI já foi avisada %1, e nada foi desfeito nela.").arg(acao);
+    texto += QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", " A TervantaAPI já foi avisada %1, e nada foi desfeito nela.").arg(acao);
   else if (webhookAvisado)
-    texto += QStringLiteral(" O WebHooks já foi avisado %1, e nada foi desfeito nele.").arg(acao);
-  texto += QStringLiteral(" Confira a situação da ordem antes de repetir a operação.\n\n") + causa;
+    texto += QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", " O WebHooks já foi avisado %1, e nada foi desfeito nele.").arg(acao);
+  texto += QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", " Confira a situação da ordem antes de repetir a operação.\n\n") + causa;
   throw zelta::db::CommitOutcomeUnknown(texto, QStringLiteral("08007"));
 }
 
@@ -154,14 +152,14 @@ void TF_RecebimentoGadoDetalhe::NotificaWebhookRecebimento(const QString& operac
 
 void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
   if (!B_FecharRecebimento->isEnabled()) return;
-  const bool fechando = B_FecharRecebimento->text() == kFechar;
+  const bool fechando = B_FecharRecebimento->text() == tr("&Fechar");
   const double oc = ordem();
   const QString principal = Q_Recebimento.active() && !Q_Recebimento.isEmpty()
                                 ? Q_Recebimento.fieldByName(QStringLiteral("ID_RECEBIMENTO_PRINCIPAL")).asString()
                                 : QString();
 
-  if (!zelta::ui::dialogs().confirm(fechando ? QStringLiteral("Confirma o Fechamento do Recebimento Gado?")
-                                             : QStringLiteral("Confirma a Reabertura do Recebimento Gado?"))) {
+  if (!zelta::ui::dialogs().confirm(fechando ? tr("Confirma o Fechamento do Recebimento Gado?")
+                                             : tr("Confirma a Reabertura do Recebimento Gado?"))) {
     RelerAposAcao(rlOrdem | rlRecebimentos);
     return;
   }
@@ -188,18 +186,18 @@ void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
     trava->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(oc);
     zelta::data::esperandoOrdem([&] { trava->open(); });
     if (trava->isEmpty()) {
-      zelta::ui::dialogs().warning(QStringLiteral("Operação não permitida! A Ordem de Compra não foi encontrada."));
+      zelta::ui::dialogs().warning(tr("Operação não permitida! A Ordem de Compra não foi encontrada."));
       zelta::Abort();
     }
     const bool fechado = trava->fieldByName(QStringLiteral("RECEBIMENTO_FECHADO")).asInteger() == 1;
     if (fechando && fechado) {
       zelta::ui::dialogs().warning(
-          QStringLiteral("Operação não permitida! O Recebimento Gado desta Ordem de Compra já foi fechado em outra estação."));
+          tr("Operação não permitida! O Recebimento Gado desta Ordem de Compra já foi fechado em outra estação."));
       zelta::Abort();
     }
     if (!fechando && !fechado) {
       zelta::ui::dialogs().warning(
-          QStringLiteral("Operação não permitida! O Recebimento Gado desta Ordem de Compra já foi reaberto em outra estação."));
+          tr("Operação não permitida! O Recebimento Gado desta Ordem de Compra já foi reaberto em outra estação."));
       zelta::Abort();
     }
 
@@ -235,7 +233,7 @@ void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
       // A result without a situation: the API is not in use for this order, nothing was sent.
       if (!r.situacaoIntegracao.isEmpty()) {
         if (!r.result)
-          throw IntegrationError(QStringLiteral("A TervantaAPI não aceitou o %1 do recebimento da ordem %2.")
+          throw IntegrationError(tr("A TervantaAPI não aceitou o %1 do recebimento da ordem %2.")
                                      .arg(fechando ? QStringLiteral("fechamento") : QStringLiteral("reabertura"),
                                           textoDoNumero(oc)));
         apiAceitou = true;

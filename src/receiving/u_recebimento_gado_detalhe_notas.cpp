@@ -134,11 +134,11 @@ void TF_RecebimentoGadoDetalhe::SpeedButton11Click(QObject* sender) {
       if (!suprimentos.isEmpty()) {
         auto f = [&suprimentos](const char* nome) { return suprimentos.fieldByName(QString::fromLatin1(nome)); };
         zelta::ui::dialogs().error(
-            QStringLiteral("Atenção! Operação não Permitida, esta nota de produtor esta referenciada em uma nota de suprimentos. Nota Entrada: ") +
+            tr("Atenção! Operação não Permitida, esta nota de produtor esta referenciada em uma nota de suprimentos. Nota Entrada: ") +
             f("nota_entrada").asString() + QStringLiteral(" | Série: ") + f("serie").asString() +
             QStringLiteral(" | Empresa: ") + f("codigo_empresa").asString() + QStringLiteral(" | Data Entrada: ") +
             zelta::dateTimeToStr(f("data_entrada").asDateTime()) +
-            QStringLiteral(". Para continuar com a operação, exclua o vinculo pelo programa de Notas de Entrada. "));
+            tr(". Para continuar com a operação, exclua o vinculo pelo programa de Notas de Entrada. "));
         zelta::Abort();
       }
       F->ExcluiRegistro(F->Q_NotaFiscal, true);

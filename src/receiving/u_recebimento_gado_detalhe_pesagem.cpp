@@ -92,7 +92,7 @@ void TF_RecebimentoGadoDetalhePesagem::FormShow() {
 
   pnlVisorPesagem->setVisible(arquivo_balancao.isNull());
   b_Configuracao->setEnabled(false);
-  lblPesoBruto->setText(QStringLiteral("Peso"));
+  lblPesoBruto->setText(tr("Peso"));
   leitura->validadeMs = zelta::scale::validadeLeituraConfigurada();
   const auto aberta = leitura->abrir(*MainTable->database(), parametroPeriferico, !arquivo_balancao.isNull());
   b_Configuracao->setEnabled(aberta.configuracaoHabilitada);

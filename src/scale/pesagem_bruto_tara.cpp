@@ -23,9 +23,9 @@
 namespace zelta::scale {
 namespace {
 
-const QString kMensagemProblemasBalanca = QStringLiteral("Problemas com a balança! Verifique ou tente novamente!");
-const QString kMensagemSemParametros = QStringLiteral(
-    "Atenção! Balança não parametrizada, verifique as Parametrizações da Estação em Parâmetros da Produção!");
+const QString kMensagemProblemasBalanca = QString::fromUtf8(QT_TRANSLATE_NOOP("zelta::scale::PesagemBrutoTara","Problemas com a balança! Verifique ou tente novamente!"));
+const QString kMensagemSemParametros = QString::fromUtf8(QT_TRANSLATE_NOOP("zelta::scale::PesagemBrutoTara",
+    "Atenção! Balança não parametrizada, verifique as Parametrizações da Estação em Parâmetros da Produção!"));
 
 QString caracterDeCodigo(int codigo) {
   return codigo > 0 && codigo <= 0xFF ? QString(QChar(static_cast<char16_t>(codigo))) : QString();
@@ -136,7 +136,7 @@ LeituraBalanca::Abertura LeituraBalanca::abrir(zelta::db::Database& db, const TP
   if (p.Parametrizado) {
     r.visorVisivel = true;
   } else if (avisarSemParametros) {
-    ui::dialogs().warning(kMensagemSemParametros);
+    ui::dialogs().warning(QCoreApplication::translate("zelta::scale::PesagemBrutoTara", kMensagemSemParametros.toUtf8().constData()));
   }
   return r;
 }
@@ -304,22 +304,22 @@ void LeituraBalanca::exibirSemComunicacao() { exibir({false, 0, false, false, te
 LeituraBalanca::Verificacao LeituraBalanca::pesoParaRegistro() const {
   Verificacao v;
   if (perdida_) {
-    v.motivo = QStringLiteral("A comunicação com a balança foi perdida! Verifique a balança e tente novamente.");
+    v.motivo = QCoreApplication::translate("zelta::scale::LeituraBalanca", "A comunicação com a balança foi perdida! Verifique a balança e tente novamente.");
   } else if (!ultima_.valida) {
-    v.motivo = QStringLiteral("Nenhum peso foi lido da balança! Verifique se a balança está ligada e tente novamente.");
+    v.motivo = QCoreApplication::translate("zelta::scale::LeituraBalanca", "Nenhum peso foi lido da balança! Verifique se a balança está ligada e tente novamente.");
   } else if (relogio_.elapsed() - ultima_.chegada > validadeMs) {
-    v.motivo = QStringLiteral("A balança não envia peso há mais de %1 segundos! Verifique a balança e tente novamente.")
+    v.motivo = QCoreApplication::translate("zelta::scale::LeituraBalanca", "A balança não envia peso há mais de %1 segundos! Verifique a balança e tente novamente.")
                    .arg(zelta::floatToStr(validadeMs / 1000.0));
   } else if (ultima_.sobrecarga) {
-    v.motivo = QStringLiteral("A balança está em sobrecarga! O peso passa da capacidade da balança e não pode ser registrado.");
+    v.motivo = QCoreApplication::translate("zelta::scale::LeituraBalanca", "A balança está em sobrecarga! O peso passa da capacidade da balança e não pode ser registrado.");
     v.pesoInvalido = true;
   } else if (!ultima_.estavel) {
-    v.motivo = QStringLiteral("O peso da balança não está estável! Aguarde a estabilização e tente novamente.");
+    v.motivo = QCoreApplication::translate("zelta::scale::LeituraBalanca", "O peso da balança não está estável! Aguarde a estabilização e tente novamente.");
   } else if (ultima_.peso < 0) {
-    v.motivo = QStringLiteral("O peso da balança está negativo! Um peso negativo não pode ser registrado.");
+    v.motivo = QCoreApplication::translate("zelta::scale::LeituraBalanca", "O peso da balança está negativo! Um peso negativo não pode ser registrado.");
     v.pesoInvalido = true;
   } else if (!(ultima_.peso > 0)) {
-    v.motivo = QStringLiteral("A balança está sem peso! Verifique a balança e tente novamente.");
+    v.motivo = QCoreApplication::translate("zelta::scale::LeituraBalanca", "A balança está sem peso! Verifique a balança e tente novamente.");
   } else {
     v.aceita = true;
     v.peso = ultima_.peso;
@@ -415,7 +415,7 @@ QDateTime PesagemBrutoTara::registrarLeitura(LadoPesagem lado, double peso, Orig
 double PesagemBrutoTara::lerArquivo(const QString& caminho) {
   QFile arquivo(caminho);
   if (!arquivo.exists() || !arquivo.open(QIODevice::ReadOnly)) {
-    ui::dialogs().warning(kMensagemProblemasBalanca);
+    ui::dialogs().warning(QCoreApplication::translate("zelta::scale::PesagemBrutoTara", kMensagemProblemasBalanca.toUtf8().constData()));
     zelta::Abort();
   }
   QString linha = QString::fromLatin1(arquivo.readLine(4096));
@@ -424,10 +424,10 @@ double PesagemBrutoTara::lerArquivo(const QString& caminho) {
   // The outside program writes the weight in characters 4 to 9 of the first line.
   const QString campo = copiar(linha, 4, 6);
   const auto peso = textoParaNumero(campo, separadorDecimal());
-  if (!peso) throw std::runtime_error(QStringLiteral("'%1' não é um valor numérico válido.").arg(campo).toStdString());
+  if (!peso) throw std::runtime_error(QCoreApplication::translate("zelta::scale::PesagemBrutoTara", "'%1' não é um valor numérico válido.").arg(campo).toStdString());
   // A file left behind would weigh the next truck with this one's weight.
   if (!arquivo.remove())
-    throw std::runtime_error(QStringLiteral("Não foi possível apagar o arquivo de peso \"%1\": %2")
+    throw std::runtime_error(QCoreApplication::translate("zelta::scale::PesagemBrutoTara", "Não foi possível apagar o arquivo de peso \"%1\": %2")
                                  .arg(caminho, arquivo.errorString())
                                  .toStdString());
   return *peso;
@@ -453,13 +453,13 @@ void PesagemBrutoTara::lerPeso(LadoPesagem lado) {
   } else {
     const LeituraBalanca::Verificacao v =
         leitura_ ? leitura_->pesoParaRegistro()
-                 : LeituraBalanca::Verificacao{false, 0, QStringLiteral("Nenhum peso foi lido da balança!")};
+                 : LeituraBalanca::Verificacao{false, 0, QCoreApplication::translate("zelta::scale::PesagemBrutoTara", "Nenhum peso foi lido da balança!")};
     if (!v.aceita) {
       ui::dialogs().warning(v.motivo);
       zelta::Abort();
     }
     if (v.leitura == leituraTomada_) {
-      ui::dialogs().warning(QStringLiteral(
+      ui::dialogs().warning(QCoreApplication::translate("zelta::scale::PesagemBrutoTara",
           "Esta leitura da balança já foi usada nesta pesagem! Aguarde uma nova leitura e tente novamente."));
       zelta::Abort();
     }

@@ -73,31 +73,31 @@ void abrirSocket(net::TcpClient& socket, const TParametrizacaoPeriferico& p) {
 }  // namespace
 
 const QString kMensagemDispositivoDesconhecido =
-    QStringLiteral("Dispositivo desconhecido.\nEntre em contato com o suporte técnico!");
-const QString kMensagemBalancaNaoLocalizada = QStringLiteral(
-    "Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!");
+    QString::fromUtf8(QT_TRANSLATE_NOOP("zelta::scale::PortaBalanca","Dispositivo desconhecido.\nEntre em contato com o suporte técnico!"));
+const QString kMensagemBalancaNaoLocalizada = QString::fromUtf8(QT_TRANSLATE_NOOP("zelta::scale::PortaBalanca",
+    "Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!"));
 
 QString mensagemPortaIndisponivel(const QString& porta) {
-  return QStringLiteral("Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.").arg(porta);
+  return QCoreApplication::translate("zelta::scale::PortaBalanca", "Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.").arg(porta);
 }
 
 QString mensagemBalancaDesconectada(const QString& porta) {
-  return QStringLiteral("Balança desconectada: a porta \"%1\" deixou de existir ou de responder. "
+  return QCoreApplication::translate("zelta::scale::PortaBalanca", "Balança desconectada: a porta \"%1\" deixou de existir ou de responder. "
                         "O peso lido antes não vale mais.").arg(porta);
 }
 
 QString mensagemBalancaSilenciosa(int milissegundos) {
-  return QStringLiteral("Balança sem comunicação: nenhum peso recebido há %1 s. O peso lido antes não vale mais.")
+  return QCoreApplication::translate("zelta::scale::PortaBalanca", "Balança sem comunicação: nenhum peso recebido há %1 s. O peso lido antes não vale mais.")
       .arg(QString::number(milissegundos / 1000.0, 'g', 3).replace(QLatin1Char('.'), QLatin1Char(',')));
 }
 
 QString mensagemFalhaLigacaoRede(const QString& hostPorta, const QString& erro) {
-  return QStringLiteral("Sem comunicação com a balança \"%1\". O peso lido antes não vale mais.\n").arg(hostPorta) +
+  return QCoreApplication::translate("zelta::scale::PortaBalanca", "Sem comunicação com a balança \"%1\". O peso lido antes não vale mais.\n").arg(hostPorta) +
          erro;
 }
 
 QString mensagemFalhaAberturaSocket(const QString& hostPorta, const QString& erro) {
-  return QStringLiteral("Não foi possível abrir a porta de comunicação \"") + hostPorta + QLatin1Char('\n') + erro;
+  return QCoreApplication::translate("zelta::scale::PortaBalanca", "Não foi possível abrir a porta de comunicação \"") + hostPorta + QLatin1Char('\n') + erro;
 }
 
 serial::PortSettings linhaSerial(const TParametrizacaoPeriferico& p, serial::PortSettings linha) {
@@ -148,7 +148,7 @@ bool abrirPortaBalanca(QObject* componente, const TParametrizacaoPeriferico& par
     abrirSocket(*socket, parametros);
     return false;
   }
-  ui::dialogs().advertencia(kMensagemDispositivoDesconhecido);
+  ui::dialogs().advertencia(QCoreApplication::translate("zelta::scale::PortaBalanca", kMensagemDispositivoDesconhecido.toUtf8().constData()));
   return false;
 }
 
@@ -272,7 +272,7 @@ void detectarPortaSerial(db::Database& db, const TParametrizacaoPeriferico& para
     }
   }
   if (encontrada.isEmpty()) {
-    ui::dialogs().warning(kMensagemBalancaNaoLocalizada);
+    ui::dialogs().warning(QCoreApplication::translate("zelta::scale::PortaBalanca", kMensagemBalancaNaoLocalizada.toUtf8().constData()));
     return;
   }
   if (encontrada != parametros.PortaComunicacao) gravarPortaSerialDetectada(db, parametros, encontrada);

@@ -34,7 +34,7 @@ zelta::ui::DBText* texto(QWidget* parent, const char* nome, zelta::ui::DataSourc
   auto* t = new zelta::ui::DBText(parent, QString::fromLatin1(nome));
   t->bind(ds, campo);
   t->setFrameShape(QFrame::StyledPanel);
-  t->setMinimumWidth(80);
+  t->setMinimumTextWidth(80);
   return t;
 }
 
@@ -78,13 +78,13 @@ TCF_RecebimentoGadoDetalheRecebimento::TCF_RecebimentoGadoDetalheRecebimento(QWi
       DS_Item(this, QStringLiteral("DS_Item")),
       Q_Funcionario(zelta::framework::appDatabase(), QStringLiteral("Q_Funcionario"), this) {
   setObjectName(QStringLiteral("F_RecebimentoGadoDetalheRecebimento"));
-  setWindowTitle(QStringLiteral("Controle Recebimento Gado"));
+  setWindowTitle(tr("Controle Recebimento Gado"));
   criarQItem(Q_Item, Upd_Item);
   DS_Item.setDataSet(&Q_Item);
   Q_Funcionario.loadSql(QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_funcionario.sql"));
 
   b_Configuracao = addToolButton(QStringLiteral("b_Configuracao"), QStyle::SP_ComputerIcon);
-  b_Configuracao->setText(QStringLiteral("Configurar"));
+  b_Configuracao->setText(tr("Configurar"));
   b_Configuracao->setEnabled(false);
   RDprint1 = new zelta::report::MatrixReport(QStringLiteral("RDprint1"), this);
 
@@ -94,12 +94,13 @@ TCF_RecebimentoGadoDetalheRecebimento::TCF_RecebimentoGadoDetalheRecebimento(QWi
   TabSheet_Pesagem = montaPesagem();
   TabSheet_Transporte = montaTransporte();
   TabSheet_Itens = montaItens();
-  PageControl1->addTab(TabSheet_Pesagem, QStringLiteral("Pesagem"));
-  PageControl1->addTab(TabSheet_Transporte, QStringLiteral("Transporte"));
-  PageControl1->addTab(TabSheet_Itens, QStringLiteral("Itens"));
+  PageControl1->addTab(TabSheet_Pesagem, tr("Pesagem"));
+  PageControl1->addTab(TabSheet_Transporte, tr("Transporte"));
+  PageControl1->addTab(TabSheet_Itens, tr("Itens"));
   clientLayout()->addWidget(PageControl1, 1);
   FirstTabField = AdrockDBDateTimeEdit1;
-  resize(760, 640);
+  // Wide enough for the two supplier boxes side by side with their codes and names whole.
+  resize(1000, 680);
 }
 
 void TCF_RecebimentoGadoDetalheRecebimento::montaCabecalho() {
@@ -108,10 +109,10 @@ void TCF_RecebimentoGadoDetalheRecebimento::montaCabecalho() {
   auto* g = new QGridLayout(topo);
   g->setContentsMargins(0, 0, 0, 0);
   AdrockDBDateTimeEdit1 = campoData(topo, "AdrockDBDateTimeEdit1", ds, QStringLiteral("Data Emissão"), zelta::ui::DateEdit::Kind::Date);
-  g->addWidget(rotulo(topo, QStringLiteral("Data")), 0, 0);
+  g->addWidget(rotulo(topo, tr("Data")), 0, 0);
   g->addWidget(AdrockDBDateTimeEdit1, 0, 1);
 
-  GroupBox_FornecedorOC = new QGroupBox(QStringLiteral("Fornecedor Ordem de Compra (Faturamento)"), topo);
+  GroupBox_FornecedorOC = new QGroupBox(tr("Fornecedor Ordem de Compra (Faturamento)"), topo);
   GroupBox_FornecedorOC->setObjectName(QStringLiteral("GroupBox_FornecedorOC"));
   auto* oc = new QGridLayout(GroupBox_FornecedorOC);
   DBEditPecuaristaOC = edit(GroupBox_FornecedorOC, "DBEditPecuaristaOC", ds, QStringLiteral("CODIGO_PECUARISTA_OC"));
@@ -120,21 +121,23 @@ void TCF_RecebimentoGadoDetalheRecebimento::montaCabecalho() {
   DBTextPropriedadeOC = texto(GroupBox_FornecedorOC, "DBTextPropriedadeOC", ds, QStringLiteral("DESCRICAO_PROPRIEDADE_OC"));
   DBEditPecuaristaOC->setEnabled(false);
   DBEditPropriedadeOC->setEnabled(false);
-  oc->addWidget(rotulo(GroupBox_FornecedorOC, QStringLiteral("Pecuarista")), 0, 0);
+  oc->addWidget(rotulo(GroupBox_FornecedorOC, tr("Pecuarista")), 0, 0);
   oc->addWidget(DBEditPecuaristaOC, 0, 1);
   oc->addWidget(DBTextPecuaristaOC, 0, 2);
-  oc->addWidget(rotulo(GroupBox_FornecedorOC, QStringLiteral("Propriedade Rural")), 1, 0);
+  oc->addWidget(rotulo(GroupBox_FornecedorOC, tr("Propriedade Rural")), 1, 0);
   oc->addWidget(DBEditPropriedadeOC, 1, 1);
   oc->addWidget(DBTextPropriedadeOC, 1, 2);
   oc->setColumnStretch(2, 1);
-  g->addWidget(GroupBox_FornecedorOC, 1, 0, 1, 4);
+  // The order's supplier and the truck's own side by side: the receipt's header stays short
+  // enough for the weighing tab below it on a 768-line screen.
+  g->addWidget(GroupBox_FornecedorOC, 1, 0, 1, 2);
 
   pnlPecuarista = new QWidget(topo);
   pnlPecuarista->setObjectName(QStringLiteral("pnlPecuarista"));
   auto* p = new QGridLayout(pnlPecuarista);
   p->setContentsMargins(0, 0, 0, 0);
   DBCheckBoxFornecedor =
-      new zelta::ui::DBCheckBox(QStringLiteral("Fornecedor Diferente da Ordem de Compra"), pnlPecuarista, QStringLiteral("DBCheckBoxFornecedor"));
+      new zelta::ui::DBCheckBox(tr("Fornecedor Diferente da Ordem de Compra"), pnlPecuarista, QStringLiteral("DBCheckBoxFornecedor"));
   DBCheckBoxFornecedor->bind(ds, QStringLiteral("PECUARISTA_PRINCIPAL"));
   auto* grupo = new QGroupBox(pnlPecuarista);
   grupo->setObjectName(QStringLiteral("GroupBox_Pecuarista"));
@@ -145,18 +148,18 @@ void TCF_RecebimentoGadoDetalheRecebimento::montaCabecalho() {
   DBEditPropriedade = edit(grupo, "DBEditPropriedade", ds, QStringLiteral("Código Propriedade Rural"));
   SpeedButton_Propriedade = pesquisa(grupo, "SpeedButton_Propriedade");
   DBTextPropriedade = texto(grupo, "DBTextPropriedade", ds, QStringLiteral("Propriedade Rural"));
-  gp->addWidget(rotulo(grupo, QStringLiteral("Pecuarista")), 0, 0);
+  gp->addWidget(rotulo(grupo, tr("Pecuarista")), 0, 0);
   gp->addWidget(DBEditPecuarista, 0, 1);
   gp->addWidget(SpeedButton_Pecuarista, 0, 2);
   gp->addWidget(DBTextPecuarista, 0, 3);
-  gp->addWidget(rotulo(grupo, QStringLiteral("Propriedade Rural")), 1, 0);
+  gp->addWidget(rotulo(grupo, tr("Propriedade Rural")), 1, 0);
   gp->addWidget(DBEditPropriedade, 1, 1);
   gp->addWidget(SpeedButton_Propriedade, 1, 2);
   gp->addWidget(DBTextPropriedade, 1, 3);
   gp->setColumnStretch(3, 1);
   p->addWidget(DBCheckBoxFornecedor, 0, 0);
   p->addWidget(grupo, 1, 0);
-  g->addWidget(pnlPecuarista, 2, 0, 1, 4);
+  g->addWidget(pnlPecuarista, 1, 2, 1, 2);
 
   Panel2 = new QWidget(topo);
   Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -165,25 +168,25 @@ void TCF_RecebimentoGadoDetalheRecebimento::montaCabecalho() {
   DBEdit3 = edit(Panel2, "DBEdit3", ds, QStringLiteral("Código Pesagem Gado"));
   SpeedButton_PesagemGado = pesquisa(Panel2, "SpeedButton_PesagemGado");
   DBTextPlacaPesagem = texto(Panel2, "DBTextPlacaPesagem", ds, QStringLiteral("Placa"));
-  p2->addWidget(rotulo(Panel2, QStringLiteral("Pesagem")));
+  p2->addWidget(rotulo(Panel2, tr("Pesagem")));
   p2->addWidget(DBEdit3);
   p2->addWidget(SpeedButton_PesagemGado);
   p2->addWidget(DBTextPlacaPesagem, 1);
-  g->addWidget(Panel2, 3, 0, 1, 4);
+  g->addWidget(Panel2, 2, 0, 1, 2);
 
   QWidget* conferente = new QWidget(topo);
   auto* c = new QHBoxLayout(conferente);
   c->setContentsMargins(0, 0, 0, 0);
   DBTextConferente = texto(conferente, "DBTextConferente", ds, QStringLiteral("Conferente"));
-  lblTempoViagem = rotulo(conferente, QStringLiteral("Tempo Viagem"));
+  lblTempoViagem = rotulo(conferente, tr("Tempo Viagem"));
   lblTempoViagem->setObjectName(QStringLiteral("lblTempoViagem"));
   cxDBMaskEdit2 = edit(conferente, "cxDBMaskEdit2", ds, QStringLiteral("TEMPO"));
   cxDBMaskEdit2->setEditMask(QStringLiteral("!90:00;1;_"));
-  c->addWidget(rotulo(conferente, QStringLiteral("Conferente")));
+  c->addWidget(rotulo(conferente, tr("Conferente")));
   c->addWidget(DBTextConferente, 1);
   c->addWidget(lblTempoViagem);
   c->addWidget(cxDBMaskEdit2);
-  g->addWidget(conferente, 4, 0, 1, 4);
+  g->addWidget(conferente, 2, 2, 1, 2);
   g->setColumnStretch(3, 1);
   clientLayout()->addWidget(topo);
 }
@@ -202,18 +205,18 @@ QWidget* TCF_RecebimentoGadoDetalheRecebimento::montaPesagem() {
   pnlVisorPesagem->setCaption(tr("Peso Bruto"));
   lblPesoBruto = pnlVisorPesagem->weightLabel();
   lblPesoBruto->setObjectName(QStringLiteral("lblPesoBruto"));
-  lblPesoBruto->setText(QStringLiteral("Peso"));
+  lblPesoBruto->setText(tr("Peso"));
   v->addWidget(pnlVisorPesagem);
 
   auto* pesos = new QWidget(tab);
   auto* g = new QGridLayout(pesos);
-  b_PesoBruto = botao(pesos, "b_PesoBruto", QStringLiteral("Peso &Bruto"), QStringLiteral("Ler o peso bruto"));
+  b_PesoBruto = botao(pesos, "b_PesoBruto", tr("Peso &Bruto"), tr("Ler o peso bruto"));
   DBNumEdit1 = new zelta::ui::DBNumEdit(pesos, QStringLiteral("DBNumEdit1"));
   DBNumEdit1->setDecimals(0);
   DBNumEdit1->setShowSeparator(false);
   DBNumEdit1->bind(ds, QStringLiteral("Peso Bruto"));
   AdrockDBDateTimeEdit2 = campoData(pesos, "AdrockDBDateTimeEdit2", ds, QStringLiteral("Data Peso Bruto"), zelta::ui::DateEdit::Kind::Date);
-  b_Tara = botao(pesos, "b_Tara", QStringLiteral("         &Tara"), QStringLiteral("Ler a tara"));
+  b_Tara = botao(pesos, "b_Tara", tr("         &Tara"), tr("Ler a tara"));
   DBNumEdit2 = new zelta::ui::DBNumEdit(pesos, QStringLiteral("DBNumEdit2"));
   DBNumEdit2->setDecimals(0);
   DBNumEdit2->setShowSeparator(false);
@@ -221,23 +224,23 @@ QWidget* TCF_RecebimentoGadoDetalheRecebimento::montaPesagem() {
   AdrockDBDateTimeEdit3 = campoData(pesos, "AdrockDBDateTimeEdit3", ds, QStringLiteral("Data Tara"), zelta::ui::DateEdit::Kind::Date);
   DBTextLiquido = texto(pesos, "DBTextLiquido", ds, QStringLiteral("Peso Líquido"));
   DBTextBalanceiro = texto(pesos, "DBTextBalanceiro", ds, QStringLiteral("Balanceiro"));
-  b_Pesagem = botao(pesos, "b_Pesagem", QStringLiteral(" Pesagem"));
-  SpeedButton8 = botao(pesos, "SpeedButton8", QStringLiteral("Ticket"), QStringLiteral("Imprimir Ticket da Pesagem"));
+  b_Pesagem = botao(pesos, "b_Pesagem", tr(" Pesagem"));
+  SpeedButton8 = botao(pesos, "SpeedButton8", tr("Ticket"), tr("Imprimir Ticket da Pesagem"));
   g->addWidget(b_PesoBruto, 0, 0);
   g->addWidget(DBNumEdit1, 0, 1);
   g->addWidget(AdrockDBDateTimeEdit2, 0, 2);
   g->addWidget(b_Tara, 1, 0);
   g->addWidget(DBNumEdit2, 1, 1);
   g->addWidget(AdrockDBDateTimeEdit3, 1, 2);
-  g->addWidget(rotulo(pesos, QStringLiteral("Líquido")), 2, 0);
+  g->addWidget(rotulo(pesos, tr("Líquido")), 2, 0);
   g->addWidget(DBTextLiquido, 2, 1);
   g->addWidget(b_Pesagem, 2, 2);
-  g->addWidget(rotulo(pesos, QStringLiteral("Balanceiro")), 3, 0);
+  g->addWidget(rotulo(pesos, tr("Balanceiro")), 3, 0);
   g->addWidget(DBTextBalanceiro, 3, 1);
   g->addWidget(SpeedButton8, 3, 2);
   v->addWidget(pesos);
 
-  auto* obs = new QGroupBox(QStringLiteral("Observação"), tab);
+  auto* obs = new QGroupBox(tr("Observação"), tab);
   auto* o = new QVBoxLayout(obs);
   DBMemo1 = new zelta::ui::DBMemo(obs, QStringLiteral("DBMemo1"));
   DBMemo1->bind(&DS_Recebimento, QStringLiteral("Observação"));
@@ -259,9 +262,9 @@ QWidget* TCF_RecebimentoGadoDetalheRecebimento::montaTransporte() {
   auto* p6 = new QHBoxLayout(Panel6);
   p6->setContentsMargins(0, 0, 0, 0);
   DBEdit8 = edit(Panel6, "DBEdit8", ds, QStringLiteral("Transportadora"));
-  SpeedButton_Transportadora = pesquisa(Panel6, "SpeedButton_Transportadora", QStringLiteral("Pesquisa Transportadora"));
+  SpeedButton_Transportadora = pesquisa(Panel6, "SpeedButton_Transportadora", tr("Pesquisa Transportadora"));
   DBTextRazaoSocial = texto(Panel6, "DBTextRazaoSocial", ds, QStringLiteral("Razão Social"));
-  p6->addWidget(rotulo(Panel6, QStringLiteral("Transportadora")));
+  p6->addWidget(rotulo(Panel6, tr("Transportadora")));
   p6->addWidget(DBEdit8);
   p6->addWidget(SpeedButton_Transportadora);
   p6->addWidget(DBTextRazaoSocial, 1);
@@ -298,7 +301,7 @@ QWidget* TCF_RecebimentoGadoDetalheRecebimento::montaTransporte() {
   pnlCarimbo->setFrameShape(QFrame::Panel);
   pnlCarimbo->setAutoFillBackground(true);
   auto* carimbo = new QHBoxLayout(pnlCarimbo);
-  auto* tituloCarimbo = rotulo(pnlCarimbo, QStringLiteral("Carimbo"));
+  auto* tituloCarimbo = rotulo(pnlCarimbo, tr("Carimbo"));
   DBTextCarimbo = new zelta::ui::DBText(pnlCarimbo, QStringLiteral("DBTextCarimbo"));
   DBTextCarimbo->bind(ds, QStringLiteral("CARIMBO_RECEPCAO"));
   QFont negrito = DBTextCarimbo->font();
@@ -313,30 +316,30 @@ QWidget* TCF_RecebimentoGadoDetalheRecebimento::montaTransporte() {
   carimbo->addWidget(DBTextCarimbo, 1);
 
   int r = 0;
-  g->addWidget(rotulo(Panel7, QStringLiteral("Motorista")), r, 0);
+  g->addWidget(rotulo(Panel7, tr("Motorista")), r, 0);
   g->addWidget(edtMotorista, r, 1);
   g->addWidget(SpeedButton_Motorista, r, 2);
   g->addWidget(edtNomeMotorista, r++, 3, 1, 3);
-  g->addWidget(rotulo(Panel7, QStringLiteral("Placa / UF")), r, 0);
+  g->addWidget(rotulo(Panel7, tr("Placa / UF")), r, 0);
   g->addWidget(AdrockDBMaskEdit1, r, 1);
   g->addWidget(DBEdit9, r, 3);
   g->addWidget(pnlCarimbo, r++, 4, 1, 2);
-  g->addWidget(rotulo(Panel7, QStringLiteral("Tipo Frota")), r, 0);
+  g->addWidget(rotulo(Panel7, tr("Tipo Frota")), r, 0);
   g->addWidget(DBNumEdit4, r, 1);
   g->addWidget(SpeedButton_Frota, r, 2);
   g->addWidget(DBTextFrota, r++, 3, 1, 3);
-  g->addWidget(rotulo(Panel7, QStringLiteral("Meio de Transporte")), r, 0);
+  g->addWidget(rotulo(Panel7, tr("Meio de Transporte")), r, 0);
   g->addWidget(DBEdit4, r++, 1);
-  g->addWidget(rotulo(Panel7, QStringLiteral("Distância Percorrida")), r, 0);
+  g->addWidget(rotulo(Panel7, tr("Distância Percorrida")), r, 0);
   g->addWidget(DBTextKm, r, 1);
-  g->addWidget(rotulo(Panel7, QStringLiteral("Km")), r++, 2);
-  g->addWidget(rotulo(Panel7, QStringLiteral("Embarque")), r, 0);
+  g->addWidget(rotulo(Panel7, tr("Km")), r++, 2);
+  g->addWidget(rotulo(Panel7, tr("Embarque")), r, 0);
   g->addWidget(AdrockDBDateTimeEdit5, r, 1);
-  g->addWidget(rotulo(Panel7, QStringLiteral("Chegada")), r, 3);
+  g->addWidget(rotulo(Panel7, tr("Chegada")), r, 3);
   g->addWidget(AdrockDBDateTimeEdit6, r++, 4);
-  g->addWidget(rotulo(Panel7, QStringLiteral("Tempo de Viagem")), r, 0);
+  g->addWidget(rotulo(Panel7, tr("Tempo de Viagem")), r, 0);
   g->addWidget(cxDBMaskEdit1, r, 1);
-  g->addWidget(rotulo(Panel7, QStringLiteral("Minuta")), r, 3);
+  g->addWidget(rotulo(Panel7, tr("Minuta")), r, 3);
   g->addWidget(DBEdit7, r++, 4);
   g->setColumnStretch(5, 1);
   v->addWidget(Panel7);
@@ -348,27 +351,27 @@ QWidget* TCF_RecebimentoGadoDetalheRecebimento::montaItens() {
   auto* tab = new QWidget(PageControl1);
   tab->setObjectName(QStringLiteral("TabSheet_Itens"));
   auto* v = new QVBoxLayout(tab);
-  auto* grupo = new QGroupBox(QStringLiteral("Itens Recebidos"), tab);
+  auto* grupo = new QGroupBox(tr("Itens Recebidos"), tab);
   auto* g = new QVBoxLayout(grupo);
   auto* botoes = new QHBoxLayout();
-  b_IncluiItem = botao(grupo, "b_IncluiItem", QStringLiteral("Incluir"), QStringLiteral("Inclui Item no Controle de Recebimento do Gado"));
-  b_AlteraItem = botao(grupo, "b_AlteraItem", QStringLiteral("Alterar"), QStringLiteral("Altera Item no Controle de Recebimento do Gado"));
-  b_ExcluiItem = botao(grupo, "b_ExcluiItem", QStringLiteral("Excluir"), QStringLiteral("Exclui Item no Controle de Recebimento do Gado"));
+  b_IncluiItem = botao(grupo, "b_IncluiItem", tr("Incluir"), tr("Inclui Item no Controle de Recebimento do Gado"));
+  b_AlteraItem = botao(grupo, "b_AlteraItem", tr("Alterar"), tr("Altera Item no Controle de Recebimento do Gado"));
+  b_ExcluiItem = botao(grupo, "b_ExcluiItem", tr("Excluir"), tr("Exclui Item no Controle de Recebimento do Gado"));
   for (auto* b : {b_IncluiItem, b_AlteraItem, b_ExcluiItem}) botoes->addWidget(b);
   botoes->addStretch();
   DBGrid3 = new zelta::ui::DBGrid(grupo, QStringLiteral("DBGrid3"));
   DBGrid3->setDataSource(&DS_Item);
   DBGrid3->setReadOnly(true);
-  DBGrid3->addColumn(QStringLiteral("Código Espécie"), QStringLiteral("Código"));
-  DBGrid3->addColumn(QStringLiteral("Espécie"));
-  DBGrid3->addColumn(QStringLiteral("Quantidade"));
+  DBGrid3->addColumn(QStringLiteral("Código Espécie"), tr("Código"));
+  DBGrid3->addColumn(QStringLiteral("Espécie"), tr("Espécie"));
+  DBGrid3->addColumn(QStringLiteral("Quantidade"), tr("Quantidade"));
   PopupMenu3 = new QMenu(this);
   PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-  Adiciona = PopupMenu3->addAction(QStringLiteral("&Adiciona"));
+  Adiciona = PopupMenu3->addAction(tr("&Adiciona"));
   Adiciona->setObjectName(QStringLiteral("Adiciona"));
-  Modifica = PopupMenu3->addAction(QStringLiteral("&Modifica"));
+  Modifica = PopupMenu3->addAction(tr("&Modifica"));
   Modifica->setObjectName(QStringLiteral("Modifica"));
-  Exclui = PopupMenu3->addAction(QStringLiteral("&Exclui"));
+  Exclui = PopupMenu3->addAction(tr("&Exclui"));
   Exclui->setObjectName(QStringLiteral("Exclui"));
   g->addLayout(botoes);
   g->addWidget(DBGrid3, 1);

@@ -51,7 +51,7 @@ TCF_RecebimentoGadoDetalheRecebimentoDetalhe::TCF_RecebimentoGadoDetalheRecebime
       DS_Curral(&Q_Curral, this, QStringLiteral("DS_Curral")) {
   using namespace zelta::ui;
   setObjectName(QStringLiteral("F_RecebimentoGadoDetalheRecebimentoDetalhe"));
-  setWindowTitle(QStringLiteral("Itens do Recebimento Gado"));
+  setWindowTitle(tr("Itens do Recebimento Gado"));
 
   Q_Curral.loadSql(QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_detalhe_curral.sql"));
   Upd_Curral.insertSql = texto("curral_insert");
@@ -68,14 +68,14 @@ TCF_RecebimentoGadoDetalheRecebimentoDetalhe::TCF_RecebimentoGadoDetalheRecebime
   auto* g = new QGridLayout(Panel5);
   DBEdit1 = new DBEdit(Panel5, QStringLiteral("DBEdit1"));
   DBEdit1->bind(&DS_Item, QStringLiteral("Código Espécie"));
-  SpeedButton12 = botao(Panel5, "SpeedButton12", QStringLiteral("Pesquisa Espécie de Gado"), QStyle::SP_FileDialogContentsView);
+  SpeedButton12 = botao(Panel5, "SpeedButton12", tr("Pesquisa Espécie de Gado"), QStyle::SP_FileDialogContentsView);
   DBText1 = new DBText(Panel5, QStringLiteral("DBText1"));
   DBText1->bind(&DS_Item, QStringLiteral("Espécie"));
   DBEdit2 = new DBEdit(Panel5, QStringLiteral("DBEdit2"));
   DBEdit2->bind(&DS_Item, QStringLiteral("Quantidade"));
   DBEdit5 = new DBEdit(Panel5, QStringLiteral("DBEdit5"));
   DBEdit5->bind(&DS_Item, QStringLiteral("CODIGO_RACA"));
-  b_raca = botao(Panel5, "b_raca", QStringLiteral("Pesquisa Raça"), QStyle::SP_FileDialogContentsView);
+  b_raca = botao(Panel5, "b_raca", tr("Pesquisa Raça"), QStyle::SP_FileDialogContentsView);
   DBText2 = new DBText(Panel5, QStringLiteral("DBText2"));
   DBText2->bind(&DS_Item, QStringLiteral("DESCRICAO_RACA"));
   edtNumeroLote = new NumEdit(Panel5, QStringLiteral("edtNumeroLote"));
@@ -86,51 +86,51 @@ TCF_RecebimentoGadoDetalheRecebimentoDetalhe::TCF_RecebimentoGadoDetalheRecebime
     w->setMaximumWidth(90);
   for (DBText* t : {DBText1, DBText2}) {
     t->setFrameShape(QFrame::StyledPanel);
-    t->setMinimumWidth(240);
+    t->setMinimumTextWidth(240);
   }
-  g->addWidget(new QLabel(QStringLiteral("Espécie"), Panel5), 0, 0);
+  g->addWidget(new QLabel(tr("Espécie"), Panel5), 0, 0);
   g->addWidget(DBEdit1, 0, 1);
   g->addWidget(SpeedButton12, 0, 2);
   g->addWidget(DBText1, 0, 3);
-  g->addWidget(new QLabel(QStringLiteral("Quantidade"), Panel5), 0, 4);
+  g->addWidget(new QLabel(tr("Quantidade"), Panel5), 0, 4);
   g->addWidget(DBEdit2, 0, 5);
-  g->addWidget(new QLabel(QStringLiteral("Raça"), Panel5), 1, 0);
+  g->addWidget(new QLabel(tr("Raça"), Panel5), 1, 0);
   g->addWidget(DBEdit5, 1, 1);
   g->addWidget(b_raca, 1, 2);
   g->addWidget(DBText2, 1, 3);
-  g->addWidget(new QLabel(QStringLiteral("Lote"), Panel5), 1, 4);
+  g->addWidget(new QLabel(tr("Lote"), Panel5), 1, 4);
   g->addWidget(edtNumeroLote, 1, 5);
   g->setColumnStretch(3, 1);
   clientLayout()->addWidget(Panel5);
 
   // Group "Alocação".
-  GroupBox18 = new QGroupBox(QStringLiteral("Alocação"), Panel_Client);
+  GroupBox18 = new QGroupBox(tr("Alocação"), Panel_Client);
   GroupBox18->setObjectName(QStringLiteral("GroupBox18"));
   auto* v = new QVBoxLayout(GroupBox18);
   auto* botoes = new QHBoxLayout;
-  SpeedButton4 = botao(GroupBox18, "SpeedButton4", QStringLiteral("Inclui Alocação Curral"), QStyle::SP_FileIcon, QStringLiteral("Incluir"));
-  SpeedButton7 = botao(GroupBox18, "SpeedButton7", QStringLiteral("Exclui Alocação Curral"), QStyle::SP_TrashIcon, QStringLiteral("Excluir"));
-  b_alteraAlocacao = botao(GroupBox18, "b_alteraAlocacao", QStringLiteral("Altera Alocação Curral"),
-                           QStyle::SP_FileDialogDetailedView, QStringLiteral("Alterar"));
+  SpeedButton4 = botao(GroupBox18, "SpeedButton4", tr("Inclui Alocação Curral"), QStyle::SP_FileIcon, tr("Incluir"));
+  SpeedButton7 = botao(GroupBox18, "SpeedButton7", tr("Exclui Alocação Curral"), QStyle::SP_TrashIcon, tr("Excluir"));
+  b_alteraAlocacao = botao(GroupBox18, "b_alteraAlocacao", tr("Altera Alocação Curral"),
+                           QStyle::SP_FileDialogDetailedView, tr("Alterar"));
   for (QWidget* b : {SpeedButton4, SpeedButton7, b_alteraAlocacao}) botoes->addWidget(b);
   botoes->addStretch();
   v->addLayout(botoes);
   cxGrid1 = new DBGrid(GroupBox18, QStringLiteral("cxGrid1"));
   cxGrid1->setDataSource(&DS_Curral);
-  cxGrid1->addColumn(QStringLiteral("Número Curral"), QStringLiteral("Local"), 70);
-  cxGrid1->addColumn(QStringLiteral("Quantidade"), QStringLiteral("Vivos"), 60);
-  cxGrid1->addColumn(QStringLiteral("QUANTIDADE_MORTO"), QStringLiteral("Mortos"), 60);
-  cxGrid1->addColumn(QStringLiteral("QUANTIDADE_REJEITADO"), QStringLiteral("Rejeitados"), 70);
-  cxGrid1->addColumn(QStringLiteral("QUANTIDADE_EMERGENCIA"), QStringLiteral("Emergência"), 70);
-  cxGrid1->addColumn(QStringLiteral("Observação"), QStringLiteral("Observação"), 220);
+  cxGrid1->addColumn(QStringLiteral("Número Curral"), tr("Local"), 70);
+  cxGrid1->addColumn(QStringLiteral("Quantidade"), tr("Vivos"), 60);
+  cxGrid1->addColumn(QStringLiteral("QUANTIDADE_MORTO"), tr("Mortos"), 60);
+  cxGrid1->addColumn(QStringLiteral("QUANTIDADE_REJEITADO"), tr("Rejeitados"), 70);
+  cxGrid1->addColumn(QStringLiteral("QUANTIDADE_EMERGENCIA"), tr("Emergência"), 70);
+  cxGrid1->addColumn(QStringLiteral("Observação"), tr("Observação"), 220);
   // Traced: 1 checked, 0 unchecked.
-  cxGrid1->addColumn(QStringLiteral("RASTREADO"), QStringLiteral("Rastreado"), 70).PickList = {QStringLiteral("1"), QStringLiteral("0")};
+  cxGrid1->addColumn(QStringLiteral("RASTREADO"), tr("Rastreado"), 70).PickList = {QStringLiteral("1"), QStringLiteral("0")};
   DBGridColumn& situacao = cxGrid1->addColumn(QStringLiteral("SITUACAO"), QStringLiteral("SITUACAO"), 40);
   situacao.Visible = false;
   situacao.PickList = {QStringLiteral("R"), QStringLiteral("C")};
-  cxGrid1->addColumn(QStringLiteral("DATA"), QStringLiteral("Data Abate"), 80).ReadOnly = true;
-  cxGrid1->addColumn(QStringLiteral("SEQUENCIA"), QStringLiteral("Sequência"), 70).ReadOnly = true;
-  cxGrid1->addColumn(QStringLiteral("NUMERO_LOTE"), QStringLiteral("Lote"), 70).ReadOnly = true;
+  cxGrid1->addColumn(QStringLiteral("DATA"), tr("Data Abate"), 80).ReadOnly = true;
+  cxGrid1->addColumn(QStringLiteral("SEQUENCIA"), tr("Sequência"), 70).ReadOnly = true;
+  cxGrid1->addColumn(QStringLiteral("NUMERO_LOTE"), tr("Lote"), 70).ReadOnly = true;
   v->addWidget(cxGrid1);
   bindGridMenu(cxGrid1);
   clientLayout()->addWidget(GroupBox18, 1);

@@ -86,7 +86,7 @@ TCF_RecebimentoGadoDetalheRecebimentoPesagem::TCF_RecebimentoGadoDetalheRecebime
       ComDataPacket(leitura->ComDataPacketBalanca),
       ssClientBalanca(leitura->ssClientBalanca) {
   setObjectName(QStringLiteral("F_RecebimentoGadoDetalheRecebimentoPesagem"));
-  setWindowTitle(QStringLiteral("Itens do Recebimento de Matéria Prima"));
+  setWindowTitle(tr("Itens do Recebimento de Matéria Prima"));
 
   Q_Pesagem.setSql(instrucao(QStringLiteral("pesagem")));
   UpdateSQLPesagem.insertSql = instrucao(QStringLiteral("pesagem_insert"));
@@ -112,7 +112,7 @@ TCF_RecebimentoGadoDetalheRecebimentoPesagem::TCF_RecebimentoGadoDetalheRecebime
   ComPortBalanca->setSettings(porta);
 
   b_Configuracao = addToolButton(QStringLiteral("b_Configuracao"), QStyle::SP_ComputerIcon);
-  b_Configuracao->setText(QStringLiteral("Configurar"));
+  b_Configuracao->setText(tr("Configurar"));
 
   montaItem();
   montaPesagem();
@@ -130,26 +130,26 @@ void TCF_RecebimentoGadoDetalheRecebimentoPesagem::montaItem() {
   DBEdit1 = new zelta::ui::DBEdit(w, QStringLiteral("DBEdit1"));
   DBEdit1->bind(&DS_Item, QStringLiteral("Código Espécie"));
   SpeedButton12 = new zelta::ui::SpeedButton(w, QStringLiteral("SpeedButton12"), QStyle::SP_FileDialogContentsView);
-  SpeedButton12->setToolTip(QStringLiteral("Pesquisa Espécie de Gado"));
+  SpeedButton12->setToolTip(tr("Pesquisa Espécie de Gado"));
   SpeedButton12->setToolButtonStyle(Qt::ToolButtonIconOnly);
   DBText_Especie = new zelta::ui::DBText(w, QStringLiteral("DBText_Especie"));
   DBText_Especie->bind(&DS_Item, QStringLiteral("Espécie"));
   DBText_Especie->setFrameShape(QFrame::StyledPanel);
-  DBText_Especie->setMinimumWidth(220);
+  DBText_Especie->setMinimumTextWidth(220);
   DBEdit5 = new zelta::ui::DBEdit(w, QStringLiteral("DBEdit5"));
   DBEdit5->bind(&DS_Item, QStringLiteral("CODIGO_RACA"));
   b_raca = new zelta::ui::SpeedButton(w, QStringLiteral("b_raca"), QStyle::SP_FileDialogContentsView);
-  b_raca->setToolTip(QStringLiteral("Pesquisa Raça"));
+  b_raca->setToolTip(tr("Pesquisa Raça"));
   b_raca->setToolButtonStyle(Qt::ToolButtonIconOnly);
   DBText_Raca = new zelta::ui::DBText(w, QStringLiteral("DBText_Raca"));
   DBText_Raca->bind(&DS_Item, QStringLiteral("DESCRICAO_RACA"));
   DBText_Raca->setFrameShape(QFrame::StyledPanel);
-  DBText_Raca->setMinimumWidth(220);
-  g->addWidget(rotulo(w, QStringLiteral("Label_Especie"), QStringLiteral("Espécie")), 0, 0);
+  DBText_Raca->setMinimumTextWidth(220);
+  g->addWidget(rotulo(w, QStringLiteral("Label_Especie"), tr("Espécie")), 0, 0);
   g->addWidget(DBEdit1, 0, 1);
   g->addWidget(SpeedButton12, 0, 2);
   g->addWidget(DBText_Especie, 0, 3);
-  g->addWidget(rotulo(w, QStringLiteral("Label_Raca"), QStringLiteral("Raça")), 1, 0);
+  g->addWidget(rotulo(w, QStringLiteral("Label_Raca"), tr("Raça")), 1, 0);
   g->addWidget(DBEdit5, 1, 1);
   g->addWidget(b_raca, 1, 2);
   g->addWidget(DBText_Raca, 1, 3);
@@ -158,7 +158,7 @@ void TCF_RecebimentoGadoDetalheRecebimentoPesagem::montaItem() {
 }
 
 void TCF_RecebimentoGadoDetalheRecebimentoPesagem::montaPesagem() {
-  GroupBox_Pesagem = new QGroupBox(QStringLiteral("Pesagem"), Panel_Client);
+  GroupBox_Pesagem = new QGroupBox(tr("Pesagem"), Panel_Client);
   GroupBox_Pesagem->setObjectName(QStringLiteral("GroupBox_Pesagem"));
   auto* v = new QVBoxLayout(GroupBox_Pesagem);
 
@@ -183,18 +183,18 @@ void TCF_RecebimentoGadoDetalheRecebimentoPesagem::montaPesagem() {
   auto* entrada = new QWidget(GroupBox_Pesagem);
   entrada->setObjectName(QStringLiteral("PnlEntradaPesagem"));
   auto* g = new QGridLayout(entrada);
-  Label_Local = rotulo(entrada, QStringLiteral("Label_Local"), QStringLiteral("Local (F9)"));
+  Label_Local = rotulo(entrada, QStringLiteral("Label_Local"), tr("Local (F9)"));
   NumEditLocal = numero(entrada, QStringLiteral("NumEditLocal"), 0);
   NumEditTara = numero(entrada, QStringLiteral("NumEditTara"), 4);
   NumEditQuantidade = numero(entrada, QStringLiteral("NumEditQuantidade"), 0);
   NumEditPeso = numero(entrada, QStringLiteral("NumEditPeso"), 4);
   g->addWidget(Label_Local, 0, 0);
   g->addWidget(NumEditLocal, 1, 0);
-  g->addWidget(rotulo(entrada, QStringLiteral("Label_Tara"), QStringLiteral("Tara (F8)")), 0, 1);
+  g->addWidget(rotulo(entrada, QStringLiteral("Label_Tara"), tr("Tara (F8)")), 0, 1);
   g->addWidget(NumEditTara, 1, 1);
-  g->addWidget(rotulo(entrada, QStringLiteral("Label_Quantidade"), QStringLiteral("Quantidade(F7)")), 0, 2);
+  g->addWidget(rotulo(entrada, QStringLiteral("Label_Quantidade"), tr("Quantidade(F7)")), 0, 2);
   g->addWidget(NumEditQuantidade, 1, 2);
-  g->addWidget(rotulo(entrada, QStringLiteral("Label_Peso"), QStringLiteral("Peso (F6)")), 0, 3);
+  g->addWidget(rotulo(entrada, QStringLiteral("Label_Peso"), tr("Peso (F6)")), 0, 3);
   g->addWidget(NumEditPeso, 1, 3);
 
   auto* tipos = new QWidget(entrada);
@@ -206,21 +206,21 @@ void TCF_RecebimentoGadoDetalheRecebimentoPesagem::montaPesagem() {
     linha->addWidget(r);
     return r;
   };
-  RadioButtonVivos = radio("RadioButtonVivos", QStringLiteral("Vivos"));
-  RadioButtonMortos = radio("RadioButtonMortos", QStringLiteral("Mortos"));
-  RadioButtonRejeitados = radio("RadioButtonRejeitados", QStringLiteral("Rejeitados"));
-  RadioButtonEmergencia = radio("RadioButtonEmergencia", QStringLiteral("Emergência"));
+  RadioButtonVivos = radio("RadioButtonVivos", tr("Vivos"));
+  RadioButtonMortos = radio("RadioButtonMortos", tr("Mortos"));
+  RadioButtonRejeitados = radio("RadioButtonRejeitados", tr("Rejeitados"));
+  RadioButtonEmergencia = radio("RadioButtonEmergencia", tr("Emergência"));
   RadioButtonVivos->setChecked(true);
   g->addWidget(tipos, 2, 0, 1, 4);
 
-  LedConfirma = new QCheckBox(QStringLiteral("Estável"), entrada);
+  LedConfirma = new QCheckBox(tr("Estável"), entrada);
   LedConfirma->setObjectName(QStringLiteral("LedConfirma"));
   // A lamp: the scale switches it, never the user.
   LedConfirma->setAttribute(Qt::WA_TransparentForMouseEvents);
   LedConfirma->setFocusPolicy(Qt::NoFocus);
-  CheckBoxManual = new QCheckBox(QStringLiteral("Manual"), entrada);
+  CheckBoxManual = new QCheckBox(tr("Manual"), entrada);
   CheckBoxManual->setObjectName(QStringLiteral("CheckBoxManual"));
-  b_confirma = new QPushButton(QStringLiteral("(F5) Confirma"), entrada);
+  b_confirma = new QPushButton(tr("(F5) Confirma"), entrada);
   b_confirma->setObjectName(QStringLiteral("b_confirma"));
   b_confirma->setAutoDefault(false);
   g->addWidget(LedConfirma, 3, 0);
@@ -231,20 +231,20 @@ void TCF_RecebimentoGadoDetalheRecebimentoPesagem::montaPesagem() {
 }
 
 void TCF_RecebimentoGadoDetalheRecebimentoPesagem::montaPesagens() {
-  GroupBox_Pesagens = new QGroupBox(QStringLiteral("Pesagens"), Panel_Client);
+  GroupBox_Pesagens = new QGroupBox(tr("Pesagens"), Panel_Client);
   GroupBox_Pesagens->setObjectName(QStringLiteral("GroupBox_Pesagens"));
   auto* h = new QHBoxLayout(GroupBox_Pesagens);
   GridPesagens = new zelta::ui::DBGrid(GroupBox_Pesagens, QStringLiteral("GridPesagens"));
   GridPesagens->setDataSource(&DS_Pesagem);
-  GridPesagens->addColumn(QStringLiteral("NUMERO_CURRAL"), QStringLiteral("Local"), 90).ReadOnly = true;
-  auto& quantidade = GridPesagens->addColumn(QStringLiteral("QUANTIDADE"), QStringLiteral("Quantidade"), 90);
+  GridPesagens->addColumn(QStringLiteral("NUMERO_CURRAL"), tr("Local"), 90).ReadOnly = true;
+  auto& quantidade = GridPesagens->addColumn(QStringLiteral("QUANTIDADE"), tr("Quantidade"), 90);
   quantidade.Footer = zelta::ui::FooterKind::Sum;
   quantidade.FooterFormat = QStringLiteral("#,##");
-  auto& pesoLiquido = GridPesagens->addColumn(QStringLiteral("PESO"), QStringLiteral("Peso Líquido"), 120);
+  auto& pesoLiquido = GridPesagens->addColumn(QStringLiteral("PESO"), tr("Peso Líquido"), 120);
   pesoLiquido.Footer = zelta::ui::FooterKind::Sum;
   pesoLiquido.FooterFormat = QStringLiteral("#,##0.00");
   // The live weight's sum: dead, rejected and emergency groups do not count.
-  auto& vivo = GridPesagens->addColumn(QStringLiteral("PESO_VIVO"), QStringLiteral("Peso Vivo"), 120);
+  auto& vivo = GridPesagens->addColumn(QStringLiteral("PESO_VIVO"), tr("Peso Vivo"), 120);
   vivo.ReadOnly = true;
   vivo.Footer = zelta::ui::FooterKind::Sum;
   vivo.FooterFormat = QStringLiteral("#,##0.00");
@@ -254,9 +254,9 @@ void TCF_RecebimentoGadoDetalheRecebimentoPesagem::montaPesagens() {
   auto* botoes = new QVBoxLayout;
   SpeedButtonEstornaUltimaPesagem =
       new zelta::ui::SpeedButton(GroupBox_Pesagens, QStringLiteral("SpeedButtonEstornaUltimaPesagem"), QStyle::SP_ArrowBack);
-  SpeedButtonEstornaUltimaPesagem->setToolTip(QStringLiteral("Estorna última pesagem"));
+  SpeedButtonEstornaUltimaPesagem->setToolTip(tr("Estorna última pesagem"));
   btnAlterar = new zelta::ui::SpeedButton(GroupBox_Pesagens, QStringLiteral("btnAlterar"), QStyle::SP_FileDialogDetailedView);
-  btnAlterar->setToolTip(QStringLiteral("Altera Item da Pesagem"));
+  btnAlterar->setToolTip(tr("Altera Item da Pesagem"));
   botoes->addWidget(SpeedButtonEstornaUltimaPesagem);
   botoes->addWidget(btnAlterar);
   botoes->addStretch();
@@ -265,25 +265,25 @@ void TCF_RecebimentoGadoDetalheRecebimentoPesagem::montaPesagens() {
 }
 
 void TCF_RecebimentoGadoDetalheRecebimentoPesagem::montaAlocacao() {
-  GroupBox_Alocacao = new QGroupBox(QStringLiteral("Alocação"), Panel_Client);
+  GroupBox_Alocacao = new QGroupBox(tr("Alocação"), Panel_Client);
   GroupBox_Alocacao->setObjectName(QStringLiteral("GroupBox_Alocacao"));
   auto* h = new QHBoxLayout(GroupBox_Alocacao);
   GridAlocacao = new zelta::ui::DBGrid(GroupBox_Alocacao, QStringLiteral("GridAlocacao"));
   GridAlocacao->setDataSource(&DS_LoteAbateCurral);
-  GridAlocacao->addColumn(QStringLiteral("NUMERO_CURRAL"), QStringLiteral("Local"), 80).ReadOnly = true;
-  for (auto [campo, titulo] : {std::pair{"QUANTIDADE", "Vivos"}, std::pair{"QUANTIDADE_MORTO", "Mortos"},
-                               std::pair{"QUANTIDADE_REJEITADO", "Rejeitados"},
-                               std::pair{"QUANTIDADE_EMERGENCIA", "Emergência"}}) {
-    auto& c = GridAlocacao->addColumn(QString::fromLatin1(campo), QString::fromUtf8(titulo), 80);
+  GridAlocacao->addColumn(QStringLiteral("NUMERO_CURRAL"), tr("Local"), 80).ReadOnly = true;
+  for (auto [campo, titulo] : {std::pair{"QUANTIDADE", QT_TR_NOOP("Vivos")}, std::pair{"QUANTIDADE_MORTO", QT_TR_NOOP("Mortos")},
+                               std::pair{"QUANTIDADE_REJEITADO", QT_TR_NOOP("Rejeitados")},
+                               std::pair{"QUANTIDADE_EMERGENCIA", QT_TR_NOOP("Emergência")}}) {
+    auto& c = GridAlocacao->addColumn(QString::fromLatin1(campo), tr(titulo), 80);
     c.ReadOnly = true;
     c.Footer = zelta::ui::FooterKind::Sum;
     c.FooterFormat = QStringLiteral("#,##");
   }
-  GridAlocacao->addColumn(QStringLiteral("OBSERVACAO"), QStringLiteral("Observação"), 200);
+  GridAlocacao->addColumn(QStringLiteral("OBSERVACAO"), tr("Observação"), 200);
   // Traced: 1 checked, 0 not; situation: "R" released, "C" not.
-  GridAlocacao->addColumn(QStringLiteral("RASTREADO"), QStringLiteral("Rastreado"), 80).PickList =
+  GridAlocacao->addColumn(QStringLiteral("RASTREADO"), tr("Rastreado"), 80).PickList =
       QStringList{QStringLiteral("1"), QStringLiteral("0")};
-  GridAlocacao->addColumn(QStringLiteral("SITUACAO"), QStringLiteral("Situação"), 80).PickList =
+  GridAlocacao->addColumn(QStringLiteral("SITUACAO"), tr("Situação"), 80).PickList =
       QStringList{QStringLiteral("R"), QStringLiteral("C")};
   GridAlocacao->refreshColumns();
   GridAlocacao->setFooterVisible(true);

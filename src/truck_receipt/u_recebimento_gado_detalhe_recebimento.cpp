@@ -260,7 +260,7 @@ void TF_RecebimentoGadoDetalheRecebimento::leFuncionario() {
   // Without an employee row every receiving right is refused: the user must know why.
   semFuncionarioAvisado_ = true;
   zelta::ui::dialogs().warning(
-      QStringLiteral("Atenção! O usuário %1 não está no Cadastro de Funcionários. Sem esse cadastro, receber espécie não "
+      tr("Atenção! O usuário %1 não está no Cadastro de Funcionários. Sem esse cadastro, receber espécie não "
                      "negociada e informar peso manual não são permitidos. Verifique o Cadastro de Funcionários!")
           .arg(zelta::data::UsuarioAtual()));
 }

@@ -29,7 +29,7 @@ void TF_RecebimentoGadoDetalheRecebimento::configuraBalanca() {
   arquivo_balancao = arquivo.isEmpty() ? QVariant() : QVariant(arquivo);
   pnlVisorPesagem->setVisible(arquivo_balancao.isNull());
   b_Configuracao->setEnabled(false);
-  lblPesoBruto->setText(QStringLiteral("Peso"));
+  lblPesoBruto->setText(tr("Peso"));
   leitura->validadeMs = zelta::scale::validadeLeituraConfigurada();
   // Told only where the truck is weighed on this window.
   const bool abaPesagem = PageControl1->isTabVisible(PageControl1->indexOf(TabSheet_Pesagem));

@@ -103,7 +103,7 @@ void TF_RecebimentoGadoDetalheRecebimento::DBEditPecuaristaExit() {
   q->paramByName(QStringLiteral("codigo_entidade")).setAsFloat(codigo.asFloat());
   q->open();
   if (q->isEmpty()) {
-    zelta::ui::dialogs().information(QStringLiteral("O Código selecionado não é um pecuarista válido! "));
+    zelta::ui::dialogs().information(tr("O Código selecionado não é um pecuarista válido! "));
     foca(DBEditPecuarista);
     if (editando) campo(QStringLiteral("Pecuarista")).clear();
     return;
@@ -115,7 +115,7 @@ void TF_RecebimentoGadoDetalheRecebimento::DBEditPecuaristaExit() {
   }
   if (zelta::data::EntidadeAtiva(entidade) == 0) {
     zelta::ui::dialogs().error(
-        QStringLiteral("Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+        tr("Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
     zelta::Abort();
   }
 }
@@ -141,7 +141,7 @@ void TF_RecebimentoGadoDetalheRecebimento::DBEditPropriedadeExit() {
     s.paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(propriedade);
     s.open();
     if (!s.isEmpty() && s.fieldByName(QStringLiteral("TIPO")).asString() == QLatin1String("B")) {
-      zelta::ui::dialogs().warning(QStringLiteral("Atenção! Propriedade Rural Bloqueada!\rMotivo: ") +
+      zelta::ui::dialogs().warning(tr("Atenção! Propriedade Rural Bloqueada!\rMotivo: ") +
                                    s.fieldByName(QStringLiteral("MOTIVO")).asString());
       campo(QStringLiteral("Propriedade Rural")).clear();
       foca(DBEditPropriedade);
@@ -214,10 +214,10 @@ void TF_RecebimentoGadoDetalheRecebimento::DBEdit8Exit() {
   const QVariant entidade = zelta::data::BuscaValor(QStringLiteral("ZELTA_VEN.TRANSPORTADORA"), QStringLiteral("id_entidade"),
                                                     QStringLiteral("sequencial_transportadora"), QString(), codigo);
   if (entidade.isNull()) {
-    zelta::ui::dialogs().warning(QStringLiteral("Atenção! Transportadora não localizada com o código informado!"));
+    zelta::ui::dialogs().warning(tr("Atenção! Transportadora não localizada com o código informado!"));
   } else if (zelta::data::EntidadeAtiva(entidade.toDouble()) == 0) {
     zelta::ui::dialogs().error(
-        QStringLiteral("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "));
+        tr("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "));
     zelta::Abort();
   }
 }
@@ -242,7 +242,7 @@ void TF_RecebimentoGadoDetalheRecebimento::edtMotoristaExit() {
                                                 QStringLiteral("codigo_funcionario"), QString(), codigo.value());
   if (nome.isNull()) {
     campo(QStringLiteral("Motorista")).clear();
-    zelta::ui::dialogs().warning(QStringLiteral("Motorista não cadastrado no Sistema, verifique o cadastro de Funcionário!"));
+    zelta::ui::dialogs().warning(tr("Motorista não cadastrado no Sistema, verifique o cadastro de Funcionário!"));
     motoristaEditavel(true);
     zelta::Abort();
   }
@@ -253,7 +253,7 @@ void TF_RecebimentoGadoDetalheRecebimento::edtMotoristaExit() {
   // receipt's save checks the driver again).
   if (!entidade.isNull() && zelta::data::EntidadeAtiva(entidade.toDouble()) == 0) {
     zelta::ui::dialogs().error(
-        QStringLiteral("Atenção! Esse Motorista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+        tr("Atenção! Esse Motorista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
     zelta::Abort();
   }
   motoristaEditavel(false);
@@ -319,12 +319,12 @@ void TF_RecebimentoGadoDetalheRecebimento::VerificarCarimboVeiculo() {
 void TF_RecebimentoGadoDetalheRecebimento::CalcularTempoViagem() {
   if (!MainTable || !MainTable->editing()) return;
   if (AdrockDBDateTimeEdit5->isEmpty()) {
-    zelta::ui::dialogs().information(QStringLiteral("O Campo Embarque deve ser preenchido! "));
+    zelta::ui::dialogs().information(tr("O Campo Embarque deve ser preenchido! "));
     foca(AdrockDBDateTimeEdit5);
     return;
   }
   if (AdrockDBDateTimeEdit6->isEmpty()) {
-    zelta::ui::dialogs().information(QStringLiteral("O Campo Chegada deve ser preenchido! "));
+    zelta::ui::dialogs().information(tr("O Campo Chegada deve ser preenchido! "));
     foca(AdrockDBDateTimeEdit6);
     return;
   }

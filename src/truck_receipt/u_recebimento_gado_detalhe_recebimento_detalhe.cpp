@@ -37,8 +37,8 @@ QString texto(const char* name) {
   return QString::fromUtf8(f.readAll());
 }
 
-const QString kExcedeRecebido =
-    QStringLiteral("A quantidade de cabeças distribuídas nos currais não pode ultrapassar a quantidade recebida!");
+const char* const kExcedeRecebido =
+    QT_TRANSLATE_NOOP("zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimentoDetalhe", "A quantidade de cabeças distribuídas nos currais não pode ultrapassar a quantidade recebida!");
 
 zelta::framework::TF_PesquisaGlobal5& pesquisa(std::unique_ptr<zelta::framework::TF_PesquisaGlobal5>& own) {
   if (zelta::framework::F_PesquisaGlobal5) return *zelta::framework::F_PesquisaGlobal5;
@@ -242,7 +242,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::DBEdit1Exit() {
   const QString descricao = e->isEmpty() ? QString() : e->fieldByName(QStringLiteral("DESCRICAO")).asString();
   // A species no longer in use, or one that does not exist (its name then empty).
   if (e->isEmpty() || e->fieldByName(QStringLiteral("ATIVO")).asFloat() == 0) {
-    zelta::ui::dialogs().information(QStringLiteral("Atenção! Esta espécie ") + descricao + QStringLiteral(" está inativado no sistema!"));
+    zelta::ui::dialogs().information(tr("Atenção! Esta espécie ") + descricao + tr(" está inativado no sistema!"));
     nome.clear();
     if (podeFocar(DBEdit1)) DBEdit1->setFocus(Qt::OtherFocusReason);
     zelta::Abort();
@@ -352,7 +352,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::verificaLoteFechado() {
   for (l->first(); !l->eof(); l->next()) {
     if (l->fieldByName(QStringLiteral("DATA_FECHAMENTO")).isNull()) continue;
     zelta::ui::dialogs().error(
-        QStringLiteral("O lote de abate desta ordem de compra foi fechado! A alocação de currais não pode mais ser alterada."));
+        tr("O lote de abate desta ordem de compra foi fechado! A alocação de currais não pode mais ser alterada."));
     zelta::Abort();
   }
 }
@@ -379,7 +379,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::gravaCurral(double excluido) {
       item->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsFloat(idItem());
       item->open();
       if (item->isEmpty() && !MainTable->inserting() && MainTable->updateStatus() != zelta::db::UpdateStatus::Inserted) {
-        zelta::ui::dialogs().error(QStringLiteral("Este item do recebimento foi excluído por outro usuário!"));
+        zelta::ui::dialogs().error(tr("Este item do recebimento foi excluído por outro usuário!"));
         zelta::Abort();
       }
       verificaLoteFechado();
@@ -399,7 +399,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::gravaCurral(double excluido) {
           n->open();
           if (n->fieldByName(QStringLiteral("CARCACA_PESAGEM")).asFloat() > 0) {
             zelta::ui::dialogs().error(
-                QStringLiteral("Este curral já possui pesagens de carcaça no seu lote de abate e não pode ser excluído!"));
+                tr("Este curral já possui pesagens de carcaça no seu lote de abate e não pode ser excluído!"));
             zelta::Abort();
           }
         }
@@ -441,7 +441,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::verificaTotalGravado(double qu
   t->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsFloat(idItem());
   t->open();
   if (quantidade >= t->fieldByName(QStringLiteral("TOTAL")).asFloat()) return;
-  zelta::ui::dialogs().error(kExcedeRecebido);
+  zelta::ui::dialogs().error(tr(kExcedeRecebido));
   zelta::Abort();
 }
 
@@ -457,7 +457,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::verificaTotalAoFechar() {
   const bool excede = MainTable->fieldByName(QStringLiteral("Quantidade")).asFloat() < total ||
                       (!gravada.isNull() && gravada.asFloat() < total);
   if (!excede) return;
-  zelta::ui::dialogs().error(kExcedeRecebido);
+  zelta::ui::dialogs().error(tr(kExcedeRecebido));
   if (MainTable->inserting()) {
     try {
       Grava();
@@ -482,7 +482,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::atualizarNumeroLote() {
     c->open();
     if (!c->isEmpty()) {
       zelta::ui::dialogs().error(
-          QStringLiteral("O número do lote não pode mais ser alterado: já existem pesagens de carcaça desta ordem de compra!"));
+          tr("O número do lote não pode mais ser alterado: já existem pesagens de carcaça desta ordem de compra!"));
       zelta::Abort();
     }
     auto u = consulta(db(), "atualiza_numero_lote");
@@ -520,7 +520,7 @@ bool TF_RecebimentoGadoDetalheRecebimentoDetalhe::FormCloseQuery() {
     if (Q_Curral.active() && Q_Curral.state() == zelta::db::DataSetState::Edit && !zelta::data::RegistroAlterado(&Q_Curral))
       Q_Curral.cancel();
     if (Q_Curral.active() && (Q_Curral.editing() || Q_Curral.cachePending())) {
-      if (zelta::ui::dialogs().confirm(QStringLiteral("Existem alterações pendentes na Alocação de Currais! Deseja gravar? "))) {
+      if (zelta::ui::dialogs().confirm(tr("Existem alterações pendentes na Alocação de Currais! Deseja gravar? "))) {
         if (Q_Curral.editing()) Q_Curral.post();
         else gravaCurral(0);
       } else {

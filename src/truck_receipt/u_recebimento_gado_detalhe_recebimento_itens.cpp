@@ -95,7 +95,7 @@ void TF_RecebimentoGadoDetalheRecebimento::avisaCabecasAcimaDaCompra() {
   const double recebidas = q.fieldByName(QStringLiteral("Cabeças Recebidas")).asFloat();
   if (recebidas <= compradas) return;
   const QString cabecas = QStringLiteral("#,##0");
-  zelta::ui::dialogs().warning(QStringLiteral("Atenção! A Ordem de Compra %1 já tem %2 cabeças recebidas, mais que as %3 "
+  zelta::ui::dialogs().warning(tr("Atenção! A Ordem de Compra %1 já tem %2 cabeças recebidas, mais que as %3 "
                                               "compradas. Verifique as quantidades dos itens.")
                                    .arg(campo(QStringLiteral("Número Ordem")).asString(),
                                         zelta::formatFloat(cabecas, recebidas), zelta::formatFloat(cabecas, compradas)));
@@ -131,16 +131,16 @@ void TF_RecebimentoGadoDetalheRecebimento::Q_ItemBeforePost(Query& q) {
       // Without an employee row the user has no right to receive it.
       const bool permite = Q_Funcionario.active() && !Q_Funcionario.isEmpty() &&
                            Q_Funcionario.fieldByName(QStringLiteral("permite_recepcionar_especie")).asInteger() != 0;
-      const QString texto = QStringLiteral("A espécie informada no recebimento não foi negociada na Ordem de Compra.\r"
+      const QString texto = tr("A espécie informada no recebimento não foi negociada na Ordem de Compra.\r"
                                            "Ordem de Compra: ") +
                             QString::number(oc, 'f', 0) + QStringLiteral("\r");
       if (!permite) {
         zelta::ui::dialogs().warning(
-            texto + QStringLiteral("Será necessário incluir esta espécie na Ordem de Compra para que o Recebimento seja efetuado!"));
+            texto + tr("Será necessário incluir esta espécie na Ordem de Compra para que o Recebimento seja efetuado!"));
         zelta::Abort();
       }
       const zelta::ui::Button resposta =
-          zelta::ui::dialogs().message(zelta::ui::MessageKind::Warning, QStringLiteral("Atenção"), texto + QStringLiteral("Deseja continuar ?"),
+          zelta::ui::dialogs().message(zelta::ui::MessageKind::Warning, tr("Atenção"), texto + tr("Deseja continuar ?"),
                                        zelta::ui::Buttons(zelta::ui::Button::Yes) | zelta::ui::Button::No, zelta::ui::Button::No);
       if (resposta != zelta::ui::Button::Yes) zelta::Abort();
     }

@@ -38,24 +38,24 @@ namespace {
 
 const QString kPrefixo = QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_pesagem_");
 
-const QString kPesoNaoInformado = QStringLiteral("Peso não informado!");
-const QString kSemPesagem = QStringLiteral("Não existe pesagem a estornar!");
-const QString kEscalaAbate = QStringLiteral("A pesagem não pode ser estornada! Este lote já foi alocado na escala de abate");
-const QString kLiberados = QStringLiteral("A pesagem não pode ser estornada. Lotes já liberados para o faturamento");
+const char* const kPesoNaoInformado = QT_TRANSLATE_NOOP("zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimentoPesagem", "Peso não informado!");
+const char* const kSemPesagem = QT_TRANSLATE_NOOP("zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimentoPesagem", "Não existe pesagem a estornar!");
+const char* const kEscalaAbate = QT_TRANSLATE_NOOP("zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimentoPesagem", "A pesagem não pode ser estornada! Este lote já foi alocado na escala de abate");
+const char* const kLiberados = QT_TRANSLATE_NOOP("zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimentoPesagem", "A pesagem não pode ser estornada. Lotes já liberados para o faturamento");
 // The reversal found the item's weighings other than the window showed them.
 QString naoEhMaisUltima(double mostrada, double ultima) {
-  return QStringLiteral("A pesagem %1 não pode ser estornada! A pesagem %2 do item foi registrada depois dela em outra "
+  return QCoreApplication::translate("zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimentoPesagem", "A pesagem %1 não pode ser estornada! A pesagem %2 do item foi registrada depois dela em outra "
                         "estação. As pesagens foram lidas novamente: confira antes de estornar.")
       .arg(mostrada, 0, 'f', 0)
       .arg(ultima, 0, 'f', 0);
 }
 QString jaEstornada(double mostrada) {
-  return QStringLiteral("A pesagem %1 não pode ser estornada! Ela já foi estornada em outra estação. As pesagens "
+  return QCoreApplication::translate("zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimentoPesagem", "A pesagem %1 não pode ser estornada! Ela já foi estornada em outra estação. As pesagens "
                         "foram lidas novamente: confira antes de estornar.")
       .arg(mostrada, 0, 'f', 0);
 }
-const QString kPesoNegativo =
-    QStringLiteral("Peso líquido negativo! O peso do grupo não pode ser menor que zero: confira a tara informada.");
+const char* const kPesoNegativo =
+    QT_TRANSLATE_NOOP("zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimentoPesagem", "Peso líquido negativo! O peso do grupo não pode ser menor que zero: confira a tara informada.");
 
 QColor corEstavel() { return QColor(0, 255, 0); }   // lime
 QColor corInstavel() { return QColor(255, 255, 0); }
@@ -299,7 +299,7 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::FormShow() {
     b_Configuracao->setEnabled(false);
     zelta::ui::dialogs().warning(QStringLiteral(
         "Atenção! Balança não parametrizada, verifique as Parametrizações da Estação em Parâmetros da Produção!"));
-    Label_pesagem_desativada->setText(QStringLiteral("Pesagem desativada. Balança não parametrizada."));
+    Label_pesagem_desativada->setText(tr("Pesagem desativada. Balança não parametrizada."));
     Label_pesagem_desativada->setMinimumWidth(pnlVisorPesagem->width() / 2);
   }
 }
@@ -334,7 +334,7 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::ConfigurarBalanca() { leitura-
 
 void TF_RecebimentoGadoDetalheRecebimentoPesagem::AbrirConexaoBalanca() {
   if (p_.TerminalSemPortaSerial == 1 && p_.balancaComunicacao != QLatin1String("I")) {
-    Label_pesagem_desativada->setText(QStringLiteral("Pesagem desativada. Terminal sem porta serial."));
+    Label_pesagem_desativada->setText(tr("Pesagem desativada. Terminal sem porta serial."));
     b_Configuracao->setEnabled(false);
     return;
   }
@@ -427,11 +427,11 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::b_confirmaClick() {
     if (NumEditPeso->value() == 0) {
       // A scale over range or below zero has no weight to take, and the user is told which.
       const zelta::scale::LeituraBalanca::Verificacao v = leitura->pesoParaRegistro();
-      zelta::ui::dialogs().warning(!manual() && v.pesoInvalido ? v.motivo : kPesoNaoInformado);
+      zelta::ui::dialogs().warning(!manual() && v.pesoInvalido ? v.motivo : tr(kPesoNaoInformado));
       zelta::Abort();
     }
     if (NumEditPeso->value() < 0) {
-      zelta::ui::dialogs().warning(kPesoNegativo);
+      zelta::ui::dialogs().warning(tr(kPesoNegativo));
       zelta::Abort();
     }
     if (!manual()) {
@@ -439,12 +439,12 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::b_confirmaClick() {
       const zelta::scale::LeituraBalanca::Verificacao v = leitura->pesoParaRegistro();
       if (!v.aceita || leituraNoPeso_ == 0 || v.leitura != leituraNoPeso_ || v.leitura == leituraTomada_) {
         limparLeitura(false);
-        zelta::ui::dialogs().warning(kPesoNaoInformado);
+        zelta::ui::dialogs().warning(tr(kPesoNaoInformado));
         zelta::Abort();
       }
     }
     if (NumEditQuantidade->value() == 0) {
-      zelta::ui::dialogs().warning(QStringLiteral("Quantidade não informada!"));
+      zelta::ui::dialogs().warning(tr("Quantidade não informada!"));
       zelta::Abort();
     }
     if (!confirmaPesoPorCabeca(NumEditPeso->value(), NumEditQuantidade->value())) zelta::Abort();
@@ -507,7 +507,7 @@ bool TF_RecebimentoGadoDetalheRecebimentoPesagem::confirmaPesoPorCabeca(double p
   if (porCabeca >= pesoMinimoCabeca_ && porCabeca <= pesoMaximoCabeca_) return true;
   const QString kg = QStringLiteral("#,##0");
   return zelta::ui::dialogs().confirm(
-      QStringLiteral("O peso por cabeça deste grupo (%1 kg: %2 kg para %3 cabeças) está fora da faixa de %4 a %5 kg. "
+      tr("O peso por cabeça deste grupo (%1 kg: %2 kg para %3 cabeças) está fora da faixa de %4 a %5 kg. "
                      "Confirma a pesagem?")
           .arg(zelta::formatFloat(kg, porCabeca), zelta::formatFloat(kg, peso), zelta::formatFloat(kg, quantidade),
                zelta::formatFloat(kg, pesoMinimoCabeca_), zelta::formatFloat(kg, pesoMaximoCabeca_)));
@@ -515,7 +515,7 @@ bool TF_RecebimentoGadoDetalheRecebimentoPesagem::confirmaPesoPorCabeca(double p
 
 void TF_RecebimentoGadoDetalheRecebimentoPesagem::Q_PesagemBeforePost() {
   if (Q_Pesagem.fieldByName(QStringLiteral("PESO")).asFloat() < 0) {
-    zelta::ui::dialogs().warning(kPesoNegativo);
+    zelta::ui::dialogs().warning(tr(kPesoNegativo));
     if (Q_Pesagem.state() == zelta::db::DataSetState::Edit) Q_Pesagem.cancel();
     zelta::Abort();
   }
@@ -530,7 +530,7 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::Q_PesagemBeforePost() {
   if (gravado->isEmpty()) return;  // removed meanwhile: the write says so
   if (gravado->fieldByName(QStringLiteral("MANUAL")).asInteger() == 0 &&
       !mesmoValor(gravado->fieldByName(QStringLiteral("PESO")).asFloat(), peso)) {
-    zelta::ui::dialogs().warning(QStringLiteral("Não é Possível Alterar o peso de uma Pesagem Automática. "));
+    zelta::ui::dialogs().warning(tr("Não é Possível Alterar o peso de uma Pesagem Automática. "));
     Q_Pesagem.cancel();
     zelta::Abort();
   }
@@ -649,7 +649,7 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::SpeedButtonEstornaUltimaPesage
   const QVariant mostrada = ultimaMostrada_;
   const QVariant ultima = ObterUltimaPesagemItemRecebimento(idItem());
   if (mostrada.isNull() || ultima.isNull() || !mesmoValor(mostrada.toDouble(), ultima.toDouble())) {
-    QString mensagem = kSemPesagem;
+    QString mensagem = tr(kSemPesagem);
     if (!mostrada.isNull())
       mensagem = !ultima.isNull() && ultima.toDouble() > mostrada.toDouble()
                      ? naoEhMaisUltima(mostrada.toDouble(), ultima.toDouble())
@@ -663,11 +663,11 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::SpeedButtonEstornaUltimaPesage
   }
   const double id = mostrada.toDouble();
   if (VerificarMontagemEscalaAbate(id)) {
-    zelta::ui::dialogs().warning(kEscalaAbate);
+    zelta::ui::dialogs().warning(tr(kEscalaAbate));
     zelta::Abort();
   }
   if (VerificarLotesLiberadosFaturamento(idItem())) {
-    zelta::ui::dialogs().warning(kLiberados);
+    zelta::ui::dialogs().warning(tr(kLiberados));
     zelta::Abort();
   }
   EstornarUltimaPesagem(id);
@@ -706,11 +706,11 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::EstornarUltimaPesagem(double i
       auto curral = consulta(db, QStringLiteral("bloqueia_curral"));
       curral->paramByName(QStringLiteral("ID_LOTE_ABATE_PESAGEM")).setAsFloat(idPesagem);
       curral->open();
-      if (VerificarMontagemEscalaAbate(idPesagem)) throw Recusa(kEscalaAbate);
+      if (VerificarMontagemEscalaAbate(idPesagem)) throw Recusa(tr(kEscalaAbate));
       auto lotes = consulta(db, QStringLiteral("bloqueia_lotes"));
       lotes->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsFloat(item);
       lotes->open();
-      if (VerificarLotesLiberadosFaturamento(item)) throw Recusa(kLiberados);
+      if (VerificarLotesLiberadosFaturamento(item)) throw Recusa(tr(kLiberados));
     });
   } catch (const Recusa& r) {
     zelta::guarded([this] { reabrirPesagens(); });
@@ -740,8 +740,8 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::DBEdit1Exit() {
   const QString descricao = especie->isEmpty() ? QString() : especie->fieldByName(QStringLiteral("DESCRICAO")).asString();
   const bool ativa = !especie->isEmpty() && especie->fieldByName(QStringLiteral("ATIVO")).asInteger() == 1;
   if (!ativa) {
-    zelta::ui::dialogs().information(QStringLiteral("Atenção! Esta espécie ") + descricao +
-                                     QStringLiteral(" está inativado no sistema!"));
+    zelta::ui::dialogs().information(tr("Atenção! Esta espécie ") + descricao +
+                                     tr(" está inativado no sistema!"));
     limpaDescricao();
     if (DBEdit1->isEnabled() && DBEdit1->isVisible()) DBEdit1->setFocus(Qt::OtherFocusReason);
     zelta::Abort();

@@ -41,22 +41,22 @@ MatrixSetupDialog::MatrixSetupDialog(const QStringList& queues, QWidget* parent)
       copias_(new QSpinBox(this)),
       devicePath_(QStringLiteral("/dev/usb/lp0")) {
   setObjectName(QStringLiteral("MatrixSetupDialog"));
-  setWindowTitle(QStringLiteral("Configurar Impressão"));
+  setWindowTitle(tr("Configurar Impressão"));
   ui::installTabWalk(this);
   destino_->setObjectName(QStringLiteral("cbDestino"));
   caminho_->setObjectName(QStringLiteral("edCaminho"));
   copias_->setObjectName(QStringLiteral("seCopias"));
-  for (const QString& q : queues) destino_->addItem(QStringLiteral("Impressora %1").arg(q), kQueuePrefix + q);
-  destino_->addItem(QStringLiteral("Dispositivo (impressora USB, paralela ou serial)"), kDevice);
-  destino_->addItem(QStringLiteral("Arquivo"), kFile);
-  destino_->addItem(QStringLiteral("Visualizar"), kPreview);
+  for (const QString& q : queues) destino_->addItem(tr("Impressora %1").arg(q), kQueuePrefix + q);
+  destino_->addItem(tr("Dispositivo (impressora USB, paralela ou serial)"), kDevice);
+  destino_->addItem(tr("Arquivo"), kFile);
+  destino_->addItem(tr("Visualizar"), kPreview);
   copias_->setRange(1, 99);
   copias_->setValue(1);
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Destino:"), destino_);
-  form->addRow(QStringLiteral("Caminho:"), caminho_);
-  form->addRow(QStringLiteral("Cópias:"), copias_);
+  form->addRow(tr("Destino:"), destino_);
+  form->addRow(tr("Caminho:"), caminho_);
+  form->addRow(tr("Cópias:"), copias_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(okCancel(this, QStringLiteral("OK"), true));
@@ -83,7 +83,7 @@ void MatrixSetupDialog::setDestination(const PrintDestination& d) {
     case PrintDestination::Kind::Queue: {
       int i = destino_->findData(kQueuePrefix + d.target);
       if (i < 0) {  // a queue the server no longer lists is still shown as chosen
-        destino_->insertItem(0, QStringLiteral("Impressora %1").arg(d.target), kQueuePrefix + d.target);
+        destino_->insertItem(0, tr("Impressora %1").arg(d.target), kQueuePrefix + d.target);
         i = 0;
       }
       destino_->setCurrentIndex(i);
@@ -118,8 +118,8 @@ int MatrixSetupDialog::copies() const { return copias_->value(); }
 void MatrixSetupDialog::accept() {
   const PrintDestination d = destination();
   if ((d.kind == PrintDestination::Kind::Device || d.kind == PrintDestination::Kind::File) && d.target.isEmpty()) {
-    ui::dialogs().warning(d.kind == PrintDestination::Kind::Device ? QStringLiteral("Informe o dispositivo.")
-                                                                   : QStringLiteral("Informe o arquivo."));
+    ui::dialogs().warning(d.kind == PrintDestination::Kind::Device ? tr("Informe o dispositivo.")
+                                                                   : tr("Informe o arquivo."));
     caminho_->setFocus();
     return;
   }
@@ -129,7 +129,7 @@ void MatrixSetupDialog::accept() {
 MatrixPreviewDialog::MatrixPreviewDialog(const QString& plainText, QWidget* parent)
     : QDialog(parent), texto_(new QPlainTextEdit(this)) {
   setObjectName(QStringLiteral("MatrixPreviewDialog"));
-  setWindowTitle(QStringLiteral("Visualizar"));
+  setWindowTitle(tr("Visualizar"));
   ui::installTabWalk(this);
   texto_->setObjectName(QStringLiteral("mmTexto"));
   texto_->setReadOnly(true);
@@ -144,7 +144,7 @@ MatrixPreviewDialog::MatrixPreviewDialog(const QString& plainText, QWidget* pare
   texto_->setPlainText(shown);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(texto_);
-  layout->addWidget(okCancel(this, QStringLiteral("Fechar"), false));
+  layout->addWidget(okCancel(this, tr("Fechar"), false));
   // Wide enough for a page of 80 columns and a good part of a ticket's length.
   const QFontMetrics fm(texto_->font());
   resize(fm.horizontalAdvance(QString(84, QLatin1Char('M'))) + 40, fm.lineSpacing() * 40);

@@ -36,7 +36,7 @@ SerialSettingsDialog::SerialSettingsDialog(QWidget* parent)
       parity_(combo(this, "CB_Paridade")),
       flow_(combo(this, "CB_ControleFluxo")) {
   setObjectName(QStringLiteral("SerialSettingsDialog"));
-  setWindowTitle(QStringLiteral("Configuração da Porta Serial"));
+  setWindowTitle(tr("Configuração da Porta Serial"));
 
   port_->setEditable(true);
   port_->addItems(probedPortNames());
@@ -54,30 +54,30 @@ SerialSettingsDialog::SerialSettingsDialog(QWidget* parent)
   stopBits_->addItem(QStringLiteral("1,5"), static_cast<int>(StopBits::OneAndHalf));
   stopBits_->addItem(QStringLiteral("2"), static_cast<int>(StopBits::Two));
 
-  parity_->addItem(QStringLiteral("Nenhuma"), static_cast<int>(Parity::None));
-  parity_->addItem(QStringLiteral("Par"), static_cast<int>(Parity::Even));
-  parity_->addItem(QStringLiteral("Ímpar"), static_cast<int>(Parity::Odd));
-  parity_->addItem(QStringLiteral("Marca"), static_cast<int>(Parity::Mark));
-  parity_->addItem(QStringLiteral("Espaço"), static_cast<int>(Parity::Space));
+  parity_->addItem(tr("Nenhuma"), static_cast<int>(Parity::None));
+  parity_->addItem(tr("Par"), static_cast<int>(Parity::Even));
+  parity_->addItem(tr("Ímpar"), static_cast<int>(Parity::Odd));
+  parity_->addItem(tr("Marca"), static_cast<int>(Parity::Mark));
+  parity_->addItem(tr("Espaço"), static_cast<int>(Parity::Space));
 
-  flow_->addItem(QStringLiteral("Nenhum"), static_cast<int>(FlowControl::None));
-  flow_->addItem(QStringLiteral("Hardware"), static_cast<int>(FlowControl::Hardware));
-  flow_->addItem(QStringLiteral("Software"), static_cast<int>(FlowControl::Software));
+  flow_->addItem(tr("Nenhum"), static_cast<int>(FlowControl::None));
+  flow_->addItem(tr("Hardware"), static_cast<int>(FlowControl::Hardware));
+  flow_->addItem(tr("Software"), static_cast<int>(FlowControl::Software));
 
-  preset_->addItem(QStringLiteral("(nenhuma)"));
+  preset_->addItem(tr("(nenhuma)"));
   preset_->setEnabled(false);
   connect(preset_, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (i >= 1 && i <= presets_.size()) showLine(presets_[i - 1].settings);
   });
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Predefinição"), preset_);
-  form->addRow(QStringLiteral("Porta"), port_);
-  form->addRow(QStringLiteral("Velocidade"), baud_);
-  form->addRow(QStringLiteral("Bits de dados"), dataBits_);
-  form->addRow(QStringLiteral("Bits de parada"), stopBits_);
-  form->addRow(QStringLiteral("Paridade"), parity_);
-  form->addRow(QStringLiteral("Controle de fluxo"), flow_);
+  form->addRow(tr("Predefinição"), preset_);
+  form->addRow(tr("Porta"), port_);
+  form->addRow(tr("Velocidade"), baud_);
+  form->addRow(tr("Bits de dados"), dataBits_);
+  form->addRow(tr("Bits de parada"), stopBits_);
+  form->addRow(tr("Paridade"), parity_);
+  form->addRow(tr("Controle de fluxo"), flow_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("B_Ok"));
   buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("B_Cancelar"));

@@ -472,6 +472,8 @@ void DBGrid::applyColumnLayout() {
                                                                             : 10;
       w = std::max(fm.horizontalAdvance(QLatin1Char('0')) * chars, fm.horizontalAdvance(c.title()) + 12);
     }
+    // A width given in pixels was chosen for another font: the title is never cut.
+    w = std::max(w, horizontalHeader()->fontMetrics().horizontalAdvance(c.title()) + 12);
     if (horizontalHeader()->sectionSize(i) != w) {
       const int keep = c.Width;
       setColumnWidth(i, w);

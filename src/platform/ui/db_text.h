@@ -15,6 +15,15 @@ public:
     link->setDataSource(dataSource);
     link->setDataField(field);
   }
+
+  // The room the value keeps when it is shorter (a column of values that line up); a longer value
+  // widens the control. (An explicit minimum width would instead let a layout cut the value.)
+  void setMinimumTextWidth(int pixels);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+private:
+  int minimumTextWidth_ = 0;
 };
 
 }  // namespace zelta::ui

@@ -1,4 +1,5 @@
 #include "platform/ui/dialogs.h"
+#include "platform/ui/screen_fit.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -37,6 +38,18 @@ Button fromStandard(int b) {
   }
 }
 
+// The boxes' default titles are Portuguese source texts: a title passed in is shown in the
+// clerk's language when it is one of them (a title already translated by its caller stays).
+const char* const kTitulos[] = {QT_TRANSLATE_NOOP("zelta::ui::Dialogs", "Informação"),
+                                QT_TRANSLATE_NOOP("zelta::ui::Dialogs", "Erro"),
+                                QT_TRANSLATE_NOOP("zelta::ui::Dialogs", "Confirmação")};
+
+QString traduzido(const QString& title) {
+  for (const char* t : kTitulos)
+    if (title == QString::fromUtf8(t)) return QCoreApplication::translate("zelta::ui::Dialogs", t);
+  return title;
+}
+
 // Ends a local event loop when the watched window is hidden or closed.
 class HideWatcher : public QObject {
 public:
@@ -53,20 +66,20 @@ private:
 }  // namespace
 
 void Dialogs::warning(const QString& text) {
-  message(MessageKind::Warning, QStringLiteral("Atenção"), text, Button::Ok, Button::Ok);
+  message(MessageKind::Warning, QCoreApplication::translate("zelta::ui::Dialogs", "Atenção"), text, Button::Ok, Button::Ok);
 }
 
 void Dialogs::advertencia(const QString& text) {
-  message(MessageKind::Warning, QStringLiteral(".:: Advertência ::."), text, Button::Ok, Button::Ok);
+  message(MessageKind::Warning, QCoreApplication::translate("zelta::ui::Dialogs", ".:: Advertência ::."), text, Button::Ok, Button::Ok);
 }
 
 void Dialogs::information(const QString& text, const QString& title) {
-  message(MessageKind::Information, title, text, Button::Ok, Button::Ok);
+  message(MessageKind::Information, traduzido(title), text, Button::Ok, Button::Ok);
 }
 
 void Dialogs::error(const QString& text, const QString& title) {
   qCCritical(lcPlatform).noquote() << QStringLiteral("Erro mostrado ao usuário: %1").arg(text);
-  message(MessageKind::Error, title, text, Button::Ok, Button::Ok);
+  message(MessageKind::Error, traduzido(title), text, Button::Ok, Button::Ok);
 }
 
 void Dialogs::showMessage(const QString& text) {
@@ -74,11 +87,11 @@ void Dialogs::showMessage(const QString& text) {
 }
 
 bool Dialogs::confirm(const QString& text, const QString& title) {
-  return message(MessageKind::Question, title, text, Button::Yes | Button::No, Button::Yes) == Button::Yes;
+  return message(MessageKind::Question, traduzido(title), text, Button::Yes | Button::No, Button::Yes) == Button::Yes;
 }
 
 Button Dialogs::confirmYesNoCancel(const QString& text, const QString& title) {
-  return message(MessageKind::Question, title, text, Button::Yes | Button::No | Button::Cancel,
+  return message(MessageKind::Question, traduzido(title), text, Button::Yes | Button::No | Button::Cancel,
                  Button::Yes);
 }
 
@@ -111,6 +124,7 @@ Button WidgetDialogs::message(MessageKind kind, const QString& title, const QStr
 }
 
 int WidgetDialogs::execModal(QWidget* window) {
+  fitToScreen(window);
   if (auto* dialog = qobject_cast<QDialog*>(window)) return dialog->exec();
   // A plain window shown modally: a local event loop that ends when the window hides or closes.
   QEventLoop loop;

@@ -11,11 +11,15 @@ SpeedButton::SpeedButton(QWidget* parent, const QString& name, QStyle::StandardP
     setIcon(style()->standardIcon(glyph));
     setIconSize(QSize(16, 16));
   }
-  setMinimumSize(70, 26);
   QFont f = font();
   f.setBold(true);
   setFont(f);
   setStyleSheet(QStringLiteral("QToolButton { color: navy; } QToolButton:disabled { color: gray; }"));
 }
+
+QSize SpeedButton::sizeHint() const { return QToolButton::sizeHint().expandedTo(QSize(70, 26)); }
+
+// An explicit minimum size would let layouts squeeze the button below its caption.
+QSize SpeedButton::minimumSizeHint() const { return sizeHint(); }
 
 }  // namespace zelta::ui

@@ -10,6 +10,11 @@ class SpeedButton : public QToolButton {
   Q_OBJECT
 public:
   SpeedButton(QWidget* parent, const QString& name, QStyle::StandardPixmap glyph = QStyle::SP_CustomBase);
+
+  // At least 70 × 26, and never less than its glyph and caption need: a window short of room
+  // grows (or scrolls) rather than cut its buttons' captions.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 };
 
 }  // namespace zelta::ui
