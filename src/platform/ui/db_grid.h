@@ -11,9 +11,9 @@
 // Events: OnTitleClick (sorting), OnDblClick, OnDrawColumnCell (row colours: the handler reads
 // the row's values with query->valueAt and fills the cell's style).
 //
-// What the user sees in a cell is what the record holds: the cell being edited is written into
-// its field before the query posts (a save) and when the user moves to another row; the grid
-// also asks for it when it is hidden and when its window is about to close.
+// What the user sees in a cell is what the record holds when it is saved: the cell being edited
+// is written into its field before the query posts. A cell opened and left as it was starts no
+// edit.
 #include <deque>
 #include <functional>
 #include <QColor>

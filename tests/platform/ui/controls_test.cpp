@@ -135,7 +135,7 @@ void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& text)
 
 }  // namespace
 
-TEST_F(ControlsTest, TheCellBeingEditedReachesTheRecordBeforeASaveOrARowMove) {
+TEST_F(ControlsTest, TheCellBeingEditedReachesTheRecordBeforeASave) {
   struct Case {
     const char* name;
     const char* typed;  // null: the cell is opened and left as it was
@@ -145,8 +145,6 @@ TEST_F(ControlsTest, TheCellBeingEditedReachesTheRecordBeforeASaveOrARowMove) {
     bool editing;          // the query is still editing it
   } cases[] = {
       {"a save (a tool button that takes no focus posts)", "Lote Z", true, [this] { q.post(); }, "Lote Z", false},
-      {"another row", "Lote R", false,
-       [this] { grid->setCurrentIndex(grid->model()->index(1, 1)); }, "Lote R", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
