@@ -55,7 +55,10 @@ TEST(DemoDay, PlaysTheTypicalDayOnTheRealWindowsAndEveryPeerHearsTheCloseAndTheR
   TestDatabase db{zelta::test::demoTemplate()};
   QTemporaryDir tmp;
   ASSERT_TRUE(tmp.isValid());
-  const quint16 api = portaLivre(), webhook = portaLivre(), balanca = portaLivre();
+  // Three different ports: a port just let go may be offered again by the next call.
+  quint16 api = portaLivre(), webhook = portaLivre(), balanca = portaLivre();
+  while (webhook == api) webhook = portaLivre();
+  while (balanca == api || balanca == webhook) balanca = portaLivre();
   // The demo plant's receivers and scale, moved to ports of this test; line 1 online to the API.
   db.exec("UPDATE zelta_mat.integracao_api SET url = 'http://127.0.0.1:" + std::to_string(api) + "' WHERE nome = 'TERVANTAAPI'");
   db.exec("UPDATE zelta_mat.integracao_api SET url = 'http://127.0.0.1:" + std::to_string(webhook) +
