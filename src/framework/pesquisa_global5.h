@@ -2,8 +2,7 @@
 // TF_PesquisaGlobal5: the shared search dialog. A screen hands it a select and gets back one
 // column of the row the user chose, or null:
 //
-//   const QVariant codigo = F_PesquisaGlobal5->Open(
-//       ":/receiving/pesquisa_especie.sql" contents, 1, 2, 3, pgWordSearch, {});
+//   const QVariant codigo = pesquisaGlobal(sqlResource(":/<folder>/<name>.sql"), 2, 1);
 //   if (!codigo.isNull()) …
 //
 // The user narrows the rows with a word on a chosen column (upper case, lower case or as typed),

@@ -1,6 +1,5 @@
 #include "producer_invoice/c_ordem_compra_detalhe_nfp.h"
 
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -79,11 +78,7 @@ TCF_OrdemCompraDetalheNFP::TCF_OrdemCompraDetalheNFP(QWidget* parent)
   setWindowTitle(tr("Notas Fiscais dos Produtores"));
 
   Q_NotaFiscal.loadSql(sql("nota_fiscal"));
-  auto text = [](const char* name) {
-    QFile f(sql(name));
-    f.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(f.readAll());
-  };
+  auto text = [](const char* name) { return zelta::db::sqlResource(sql(name)); };
   UpdNotaFiscal.insertSql = text("nota_fiscal_insert");
   UpdNotaFiscal.modifySql = text("nota_fiscal_update");
   UpdNotaFiscal.deleteSql = text("nota_fiscal_delete");

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <QAction>
-#include <QFile>
 #include <QKeyEvent>
 #include <QTabWidget>
 #include <QValidator>
@@ -43,9 +42,7 @@ const QString kMoney = QStringLiteral("###,###,##0.00");
 const int kPaisTimbrado = 5860;
 
 QString statement(const char* name) {
-  QFile f(QStringLiteral(":/producer_invoice/ordem_compra_detalhe_nfp_%1.sql").arg(QLatin1String(name)));
-  f.open(QIODevice::ReadOnly);
-  return QString::fromUtf8(f.readAll());
+  return zelta::db::sqlResource(QStringLiteral(":/producer_invoice/ordem_compra_detalhe_nfp_%1.sql").arg(QLatin1String(name)));
 }
 
 // A one-shot statement on the shared connection, inside whatever transaction is open.

@@ -1,7 +1,6 @@
 #include "producer_invoice/u_ordem_compra_detalhe_nfp_item.h"
 
 #include <memory>
-#include <QFile>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -185,15 +184,8 @@ void TF_OrdemCompraDetalheNFPItem::DBEdit5Exit() {
 }
 
 void TF_OrdemCompraDetalheNFPItem::SpeedButton12Click() {
-  QFile f(QStringLiteral(":/producer_invoice/ordem_compra_detalhe_nfp_pesquisa_especie.sql"));
-  f.open(QIODevice::ReadOnly);
-  std::unique_ptr<zelta::framework::TF_PesquisaGlobal5> own;
-  zelta::framework::TF_PesquisaGlobal5* p = zelta::framework::F_PesquisaGlobal5;
-  if (!p) {
-    own = std::make_unique<zelta::framework::TF_PesquisaGlobal5>();
-    p = own.get();
-  }
-  const QVariant codigo = p->Open(QString::fromUtf8(f.readAll()), 1, 2, 3, zelta::framework::pgWordSearch, {});
+  const QVariant codigo = zelta::framework::pesquisaGlobal(
+      zelta::db::sqlResource(QStringLiteral(":/producer_invoice/ordem_compra_detalhe_nfp_pesquisa_especie.sql")), 1, 2);
   if (codigo.isNull()) return;
   Query& q = *DS_Item.dataSet();
   if (!q.editing()) q.edit();

@@ -1,6 +1,5 @@
 #include "receiving/c_recebimento_gado_detalhe.h"
 
-#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,35 +15,14 @@
 #include "receiving/q_pesagem.h"
 
 namespace zelta::receiving {
+using zelta::framework::botao;
+using zelta::framework::rotulo;
+using zelta::framework::valor;
+
 namespace {
 
-QString recurso(const QString& caminho) {
-  QFile f(caminho);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(f.readAll());
-}
-
-QLabel* rotulo(QWidget* parent, const QString& texto) {
-  auto* l = new QLabel(texto, parent);
-  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  return l;
-}
-
-zelta::ui::DBText* valor(QWidget* parent, const QString& name, zelta::ui::DataSource* ds, const QString& campo,
-                         int largura = 0) {
-  auto* t = new zelta::ui::DBText(parent, name);
-  t->bind(ds, campo);
-  t->setFrameShape(QFrame::StyledPanel);
-  t->setMinimumTextWidth(largura > 0 ? largura : 90);
-  return t;
-}
-
-zelta::ui::SpeedButton* botao(QWidget* parent, const QString& name, const QString& dica, QStyle::StandardPixmap glyph) {
-  auto* b = new zelta::ui::SpeedButton(parent, name, glyph);
-  b->setToolTip(dica);
-  b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  return b;
-}
+// The captions of this screen stand right beside the values they name.
+const Qt::Alignment kADireita = Qt::AlignRight | Qt::AlignVCenter;
 
 // A grid's pop-up menu with the three record actions and their keys (while the grid has focus).
 QMenu* menuGrade(QWidget* owner, const QString& name, QAction** adiciona = nullptr, QAction** modifica = nullptr,
@@ -145,9 +123,9 @@ TCF_RecebimentoGadoDetalhe::TCF_RecebimentoGadoDetalhe(QWidget* parent)
     ds->autoEdit = false;
 
   Q_Recebimento.loadSql(QStringLiteral(":/receiving/recebimento_gado_detalhe_recebimento.sql"));
-  Upd_Recebimento.insertSql = recurso(QStringLiteral(":/receiving/recebimento_gado_detalhe_recebimento_insert.sql"));
-  Upd_Recebimento.modifySql = recurso(QStringLiteral(":/receiving/recebimento_gado_detalhe_recebimento_update.sql"));
-  Upd_Recebimento.deleteSql = recurso(QStringLiteral(":/receiving/recebimento_gado_detalhe_recebimento_delete.sql"));
+  Upd_Recebimento.insertSql = zelta::db::sqlResource(QStringLiteral(":/receiving/recebimento_gado_detalhe_recebimento_insert.sql"));
+  Upd_Recebimento.modifySql = zelta::db::sqlResource(QStringLiteral(":/receiving/recebimento_gado_detalhe_recebimento_update.sql"));
+  Upd_Recebimento.deleteSql = zelta::db::sqlResource(QStringLiteral(":/receiving/recebimento_gado_detalhe_recebimento_delete.sql"));
   Q_Recebimento.cachedUpdates = true;
   Q_Recebimento.updateObject = &Upd_Recebimento;
   Q_Total_Recebimento.loadSql(QStringLiteral(":/receiving/recebimento_gado_detalhe_total_recebimento.sql"));

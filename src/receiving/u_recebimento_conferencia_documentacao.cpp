@@ -34,12 +34,6 @@ using zelta::db::Query;
 
 namespace {
 
-QString recurso(const QString& caminho) {
-  QFile f(caminho);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(f.readAll());
-}
-
 // The checks this workstation wrote that no receipt used yet, per order: the only ones a new
 // check of this workstation may remove (another workstation's check may be about to be used).
 std::map<double, std::set<QString>>& conferenciasDestaEstacao() {
@@ -77,9 +71,9 @@ TF_RecebimentoConferenciaDocumentacao::TF_RecebimentoConferenciaDocumentacao(QWi
   DS_MOTIVO.autoEdit = false;
 
   Q_RECEBIMENTO_GADO_ASSINATURA.loadSql(QStringLiteral(":/receiving/recebimento_conferencia_documentacao_assinatura.sql"));
-  UpdateSQL.insertSql = recurso(QStringLiteral(":/receiving/recebimento_conferencia_documentacao_assinatura_insert.sql"));
-  UpdateSQL.modifySql = recurso(QStringLiteral(":/receiving/recebimento_conferencia_documentacao_assinatura_update.sql"));
-  UpdateSQL.deleteSql = recurso(QStringLiteral(":/receiving/recebimento_conferencia_documentacao_assinatura_delete.sql"));
+  UpdateSQL.insertSql = zelta::db::sqlResource(QStringLiteral(":/receiving/recebimento_conferencia_documentacao_assinatura_insert.sql"));
+  UpdateSQL.modifySql = zelta::db::sqlResource(QStringLiteral(":/receiving/recebimento_conferencia_documentacao_assinatura_update.sql"));
+  UpdateSQL.deleteSql = zelta::db::sqlResource(QStringLiteral(":/receiving/recebimento_conferencia_documentacao_assinatura_delete.sql"));
   Q_RECEBIMENTO_GADO_ASSINATURA.cachedUpdates = true;
   Q_RECEBIMENTO_GADO_ASSINATURA.updateObject = &UpdateSQL;
   Q_RECEBIMENTO_GADO_ASSINATURA.fieldDef(QStringLiteral("RESPONSAVEL_PROPRIEDADE_CPF")).editMask = QStringLiteral("999.999.999-99;1;_");

@@ -31,13 +31,6 @@ QString caracterDeCodigo(int codigo) {
   return codigo > 0 && codigo <= 0xFF ? QString(QChar(static_cast<char16_t>(codigo))) : QString();
 }
 
-QString recurso(const QString& caminho) {
-  QFile f(caminho);
-  if (!f.open(QIODevice::ReadOnly))
-    throw zelta::db::DatasetError(QStringLiteral("Instrução SQL não encontrada: %1").arg(caminho));
-  return QString::fromUtf8(f.readAll());
-}
-
 // A parser with the same settings and no history.
 TBalanca semHistorico(const TBalanca& b) {
   TBalanca n;
@@ -523,7 +516,7 @@ void PesagemBrutoTara::CalcularPesoLiquido() {
 
 bool PesagemBrutoTara::tomarPesagemRegistrada(const QDate& dataAbate, const PesquisaPesagem& pesquisar) {
   if (!pesquisar) return false;
-  const QString instrucao = recurso(QStringLiteral(":/scale/pesagem_registrada_pesquisa.sql"));
+  const QString instrucao = zelta::db::sqlResource(QStringLiteral(":/scale/pesagem_registrada_pesquisa.sql"));
   const bool excluir = p_.excluirPesagensCanceladas;
   const QVariant escolhida = pesquisar(instrucao, [dataAbate, excluir](zelta::db::Query& q) {
     // The slaughter day as a date, whatever the workstation's date format.

@@ -1,6 +1,5 @@
 #include "truck_receipt/c_recebimento_gado_detalhe_recebimento_detalhe.h"
 
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,21 +15,13 @@
 #include "platform/ui/speed_button.h"
 
 namespace zelta::truck_receipt {
+using zelta::framework::botao;
+
 namespace {
 
 QString texto(const char* name) {
-  QFile f(QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_detalhe_%1.sql").arg(QLatin1String(name)));
-  f.open(QIODevice::ReadOnly);
-  return QString::fromUtf8(f.readAll());
-}
-
-zelta::ui::SpeedButton* botao(QWidget* parent, const char* name, const QString& hint, QStyle::StandardPixmap glyph,
-                              const QString& text = {}) {
-  auto* b = new zelta::ui::SpeedButton(parent, QString::fromLatin1(name), glyph);
-  b->setToolTip(hint);
-  if (text.isEmpty()) b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  else b->setText(text);
-  return b;
+  return zelta::db::sqlResource(
+      QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_detalhe_%1.sql").arg(QLatin1String(name)));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "truck_receipt/c_recebimento_gado_detalhe_recebimento_pesagem.h"
 
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -17,22 +16,13 @@
 #include "scale/pesagem_bruto_tara.h"
 
 namespace zelta::truck_receipt {
+using zelta::framework::rotulo;
+
 namespace {
 
 const QString kPrefixo = QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_pesagem_");
 
-QString instrucao(const QString& nome) {
-  QFile f(kPrefixo + nome + QStringLiteral(".sql"));
-  if (!f.open(QIODevice::ReadOnly))
-    throw zelta::db::DatasetError(QStringLiteral("Instrução SQL não encontrada: %1").arg(f.fileName()));
-  return QString::fromUtf8(f.readAll());
-}
-
-QLabel* rotulo(QWidget* parent, const QString& name, const QString& text) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(name);
-  return l;
-}
+QString instrucao(const QString& nome) { return zelta::db::sqlResource(kPrefixo + nome + QStringLiteral(".sql")); }
 
 zelta::ui::NumEdit* numero(QWidget* parent, const QString& name, int casas) {
   auto* e = new zelta::ui::NumEdit(parent, name);

@@ -1,18 +1,10 @@
 #include "truck_receipt/q_item.h"
 
-#include <QFile>
 
 #include "platform/db/db_error.h"
 
 namespace zelta::truck_receipt {
 namespace {
-
-QString recurso(const QString& nome) {
-  QFile f(QStringLiteral(":/truck_receipt/") + nome);
-  if (!f.open(QIODevice::ReadOnly))
-    throw zelta::db::DatasetError(QStringLiteral("Instrução SQL não encontrada: %1").arg(nome));
-  return QString::fromUtf8(f.readAll());
-}
 
 // The query keeps the update statements it applies: they live exactly as long as it does.
 class QItem : public zelta::db::Query {
@@ -25,9 +17,9 @@ public:
 
 void criarQItem(zelta::db::Query& Q_Item, zelta::db::UpdateSql& Upd_Item) {
   Q_Item.loadSql(QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_item.sql"));
-  Upd_Item.insertSql = recurso(QStringLiteral("recebimento_gado_detalhe_recebimento_item_insert.sql"));
-  Upd_Item.modifySql = recurso(QStringLiteral("recebimento_gado_detalhe_recebimento_item_update.sql"));
-  Upd_Item.deleteSql = recurso(QStringLiteral("recebimento_gado_detalhe_recebimento_item_delete.sql"));
+  Upd_Item.insertSql = zelta::db::sqlResource(QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_item_insert.sql"));
+  Upd_Item.modifySql = zelta::db::sqlResource(QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_item_update.sql"));
+  Upd_Item.deleteSql = zelta::db::sqlResource(QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_item_delete.sql"));
   Q_Item.cachedUpdates = true;
   Q_Item.updateObject = &Upd_Item;
   Q_Item.fieldDef(QStringLiteral("Quantidade")).displayFormat = QStringLiteral("###,##0");

@@ -1,7 +1,6 @@
 // The truck receipt's fields: the look-ups run on leaving a code, the searches behind the "..."
 // buttons (and F3), the vehicle's reception stamp and the travel time.
 #include <memory>
-#include <QFile>
 
 #include "data/u_zelta.h"
 #include "framework/pesquisa_global5.h"
@@ -24,37 +23,14 @@ using zelta::db::Query;
 namespace interno {
 
 QString instrucao(const QString& nome) {
-  QFile f(QStringLiteral(":/truck_receipt/") + nome + QStringLiteral(".sql"));
-  if (!f.open(QIODevice::ReadOnly)) throw zelta::db::DatasetError(QStringLiteral("Instrução SQL não encontrada: %1").arg(nome));
-  return QString::fromUtf8(f.readAll());
+  return zelta::db::sqlResource(QStringLiteral(":/truck_receipt/") + nome + QStringLiteral(".sql"));
 }
 
 double parametroEmpresa(const ContextoRecebimento& c, const char* nome) {
   Query* p = c.parametro;
-  if (!p || !p->active() || p->isEmpty()) return 0;
+  if (!p || !p->hasRows()) return 0;
   zelta::db::Field* f = p->findField(QString::fromLatin1(nome));
   return f ? f->asFloat() : 0;
-}
-
-QVariant pesquisar(const QString& sql, int colunaResultado, int colunaPesquisa, int operador,
-                   const std::function<void(Query&)>& vincular) {
-  std::unique_ptr<zelta::framework::TF_PesquisaGlobal5> propria;
-  zelta::framework::TF_PesquisaGlobal5* dialogo = zelta::framework::F_PesquisaGlobal5;
-  if (!dialogo) {
-    propria = std::make_unique<zelta::framework::TF_PesquisaGlobal5>();
-    dialogo = propria.get();
-  }
-  // The values the statement needs are bound as parameters, never written into it, and stay bound
-  // through the user's searches in the dialog.
-  QVariantMap parametros;
-  if (vincular) {
-    Query valores(dialogo->Query.database());
-    valores.setSql(sql);
-    vincular(valores);
-    for (const QString& nome : valores.paramNames()) parametros.insert(nome, valores.paramByName(nome).value());
-  }
-  return dialogo->Open(sql, parametros, colunaResultado, colunaPesquisa, operador, zelta::framework::pgWordSearch,
-                       QString());
 }
 
 }  // namespace interno
@@ -83,7 +59,7 @@ const QString kPrefixo = QStringLiteral("recebimento_gado_detalhe_recebimento_")
 
 void TF_RecebimentoGadoDetalheRecebimento::PesquisaPecuarista() {
   foca(DBEditPecuarista);
-  const QVariant codigo = interno::pesquisar(interno::instrucao(kPrefixo + QStringLiteral("pesquisa_pecuarista")), 1, 2, 3,
+  const QVariant codigo = zelta::framework::pesquisaGlobal(interno::instrucao(kPrefixo + QStringLiteral("pesquisa_pecuarista")), 1, 2, 3,
                                              [](Query& q) { q.paramByName(QStringLiteral("CODIGO_TIPO_ENTIDADE")).setAsFloat(5); });
   if (codigo.isNull() || !MainTable) return;
   if (!MainTable->editing()) MainTable->edit();
@@ -124,7 +100,7 @@ void TF_RecebimentoGadoDetalheRecebimento::PesquisaPropriedade() {
   if (!MainTable) return;
   foca(DBEditPropriedade);
   const double entidade = campo(QStringLiteral("ID_ENTIDADE_PROPRIETARIO")).asFloat();
-  const QVariant id = interno::pesquisar(interno::instrucao(kPrefixo + QStringLiteral("pesquisa_propriedade")), 1, 2, 3,
+  const QVariant id = zelta::framework::pesquisaGlobal(interno::instrucao(kPrefixo + QStringLiteral("pesquisa_propriedade")), 1, 2, 3,
                                          [entidade](Query& q) { q.paramByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO")).setAsFloat(entidade); });
   if (id.isNull()) return;
   if (!MainTable->editing()) MainTable->edit();
@@ -160,7 +136,7 @@ void TF_RecebimentoGadoDetalheRecebimento::PesquisaPesagemGado() {
   if (!MainTable) return;
   foca(DBEdit3);
   const double oc = ordem();
-  const QVariant id = interno::pesquisar(interno::instrucao(kPrefixo + QStringLiteral("pesquisa_pesagem_gado")), 1, 1, 2,
+  const QVariant id = zelta::framework::pesquisaGlobal(interno::instrucao(kPrefixo + QStringLiteral("pesquisa_pesagem_gado")), 1, 1, 2,
                                          [oc](Query& q) { q.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(oc); });
   if (id.isNull()) return;
   if (!MainTable->editing()) MainTable->edit();
@@ -195,7 +171,7 @@ void TF_RecebimentoGadoDetalheRecebimento::DBEdit3Exit() {
 void TF_RecebimentoGadoDetalheRecebimento::PesquisaTransportadora() {
   if (!MainTable) return;
   foca(DBEdit8);
-  const QVariant codigo = interno::pesquisar(interno::instrucao(kPrefixo + QStringLiteral("pesquisa_transportadora")), 1, 2, 3);
+  const QVariant codigo = zelta::framework::pesquisaGlobal(interno::instrucao(kPrefixo + QStringLiteral("pesquisa_transportadora")), 1, 2, 3);
   if (codigo.isNull()) return;
   if (!MainTable->editing()) MainTable->edit();
   campo(QStringLiteral("Transportadora")).setValue(codigo);
@@ -224,7 +200,7 @@ void TF_RecebimentoGadoDetalheRecebimento::DBEdit8Exit() {
 
 void TF_RecebimentoGadoDetalheRecebimento::PesquisaMotorista() {
   if (!MainTable) return;
-  const QVariant codigo = interno::pesquisar(interno::instrucao(kPrefixo + QStringLiteral("pesquisa_motorista")), 1, 2, 3);
+  const QVariant codigo = zelta::framework::pesquisaGlobal(interno::instrucao(kPrefixo + QStringLiteral("pesquisa_motorista")), 1, 2, 3);
   if (codigo.isNull()) return;
   if (!MainTable->editing()) MainTable->edit();
   campo(QStringLiteral("CODIGO_MOTORISTA")).setValue(codigo);
@@ -262,7 +238,7 @@ void TF_RecebimentoGadoDetalheRecebimento::edtMotoristaExit() {
 void TF_RecebimentoGadoDetalheRecebimento::PesquisaFrota() {
   if (!MainTable) return;
   foca(DBNumEdit4);
-  const QVariant codigo = interno::pesquisar(interno::instrucao(kPrefixo + QStringLiteral("pesquisa_frota")), 1, 1, 2);
+  const QVariant codigo = zelta::framework::pesquisaGlobal(interno::instrucao(kPrefixo + QStringLiteral("pesquisa_frota")), 1, 1, 2);
   if (codigo.isNull()) return;
   if (!MainTable->editing()) MainTable->edit();
   campo(QStringLiteral("Codigo Frota")).setValue(codigo);

@@ -2,12 +2,10 @@
 
 #include <memory>
 #include <QAbstractItemModel>
-#include <QFile>
 #include <QGroupBox>
 
 #include "data/recebimento_fechado.h"
 #include "data/u_zelta.h"
-#include "framework/pesquisa_global5.h"
 #include "platform/core/abort.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -31,20 +29,8 @@ QString recurso(const char* name) {
   return QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_detalhe_%1.sql").arg(QLatin1String(name));
 }
 
-QString texto(const char* name) {
-  QFile f(recurso(name));
-  f.open(QIODevice::ReadOnly);
-  return QString::fromUtf8(f.readAll());
-}
-
 const char* const kExcedeRecebido =
     QT_TRANSLATE_NOOP("zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimentoDetalhe", "A quantidade de cabeças distribuídas nos currais não pode ultrapassar a quantidade recebida!");
-
-zelta::framework::TF_PesquisaGlobal5& pesquisa(std::unique_ptr<zelta::framework::TF_PesquisaGlobal5>& own) {
-  if (zelta::framework::F_PesquisaGlobal5) return *zelta::framework::F_PesquisaGlobal5;
-  own = std::make_unique<zelta::framework::TF_PesquisaGlobal5>();
-  return *own;
-}
 
 bool podeFocar(QWidget* w) { return w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus; }
 

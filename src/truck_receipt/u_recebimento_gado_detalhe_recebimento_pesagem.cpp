@@ -5,12 +5,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 
 #include "data/ordem_em_uso.h"
 #include "data/recebimento_fechado.h"
 #include "data/u_zelta.h"
-#include "framework/pesquisa_global5.h"
 #include "platform/core/abort.h"
 #include "platform/core/format.h"
 #include "platform/core/guard.h"
@@ -65,13 +63,6 @@ std::unique_ptr<Query> consulta(Database* db, const QString& nome) {
   auto q = std::make_unique<Query>(db);
   q->loadSql(kPrefixo + nome + QStringLiteral(".sql"));
   return q;
-}
-
-QString instrucao(const QString& nome) {
-  QFile f(kPrefixo + nome + QStringLiteral(".sql"));
-  if (!f.open(QIODevice::ReadOnly))
-    throw zelta::db::DatasetError(QStringLiteral("Instrução SQL não encontrada: %1").arg(f.fileName()));
-  return QString::fromUtf8(f.readAll());
 }
 
 // A refusal found inside the writing transaction: told to the user once it is rolled back, so
@@ -723,62 +714,13 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::EstornarUltimaPesagem(double i
 
 // --- species and breed ---------------------------------------------------------------------------
 
-void TF_RecebimentoGadoDetalheRecebimentoPesagem::DBEdit1Exit() {
-  Query& q = *MainTable;
-  zelta::db::Field& codigo = q.fieldByName(QStringLiteral("Código Espécie"));
-  auto limpaDescricao = [&] {
-    if (!q.editing()) q.edit();
-    q.fieldByName(QStringLiteral("Espécie")).clear();
-  };
-  if (codigo.isNull() || codigo.asFloat() == 0) {
-    if (!q.fieldByName(QStringLiteral("Espécie")).isNull()) limpaDescricao();
-    return;
-  }
-  auto especie = consulta(q.database(), QStringLiteral("especie"));
-  especie->paramByName(QStringLiteral("ID_ESPECIE_GADO")).setAsFloat(codigo.asFloat());
-  especie->open();
-  const QString descricao = especie->isEmpty() ? QString() : especie->fieldByName(QStringLiteral("DESCRICAO")).asString();
-  const bool ativa = !especie->isEmpty() && especie->fieldByName(QStringLiteral("ATIVO")).asInteger() == 1;
-  if (!ativa) {
-    zelta::ui::dialogs().information(tr("Atenção! Esta espécie ") + descricao +
-                                     tr(" está inativado no sistema!"));
-    limpaDescricao();
-    if (DBEdit1->isEnabled() && DBEdit1->isVisible()) DBEdit1->setFocus(Qt::OtherFocusReason);
-    zelta::Abort();
-  }
-  if (!q.editing()) q.edit();
-  q.fieldByName(QStringLiteral("Espécie")).setAsString(descricao);
-}
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::DBEdit1Exit() { preencheEspecie(*MainTable, DBEdit1); }
 
-void TF_RecebimentoGadoDetalheRecebimentoPesagem::DBEdit5Exit() {
-  Query& q = *MainTable;
-  if (!q.editing()) q.edit();
-  const QVariant codigo = q.fieldByName(QStringLiteral("CODIGO_RACA")).value();
-  const QVariant descricao =
-      codigo.isNull() ? QVariant()
-                      : zelta::data::BuscaValor(QStringLiteral("ZELTA_PEC.RACA"), QStringLiteral("descricao"),
-                                                QStringLiteral("codigo_raca"), QString(), codigo);
-  q.fieldByName(QStringLiteral("DESCRICAO_RACA")).setValue(descricao);
-}
-
-namespace {
-
-QVariant pesquisar(const QString& nome, int colunaResultado, int colunaPesquisa) {
-  std::unique_ptr<zelta::framework::TF_PesquisaGlobal5> propria;
-  zelta::framework::TF_PesquisaGlobal5* p = zelta::framework::F_PesquisaGlobal5;
-  if (!p) {
-    propria = std::make_unique<zelta::framework::TF_PesquisaGlobal5>();
-    p = propria.get();
-  }
-  // Operator 3: "Contendo".
-  return p->Open(instrucao(nome), colunaResultado, colunaPesquisa, 3, zelta::framework::pgWordSearch, {});
-}
-
-}  // namespace
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::DBEdit5Exit() { preencheRaca(*MainTable); }
 
 void TF_RecebimentoGadoDetalheRecebimentoPesagem::SpeedButton12Click() {
   DBEdit1->setFocus(Qt::OtherFocusReason);
-  const QVariant id = pesquisar(QStringLiteral("pesquisa_especie"), 2, 1);
+  const QVariant id = pesquisaEspecie();
   if (id.isNull() || !id.isValid()) return;
   if (!MainTable->editing()) MainTable->edit();
   MainTable->fieldByName(QStringLiteral("Código Espécie")).setValue(id);

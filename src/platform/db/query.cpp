@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <QFile>
 #include <libpq-fe.h>
 
 #include "platform/db/sql_params.h"
@@ -74,12 +73,7 @@ void Query::setSql(const QString& text) {
   if (!sql_.isEmpty() && sql_.last().isEmpty()) sql_.removeLast();
 }
 
-void Query::loadSql(const QString& resourcePath) {
-  QFile f(resourcePath);
-  if (!f.open(QIODevice::ReadOnly))
-    throw DatasetError(QStringLiteral("Instrução SQL não encontrada: %1").arg(resourcePath));
-  setSql(QString::fromUtf8(f.readAll()));
-}
+void Query::loadSql(const QString& resourcePath) { setSql(sqlResource(resourcePath)); }
 
 Param* Query::findParam(const QString& name) {
   const QString key = name.toUpper();

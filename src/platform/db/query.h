@@ -23,6 +23,7 @@
 #include "platform/db/database.h"
 #include "platform/db/field.h"
 #include "platform/db/param.h"
+#include "platform/db/sql_resource.h"
 #include "platform/db/update_sql.h"
 
 namespace zelta::db {
