@@ -129,15 +129,15 @@ void TF_DetailGrid5::ExcluiRegistro(Query& query, bool ask, zelta::ui::Button an
     answer = zelta::ui::dialogs().confirm(tr("Deseja excluir registro?")) ? zelta::ui::Button::Yes : zelta::ui::Button::No;
   if (answer != zelta::ui::Button::Yes) return;
   MainTable = &query;
-  zelta::db::Database* db = query.database();
-  if (!db->inTransaction()) db->startTransaction();
   try {
-    query.deleteRecord();
-    query.applyUpdates();
-    if (OnCommit) OnCommit(true);
-    if (db->inTransaction()) db->commit();
+    query.database()->atomically(
+        [&] {
+          query.deleteRecord();
+          query.applyUpdates();
+          if (OnCommit) OnCommit(true);
+        },
+        zelta::db::Database::WhenOpen::Join);
   } catch (...) {
-    if (db->inTransaction()) db->rollback();
     Cancela();
     throw;
   }
@@ -149,15 +149,15 @@ void TF_DetailGrid5::Novo() { MainTable->insert(); }
 void TF_DetailGrid5::Altera() { MainTable->edit(); }
 
 void TF_DetailGrid5::Grava() {
-  zelta::db::Database* db = MainTable->database();
-  if (!db->inTransaction()) db->startTransaction();
   try {
-    if (MainTable->editing()) MainTable->post();
-    MainTable->applyUpdates();
-    if (OnCommit) OnCommit(false);
-    if (db->inTransaction()) db->commit();
+    MainTable->database()->atomically(
+        [&] {
+          if (MainTable->editing()) MainTable->post();
+          MainTable->applyUpdates();
+          if (OnCommit) OnCommit(false);
+        },
+        zelta::db::Database::WhenOpen::Join);
   } catch (...) {
-    if (db->inTransaction()) db->rollback();
     // Back to the row as typed, so the user can correct it and save again.
     try {
       Altera();

@@ -267,8 +267,7 @@ void TConexao::gravarLog(const QString& servico, int codigoOperacao, const std::
   // inside a transaction that an earlier failure has already doomed): the key, the moment and the
   // resource's last run are the server's. The role cannot write the log itself.
   own_.run([&](db::Database& db) {
-    db.startTransaction();
-    try {
+    db.atomically([&] {
       db::Query inserir(&db);
       inserir.loadSql(sql("webhooks_api_conn_log_inserir"));
       inserir.paramByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).setAsFloat(idRecurso.toDouble());
@@ -292,11 +291,7 @@ void TConexao::gravarLog(const QString& servico, int codigoOperacao, const std::
         resolver.paramByName(QStringLiteral("ID_NOVO")).setAsFloat(novoId);
         resolver.open();
       }
-      db.commit();
-    } catch (...) {
-      if (db.connected()) db.rollback();
-      throw;
-    }
+    });
   });
 }
 

@@ -736,29 +736,24 @@ void TF_OrdemCompraDetalheNFP::SpeedButton7Click() {
   if (Q_Parametro.isEmpty() || Q_Parametro.fieldByName(QStringLiteral("itens_recebido_automatico")).asFloat() != 1) return;
   if (!Q_ItemNotaFiscal.isEmpty()) return;
   zelta::db::Database& db = *Q_NotaFiscal.database();
-  db.startTransaction();
-  try {
+  db.atomically([&] {
     // The document is locked inside the writing transaction and its items counted after the lock
     // is held (a statement of its own, so it sees what another workstation committed meanwhile):
     // a second workstation pressing the button at the same time waits here and then finds them.
-    db.exec(QStringLiteral("SET LOCAL lock_timeout = '15s'"));
+    db.limitLockWait();
     auto trava = consulta("trava_nota");
-    trava->paramByName(QStringLiteral("id_nota_fiscal_produtor")).setAsFloat(idNota_);
+    trava->paramByName(QStringLiteral("id_nota_fiscal_produtor")).setAsFloat(idNotaFiscal());
     trava->open();
     auto itens = consulta("existem_itens");
-    itens->paramByName(QStringLiteral("id_nota_fiscal_produtor")).setAsFloat(idNota_);
+    itens->paramByName(QStringLiteral("id_nota_fiscal_produtor")).setAsFloat(idNotaFiscal());
     if (!trava->isEmpty()) itens->open();
     if (!trava->isEmpty() && itens->isEmpty()) {
       auto gera = consulta("gerar_itens");
       gera->paramByName(QStringLiteral("p_id_recebimento_gado")).setAsFloat(ID_RECEBIMENTO_GADO);
-      gera->paramByName(QStringLiteral("p_id_nota_fiscal_produtor")).setAsFloat(idNota_);
+      gera->paramByName(QStringLiteral("p_id_nota_fiscal_produtor")).setAsFloat(idNotaFiscal());
       gera->open();
     }
-    db.commit();
-  } catch (...) {
-    if (db.inTransaction()) db.rollback();
-    throw;
-  }
+  });
   Q_ItemNotaFiscal.close();
   Q_ItemNotaFiscal.open();
 }

@@ -264,8 +264,7 @@ void TF_RecebimentoConferenciaDocumentacao::SpeedButton1Click() {
   // The move, the removal of this workstation's unused earlier checks and the new check are one
   // transaction: the check counts only once it is committed.
   zelta::db::Database* db = q.database();
-  if (!db->inTransaction()) db->startTransaction();
-  try {
+  db->atomically([&] {
     if (proximoDestino.isValid() && !proximoDestino.isNull()) {
       Query mover(db);
       mover.loadSql(QStringLiteral(":/receiving/recebimento_conferencia_documentacao_move_lote.sql"));
@@ -282,11 +281,7 @@ void TF_RecebimentoConferenciaDocumentacao::SpeedButton1Click() {
       remover.execSql();
     }
     q.applyUpdates();
-    db->commit();
-  } catch (...) {
-    if (db->inTransaction()) db->rollback();
-    throw;
-  }
+  }, zelta::db::Database::WhenOpen::Join);
   q.commitUpdates();
   auto& anteriores = conferenciasDestaEstacao()[ordem_];
   anteriores.clear();

@@ -460,7 +460,7 @@ TF_RecebimentoGadoDetalhe::EstadoOrdem TF_RecebimentoGadoDetalhe::travaOrdem(boo
   q->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ordem());
   // Another workstation closing the order holds it only for a moment: a save waits for it, but
   // not for ever behind a station that went away with the order locked.
-  if (Q_Recebimento.database()->inTransaction()) Q_Recebimento.database()->exec(QStringLiteral("SET LOCAL lock_timeout = '15s'"));
+  Q_Recebimento.database()->limitLockWait();
   zelta::data::esperandoOrdem([&] { q->open(); });
   // When another workstation held the order (closing it, say), the statement waited for it, but its
   // subqueries still read the receipts, settlement and lots as they were before that wait. Read them

@@ -150,170 +150,186 @@ void TF_RecebimentoGadoDetalhe::NotificaWebhookRecebimento(const QString& operac
   notificaWebhook(*Q_Recebimento.database(), ordem(), operacao, tempoLimiteWebhookMs, aceitas, semResposta);
 }
 
-void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
-  if (!B_FecharRecebimento->isEnabled()) return;
-  const bool fechando = B_FecharRecebimento->text() == tr("&Fechar");
-  const double oc = ordem();
-  const QString principal = Q_Recebimento.active() && !Q_Recebimento.isEmpty()
-                                ? Q_Recebimento.fieldByName(QStringLiteral("ID_RECEBIMENTO_PRINCIPAL")).asString()
-                                : QString();
-
-  if (!zelta::ui::dialogs().confirm(fechando ? tr("Confirma o Fechamento do Recebimento Gado?")
-                                             : tr("Confirma a Reabertura do Recebimento Gado?"))) {
-    RelerAposAcao(rlOrdem | rlRecebimentos);
-    return;
-  }
-
-  zelta::db::Database& db = *Q_Recebimento.database();
-  bool falha = false;
+// One close or reopen of the order's receipt, from the clerk's confirmation to the peers' undo.
+struct TF_RecebimentoGadoDetalhe::AcaoFechamento {
+  bool fechando = true;
+  double oc = 0;
+  QString principal;             // the receipt the Protheus integration is told about
+  QString operacaoWebhook;       // "I" closes, "D" reopens
+  bool falha = false;            // the action is undone in the database
   bool apiAceitou = false;
-  bool apiSemResposta = false;  // the API's call went out and got no answer: it may have accepted
+  bool apiSemResposta = false;   // the API's call went out and got no answer: it may have accepted
   // The invoices the webhook receiver accepted in this action, and those it may have.
   QList<double> notasAceitas, notasSemResposta;
   bool desfechoIncerto = false;  // the commit's outcome is not known
-  const QString operacaoWebhook = fechando ? QStringLiteral("I") : QStringLiteral("D");
+  QString causaIncerta;
   // An error passed on to the user after the transaction has ended (a silent abort included).
   std::exception_ptr erro;
+};
 
-  try {
-    if (!db.inTransaction()) db.startTransaction();
-    // Another workstation may hold the order (saving a receipt, closing it): wait for it, but not
-    // for ever.
-    db.exec(QStringLiteral("SET LOCAL lock_timeout = '15s'"));
+namespace {
+// A step that refused after telling the user why: the action is rolled back and nothing is raised.
+struct AcaoDesfeita {};
+}  // namespace
 
-    // The state as the database has it now, the order locked until the action ends.
-    auto trava = consulta(&db, "recebimento_gado_detalhe_fechamento_trava.sql");
-    trava->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(oc);
-    zelta::data::esperandoOrdem([&] { trava->open(); });
-    if (trava->isEmpty()) {
-      zelta::ui::dialogs().warning(tr("Operação não permitida! A Ordem de Compra não foi encontrada."));
-      zelta::Abort();
-    }
-    const bool fechado = trava->fieldByName(QStringLiteral("RECEBIMENTO_FECHADO")).asInteger() == 1;
-    if (fechando && fechado) {
-      zelta::ui::dialogs().warning(
-          tr("Operação não permitida! O Recebimento Gado desta Ordem de Compra já foi fechado em outra estação."));
-      zelta::Abort();
-    }
-    if (!fechando && !fechado) {
-      zelta::ui::dialogs().warning(
-          tr("Operação não permitida! O Recebimento Gado desta Ordem de Compra já foi reaberto em outra estação."));
-      zelta::Abort();
-    }
+void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
+  if (!B_FecharRecebimento->isEnabled()) return;
+  AcaoFechamento acao;
+  acao.fechando = recebimentoAberto_;
+  acao.oc = ordem();
+  acao.principal = Q_Recebimento.hasRows()
+                       ? Q_Recebimento.fieldByName(QStringLiteral("ID_RECEBIMENTO_PRINCIPAL")).asString()
+                       : QString();
+  acao.operacaoWebhook = acao.fechando ? QStringLiteral("I") : QStringLiteral("D");
 
-    if (fechando) {
-      if (zelta::data::IntegracaoProtheusAtiva() &&
-          !zelta::data::ExecutaIntegracaoProtheus(zelta::data::TRecursoIntegracaoProtheus::riRECEBIMENTOANIMAIS, principal, 0))
-        falha = true;  // the routine has shown its message
-      if (!falha) FecharReabrirRecebimento(oc, QStringLiteral("F"));
-    } else {
-      ValidaRecebimentoIntegracao(oc);
-      try {
-        FecharReabrirRecebimento(oc, QStringLiteral("R"));
-      } catch (const SilentAbort&) {
-        throw;
-      } catch (const std::exception& e) {
-        zelta::ui::dialogs().error(QString::fromUtf8(e.what()));
-        falha = true;
-      }
-      if (!falha && zelta::data::IntegracaoProtheusAtiva() &&
-          !zelta::data::ExecutaIntegracaoProtheus(zelta::data::TRecursoIntegracaoProtheus::riRECEBIMENTOANIMAIS, principal, 2))
-        falha = true;
-    }
-
-    if (!falha) {
-      TResultado r;
-      try {
-        r = tervantaAPI().integrarRecebimentoGado(oc, fechando ? zelta::integration::tInsere
-                                                               : zelta::integration::tDelete);
-      } catch (const IntegrationError& e) {
-        apiSemResposta = e.talvezAceita();
-        throw;
-      }
-      // A result without a situation: the API is not in use for this order, nothing was sent.
-      if (!r.situacaoIntegracao.isEmpty()) {
-        if (!r.result)
-          throw IntegrationError(tr("A TervantaAPI não aceitou o %1 do recebimento da ordem %2.")
-                                     .arg(fechando ? QStringLiteral("fechamento") : QStringLiteral("reabertura"),
-                                          textoDoNumero(oc)));
-        apiAceitou = true;
-      }
-      notificaWebhook(db, oc, operacaoWebhook, tempoLimiteWebhookMs, notasAceitas, notasSemResposta);
-    }
-  } catch (...) {
-    falha = true;
-    erro = std::current_exception();
+  if (!zelta::ui::dialogs().confirm(acao.fechando ? tr("Confirma o Fechamento do Recebimento Gado?")
+                                                  : tr("Confirma a Reabertura do Recebimento Gado?"))) {
+    RelerAposAcao(rlOrdem | rlRecebimentos);
+    return;
   }
-
-  // The end of the action's transaction, whatever happened above.
-  QString causaIncerta;
-  if (db.inTransaction()) {
-    if (!falha) {
-      try {
-        db.commit();  // a lost connection that the server says committed is a success
-      } catch (const zelta::db::CommitOutcomeUnknown& e) {
-        desfechoIncerto = true;
-        causaIncerta = e.message().section(QStringLiteral("\n\n"), 1);
-      } catch (...) {
-        falha = true;
-        erro = std::current_exception();
-      }
-    }
-    if (falha && db.inTransaction()) {
-      try {
-        db.rollback();
-      } catch (...) {
-        if (!erro) erro = std::current_exception();
-      }
-    }
-  }
-
-  if (desfechoIncerto) {
-    // What the database holds now, as far as it can be read; the user is told the rest.
-    try {
-      Q_Recebimento.close();
-      Q_Recebimento.open();
-    } catch (...) {
-    }
-    desfechoDesconhecido(oc, fechando, apiAceitou, !notasAceitas.isEmpty(), causaIncerta);
-  }
-
-  if (falha) {
-    // The peers hold (or may hold) a change the database no longer has: undone in the reverse order
-    // of the notifications, the webhook receiver's invoices first, then the API.
-    if (!notasAceitas.isEmpty() || !notasSemResposta.isEmpty()) {
-      try {
-        desfazWebhook(db, oc, operacaoWebhook, tempoLimiteWebhookMs, notasAceitas, notasSemResposta);
-      } catch (const std::exception& e) {
-        zelta::ui::dialogs().error(QString::fromUtf8(e.what()));
-      }
-    }
-    if (apiAceitou || apiSemResposta) {
-      try {
-        tervantaAPI().desfazerRecebimentoGado(oc, fechando ? zelta::integration::tInsere : zelta::integration::tDelete,
-                                              apiSemResposta);
-      } catch (const std::exception& e) {
-        zelta::ui::dialogs().error(QString::fromUtf8(e.what()));
-      }
-    }
-    AtualizaEstadoFechamento(fechando);
-  }
-
-  if (erro) {
-    bool silenciosa = false;
-    try {
-      std::rethrow_exception(erro);
-    } catch (const SilentAbort&) {
-      silenciosa = true;
-    } catch (...) {
-    }
-    // A refusal shows the state the database has now (another workstation's close included).
-    if (silenciosa) RelerAposAcao(rlOrdem | rlRecebimentos);
-    std::rethrow_exception(erro);
-  }
+  executaFechamento(acao);
+  if (acao.desfechoIncerto) informaDesfechoIncerto(acao);
+  if (acao.falha) desfazNosParceiros(acao);
+  if (acao.erro) repassaErroDoFechamento(acao);
   // The order's closing date, user and situation in the header, the receipts' closing state and
   // everything the screen allows in it.
   RelerAposAcao(rlOrdem | rlRecebimentos);
+}
+
+void TF_RecebimentoGadoDetalhe::executaFechamento(AcaoFechamento& acao) {
+  zelta::db::Database& db = *Q_Recebimento.database();
+  try {
+    db.atomically(
+        [&] {
+          // Another workstation may hold the order (saving a receipt, closing it): wait for it, but
+          // not for ever.
+          db.limitLockWait();
+          confereEstadoAtual(acao);
+          gravaFechamento(acao);
+          if (!acao.falha) avisaParceiros(acao);
+          if (acao.falha) throw AcaoDesfeita{};
+        },
+        zelta::db::Database::WhenOpen::Join);
+  } catch (const AcaoDesfeita&) {
+  } catch (const zelta::db::CommitOutcomeUnknown& e) {
+    acao.desfechoIncerto = true;
+    acao.causaIncerta = e.message().section(QStringLiteral("\n\n"), 1);
+  } catch (...) {
+    acao.falha = true;
+    acao.erro = std::current_exception();
+  }
+}
+
+void TF_RecebimentoGadoDetalhe::confereEstadoAtual(const AcaoFechamento& acao) {
+  // The state as the database has it now, the order locked until the action ends.
+  auto trava = consulta(Q_Recebimento.database(), "recebimento_gado_detalhe_fechamento_trava.sql");
+  trava->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(acao.oc);
+  zelta::data::esperandoOrdem([&] { trava->open(); });
+  if (trava->isEmpty()) {
+    zelta::ui::dialogs().warning(tr("Operação não permitida! A Ordem de Compra não foi encontrada."));
+    zelta::Abort();
+  }
+  const bool fechado = trava->fieldByName(QStringLiteral("RECEBIMENTO_FECHADO")).asInteger() == 1;
+  if (acao.fechando && fechado) {
+    zelta::ui::dialogs().warning(
+        tr("Operação não permitida! O Recebimento Gado desta Ordem de Compra já foi fechado em outra estação."));
+    zelta::Abort();
+  }
+  if (!acao.fechando && !fechado) {
+    zelta::ui::dialogs().warning(
+        tr("Operação não permitida! O Recebimento Gado desta Ordem de Compra já foi reaberto em outra estação."));
+    zelta::Abort();
+  }
+}
+
+void TF_RecebimentoGadoDetalhe::gravaFechamento(AcaoFechamento& acao) {
+  using zelta::data::TRecursoIntegracaoProtheus;
+  if (acao.fechando) {
+    if (zelta::data::IntegracaoProtheusAtiva() &&
+        !zelta::data::ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus::riRECEBIMENTOANIMAIS, acao.principal, 0))
+      acao.falha = true;  // the routine has shown its message
+    if (!acao.falha) FecharReabrirRecebimento(acao.oc, QStringLiteral("F"));
+    return;
+  }
+  ValidaRecebimentoIntegracao(acao.oc);
+  try {
+    FecharReabrirRecebimento(acao.oc, QStringLiteral("R"));
+  } catch (const SilentAbort&) {
+    throw;
+  } catch (...) {
+    zelta::reportError(std::current_exception());
+    acao.falha = true;
+  }
+  if (!acao.falha && zelta::data::IntegracaoProtheusAtiva() &&
+      !zelta::data::ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus::riRECEBIMENTOANIMAIS, acao.principal, 2))
+    acao.falha = true;
+}
+
+void TF_RecebimentoGadoDetalhe::avisaParceiros(AcaoFechamento& acao) {
+  TResultado r;
+  try {
+    r = tervantaAPI().integrarRecebimentoGado(acao.oc, acao.fechando ? zelta::integration::tInsere
+                                                                     : zelta::integration::tDelete);
+  } catch (const IntegrationError& e) {
+    acao.apiSemResposta = e.talvezAceita();
+    throw;
+  }
+  // A result without a situation: the API is not in use for this order, nothing was sent.
+  if (!r.situacaoIntegracao.isEmpty()) {
+    if (!r.result)
+      throw IntegrationError(tr("A TervantaAPI não aceitou o %1 do recebimento da ordem %2.")
+                                 .arg(acao.fechando ? QStringLiteral("fechamento") : QStringLiteral("reabertura"),
+                                      textoDoNumero(acao.oc)));
+    acao.apiAceitou = true;
+  }
+  notificaWebhook(*Q_Recebimento.database(), acao.oc, acao.operacaoWebhook, tempoLimiteWebhookMs, acao.notasAceitas,
+                  acao.notasSemResposta);
+}
+
+void TF_RecebimentoGadoDetalhe::informaDesfechoIncerto(const AcaoFechamento& acao) {
+  // What the database holds now, as far as it can be read; the user is told the rest.
+  try {
+    Q_Recebimento.close();
+    Q_Recebimento.open();
+  } catch (...) {
+  }
+  desfechoDesconhecido(acao.oc, acao.fechando, acao.apiAceitou, !acao.notasAceitas.isEmpty(), acao.causaIncerta);
+}
+
+void TF_RecebimentoGadoDetalhe::desfazNosParceiros(const AcaoFechamento& acao) {
+  // The peers hold (or may hold) a change the database no longer has: undone in the reverse order
+  // of the notifications, the webhook receiver's invoices first, then the API.
+  zelta::db::Database& db = *Q_Recebimento.database();
+  if (!acao.notasAceitas.isEmpty() || !acao.notasSemResposta.isEmpty()) {
+    try {
+      desfazWebhook(db, acao.oc, acao.operacaoWebhook, tempoLimiteWebhookMs, acao.notasAceitas, acao.notasSemResposta);
+    } catch (...) {
+      zelta::reportError(std::current_exception());
+    }
+  }
+  if (acao.apiAceitou || acao.apiSemResposta) {
+    try {
+      tervantaAPI().desfazerRecebimentoGado(acao.oc, acao.fechando ? zelta::integration::tInsere
+                                                                  : zelta::integration::tDelete,
+                                            acao.apiSemResposta);
+    } catch (...) {
+      zelta::reportError(std::current_exception());
+    }
+  }
+  AtualizaEstadoFechamento(acao.fechando);
+}
+
+void TF_RecebimentoGadoDetalhe::repassaErroDoFechamento(const AcaoFechamento& acao) {
+  bool silenciosa = false;
+  try {
+    std::rethrow_exception(acao.erro);
+  } catch (const SilentAbort&) {
+    silenciosa = true;
+  } catch (...) {
+  }
+  // A refusal shows the state the database has now (another workstation's close included).
+  if (silenciosa) RelerAposAcao(rlOrdem | rlRecebimentos);
+  std::rethrow_exception(acao.erro);
 }
 
 }  // namespace zelta::receiving

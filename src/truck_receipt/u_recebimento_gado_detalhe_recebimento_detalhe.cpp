@@ -328,7 +328,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::SpeedButton7Click() {
 void TF_RecebimentoGadoDetalheRecebimentoDetalhe::limitaEspera(zelta::db::Database& db) {
   // Another workstation holding the item or the lot is waited for, but not for ever. (Under a
   // savepoint the setting lasts until the caller's transaction ends: a bound all the same.)
-  db.exec(QStringLiteral("SET LOCAL lock_timeout = '15s'"));
+  db.limitLockWait();
 }
 
 void TF_RecebimentoGadoDetalheRecebimentoDetalhe::verificaLoteFechado() {

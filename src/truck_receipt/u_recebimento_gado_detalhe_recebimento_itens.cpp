@@ -50,16 +50,10 @@ void TF_RecebimentoGadoDetalheRecebimento::b_IncluiItemClick() {
   Query* p = contexto.pesagem;
   if (interno::parametroEmpresa(contexto, "pesagem_recebimento") == 0 && p && p->active() && p->editing() &&
       DS_Pesagem.dataSet() == p && !editandoRecebimento()) {
-    zelta::db::Database* db = p->database();
-    db->startTransaction();
-    try {
+    p->database()->atomically([&] {
       p->post();
       p->applyUpdates();
-      db->commit();
-    } catch (...) {
-      if (db->inTransaction()) db->rollback();
-      throw;
-    }
+    });
     p->commitUpdates();
     p->edit();
   }

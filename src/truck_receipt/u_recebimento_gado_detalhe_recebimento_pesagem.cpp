@@ -78,7 +78,7 @@ void emTransacao(Database& db, const std::function<void()>& trabalho) {
   zelta::data::esperandoOrdem([&] {
     db.atomically([&] {
       // Another workstation holding the item or the order's lots is waited for, not forever.
-      db.exec(QStringLiteral("SET LOCAL lock_timeout = '15s'"));
+      db.limitLockWait();
       trabalho();
     });
   });

@@ -317,7 +317,19 @@ void Database::rollback() {
   if (PQtransactionStatus(conn_) != PQTRANS_IDLE) execPlain("ROLLBACK");
 }
 
-void Database::atomically(const std::function<void()>& work) {
+void Database::atomically(const std::function<void()>& work, WhenOpen whenOpen) {
+  if (whenOpen == WhenOpen::Join) {
+    // The base windows' save: whatever `work` left open is committed, whoever opened it.
+    if (!inTransaction()) startTransaction();
+    try {
+      work();
+      if (inTransaction()) commit();
+    } catch (...) {
+      rollback();
+      throw;
+    }
+    return;
+  }
   if (!inTransaction()) {
     startTransaction();
     try {
@@ -348,6 +360,10 @@ void Database::atomically(const std::function<void()>& work) {
     }
     throw;
   }
+}
+
+void Database::limitLockWait() {
+  if (inTransaction()) exec(QStringLiteral("SET LOCAL lock_timeout = '%1s'").arg(kLockWaitSeconds));
 }
 
 bool Database::inTransaction() const {

@@ -119,11 +119,25 @@ public:
   static constexpr int kCommitOutcomeWaitMs = 5000;
   void rollback();
   bool inTransaction() const;
+  // What a unit does with a transaction it finds open.
+  enum class WhenOpen {
+    Savepoint,  // works under a savepoint of its own and leaves the transaction open
+    Join,       // works in it and ends it: commits it whole, or rolls it back whole on an error
+                // (the save of a base window: start a transaction unless one is open, then commit)
+  };
   // Runs `work` as one unit: in a transaction of its own that it commits, or, when a transaction
-  // is already open (the host's or a caller's), under a savepoint of its own that it releases and
-  // leaves that transaction open. Any error undoes exactly what `work` wrote, before the
-  // connection is used again, and goes on to the caller.
-  void atomically(const std::function<void()>& work);
+  // is already open (the host's or a caller's), as `whenOpen` says. With Savepoint, any error
+  // undoes exactly what `work` wrote, before the connection is used again; with Join, the whole
+  // transaction is rolled back. The error goes on to the caller. Under Join, `work` may end the
+  // transaction itself; the unit then has nothing left to commit.
+  void atomically(const std::function<void()>& work, WhenOpen whenOpen = WhenOpen::Savepoint);
+  // How long a statement of the module waits for rows another workstation holds before the server
+  // gives up (SQLSTATE 55P03): long enough for a neighbour's save or close to finish, short enough
+  // that a workstation that went away holding an order does not stop the others for good.
+  static constexpr int kLockWaitSeconds = 15;
+  // Bounds the waits of the open transaction to kLockWaitSeconds (SET LOCAL lock_timeout; under a
+  // savepoint it lasts until the enclosing transaction ends). Does nothing outside a transaction.
+  void limitLockWait();
 
   // Runs one statement with positional parameters ($1, $2…) and returns its result. Raises DbError.
   // readOnly: the statement only reads, so after a lost connection outside a transaction it is

@@ -1,6 +1,8 @@
 // Database::atomically: several statements written as one unit, in a transaction of their own or
-// under a savepoint of the caller's transaction, undone whole on any error.
+// under a savepoint of the caller's transaction (or ending it, for a save that joins it), undone whole
+// on any error.
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
 #include "platform/db/database.h"
 #include "support/test_database.h"
@@ -54,4 +56,61 @@ TEST(Atomically, AUnitIsWrittenWholeOrNotAtAllAndTheCallersTransactionGoesOn) {
     }
     EXPECT_EQ(db.scalar("SELECT coalesce(string_agg(n::text, ' ' ORDER BY n), '') FROM t"), c.gravado) << c.nome;
   }
+}
+
+// A save of a base window joins a transaction it finds open and ends it: committed whole, or
+// rolled back whole, the caller's own rows included; no transaction is left open either way.
+TEST(Atomically, AUnitThatJoinsTheOpenTransactionEndsItWhole) {
+  struct Case {
+    const char* nome;
+    bool transacaoDoChamador;  // the caller has a transaction open, with a row of its own (5)
+    bool falha;                // the unit's second statement is refused
+    const char* gravado;
+  } cases[] = {
+      {"own transaction, committed", false, false, "1 2"},
+      {"own transaction, refused", false, true, ""},
+      {"the caller's transaction, committed with the unit", true, false, "1 2 5"},
+      {"the caller's transaction, rolled back with the unit", true, true, ""},
+  };
+  for (const auto& c : cases) {
+    TestDatabase db;
+    Database& d = db.database();
+    db.exec("CREATE TABLE t (n int CHECK (n < 10))");
+    if (c.transacaoDoChamador) {
+      d.startTransaction();
+      d.exec("INSERT INTO t VALUES (5)");
+    }
+    bool erro = false;
+    try {
+      d.atomically(
+          [&] {
+            d.exec("INSERT INTO t VALUES (1)");
+            d.exec(c.falha ? "INSERT INTO t VALUES (99)" : "INSERT INTO t VALUES (2)");
+          },
+          Database::WhenOpen::Join);
+    } catch (const std::exception&) {
+      erro = true;
+    }
+    EXPECT_EQ(erro, c.falha) << c.nome;
+    EXPECT_FALSE(d.inTransaction()) << c.nome;
+    EXPECT_EQ(db.scalar("SELECT coalesce(string_agg(n::text, ' ' ORDER BY n), '') FROM t"), c.gravado) << c.nome;
+  }
+}
+
+// The wait for rows another workstation holds is bounded inside a unit, and only there.
+TEST(Atomically, TheLockWaitIsBoundedForTheUnitOnly) {
+  TestDatabase db;
+  Database& d = db.database();
+  auto lockTimeout = [&] {
+    const auto r = d.execute("SHOW lock_timeout");
+    return QString::fromUtf8(PQgetvalue(r.get(), 0, 0));
+  };
+  const QString antes = lockTimeout();
+  d.limitLockWait();  // outside a transaction: nothing to bound
+  EXPECT_EQ(lockTimeout(), antes);
+  d.atomically([&] {
+    d.limitLockWait();
+    EXPECT_EQ(lockTimeout(), QStringLiteral("%1s").arg(Database::kLockWaitSeconds));
+  });
+  EXPECT_EQ(lockTimeout(), antes);
 }
