@@ -2946,4 +2946,17 @@ Contact technical support!</translation>
         <translation>OVERLOAD</translation>
     </message>
 </context>
+<context>
+    <name>zelta::truck_receipt::EspecieRaca</name>
+    <message>
+        <location filename="../src/truck_receipt/especie_raca.cpp" line="48"/>
+        <source>Atenção! Esta espécie </source>
+        <translation>Attention! This species </translation>
+    </message>
+    <message>
+        <location filename="../src/truck_receipt/especie_raca.cpp" line="49"/>
+        <source> está inativado no sistema!</source>
+        <translation> is inactive in the system!</translation>
+    </message>
+</context>
 </TS>

@@ -2946,4 +2946,17 @@ Entre em contato com o suporte técnico!</source>
         <translation>SOBRECARGA</translation>
     </message>
 </context>
+<context>
+    <name>zelta::truck_receipt::EspecieRaca</name>
+    <message>
+        <location filename="../src/truck_receipt/especie_raca.cpp" line="48"/>
+        <source>Atenção! Esta espécie </source>
+        <translation>¡Atención! Esta especie </translation>
+    </message>
+    <message>
+        <location filename="../src/truck_receipt/especie_raca.cpp" line="49"/>
+        <source> está inativado no sistema!</source>
+        <translation> está inactiva en el sistema!</translation>
+    </message>
+</context>
 </TS>

@@ -138,15 +138,27 @@ void TF_PesquisaGlobal5::retranslateUi() {
 
 QVariant TF_PesquisaGlobal5::Open(const QString& statement, int resultColumn, int defaultSearchColumn,
                                   int defaultOperator, pgStyle style, const QString& orderColumn) {
-  return Open(statement, {}, resultColumn, defaultSearchColumn, defaultOperator, style, orderColumn);
+  return Open(statement, std::function<void(zelta::db::Query&)>(), resultColumn, defaultSearchColumn, defaultOperator,
+              style, orderColumn);
 }
 
 QVariant TF_PesquisaGlobal5::Open(const QString& statement, const QVariantMap& params, int resultColumn,
                                   int defaultSearchColumn, int defaultOperator, pgStyle style,
                                   const QString& orderColumn) {
+  return Open(
+      statement,
+      [&](zelta::db::Query& q) {
+        for (auto it = params.cbegin(); it != params.cend(); ++it) q.paramByName(it.key()).setValue(it.value());
+      },
+      resultColumn, defaultSearchColumn, defaultOperator, style, orderColumn);
+}
+
+QVariant TF_PesquisaGlobal5::Open(const QString& statement, const std::function<void(zelta::db::Query&)>& bind,
+                                  int resultColumn, int defaultSearchColumn, int defaultOperator, pgStyle style,
+                                  const QString& orderColumn) {
   Query.close();
   Query.sql() = searchStatement(statement, orderColumn);
-  for (auto it = params.cbegin(); it != params.cend(); ++it) Query.paramByName(it.key()).setValue(it.value());
+  if (bind) bind(Query);
   Query.open();
   wordSearch_ = style == pgWordSearch;
   B_Localiza->setVisible(wordSearch_);
@@ -206,6 +218,17 @@ void TF_PesquisaGlobal5::searchFromBox() {
   // Several rows found: the user stays in the search box to narrow them further.
   if (isVisible() && Query.active() && Query.recordCount() != 1 && Query.recordCount() > 1) return;
   if (isVisible()) DBGrid1->setFocus(Qt::OtherFocusReason);
+}
+
+QVariant pesquisaGlobal(const QString& statement, int resultColumn, int defaultSearchColumn, int defaultOperator,
+                        const std::function<void(zelta::db::Query&)>& bind) {
+  std::unique_ptr<TF_PesquisaGlobal5> propria;
+  TF_PesquisaGlobal5* dialogo = F_PesquisaGlobal5;
+  if (!dialogo) {
+    propria = std::make_unique<TF_PesquisaGlobal5>();
+    dialogo = propria.get();
+  }
+  return dialogo->Open(statement, bind, resultColumn, defaultSearchColumn, defaultOperator, pgWordSearch, QString());
 }
 
 }  // namespace zelta::framework

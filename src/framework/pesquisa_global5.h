@@ -8,6 +8,7 @@
 // The user narrows the rows with a word on a chosen column (upper case, lower case or as typed),
 // sorts by a column title, and chooses with Enter, a double click or OK. A search that leaves
 // exactly one row chooses it at once.
+#include <functional>
 #include <QVariant>
 
 #include "framework/global_form5.h"
@@ -55,6 +56,9 @@ public:
   // user's searches and sorts.
   QVariant Open(const QString& statement, const QVariantMap& params, int resultColumn, int defaultSearchColumn,
                 int defaultOperator, pgStyle style, const QString& orderColumn);
+  // The same, `bind` setting the statement's parameters on the dialog's query (with their types).
+  QVariant Open(const QString& statement, const std::function<void(zelta::db::Query&)>& bind, int resultColumn,
+                int defaultSearchColumn, int defaultOperator, pgStyle style, const QString& orderColumn);
 
   void B_LocalizaClick();
 
@@ -70,5 +74,12 @@ private:
 
 // The module's instance (created when the library loads, freed when it unloads).
 extern TF_PesquisaGlobal5* F_PesquisaGlobal5;
+
+// How every screen searches: the module's dialog (or, before the library made it, one of its own
+// for this search) on `statement`, word search with `defaultOperator` (3 is "Contendo"); `bind`
+// sets the statement's :NAME parameters, bound and never written into it. Returns the chosen row's
+// 1-based `resultColumn`, or null when the user cancels.
+QVariant pesquisaGlobal(const QString& statement, int resultColumn, int defaultSearchColumn, int defaultOperator = 3,
+                        const std::function<void(zelta::db::Query&)>& bind = {});
 
 }  // namespace zelta::framework

@@ -82,12 +82,6 @@ void limitaCasasDecimais(zelta::db::Field& campo, int casas, const QString& rotu
   };
 }
 
-zelta::framework::TF_PesquisaGlobal5& pesquisa(std::unique_ptr<zelta::framework::TF_PesquisaGlobal5>& own) {
-  if (zelta::framework::F_PesquisaGlobal5) return *zelta::framework::F_PesquisaGlobal5;
-  own = std::make_unique<zelta::framework::TF_PesquisaGlobal5>();
-  return *own;
-}
-
 }  // namespace
 
 TF_OrdemCompraDetalheNFP::TF_OrdemCompraDetalheNFP(QWidget* owner) : TCF_OrdemCompraDetalheNFP(owner) {
@@ -457,8 +451,7 @@ void TF_OrdemCompraDetalheNFP::DBETimbradoExit() {
 }
 
 void TF_OrdemCompraDetalheNFP::SpeedButton3Click() {
-  std::unique_ptr<zelta::framework::TF_PesquisaGlobal5> own;
-  const QVariant codigo = pesquisa(own).Open(statement("pesquisa_pecuarista"), 1, 2, 3, zelta::framework::pgWordSearch, {});
+  const QVariant codigo = zelta::framework::pesquisaGlobal(statement("pesquisa_pecuarista"), 1, 2);
   if (codigo.isNull()) return;
   if (!Q_NotaFiscal.editing()) Q_NotaFiscal.edit();
   Q_NotaFiscal.fieldByName(QStringLiteral("Código Pecuarista")).setValue(codigo);
@@ -467,12 +460,11 @@ void TF_OrdemCompraDetalheNFP::SpeedButton3Click() {
 
 void TF_OrdemCompraDetalheNFP::SpeedButton12Click() {
   if (codigoVazio(QStringLiteral("ID_ENTIDADE"))) return;  // no producer, no properties to offer
-  std::unique_ptr<zelta::framework::TF_PesquisaGlobal5> own;
   // The producer's entity is bound, and stays bound through the user's searches in the dialog.
-  const QVariantMap parametros{
-      {QStringLiteral("ID_ENTIDADE"), Q_NotaFiscal.fieldByName(QStringLiteral("ID_ENTIDADE")).asInteger()}};
-  const QVariant id =
-      pesquisa(own).Open(statement("pesquisa_propriedade"), parametros, 1, 1, 3, zelta::framework::pgWordSearch, {});
+  const qint64 entidade = Q_NotaFiscal.fieldByName(QStringLiteral("ID_ENTIDADE")).asInteger();
+  const QVariant id = zelta::framework::pesquisaGlobal(statement("pesquisa_propriedade"), 1, 1, 3, [entidade](Query& q) {
+    q.paramByName(QStringLiteral("ID_ENTIDADE")).setValue(entidade);
+  });
   if (id.isNull()) return;
   if (!Q_NotaFiscal.editing()) Q_NotaFiscal.edit();
   Q_NotaFiscal.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).setValue(id);
@@ -480,8 +472,7 @@ void TF_OrdemCompraDetalheNFP::SpeedButton12Click() {
 }
 
 void TF_OrdemCompraDetalheNFP::SpeedButton1Click() {
-  std::unique_ptr<zelta::framework::TF_PesquisaGlobal5> own;
-  const QVariant codigo = pesquisa(own).Open(statement("pesquisa_natureza"), 1, 2, 3, zelta::framework::pgWordSearch, {});
+  const QVariant codigo = zelta::framework::pesquisaGlobal(statement("pesquisa_natureza"), 1, 2);
   if (codigo.isNull()) return;
   if (!Q_NotaFiscal.editing()) Q_NotaFiscal.edit();
   Q_NotaFiscal.fieldByName(QStringLiteral("Código Natureza Operação")).setValue(codigo);

@@ -27,12 +27,7 @@ zelta::scale::ParametrosPesagem parametrosDaJanela(TCF_RecebimentoGadoDetalhePes
 
 // The shared search dialog on the registered weighings: word search on "Número", "Contendo".
 QVariant pesquisaPesagem(const QString& instrucao, const std::function<void(zelta::db::Query&)>& vincular) {
-  auto* pesquisa = zelta::framework::F_PesquisaGlobal5;
-  if (!pesquisa) return {};
-  pesquisa->Query.close();
-  pesquisa->Query.setSql(instrucao);
-  vincular(pesquisa->Query);
-  return pesquisa->Open(instrucao, 1, 1, 3, zelta::framework::pgWordSearch, QString());
+  return zelta::framework::pesquisaGlobal(instrucao, 1, 1, 3, vincular);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ void TF_RecebimentoGadoDetalheRecebimento::b_PesagemClick() {
   if (!procedimento.parametros().pesagem || !procedimento.parametros().pesagem->active()) return;
   const QDate dia = contexto.dataAbate ? contexto.dataAbate() : QDate();
   procedimento.tomarPesagemRegistrada(dia, [](const QString& instrucao, const std::function<void(zelta::db::Query&)>& vincular) {
-    return interno::pesquisar(instrucao, 1, 1, 3, vincular);
+    return zelta::framework::pesquisaGlobal(instrucao, 1, 1, 3, vincular);
   });
 }
 

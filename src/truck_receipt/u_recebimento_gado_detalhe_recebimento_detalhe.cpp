@@ -17,6 +17,7 @@
 #include "platform/ui/keyboard.h"
 #include "platform/ui/num_edit.h"
 #include "platform/ui/speed_button.h"
+#include "truck_receipt/especie_raca.h"
 
 namespace zelta::truck_receipt {
 
@@ -206,8 +207,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::FormShow() {
 
 void TF_RecebimentoGadoDetalheRecebimentoDetalhe::SpeedButton12Click() {
   if (podeFocar(DBEdit1)) DBEdit1->setFocus(Qt::OtherFocusReason);
-  std::unique_ptr<zelta::framework::TF_PesquisaGlobal5> own;
-  const QVariant codigo = pesquisa(own).Open(texto("pesquisa_especie"), 2, 1, 3, zelta::framework::pgWordSearch, {});
+  const QVariant codigo = pesquisaEspecie();
   if (codigo.isNull()) return;
   if (!MainTable->editing()) MainTable->edit();
   MainTable->fieldByName(QStringLiteral("Código Espécie")).setAsFloat(codigo.toDouble());
@@ -216,30 +216,12 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::SpeedButton12Click() {
 
 void TF_RecebimentoGadoDetalheRecebimentoDetalhe::DBEdit1Exit() {
   if (!MainTable || !MainTable->editing()) return;
-  Field& codigo = MainTable->fieldByName(QStringLiteral("Código Espécie"));
-  Field& nome = MainTable->fieldByName(QStringLiteral("Espécie"));
-  if (codigo.isNull() || codigo.asFloat() == 0) {
-    nome.clear();
-    return;
-  }
-  auto e = consulta(db(), "especie");
-  e->paramByName(QStringLiteral("ID_ESPECIE_GADO")).setAsFloat(codigo.asFloat());
-  e->open();
-  const QString descricao = e->isEmpty() ? QString() : e->fieldByName(QStringLiteral("DESCRICAO")).asString();
-  // A species no longer in use, or one that does not exist (its name then empty).
-  if (e->isEmpty() || e->fieldByName(QStringLiteral("ATIVO")).asFloat() == 0) {
-    zelta::ui::dialogs().information(tr("Atenção! Esta espécie ") + descricao + tr(" está inativado no sistema!"));
-    nome.clear();
-    if (podeFocar(DBEdit1)) DBEdit1->setFocus(Qt::OtherFocusReason);
-    zelta::Abort();
-  }
-  nome.setAsString(descricao);
+  preencheEspecie(*MainTable, DBEdit1);
 }
 
 void TF_RecebimentoGadoDetalheRecebimentoDetalhe::b_racaClick() {
   if (podeFocar(DBEdit5)) DBEdit5->setFocus(Qt::OtherFocusReason);
-  std::unique_ptr<zelta::framework::TF_PesquisaGlobal5> own;
-  const QVariant codigo = pesquisa(own).Open(texto("pesquisa_raca"), 1, 2, 3, zelta::framework::pgWordSearch, {});
+  const QVariant codigo = pesquisaRaca();
   if (codigo.isNull()) return;
   if (!MainTable->editing()) MainTable->edit();
   MainTable->fieldByName(QStringLiteral("CODIGO_RACA")).setAsFloat(codigo.toDouble());
@@ -247,15 +229,8 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::b_racaClick() {
 }
 
 void TF_RecebimentoGadoDetalheRecebimentoDetalhe::DBEdit5Exit() {
-  if (!MainTable || !MainTable->active() || MainTable->isEmpty()) return;
-  if (!MainTable->editing()) MainTable->edit();
-  const Field& codigo = MainTable->fieldByName(QStringLiteral("CODIGO_RACA"));
-  const QVariant descricao = codigo.isNull() ? QVariant()
-                                             : zelta::data::BuscaValor(QStringLiteral("zelta_pec.raca"), QStringLiteral("descricao"),
-                                                                       QStringLiteral("codigo_raca"), {}, codigo.asFloat());
-  Field& nome = MainTable->fieldByName(QStringLiteral("DESCRICAO_RACA"));
-  if (descricao.isNull()) nome.clear();
-  else nome.setAsString(descricao.toString());
+  if (!MainTable || !MainTable->hasRows()) return;
+  preencheRaca(*MainTable);
 }
 
 // --- pens ------------------------------------------------------------------------------------

@@ -26,6 +26,7 @@
 #include "scale/pesagem.h"
 #include "scale/pesagem_bruto_tara.h"
 #include "scale/porta_balanca.h"
+#include "truck_receipt/especie_raca.h"
 
 namespace zelta::truck_receipt {
 
@@ -729,7 +730,7 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::SpeedButton12Click() {
 
 void TF_RecebimentoGadoDetalheRecebimentoPesagem::b_racaClick() {
   DBEdit5->setFocus(Qt::OtherFocusReason);
-  const QVariant codigo = pesquisar(QStringLiteral("pesquisa_raca"), 1, 2);
+  const QVariant codigo = pesquisaRaca();
   if (codigo.isNull() || !codigo.isValid()) return;
   if (!MainTable->editing()) MainTable->edit();
   MainTable->fieldByName(QStringLiteral("CODIGO_RACA")).setValue(codigo);

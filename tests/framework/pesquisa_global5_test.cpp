@@ -183,3 +183,28 @@ TEST_F(SearchTest, BoundParametersLimitTheRowsThroughTheSearches) {
   EXPECT_EQ(dialog.Open(statement, {{"RACA", "Nelore"}}, 1, 2, 3, pgWordSearch, {}), QVariant(3.0));
   EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
+
+// How every screen searches: the module's dialog, the statement's parameters bound with their
+// types (a cleared date stays a null date the server can compare) and kept through the search.
+TEST_F(SearchTest, TheSearchHelperBindsTypedValuesOnTheModulesDialog) {
+  const QString statement = QStringLiteral(
+      "SELECT id \"Código\", nome \"Descrição\" FROM animal WHERE (:DESDE IS NULL OR now() >= :DESDE) AND raca <> :RACA");
+  TF_PesquisaGlobal5* const anterior = F_PesquisaGlobal5;
+  F_PesquisaGlobal5 = &dialog;
+  dialogs.onModal = [&](QWidget* w) {
+    EXPECT_EQ(w, &dialog);
+    showActive(w);
+    EXPECT_EQ(dialog.Query.recordCount(), 2);
+    typeText(dialog.Word_Search, "o");
+    pressKey(dialog.Word_Search, Qt::Key_Return);
+    EXPECT_EQ(dialog.Query.recordCount(), 1);
+    return dialog.result();
+  };
+  const QVariant escolhido = pesquisaGlobal(statement, 1, 2, 3, [](zelta::db::Query& q) {
+    q.paramByName("DESDE").clear(zelta::db::ParamType::DateTime);
+    q.paramByName("RACA").setAsString("Nelore");
+  });
+  F_PesquisaGlobal5 = anterior;
+  EXPECT_EQ(escolhido, QVariant(3.0));
+  EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}

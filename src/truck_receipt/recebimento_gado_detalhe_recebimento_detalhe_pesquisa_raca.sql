@@ -1,3 +1,0 @@
-SELECT codigo_raca "Código",
-       descricao "Descrição"
-  FROM zelta_pec.raca

@@ -1,0 +1,4 @@
+SELECT codigo_raca "Código", descricao "Descrição"
+  FROM zelta_pec.raca
+/* Clausula WHERE */
+/* Clausula ORDER BY */
