@@ -15,6 +15,7 @@
 
 #include "data/data_module.h"
 #include "platform/core/format.h"
+#include "platform/core/guard.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/field_data_link.h"
@@ -302,8 +303,8 @@ bool ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus recurso, const QString
     if (comExtra) call->paramByName(QStringLiteral("EXTRA")).setAsString(extra);
     call->execSql();
     return true;
-  } catch (const std::exception& e) {
-    zelta::ui::dialogs().information(QString::fromUtf8(e.what()));
+  } catch (...) {
+    zelta::reportError(std::current_exception());
     return false;
   }
 }

@@ -4,6 +4,7 @@
 
 #include "data/u_zelta.h"
 #include "platform/core/cpf.h"
+#include "platform/core/guard.h"
 #include "platform/db/query.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_edit.h"
@@ -121,8 +122,14 @@ TEST(SharedRoutines, ProtheusIntegrationCallsTheConfiguredProcedure) {
   EXPECT_TRUE(ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus::riRECEBIMENTOANIMAIS, "O'10", 2));
   EXPECT_TRUE(ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus::riRECLASSIFICACAO, "7", 1, "lote 'A'"));
   dialogs.clear();
+  // A failing procedure reaches the user through the error handler (the error dialog).
+  QStringList errors;
+  const auto previous = zelta::setErrorHandler([&](const std::exception_ptr& e) { errors << zelta::exceptionText(e); });
   EXPECT_FALSE(ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus::riABATE, "8", 0));
-  EXPECT_TRUE(dialogs.texts().value(0).contains("Protheus fora do ar"));
+  zelta::setErrorHandler(previous);
+  EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('\n').toStdString();
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors[0].contains("Protheus fora do ar")) << errors[0].toStdString();
   EXPECT_FALSE(ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus::riDESOSSA, "9", 0));
   EXPECT_EQ(tdb.scalar("SELECT string_agg(id || '|' || operacao || '|' || coalesce(extra, '-'), ';' ORDER BY id) FROM zelta.chamadas"),
             "7|U|lote 'A';O'10|D|-");

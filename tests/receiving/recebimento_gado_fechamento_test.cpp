@@ -322,7 +322,8 @@ TEST_F(ReceiptClosingTest, PeersThatMayHoldTheCloseAreSentItsWithdrawal) {
     clica();
     EXPECT_LT(relogio.elapsed(), 8000);
 
-    ASSERT_EQ(errors.size(), 1);
+    // The action's error, and the refused withdrawal through the same error dialog.
+    ASSERT_EQ(errors.size(), caso.retiradaRecusada ? 2 : 1) << errors.join('\n').toStdString();
     esperaFechado(false);
     semTransacao();
     // The API: the close and its withdrawal, whether it accepted or may have.
@@ -337,9 +338,9 @@ TEST_F(ReceiptClosingTest, PeersThatMayHoldTheCloseAreSentItsWithdrawal) {
       EXPECT_NE(webhook.requests()[1].body.indexOf(R"("id_integracao":501)"), -1);
     }
     bool avisado = false;
-    for (const auto& m : dialogs.shown())
-      avisado |= m.text.startsWith("O WebHooks pode ter ficado com o fechamento") && m.text.contains("Nota desconhecida");
-    EXPECT_EQ(avisado, caso.retiradaRecusada) << dialogs.texts().join('\n').toStdString();
+    for (const QString& e : errors)
+      avisado |= e.startsWith("O WebHooks pode ter ficado com o fechamento") && e.contains("Nota desconhecida");
+    EXPECT_EQ(avisado, caso.retiradaRecusada) << errors.join('\n').toStdString();
   }
 }
 
@@ -354,9 +355,8 @@ TEST_F(ReceiptClosingTest, FailedWithdrawalIsToldToTheUser) {
   esperaFechado(false);
   semTransacao();
   bool avisado = false;
-  for (const auto& m : dialogs.shown())
-    avisado |= m.text.contains("continua com o fechamento") && m.text.contains("Ordem em uso");
-  EXPECT_TRUE(avisado) << dialogs.texts().join('\n').toStdString();
+  for (const QString& e : errors) avisado |= e.contains("continua com o fechamento") && e.contains("Ordem em uso");
+  EXPECT_TRUE(avisado) << errors.join('\n').toStdString();
 }
 
 // Reopening: the webhook failing after the API accepted keeps the receipt closed and sends the API
@@ -466,7 +466,8 @@ TEST_F(ReceiptClosingTest, WebhookInvoicesAcceptedBeforeAFailureAreWithdrawn) {
     if (caso.commitFalha)
       db.exec("DROP TRIGGER recusa_no_commit ON zelta_pec.ordem_compra_gado; DROP FUNCTION public.recusa_no_commit()");
 
-    ASSERT_EQ(errors.size(), 1);
+    // The action's error, and a refused withdrawal through the same error dialog.
+    ASSERT_EQ(errors.size(), caso.desfazerRecusado ? 2 : 1) << errors.join('\n').toStdString();
     esperaFechado(caso.reabrindo);
     semTransacao();
     ASSERT_EQ(webhook.requests().size(), 2u + caso.desfazer.size());
@@ -489,8 +490,8 @@ TEST_F(ReceiptClosingTest, WebhookInvoicesAcceptedBeforeAFailureAreWithdrawn) {
     EXPECT_EQ(api.requests()[0].method, caso.reabrindo ? "POST" : "PUT");
     EXPECT_EQ(api.requests()[1].method, caso.reabrindo ? "PUT" : "POST");
     bool avisado = false;
-    for (const auto& m : dialogs.shown()) avisado |= m.text.startsWith("O WebHooks continua") && m.text.contains("Nota em uso");
-    EXPECT_EQ(avisado, caso.desfazerRecusado) << dialogs.texts().join('\n').toStdString();
+    for (const QString& e : errors) avisado |= e.startsWith("O WebHooks continua") && e.contains("Nota em uso");
+    EXPECT_EQ(avisado, caso.desfazerRecusado) << errors.join('\n').toStdString();
   }
 }
 

@@ -43,6 +43,21 @@ QString exceptionText(const std::exception_ptr& error) {
   return QStringLiteral("Erro desconhecido");
 }
 
+void reportError(const std::exception_ptr& error) noexcept {
+  try {
+    if (error) std::rethrow_exception(error);
+    return;
+  } catch (const SilentAbort&) {
+    return;
+  } catch (...) {
+  }
+  try {
+    handlerSlot()(error);
+  } catch (...) {
+    // As in guarded: the handler itself failed, and nothing may reach Qt.
+  }
+}
+
 bool guarded(const std::function<void()>& action) noexcept {
   try {
     action();

@@ -17,6 +17,11 @@ const ErrorHandler& errorHandler();
 // The text of an exception for a person: what() of standard exceptions, a generic text otherwise.
 QString exceptionText(const std::exception_ptr& error);
 
+// An error an action caught and carries on after (an undo that failed, a step the action can do
+// without): shown through the same handler as an error that escapes an action, so the user reads
+// it in the same dialog and wording. A silent abort shows nothing.
+void reportError(const std::exception_ptr& error) noexcept;
+
 // Runs an action from the user. Returns true when it completed, false when it was aborted or failed.
 bool guarded(const std::function<void()>& action) noexcept;
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/core/guard.h"
 #include "platform/report/matrix_dialogs.h"
 #include "platform/ui/dialogs.h"
 
@@ -124,8 +125,8 @@ bool MatrixReport::close() {
     for (int i = 0; i < copies_; ++i) all.append(one);
     deliver(destination_, all, title_.isEmpty() ? objectName() : title_);
     return true;
-  } catch (const std::exception& e) {
-    ui::dialogs().error(QString::fromStdString(e.what()));
+  } catch (...) {
+    reportError(std::current_exception());
     return false;
   }
 }

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "platform/core/guard.h"
 #include "platform/report/matrix_dialogs.h"
 #include "platform/report/matrix_report.h"
 #include "support/scripted_dialogs.h"
@@ -254,19 +255,24 @@ TEST(MatrixDestinations, AFailedDestinationIsToldInPortugueseAndLeavesNothingBeh
       {"a file in a folder that is not there", PrintDestination::file(dir.filePath(QStringLiteral("nao/ha.prn"))),
        QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(dir.filePath(QStringLiteral("nao/ha.prn")))},
   };
+  // The failure reaches the user through the error handler (the error dialog), like any other.
+  QStringList errors;
+  const auto previous = zelta::setErrorHandler([&](const std::exception_ptr& e) { errors << zelta::exceptionText(e); });
   for (const Case& c : cases) {
     ScriptedDialogs dialogs;
+    errors.clear();
     MatrixReport r;
     r.setDestination(c.destination);
     writeTicket(r);
     EXPECT_FALSE(r.close()) << c.name;
-    ASSERT_EQ(dialogs.shown().size(), 1u) << c.name;
-    EXPECT_EQ(dialogs.shown()[0].kind, MessageKind::Error) << c.name;
-    const QStringList lines = dialogs.shown()[0].text.split(QLatin1Char('\n'));
-    ASSERT_EQ(lines.size(), 2) << c.name << ": " << dialogs.shown()[0].text.toStdString();
+    EXPECT_TRUE(dialogs.shown().empty()) << c.name;
+    ASSERT_EQ(errors.size(), 1) << c.name;
+    const QStringList lines = errors[0].split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << c.name << ": " << errors[0].toStdString();
     EXPECT_EQ(lines[0], c.told) << c.name;
     EXPECT_FALSE(lines[1].trimmed().isEmpty()) << c.name;  // the detail after it
   }
+  zelta::setErrorHandler(previous);
   EXPECT_EQ(fileBytes(regular), QByteArray("conteudo anterior"));
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("usb"))));
 
