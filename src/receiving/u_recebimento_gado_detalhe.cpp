@@ -496,162 +496,186 @@ bool TF_RecebimentoGadoDetalhe::recebimentoAbertoAgora() {
   return false;
 }
 
-QWidget* TF_RecebimentoGadoDetalhe::controleRecebimento(const char* nome) const {
-  return recebimentoForm_ ? recebimentoForm_->findChild<QWidget*>(QString::fromLatin1(nome)) : nullptr;
+void TF_RecebimentoGadoDetalhe::focaControle(CampoRecebimento campo) const {
+  if (recebimentoForm_) recebimentoForm_->focaCampo(campo);
 }
 
-void TF_RecebimentoGadoDetalhe::focaControle(const char* nome) const {
-  QWidget* w = controleRecebimento(nome);
-  if (w && w->isEnabled() && w->isVisible()) w->setFocus(Qt::OtherFocusReason);
-}
-
-QDateTime TF_RecebimentoGadoDetalhe::dataDoControle(const char* nome, Query& q, const QString& campo) const {
-  if (auto* edit = qobject_cast<zelta::ui::DateEdit*>(controleRecebimento(nome))) return edit->dateTime();
-  return q.fieldByName(campo).asDateTime();
+QDateTime TF_RecebimentoGadoDetalhe::dataDoControle(CampoRecebimento campo, Query& q, const QString& nome) const {
+  if (recebimentoForm_) return recebimentoForm_->dataDigitada(campo);
+  return q.fieldByName(nome).asDateTime();
 }
 
 void TF_RecebimentoGadoDetalhe::Q_RecebimentoBeforePost(Query& q) {
-  auto f = [&q](const char* nome) -> zelta::db::Field& { return q.fieldByName(QString::fromUtf8(nome)); };
-  auto& dialogs = zelta::ui::dialogs();
   const EstadoOrdem estado = travaOrdem(q.inserting(), false);
-
-  // 1. The farm must be the producer's.
-  {
-    auto p = consulta(q, "recebimento_gado_detalhe_propriedade_pecuarista.sql");
-    p->paramByName(QStringLiteral("codigo_pecuarista")).setAsFloat(f("Código Pecuarista").asFloat());
-    p->paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(f("Código Propriedade Rural").asFloat());
-    p->open();
-    if (p->isEmpty()) {
-      dialogs.warning(tr("A Propriedade Rural não é do Pecuarista Informado!"));
-      zelta::Abort();
-    }
-  }
-  // 2. The distance, as a whole number.
-  if (f("KM Recebimento").isNull() || f("KM Recebimento").asInteger() == 0) {
-    dialogs.warning(tr("Atenção! Distância \"KM\" não informada no Cadastro de Propriedade Rural! Por favor, verifique."));
-    zelta::Abort();
-  }
-  // 4. The city of the farm.
-  {
-    auto c = consulta(q, "recebimento_gado_detalhe_cidade_propriedade.sql");
-    c->paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(f("Código Propriedade Rural").asFloat());
-    c->open();
-    f("Cidade").setValue(c->isEmpty() ? QVariant() : c->field(0).value());
-  }
-  // 5. Travel time from the weighing's boarding and arrival moments.
-  {
-    const double idPesagem = f("Código Pesagem Gado").asFloat();
-    bool existe = false;
-    QDateTime embarque, chegada;
-    if (Q_Pesagem.active() && !Q_Pesagem.isEmpty() && idPesagem != 0 &&
-        Q_Pesagem.fieldByName(QStringLiteral("ID_PESAGEM_GADO")).asFloat() == idPesagem) {
-      existe = true;
-      embarque = Q_Pesagem.fieldByName(QStringLiteral("Data Embarque")).asDateTime();
-      chegada = Q_Pesagem.fieldByName(QStringLiteral("Data Chegada")).asDateTime();
-    } else {
-      auto t = consulta(q, "recebimento_gado_detalhe_tempo_viagem.sql");
-      t->paramByName(QStringLiteral("id_pesagem_gado")).setAsFloat(idPesagem);
-      t->open();
-      existe = !t->isEmpty();
-      if (existe) {
-        embarque = t->field(0).asDateTime();
-        chegada = t->field(1).asDateTime();
-      }
-    }
-    QWidget* segundo = controleRecebimento("cxDBMaskEdit2");
-    if (existe && segundo && segundo->isVisible()) {
-      const QString tempo = tempoEntre(embarque, chegada);
-      f("TEMPO_VIAGEM").setValue(tempo.isEmpty() ? QVariant() : QVariant(tempo));
-    }
-  }
-  // 6. An inactive producer.
-  if (!f("ID_ENTIDADE_PROPRIETARIO").isNull() && zelta::data::EntidadeAtiva(f("ID_ENTIDADE_PROPRIETARIO").asFloat()) == 0) {
-    dialogs.error(tr("Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
-    zelta::Abort();
-  }
-  // 7. The carrier: an unknown code is dropped, an inactive one refused.
-  if (!vazio(f("Razão Social")) && !vazio(f("Transportadora"))) {
-    auto t = consulta(q, "recebimento_gado_detalhe_transportadora.sql");
-    t->paramByName(QStringLiteral("sequencial_transportadora")).setAsFloat(f("Transportadora").asFloat());
-    t->open();
-    if (t->isEmpty() || t->field(0).isNull()) {
-      f("Transportadora").clear();
-    } else if (zelta::data::EntidadeAtiva(t->field(0).asFloat()) == 0) {
-      dialogs.error(tr("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "));
-      zelta::Abort();
-    }
-  }
-  // 8. The driver, likewise.
-  if (!vazio(f("CODIGO_MOTORISTA"))) {
-    auto m = consulta(q, "recebimento_gado_detalhe_motorista.sql");
-    m->paramByName(QStringLiteral("codigo_funcionario")).setAsFloat(f("CODIGO_MOTORISTA").asFloat());
-    m->open();
-    if (m->isEmpty() || m->field(0).isNull()) {
-      f("CODIGO_MOTORISTA").clear();
-    } else if (zelta::data::EntidadeAtiva(m->field(0).asFloat()) == 0) {
-      dialogs.error(tr("Atenção! Esse Motorista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
-      zelta::Abort();
-    }
-  }
-  // 9. Another supplier than the order's producer.
-  const bool outroFornecedor = f("PECUARISTA_PRINCIPAL").asInteger() == 1;
-  if (outroFornecedor) {
-    if (f("Código Pecuarista").asString() == f("CODIGO_PECUARISTA_OC").asString()) {
-      dialogs.warning(tr("Flag de Fornecedor diferente da OC foi marcada! O Pecuarista não pode ser o mesmo informado na OC!"));
-      for (const char* campo : {"Código Pecuarista", "Pecuarista", "Código Propriedade Rural", "Propriedade Rural"}) f(campo).clear();
-      focaControle("DBEditPecuarista");
-      zelta::Abort();
-    }
-    Q_VerificaSituacao.close();
-    Q_VerificaSituacao.paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(f("Código Propriedade Rural").asFloat());
-    Q_VerificaSituacao.open();
-    if (!Q_VerificaSituacao.isEmpty() && Q_VerificaSituacao.fieldByName(QStringLiteral("TIPO")).asString() == QLatin1String("B")) {
-      dialogs.warning(tr("Atenção! Propriedade Rural Bloqueada!\rMotivo: ") +
-                      Q_VerificaSituacao.fieldByName(QStringLiteral("MOTIVO")).asString());
-      f("Propriedade Rural").clear();
-      focaControle("DBEditPropriedade");
-      zelta::Abort();
-    }
-  }
-  // 10. The vehicle.
+  confereFazendaDoPecuarista(q);
+  confereDistancia(q);
+  preencheCidade(q);
+  preencheTempoViagem(q);
+  conferePecuaristaAtivo(q);
+  confereTransportadora(q);
+  confereMotorista(q);
+  const bool outroFornecedor = confereOutroFornecedor(q);
   if (!ValidaVeiculo(q)) zelta::Abort();
-  // 11. Dates as typed on the truck-receipt window; 30 days either way is the limit.
-  const QDateTime emissao = dataDoControle("AdrockDBDateTimeEdit1", q, QStringLiteral("Data Emissão"));
+  confereDatas(q);
+  // Every check passed: what the receipt changes besides itself is written now, in the receipt's
+  // own transaction, so a refused save leaves nothing behind and a corrected save writes it again.
+  if (outroFornecedor && estado.propriedadeReceb == 0) gravaFornecedorDaOrdem(q);
+  gravaPesagemDoRecebimento(q);
+}
+
+namespace {
+zelta::db::Field& campoDe(Query& q, const char* nome) { return q.fieldByName(QString::fromUtf8(nome)); }
+}  // namespace
+
+void TF_RecebimentoGadoDetalhe::confereFazendaDoPecuarista(Query& q) {
+  auto p = consulta(q, "recebimento_gado_detalhe_propriedade_pecuarista.sql");
+  p->paramByName(QStringLiteral("codigo_pecuarista")).setAsFloat(campoDe(q, "Código Pecuarista").asFloat());
+  p->paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(campoDe(q, "Código Propriedade Rural").asFloat());
+  p->open();
+  if (p->isEmpty()) {
+    zelta::ui::dialogs().warning(tr("A Propriedade Rural não é do Pecuarista Informado!"));
+    zelta::Abort();
+  }
+}
+
+void TF_RecebimentoGadoDetalhe::confereDistancia(Query& q) {
+  // A whole number of kilometres.
+  const zelta::db::Field& km = campoDe(q, "KM Recebimento");
+  if (km.isNull() || km.asInteger() == 0) {
+    zelta::ui::dialogs().warning(
+        tr("Atenção! Distância \"KM\" não informada no Cadastro de Propriedade Rural! Por favor, verifique."));
+    zelta::Abort();
+  }
+}
+
+void TF_RecebimentoGadoDetalhe::preencheCidade(Query& q) {
+  auto c = consulta(q, "recebimento_gado_detalhe_cidade_propriedade.sql");
+  c->paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(campoDe(q, "Código Propriedade Rural").asFloat());
+  c->open();
+  campoDe(q, "Cidade").setValue(c->isEmpty() ? QVariant() : c->field(0).value());
+}
+
+void TF_RecebimentoGadoDetalhe::preencheTempoViagem(Query& q) {
+  // From the weighing's boarding and arrival moments.
+  const double idPesagem = campoDe(q, "Código Pesagem Gado").asFloat();
+  bool existe = false;
+  QDateTime embarque, chegada;
+  if (Q_Pesagem.hasRows() && idPesagem != 0 &&
+      Q_Pesagem.fieldByName(QStringLiteral("ID_PESAGEM_GADO")).asFloat() == idPesagem) {
+    existe = true;
+    embarque = Q_Pesagem.fieldByName(QStringLiteral("Data Embarque")).asDateTime();
+    chegada = Q_Pesagem.fieldByName(QStringLiteral("Data Chegada")).asDateTime();
+  } else {
+    auto t = consulta(q, "recebimento_gado_detalhe_tempo_viagem.sql");
+    t->paramByName(QStringLiteral("id_pesagem_gado")).setAsFloat(idPesagem);
+    t->open();
+    existe = !t->isEmpty();
+    if (existe) {
+      embarque = t->field(0).asDateTime();
+      chegada = t->field(1).asDateTime();
+    }
+  }
+  if (existe && recebimentoForm_ && recebimentoForm_->mostraTempoViagem()) {
+    const QString tempo = tempoEntre(embarque, chegada);
+    campoDe(q, "TEMPO_VIAGEM").setValue(tempo.isEmpty() ? QVariant() : QVariant(tempo));
+  }
+}
+
+void TF_RecebimentoGadoDetalhe::conferePecuaristaAtivo(Query& q) {
+  const zelta::db::Field& entidade = campoDe(q, "ID_ENTIDADE_PROPRIETARIO");
+  if (!entidade.isNull() && zelta::data::EntidadeAtiva(entidade.asFloat()) == 0) {
+    zelta::ui::dialogs().error(tr("Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+    zelta::Abort();
+  }
+}
+
+void TF_RecebimentoGadoDetalhe::confereTransportadora(Query& q) {
+  // An unknown code is dropped, an inactive one refused.
+  if (vazio(campoDe(q, "Razão Social")) || vazio(campoDe(q, "Transportadora"))) return;
+  auto t = consulta(q, "recebimento_gado_detalhe_transportadora.sql");
+  t->paramByName(QStringLiteral("sequencial_transportadora")).setAsFloat(campoDe(q, "Transportadora").asFloat());
+  t->open();
+  if (t->isEmpty() || t->field(0).isNull()) {
+    campoDe(q, "Transportadora").clear();
+  } else if (zelta::data::EntidadeAtiva(t->field(0).asFloat()) == 0) {
+    zelta::ui::dialogs().error(tr("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "));
+    zelta::Abort();
+  }
+}
+
+void TF_RecebimentoGadoDetalhe::confereMotorista(Query& q) {
+  // As the carrier: an unknown code is dropped, an inactive one refused.
+  if (vazio(campoDe(q, "CODIGO_MOTORISTA"))) return;
+  auto m = consulta(q, "recebimento_gado_detalhe_motorista.sql");
+  m->paramByName(QStringLiteral("codigo_funcionario")).setAsFloat(campoDe(q, "CODIGO_MOTORISTA").asFloat());
+  m->open();
+  if (m->isEmpty() || m->field(0).isNull()) {
+    campoDe(q, "CODIGO_MOTORISTA").clear();
+  } else if (zelta::data::EntidadeAtiva(m->field(0).asFloat()) == 0) {
+    zelta::ui::dialogs().error(tr("Atenção! Esse Motorista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+    zelta::Abort();
+  }
+}
+
+bool TF_RecebimentoGadoDetalhe::confereOutroFornecedor(Query& q) {
+  if (campoDe(q, "PECUARISTA_PRINCIPAL").asInteger() != 1) return false;
+  auto& dialogs = zelta::ui::dialogs();
+  if (campoDe(q, "Código Pecuarista").asString() == campoDe(q, "CODIGO_PECUARISTA_OC").asString()) {
+    dialogs.warning(tr("Flag de Fornecedor diferente da OC foi marcada! O Pecuarista não pode ser o mesmo informado na OC!"));
+    for (const char* campo : {"Código Pecuarista", "Pecuarista", "Código Propriedade Rural", "Propriedade Rural"})
+      campoDe(q, campo).clear();
+    focaControle(CampoRecebimento::Pecuarista);
+    zelta::Abort();
+  }
+  Q_VerificaSituacao.close();
+  Q_VerificaSituacao.paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(campoDe(q, "Código Propriedade Rural").asFloat());
+  Q_VerificaSituacao.open();
+  if (!Q_VerificaSituacao.isEmpty() && Q_VerificaSituacao.fieldByName(QStringLiteral("TIPO")).asString() == QLatin1String("B")) {
+    dialogs.warning(tr("Atenção! Propriedade Rural Bloqueada!\rMotivo: ") +
+                    Q_VerificaSituacao.fieldByName(QStringLiteral("MOTIVO")).asString());
+    campoDe(q, "Propriedade Rural").clear();
+    focaControle(CampoRecebimento::Propriedade);
+    zelta::Abort();
+  }
+  return true;
+}
+
+void TF_RecebimentoGadoDetalhe::confereDatas(Query& q) {
+  // As typed on the truck-receipt window; 30 days either way of the issue date is the limit.
+  auto& dialogs = zelta::ui::dialogs();
+  const QDateTime emissao = dataDoControle(CampoRecebimento::Emissao, q, QStringLiteral("Data Emissão"));
   if (!emissao.isValid()) {
     dialogs.warning(tr("Operação não permitida! Data de Emissão Inválida, Verifique!"));
-    focaControle("AdrockDBDateTimeEdit1");
+    focaControle(CampoRecebimento::Emissao);
     zelta::Abort();
   }
   const qint64 limite = 30LL * 86400;
-  const QDateTime embarque = dataDoControle("AdrockDBDateTimeEdit5", q, QStringLiteral("Data Embarque"));
+  const QDateTime embarque = dataDoControle(CampoRecebimento::Embarque, q, QStringLiteral("Data Embarque"));
   if (embarque.isValid() && std::llabs(emissao.secsTo(embarque)) > limite) {
     dialogs.warning(tr("Operação não permitida! Data de Embarque Inválida, Verifique!"));
-    focaControle("AdrockDBDateTimeEdit5");
+    focaControle(CampoRecebimento::Embarque);
     zelta::Abort();
   }
-  const QDateTime chegada = dataDoControle("AdrockDBDateTimeEdit6", q, QStringLiteral("Chegada"));
+  const QDateTime chegada = dataDoControle(CampoRecebimento::Chegada, q, QStringLiteral("Chegada"));
   if (chegada.isValid() && std::llabs(emissao.secsTo(chegada)) > limite) {
     dialogs.warning(tr("Operação não permitida! Data de Chegada Inválida, Verifique!"));
-    focaControle("AdrockDBDateTimeEdit6");
+    focaControle(CampoRecebimento::Chegada);
     zelta::Abort();
   }
+}
 
-  // Every check passed: what the receipt changes besides itself is written now, in the receipt's
-  // own transaction, so a refused save leaves nothing behind and a corrected save writes it again.
-  if (outroFornecedor && estado.propriedadeReceb == 0) {
-    // Only an empty value is filled: what an earlier receipt fixed on the order stays.
-    auto u = consulta(q, "recebimento_gado_detalhe_grava_fornecedor_ordem.sql");
-    u->paramByName(QStringLiteral("id_propriedade_rural_receb")).setAsFloat(f("Código Propriedade Rural").asFloat());
-    u->paramByName(QStringLiteral("id_entidade_proprietario_receb")).setValue(f("ID_ENTIDADE_PROPRIETARIO").value());
-    u->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(f("Número Ordem").asFloat());
-    u->execSql();
-    if (u->rowsAffected() != 1) {
-      dialogs.warning(tr("Operação não permitida! O fornecedor do recebimento desta Ordem de Compra foi "
+void TF_RecebimentoGadoDetalhe::gravaFornecedorDaOrdem(Query& q) {
+  // Only an empty value is filled: what an earlier receipt fixed on the order stays.
+  auto u = consulta(q, "recebimento_gado_detalhe_grava_fornecedor_ordem.sql");
+  u->paramByName(QStringLiteral("id_propriedade_rural_receb")).setAsFloat(campoDe(q, "Código Propriedade Rural").asFloat());
+  u->paramByName(QStringLiteral("id_entidade_proprietario_receb")).setValue(campoDe(q, "ID_ENTIDADE_PROPRIETARIO").value());
+  u->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(campoDe(q, "Número Ordem").asFloat());
+  u->execSql();
+  if (u->rowsAffected() != 1) {
+    zelta::ui::dialogs().warning(tr("Operação não permitida! O fornecedor do recebimento desta Ordem de Compra foi "
                                      "informado em outra estação. Feche a tela e abra a ordem novamente."));
-      zelta::Abort();
-    }
+    zelta::Abort();
   }
-  gravaPesagemDoRecebimento(q);
 }
 
 void TF_RecebimentoGadoDetalhe::gravaPesagemDoRecebimento(Query& q) {

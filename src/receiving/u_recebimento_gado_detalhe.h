@@ -120,9 +120,26 @@ private:
   // answers false.
   bool recebimentoAbertoAgora();
   EstadoOrdem travaOrdem(bool inserindo, bool excluindo);
-  QWidget* controleRecebimento(const char* nome) const;
-  void focaControle(const char* nome) const;
-  QDateTime dataDoControle(const char* nome, zelta::db::Query& q, const QString& campo) const;
+  // The truck-receipt window's fields the checks before a save read and point at.
+  using CampoRecebimento = zelta::truck_receipt::CampoRecebimento;
+  void focaControle(CampoRecebimento campo) const;
+  // The date as typed on the truck-receipt window, or the receipt's `nome` field without one.
+  QDateTime dataDoControle(CampoRecebimento campo, zelta::db::Query& q, const QString& nome) const;
+  // The checks a receipt passes before it is stored, in this order; each tells the user why it
+  // refuses (and points at the field) and aborts silently. preenche… fill what the receipt takes
+  // from the registry.
+  void confereFazendaDoPecuarista(zelta::db::Query& q);
+  void confereDistancia(zelta::db::Query& q);
+  void preencheCidade(zelta::db::Query& q);
+  void preencheTempoViagem(zelta::db::Query& q);
+  void conferePecuaristaAtivo(zelta::db::Query& q);
+  void confereTransportadora(zelta::db::Query& q);
+  void confereMotorista(zelta::db::Query& q);
+  // Whether the receipt comes from another supplier than the order's producer (then checked).
+  bool confereOutroFornecedor(zelta::db::Query& q);
+  void confereDatas(zelta::db::Query& q);
+  // The other supplier becomes the order's receiving supplier (when it has none yet).
+  void gravaFornecedorDaOrdem(zelta::db::Query& q);
   void gravaPesagemDoRecebimento(zelta::db::Query& q);
   void reabrePesagem();
   void reabreTotais();

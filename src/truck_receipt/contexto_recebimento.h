@@ -18,6 +18,10 @@ class LeituraBalanca;
 
 namespace zelta::truck_receipt {
 
+// The truck receipt's fields the receiving detail's checks before a save read and point the clerk
+// at (TF_RecebimentoGadoDetalheRecebimento::dataDigitada, focaCampo).
+enum class CampoRecebimento { Pecuarista, Propriedade, Emissao, Embarque, Chegada };
+
 struct ContextoRecebimento {
   // The receiving detail's receipts (Q_Recebimento; its current row is the receipt being edited),
   // truck weighings (Q_Pesagem) and company livestock parameters (Q_Parametro).

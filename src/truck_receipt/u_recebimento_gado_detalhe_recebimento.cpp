@@ -379,6 +379,29 @@ void TF_RecebimentoGadoDetalheRecebimento::B_NovoClick() {
   }
 }
 
+QWidget* TF_RecebimentoGadoDetalheRecebimento::controle(Campo campo) const {
+  switch (campo) {
+    case Campo::Pecuarista: return DBEditPecuarista;
+    case Campo::Propriedade: return DBEditPropriedade;
+    case Campo::Emissao: return AdrockDBDateTimeEdit1;
+    case Campo::Embarque: return AdrockDBDateTimeEdit5;
+    case Campo::Chegada: return AdrockDBDateTimeEdit6;
+  }
+  return nullptr;
+}
+
+QDateTime TF_RecebimentoGadoDetalheRecebimento::dataDigitada(Campo campo) const {
+  auto* data = qobject_cast<zelta::ui::DateEdit*>(controle(campo));
+  return data ? data->dateTime() : QDateTime();
+}
+
+void TF_RecebimentoGadoDetalheRecebimento::focaCampo(Campo campo) const {
+  QWidget* w = controle(campo);
+  if (w && w->isEnabled() && w->isVisible()) w->setFocus(Qt::OtherFocusReason);
+}
+
+bool TF_RecebimentoGadoDetalheRecebimento::mostraTempoViagem() const { return cxDBMaskEdit2->isVisible(); }
+
 void TF_RecebimentoGadoDetalheRecebimento::FormClose() {
   TCF_RecebimentoGadoDetalheRecebimento::FormClose();
   // The receiving detail lists what the database holds now.

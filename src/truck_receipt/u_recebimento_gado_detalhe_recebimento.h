@@ -81,11 +81,22 @@ public:
 
   void B_NovoClick() override;
 
+  using Campo = CampoRecebimento;
+  // The date as typed in Emissao, Embarque or Chegada (what the clerk sees, also before it reached
+  // the receipt's row); invalid when empty or for another field.
+  QDateTime dataDigitada(Campo campo) const;
+  // Puts the cursor in the field when it can take it (enabled and shown).
+  void focaCampo(Campo campo) const;
+  // The travel time is on show (the window hides it for some fleets): only then does a save
+  // compute it.
+  bool mostraTempoViagem() const;
+
 protected:
   void FormShow() override;
   void FormClose() override;
 
 private:
+  QWidget* controle(Campo campo) const;
   zelta::db::Field& campo(const QString& nome) const;
   bool editandoRecebimento() const;
   bool loteFechado() const;
