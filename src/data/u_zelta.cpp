@@ -143,7 +143,7 @@ QDateTime DataHoraServidor() {
 }
 
 bool RegistroAlterado(const Query* query) {
-  if (!query || !query->active() || query->isEmpty()) return false;
+  if (!query || !query->hasRows()) return false;
   const DataSetState state = query->state();
   for (int i = 0; i < query->fieldCount(); ++i) {
     const zelta::db::Field& f = query->field(i);

@@ -112,7 +112,7 @@ void TF_EntryGrid5::FormClose() { Q_Criterio_Filtro2.close(); }
 
 void TF_EntryGrid5::Ativa_Desativa_Botoes() {
   B_Novo->setEnabled(!NO_Insert);
-  const bool hasRecord = MainTable.active() && !MainTable.isEmpty();
+  const bool hasRecord = MainTable.hasRows();
   // A button the window hid keeps whatever state it had.
   if (!B_Altera->isHidden()) B_Altera->setEnabled(hasRecord);
   if (!B_Print->isHidden()) B_Print->setEnabled(hasRecord);

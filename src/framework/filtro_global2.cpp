@@ -63,7 +63,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent)
   // Deleting a criterion asks nothing.
   zelta::ui::onClicked(B_InsereCriterio, [this] { Q_Criterio.append(); });
   zelta::ui::onClicked(B_ExcluiCriterio, [this] {
-    if (Q_Criterio.active() && !Q_Criterio.isEmpty()) Q_Criterio.deleteRecord();
+    if (Q_Criterio.hasRows()) Q_Criterio.deleteRecord();
   });
 
   DBCtrlGrid1 = new zelta::ui::DBGrid(Panel_Client, QStringLiteral("DBCtrlGrid1"));

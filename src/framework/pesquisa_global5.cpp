@@ -174,7 +174,7 @@ QVariant TF_PesquisaGlobal5::Open(const QString& statement, const std::function<
     B_Localiza->setEnabled(!Word_Search->text().isEmpty());
   }
   QVariant result;
-  if (zelta::ui::dialogs().execModal(this) == QDialog::Accepted && Query.active() && !Query.isEmpty() &&
+  if (zelta::ui::dialogs().execModal(this) == QDialog::Accepted && Query.hasRows() &&
       resultColumn >= 1 && resultColumn <= Query.fieldCount())
     result = Query.field(resultColumn - 1).value();
   Query.close();

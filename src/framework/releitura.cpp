@@ -11,7 +11,7 @@ const QString kParametroChave = QStringLiteral("ZELTA_RELEITURA_CHAVE");
 }  // namespace
 
 bool RelerRegistroAtual(zelta::db::Query& query, const QString& campoChave) {
-  if (!query.active() || query.isEmpty() || query.editing()) return false;
+  if (!query.hasRows() || query.editing()) return false;
   zelta::db::Field& chave = query.fieldByName(campoChave);
   if (chave.isNull()) return false;
   zelta::db::Query linha(query.database());
@@ -32,7 +32,7 @@ bool RelerRegistroAtual(zelta::db::Query& query, const QString& campoChave) {
 }
 
 void ReabrirNoRegistro(zelta::db::Query& query, const QString& campoChave) {
-  zelta::db::Field* chave = query.active() && !query.isEmpty() ? query.findField(campoChave) : nullptr;
+  zelta::db::Field* chave = query.hasRows() ? query.findField(campoChave) : nullptr;
   const QVariant valor = chave ? chave->value() : QVariant();
   query.close();
   query.open();

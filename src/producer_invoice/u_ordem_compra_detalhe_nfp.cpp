@@ -162,8 +162,13 @@ TF_OrdemCompraDetalheNFP::TF_OrdemCompraDetalheNFP(QWidget* owner) : TCF_OrdemCo
 
 TF_OrdemCompraDetalheNFP::~TF_OrdemCompraDetalheNFP() = default;
 
+double TF_OrdemCompraDetalheNFP::idNotaFiscal() const {
+  return Q_NotaFiscal.hasRows()
+             ? Q_NotaFiscal.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).asFloat()
+             : 0;
+}
+
 void TF_OrdemCompraDetalheNFP::SetId_Nota_Fiscal_Produtor(double value) {
-  ID_NOTA_FISCAL_PRODUTOR = value;
   // The document to change or delete becomes the current row of the caller's query.
   Q_NotaFiscal.close();
   Q_NotaFiscal.paramByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).setAsFloat(value);
@@ -190,19 +195,15 @@ void TF_OrdemCompraDetalheNFP::Q_NotaFiscalAfterOpen(Query&) {
 
 void TF_OrdemCompraDetalheNFP::FormShow() {
   TCF_OrdemCompraDetalheNFP::FormShow();
-  MainTable = &Q_NotaFiscal;
   paraguai_ = zelta::data::BuscaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toDouble() == kPaisTimbrado;
   PnlControleTimbrado->setVisible(paraguai_);
   if (paraguai_) Q_NotaFiscalAfterOpen(Q_NotaFiscal);
   if (!Q_modeloDocumentoFiscal.active()) Q_modeloDocumentoFiscal.open();
 
-  if (Q_NotaFiscal.inserting()) {
-    idNota_ = Q_NotaFiscal.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).asFloat();
-  } else {
-    if (ID_NOTA_FISCAL_PRODUTOR != 0 &&
-        Q_NotaFiscal.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).asFloat() != ID_NOTA_FISCAL_PRODUTOR)
-      SetId_Nota_Fiscal_Produtor(ID_NOTA_FISCAL_PRODUTOR);
-    idNota_ = Q_NotaFiscal.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).asFloat();
+  if (!Q_NotaFiscal.inserting()) {
+    // The document the caller asked for (the query's parameter), should the query have left it.
+    const double pedida = Q_NotaFiscal.paramByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).asFloat();
+    if (pedida != 0 && idNotaFiscal() != pedida) SetId_Nota_Fiscal_Produtor(pedida);
   }
   abreItensEAtestados();
   Q_Consulta_Acerto.close();
@@ -227,7 +228,7 @@ void TF_OrdemCompraDetalheNFP::FormShow() {
     Q_NotaFiscal.fieldByName(QStringLiteral("MODELO_DOCUMENTO_FISCAL")).setAsFloat(4);
     Q_NotaFiscal.fieldByName(QStringLiteral("ESPECIE")).setAsString(QStringLiteral("NFP"));
     habilitaChave(false, false);
-  } else if (Q_NotaFiscal.active() && !Q_NotaFiscal.isEmpty()) {
+  } else if (Q_NotaFiscal.hasRows()) {
     habilitaChave(Q_NotaFiscal.fieldByName(QStringLiteral("ESPECIE")).asString() == QLatin1String("NFe"), false);
     if (!Q_NotaFiscal.editing()) Q_NotaFiscal.edit();
   }
@@ -243,7 +244,7 @@ void TF_OrdemCompraDetalheNFP::abreItensEAtestados() {
   for (Query* q : {&Q_ItemNotaFiscal, &Q_AtestadoSanitario}) {
     if (q->updatesPending()) q->cancelUpdates();
     q->close();
-    q->paramByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).setAsFloat(idNota_);
+    q->paramByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).setAsFloat(idNotaFiscal());
     q->open();
   }
   Ds_AtestadoSanitario.autoEdit = false;
@@ -282,10 +283,10 @@ void TF_OrdemCompraDetalheNFP::bloqueia(bool bloquear) {
 
 void TF_OrdemCompraDetalheNFP::habilitaBotoesDasGrades() {
   const bool livre = !bloqueado_;
-  const bool itens = Q_ItemNotaFiscal.active() && !Q_ItemNotaFiscal.isEmpty();
+  const bool itens = Q_ItemNotaFiscal.hasRows();
   for (QWidget* b : {static_cast<QWidget*>(SpeedButton15), static_cast<QWidget*>(SpeedButton16)}) b->setEnabled(livre && itens);
   for (QAction* a : {Modifica1, Exclui1}) a->setEnabled(livre && itens);
-  const bool atestados = Q_AtestadoSanitario.active() && !Q_AtestadoSanitario.isEmpty();
+  const bool atestados = Q_AtestadoSanitario.hasRows();
   SpeedButton4->setEnabled(livre && atestados);
   SpeedButton6->setEnabled(livre && atestados);
   SpeedButton5->setEnabled(livre && Q_AtestadoSanitario.editing());
@@ -340,7 +341,7 @@ void TF_OrdemCompraDetalheNFP::Q_NotaFiscalNewRecord(Query& q) {
 // --- fields ----------------------------------------------------------------------------------
 
 void TF_OrdemCompraDetalheNFP::DBEdit2Exit() {
-  if (!Q_NotaFiscal.active() || Q_NotaFiscal.isEmpty()) return;
+  if (!Q_NotaFiscal.hasRows()) return;
   Field& codigo = Q_NotaFiscal.fieldByName(QStringLiteral("Código Pecuarista"));
   Field& nome = Q_NotaFiscal.fieldByName(QStringLiteral("Pecuarista"));
   if (codigo.isNull() || codigo.asFloat() == 0) {
@@ -385,7 +386,7 @@ void TF_OrdemCompraDetalheNFP::DBEdit2Exit() {
 }
 
 void TF_OrdemCompraDetalheNFP::DBEdit3Exit() {
-  if (!Q_NotaFiscal.active() || Q_NotaFiscal.isEmpty()) return;
+  if (!Q_NotaFiscal.hasRows()) return;
   if (codigoVazio(QStringLiteral("ID_PROPRIEDADE_RURAL"))) return;
   Field& nome = Q_NotaFiscal.fieldByName(QStringLiteral("Propriedade Rural"));
   // Only a property of the document's producer has a name here; none while the producer is unknown.
@@ -402,7 +403,7 @@ void TF_OrdemCompraDetalheNFP::DBEdit3Exit() {
 }
 
 void TF_OrdemCompraDetalheNFP::DBEdit7Exit() {
-  if (!Q_NotaFiscal.active() || Q_NotaFiscal.isEmpty()) return;
+  if (!Q_NotaFiscal.hasRows()) return;
   Field& nome = Q_NotaFiscal.fieldByName(QStringLiteral("Descrição Natureza Operação"));
   if (codigoVazio(QStringLiteral("Código Natureza Operação"))) {
     nome.clear();
@@ -442,7 +443,7 @@ void TF_OrdemCompraDetalheNFP::DBETimbradoExit() {
   t->paramByName(QStringLiteral("id_entidade")).setAsFloat(Q_NotaFiscal.fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat());
   t->paramByName(QStringLiteral("numero_timbrado")).setAsString(numero.asString());
   if (!codigoVazio(QStringLiteral("ID_ENTIDADE"))) t->open();
-  if (!t->active() || t->isEmpty()) {
+  if (!t->hasRows()) {
     zelta::ui::dialogs().error(tr("Número Timbrado inválido ou não cadastrado! Por favor, verifique!"));
     zelta::Abort();
   }
@@ -510,7 +511,7 @@ void TF_OrdemCompraDetalheNFP::Q_NotaFiscalBeforePost(Query& q) {
   pr->paramByName(QStringLiteral("codigo_entidade")).setAsFloat(q.fieldByName(QStringLiteral("Código Pecuarista")).asFloat());
   pr->paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(q.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat());
   if (!codigoVazio(QStringLiteral("Código Pecuarista")) && !codigoVazio(QStringLiteral("ID_PROPRIEDADE_RURAL"))) pr->open();
-  if (!pr->active() || pr->isEmpty()) {
+  if (!pr->hasRows()) {
     d.information(tr("Propriedade Rural inválida para o Pecuarista informado ! "));
     q.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).clear();
     zelta::Abort();
@@ -633,8 +634,7 @@ void TF_OrdemCompraDetalheNFP::validaValoresNota(double idNotaFiscalProdutor) {
   zelta::ui::dialogs().information(tr("O Total dos Itens (R$ ") + zelta::formatFloat(QStringLiteral("0.00"), itens.toDouble()) +
                                    tr(") não confere com o Valor Total da Nota (R$ ") +
                                    zelta::formatFloat(QStringLiteral("0.00"), nota.toDouble()) + QStringLiteral(")! "));
-  MainTable = &Q_NotaFiscal;
-  if (Q_NotaFiscal.active() && !Q_NotaFiscal.isEmpty() && !Q_NotaFiscal.editing()) Q_NotaFiscal.edit();
+  if (Q_NotaFiscal.hasRows() && !Q_NotaFiscal.editing()) Q_NotaFiscal.edit();
   zelta::Abort();
 }
 
@@ -653,7 +653,6 @@ void TF_OrdemCompraDetalheNFP::escreveTotais() {
       aliquota = Decimal::fromVariant(i.valueAt(r, fAliquota));  // the last item's rate
     }
   }
-  MainTable = &Q_NotaFiscal;
   if (!Q_NotaFiscal.editing()) Q_NotaFiscal.edit();
   setDec(Q_NotaFiscal.fieldByName(QStringLiteral("Valor Total")), valor);
   setDec(Q_NotaFiscal.fieldByName(QStringLiteral("BASE_CALCULO_ICMS")), base);
@@ -668,7 +667,6 @@ void TF_OrdemCompraDetalheNFP::RecalculaTotaisNota() {
 }
 
 void TF_OrdemCompraDetalheNFP::gravaNotaAntes() {
-  MainTable = &Q_NotaFiscal;
   if (Q_NotaFiscal.editing() || Q_NotaFiscal.cachePending()) {
     Grava();
     Altera();
@@ -679,7 +677,7 @@ void TF_OrdemCompraDetalheNFP::gravaNotaAntes() {
 
 void TF_OrdemCompraDetalheNFP::Q_ItemNotaFiscalNewRecord(Query& q) {
   q.fieldByName(QStringLiteral("ID_ITEM_NOTA_FISCAL_PRODUTOR")).setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("zelta_pec.sq_item_nota_fiscal_produtor")));
-  q.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).setAsFloat(idNota_);
+  q.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).setAsFloat(idNotaFiscal());
   for (const char* f : {"BASE_CALCULO_ICMS", "ALIQUOTA_ICMS", "VALOR_ICMS"}) q.fieldByName(QString::fromUtf8(f)).setAsFloat(0);
 }
 
@@ -702,8 +700,7 @@ void TF_OrdemCompraDetalheNFP::SpeedButton14Click(QObject* sender) {
     Q_ItemNotaFiscal.cancelUpdates();
     Q_ItemNotaFiscal.close();
     Q_ItemNotaFiscal.open();
-    MainTable = &Q_NotaFiscal;
-    if (Q_NotaFiscal.cachePending()) {
+      if (Q_NotaFiscal.cachePending()) {
       escreveTotais();
       Grava();
     }
@@ -714,8 +711,7 @@ void TF_OrdemCompraDetalheNFP::SpeedButton14Click(QObject* sender) {
     else if (excluir) item->ExcluiRegistro(Q_ItemNotaFiscal, true);
     else item->AlteraRegistro(Q_ItemNotaFiscal);
   } catch (...) {
-    MainTable = &Q_NotaFiscal;
-    depois();
+      depois();
     throw;
   }
   depois();
@@ -753,7 +749,7 @@ void TF_OrdemCompraDetalheNFP::SpeedButton7Click() {
 
 void TF_OrdemCompraDetalheNFP::Q_AtestadoSanitarioNewRecord(Query& q) {
   q.fieldByName(QStringLiteral("ID_ATESTADO_SANITARIO")).setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("ZELTA_PEC.SQ_ATESTADO_SANITARIO")));
-  q.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).setAsFloat(idNota_);
+  q.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).setAsFloat(idNotaFiscal());
 }
 
 void TF_OrdemCompraDetalheNFP::gravaAtestados(const QString& numero, bool excluindo) {
@@ -792,7 +788,7 @@ void TF_OrdemCompraDetalheNFP::SpeedButton2Click() {
 }
 
 void TF_OrdemCompraDetalheNFP::SpeedButton4Click() {
-  if (Q_AtestadoSanitario.active() && !Q_AtestadoSanitario.isEmpty()) {
+  if (Q_AtestadoSanitario.hasRows()) {
     Ds_AtestadoSanitario.autoEdit = true;
     Q_AtestadoSanitario.edit();
   } else {
@@ -812,7 +808,7 @@ void TF_OrdemCompraDetalheNFP::SpeedButton5Click() {
 }
 
 void TF_OrdemCompraDetalheNFP::SpeedButton6Click() {
-  if (!Q_AtestadoSanitario.active() || Q_AtestadoSanitario.isEmpty()) return;
+  if (!Q_AtestadoSanitario.hasRows()) return;
   if (Q_AtestadoSanitario.editing()) Q_AtestadoSanitario.cancel();
   if (Q_AtestadoSanitario.isEmpty()) return;
   const QString numero = Q_AtestadoSanitario.fieldByName(QStringLiteral("NUMERO_ATESTADO")).asString();
@@ -824,20 +820,18 @@ void TF_OrdemCompraDetalheNFP::SpeedButton6Click() {
 // --- closing and "&Novo" ---------------------------------------------------------------------
 
 bool TF_OrdemCompraDetalheNFP::FormCloseQuery() {
-  MainTable = &Q_NotaFiscal;
   if (!TCF_OrdemCompraDetalheNFP::FormCloseQuery()) return false;
   // A document shown read-only cannot be corrected here, so it is not held back.
-  if (!somenteLeitura_ && !NO_Update) validaValoresNota(idNota_);
+  if (!somenteLeitura_ && !NO_Update) validaValoresNota(idNotaFiscal());
   return true;
 }
 
 void TF_OrdemCompraDetalheNFP::B_NovoClick() {
-  MainTable = &Q_NotaFiscal;
   ExecutaOnExit();
   Grava();
   // The document just saved must add up before another is started; on a mismatch the screen
   // stays on it, with its own items.
-  validaValoresNota(idNota_);
+  validaValoresNota(idNotaFiscal());
   try {
     Novo();
   } catch (...) {

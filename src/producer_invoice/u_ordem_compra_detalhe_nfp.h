@@ -65,8 +65,9 @@ public:
 
   void B_NovoClick() override;
 
-  // The current document (the one the items and certificates belong to).
-  double idNotaFiscal() const { return idNota_; }
+  // The current document (the one the items and certificates belong to): the current row of
+  // Q_NotaFiscal, 0 without one.
+  double idNotaFiscal() const;
   // Whether the document is shown read-only (the order's settlement is closed).
   bool somenteLeitura() const { return somenteLeitura_; }
 
@@ -106,11 +107,10 @@ private:
   void gravaNotaAntes();
   bool codigoVazio(const QString& field) const;
 
-  double CODIGO_EMPRESA = 0, ID_ORDEM_COMPRA_GADO = 0, ID_NOTA_FISCAL_PRODUTOR = 0, CODIGO_PECUARISTA_ORDEM = 0,
-         ID_PROPRIDADE_RURAL = 0, ID_RECEBIMENTO_GADO = 0;
+  double CODIGO_EMPRESA = 0, ID_ORDEM_COMPRA_GADO = 0, CODIGO_PECUARISTA_ORDEM = 0, ID_PROPRIDADE_RURAL = 0,
+         ID_RECEBIMENTO_GADO = 0;
   QDateTime DATA_EMISSAO;
   QString UF_PROPRIEDADE;
-  double idNota_ = 0;
   bool somenteLeitura_ = false;
   bool paraguai_ = false;
 };

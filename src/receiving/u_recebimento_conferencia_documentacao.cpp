@@ -211,7 +211,7 @@ void TF_RecebimentoConferenciaDocumentacao::FormShow() {
 
 void TF_RecebimentoConferenciaDocumentacao::SpeedButton1Click() {
   Query& q = Q_RECEBIMENTO_GADO_ASSINATURA;
-  if (!q.active() || q.isEmpty()) return;
+  if (!q.hasRows()) return;
   q.updateRecord();
   auto f = [&q](const char* nome) -> zelta::db::Field& { return q.fieldByName(QString::fromLatin1(nome)); };
   auto& dialogs = zelta::ui::dialogs();
@@ -314,7 +314,7 @@ void TF_RecebimentoConferenciaDocumentacao::FormClose() {
 void TF_RecebimentoConferenciaDocumentacao::SpeedButton3Click() { AbreCartaoAssinatura(); }
 
 void TF_RecebimentoConferenciaDocumentacao::AbreCartaoAssinatura() {
-  if (!Q_CartaoAssinatura.active() || Q_CartaoAssinatura.isEmpty()) {
+  if (!Q_CartaoAssinatura.hasRows()) {
     zelta::ui::dialogs().information(tr("Cartão de Assinatura não anexado! Verifique."));
     return;
   }

@@ -123,7 +123,7 @@ void TF_RecebimentoGado::B_LocalizaClick() {
 }
 
 void TF_RecebimentoGado::carregaParametroPeriferico() {
-  const double empresa = Q_Empresa.active() && !Q_Empresa.isEmpty()
+  const double empresa = Q_Empresa.hasRows()
                              ? Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat() : 0;
   parametroPeriferico = zelta::scale::carregarParametrizacaoPeriferico(
       *MainTable.database(), static_cast<int>(empresa), zelta::data::NomeEstacao(), 0);
@@ -155,7 +155,7 @@ void TF_RecebimentoGado::MainTableAfterOpen(zelta::db::Query& q) {
 void TF_RecebimentoGado::B_AlteraClick() {
   TCF_RecebimentoGado::B_AlteraClick();
   // A double click on an empty list has no order to open.
-  if (!MainTable.active() || MainTable.isEmpty()) return;
+  if (!MainTable.hasRows()) return;
   detalhe_->MainTable = &MainTable;
   zelta::ui::dialogs().execModal(detalhe_);
   B_LocalizaClick();

@@ -106,7 +106,7 @@ QVariant TF_RecebimentoGadoDetalhe::campoOrdem(const QString& nome) const {
 }
 
 bool TF_RecebimentoGadoDetalhe::pesagemNaTela() const {
-  return Q_Parametro.active() && !Q_Parametro.isEmpty() && Q_Parametro.fieldByName(QStringLiteral("pesagem_recebimento")).asFloat() != 0;
+  return Q_Parametro.hasRows() && Q_Parametro.fieldByName(QStringLiteral("pesagem_recebimento")).asFloat() != 0;
 }
 
 bool TF_RecebimentoGadoDetalhe::VerificaExisteEscalaAbate() {
@@ -117,6 +117,7 @@ bool TF_RecebimentoGadoDetalhe::VerificaExisteEscalaAbate() {
 }
 
 void TF_RecebimentoGadoDetalhe::AtualizaEstadoFechamento(bool aberto) {
+  recebimentoAberto_ = aberto;
   B_FecharRecebimento->setText(aberto ? tr("&Fechar") : tr("&Reabrir"));
   B_FecharRecebimento->setToolTip(aberto ? tr("Fechar Recebimento Gado") : tr("Reabrir Recebimento Gado"));
   for (QWidget* b : {b_IncluiPesagem, b_AlteraPesagem, b_ExcluiPesagem}) b->setEnabled(aberto);
@@ -145,7 +146,7 @@ void TF_RecebimentoGadoDetalhe::FormClose() {
 void TF_RecebimentoGadoDetalhe::FormShow() {
   TCF_RecebimentoGadoDetalhe::FormShow();
   DS_OrdemCompra.setDataSet(MainTable);
-  if (!MainTable || !MainTable->active() || MainTable->isEmpty()) return;
+  if (!MainTable || !MainTable->hasRows()) return;
   const double oc = ordem();
   // What reaches the journal while this order is open names it.
   zelta::log::setOrder(QString::number(oc, 'f', 0));
@@ -158,7 +159,7 @@ void TF_RecebimentoGadoDetalhe::FormShow() {
 
   // 2. Receipts, invoices, totals, settlement and the company's parameters.
   Q_Parametro.close();
-  const double empresa = F_RecebimentoGado && F_RecebimentoGado->Q_Empresa.active() && !F_RecebimentoGado->Q_Empresa.isEmpty()
+  const double empresa = F_RecebimentoGado && F_RecebimentoGado->Q_Empresa.hasRows()
                              ? F_RecebimentoGado->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat() : 0;
   Q_Parametro.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(empresa);
   Q_Parametro.open();
@@ -198,7 +199,7 @@ void TF_RecebimentoGadoDetalhe::aplicaEstadoDaOrdem() {
   B_Grava->setEnabled(false);
   AtualizaEstadoFechamento(Q_Recebimento.isEmpty() || Q_Recebimento.fieldByName(QStringLiteral("DATA_FECHAMENTO")).isNull());
 
-  abertoRecebimentoFechado_ = B_FecharRecebimento->text() != tr("&Fechar");
+  abertoRecebimentoFechado_ = !recebimentoAberto_;
   abertoAcertoEncerrado_ = !Q_Consulta_Acerto.isEmpty();
   abertoLoteFechado_ = VerificaExisteEscalaAbate();
 
@@ -231,7 +232,7 @@ void TF_RecebimentoGadoDetalhe::aplicaEstadoDaOrdem() {
 }
 
 void TF_RecebimentoGadoDetalhe::ofereceSoComLinhas() {
-  const auto semLinhas = [](const Query& q) { return !q.active() || q.isEmpty(); };
+  const auto semLinhas = [](const Query& q) { return !q.hasRows(); };
   const struct {
     const Query& linhas;
     std::initializer_list<QWidget*> botoes;
@@ -256,7 +257,7 @@ void TF_RecebimentoGadoDetalhe::posicionaAbaixoDoCabecalho(QWidget* janela) cons
 }
 
 void TF_RecebimentoGadoDetalhe::RelerAposAcao(int releituras) {
-  if (!MainTable || !MainTable->active() || MainTable->isEmpty()) return;
+  if (!MainTable || !MainTable->hasRows()) return;
   const double oc = ordem();
   // The order's row as the list reads it now (closing date and user, situation).
   if (releituras & rlOrdem) zelta::framework::RelerRegistroAtual(*MainTable, QStringLiteral("Número Ordem Compra"));
@@ -352,7 +353,7 @@ void TF_RecebimentoGadoDetalhe::SpeedButton5Click() {
 }
 
 void TF_RecebimentoGadoDetalhe::SpeedButton6Click() {
-  if (!Q_Recebimento.active() || Q_Recebimento.isEmpty()) return;
+  if (!Q_Recebimento.hasRows()) return;
   struct Fim {
     TF_RecebimentoGadoDetalhe* self;
     ~Fim() {
@@ -368,7 +369,7 @@ void TF_RecebimentoGadoDetalhe::SpeedButton6Click() {
 }
 
 void TF_RecebimentoGadoDetalhe::SpeedButton7Click() {
-  if (!SpeedButton7->isEnabled() || !Q_Recebimento.active() || Q_Recebimento.isEmpty() || !recebimentoAbertoAgora()) return;
+  if (!SpeedButton7->isEnabled() || !Q_Recebimento.hasRows() || !recebimentoAbertoAgora()) return;
   struct Fim {
     TF_RecebimentoGadoDetalhe* self;
     ~Fim() { zelta::guarded([s = self] { s->RelerAposAcao(rlOrdem | rlRecebimentos | rlPesagens | rlTotais); }); }

@@ -151,8 +151,24 @@ private:
   // has none.
   void ofereceSoComLinhas();
   void prepara(zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimento& form);
+  // The steps of a close or reopen (u_recebimento_gado_detalhe_fechamento.cpp).
+  struct AcaoFechamento;
+  // The action's transaction: the steps below, committed whole or rolled back whole; records in
+  // `acao` how it ended instead of raising.
+  void executaFechamento(AcaoFechamento& acao);
+  // Locks the order and refuses (silently, after a warning) when another workstation already did it.
+  void confereEstadoAtual(const AcaoFechamento& acao);
+  // The Protheus integration and the database procedure.
+  void gravaFechamento(AcaoFechamento& acao);
+  // The slaughter-data API and the webhook receiver, noting what each accepted.
+  void avisaParceiros(AcaoFechamento& acao);
+  [[noreturn]] void informaDesfechoIncerto(const AcaoFechamento& acao);
+  void desfazNosParceiros(const AcaoFechamento& acao);
+  [[noreturn]] void repassaErroDoFechamento(const AcaoFechamento& acao);
 
   zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimento* recebimentoForm_ = nullptr;
+  // The order's receipt is open (the close button closes it); set by AtualizaEstadoFechamento.
+  bool recebimentoAberto_ = true;
   // The state the screen was opened with; a save is refused when the database no longer agrees.
   bool abertoRecebimentoFechado_ = false, abertoAcertoEncerrado_ = false, abertoLoteFechado_ = false;
   // The document check committed for the receipt being inserted (null when none was demanded).

@@ -54,7 +54,7 @@ void TF_RecebimentoGadoDetalhe::ligaNotasETicket() {
 }
 
 double TF_RecebimentoGadoDetalhe::empresaDaLista() const {
-  return F_RecebimentoGado && F_RecebimentoGado->Q_Empresa.active() && !F_RecebimentoGado->Q_Empresa.isEmpty()
+  return F_RecebimentoGado && F_RecebimentoGado->Q_Empresa.hasRows()
              ? F_RecebimentoGado->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat()
              : 0;
 }
@@ -91,7 +91,7 @@ void TF_RecebimentoGadoDetalhe::SpeedButton11Click(QObject* sender) {
   const bool novo = sender == SpeedButton11;
   const bool exclui = sender == SpeedButton13;
   // Changing, viewing or deleting needs an invoice under the cursor.
-  const bool temNota = Q_NotaFiscal.active() && !Q_NotaFiscal.isEmpty();
+  const bool temNota = Q_NotaFiscal.hasRows();
   const double nota = temNota ? Q_NotaFiscal.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).asFloat() : 0;
 
   // Another workstation may have closed the order since: then an invoice is only looked at.
@@ -115,7 +115,7 @@ void TF_RecebimentoGadoDetalhe::SpeedButton11Click(QObject* sender) {
       F->SetId_Ordem_Compra_Gado(ordem());
       F->SetCodigo_Pecuarista(campoOrdem(QStringLiteral("Codigo Pecuarista")).toDouble());
       // Without a receipt the form gets no emission date to start from.
-      F->SetData_Emissao(Q_Recebimento.active() && !Q_Recebimento.isEmpty()
+      F->SetData_Emissao(Q_Recebimento.hasRows()
                              ? Q_Recebimento.fieldByName(QStringLiteral("Data Emissão")).asDateTime()
                              : QDateTime());
       F->SetId_Recebimento_Gado(0);

@@ -55,7 +55,7 @@ void TF_RecebimentoGadoDetalhePesagem::leContextoDaLista() {
   if (!lista) return;
   parametroPeriferico = lista->parametroPeriferico;
   dataAbate = lista->AdrockDateTimeEdit1->date();
-  codigoEmpresa = lista->Q_Empresa.active() && !lista->Q_Empresa.isEmpty()
+  codigoEmpresa = lista->Q_Empresa.hasRows()
                       ? lista->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat()
                       : 0;
 }

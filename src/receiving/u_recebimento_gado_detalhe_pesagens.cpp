@@ -27,7 +27,7 @@ void TF_RecebimentoGadoDetalhe::b_IncluiPesagemClick(QObject* sender) {
     form.NovoRegistro(Q_Pesagem);
   else if (sender == b_ExcluiPesagem)
     form.ExcluiRegistro(Q_Pesagem, true);
-  else if (Q_Pesagem.active() && !Q_Pesagem.isEmpty())
+  else if (Q_Pesagem.hasRows())
     form.AlteraRegistro(Q_Pesagem);
 }
 

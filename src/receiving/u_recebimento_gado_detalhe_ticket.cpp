@@ -51,7 +51,7 @@ void TF_RecebimentoGadoDetalhe::RDprint1NewPage(int) {
 }
 
 void TF_RecebimentoGadoDetalhe::b_ImprimeTicketClick() {
-  if (!b_ImprimeTicket->isEnabled() || !Q_Pesagem.active() || Q_Pesagem.isEmpty()) return;
+  if (!b_ImprimeTicket->isEnabled() || !Q_Pesagem.hasRows()) return;
   RDprint1->setPageWidth(80);
   RDprint1->setDefaultFont(MatrixFont::Compressed);
   RDprint1->setAccentMode(zelta::report::AccentMode::Transliterate);

@@ -358,7 +358,7 @@ void PesagemBrutoTara::iniciar() {
 std::optional<LadoPesagem> PesagemBrutoTara::ladoAPesar() const {
   const zelta::db::Query* q = p_.pesagem;
   auto falta = [q](const QString& campo) {
-    const zelta::db::Field* f = q && q->active() && !q->isEmpty() ? q->findField(campo) : nullptr;
+    const zelta::db::Field* f = q && q->hasRows() ? q->findField(campo) : nullptr;
     return !f || f->isNull() || f->asFloat() == 0;
   };
   if (falta(p_.bruto.peso)) return LadoPesagem::Bruto;

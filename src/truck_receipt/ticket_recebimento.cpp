@@ -131,7 +131,7 @@ void CorpoPadrao(MatrixReport& r, zelta::db::Query& Q_Ticket, zelta::db::Query* 
   for (const Texto& t : valores) imprime(r, t);
 
   int p = 15;
-  if (Q_Pesagem && Q_Pesagem->active() && !Q_Pesagem->isEmpty()) {
+  if (Q_Pesagem && Q_Pesagem->hasRows()) {
     const QString traco = Replicar(QLatin1Char('-'), 40);
     r.print(p++, 1, traco, N);
     r.print(p++, 1, QString(), N);

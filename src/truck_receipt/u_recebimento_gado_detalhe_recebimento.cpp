@@ -123,7 +123,7 @@ bool TF_RecebimentoGadoDetalheRecebimento::loteFechado() const {
 
 QVariant TF_RecebimentoGadoDetalheRecebimento::valorOrdem(const char* nome) const {
   Query* o = contexto.ordem;
-  zelta::db::Field* f = o && o->active() && !o->isEmpty() ? o->findField(QString::fromUtf8(nome)) : nullptr;
+  zelta::db::Field* f = o && o->hasRows() ? o->findField(QString::fromUtf8(nome)) : nullptr;
   return f ? f->value() : QVariant();
 }
 
@@ -418,7 +418,7 @@ void TF_RecebimentoGadoDetalheRecebimento::gravaRecebimento() {
   Query* p = contexto.pesagem;
   if (p && p->active() && p->updatesPending() && !p->database()->inTransaction()) p->commitUpdates();
   MainTable->edit();
-  if (p && p->active() && !p->isEmpty() && !p->editing() && DS_Pesagem.dataSet() == p) p->edit();
+  if (p && p->hasRows() && !p->editing() && DS_Pesagem.dataSet() == p) p->edit();
 }
 
 }  // namespace zelta::truck_receipt

@@ -57,7 +57,7 @@ TF_RecebimentoGadoDetalheRecebimentoDetalhe::TF_RecebimentoGadoDetalheRecebiment
   Q_Curral.afterDelete = [this](Query&) { gravaCurral(excluindo_); };
   // Saving the item: its head count may not fall below what its stored pens hold.
   OnCommit = [this](bool excluindo) {
-    if (!excluindo && MainTable && MainTable->active() && !MainTable->isEmpty())
+    if (!excluindo && MainTable && MainTable->hasRows())
       verificaTotalGravado(MainTable->fieldByName(QStringLiteral("Quantidade")).asFloat());
   };
 
@@ -89,20 +89,20 @@ zelta::db::Database& TF_RecebimentoGadoDetalheRecebimentoDetalhe::db() const {
 }
 
 double TF_RecebimentoGadoDetalheRecebimentoDetalhe::idOrdem() const {
-  if (contexto && contexto->recebimento && contexto->recebimento->active() && !contexto->recebimento->isEmpty())
+  if (contexto && contexto->recebimento && contexto->recebimento->hasRows())
     return contexto->recebimento->fieldByName(QStringLiteral("Número Ordem")).asFloat();
-  if (MainTable && MainTable->active() && !MainTable->isEmpty())
+  if (MainTable && MainTable->hasRows())
     return MainTable->fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).asFloat();
   return 0;
 }
 
 double TF_RecebimentoGadoDetalheRecebimentoDetalhe::idItem() const {
-  if (!MainTable || !MainTable->active() || MainTable->isEmpty()) return 0;
+  if (!MainTable || !MainTable->hasRows()) return 0;
   return MainTable->fieldByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).asFloat();
 }
 
 QString TF_RecebimentoGadoDetalheRecebimentoDetalhe::tipoLoteAbate() const {
-  if (!contexto || !contexto->parametro || !contexto->parametro->active() || contexto->parametro->isEmpty()) return {};
+  if (!contexto || !contexto->parametro || !contexto->parametro->hasRows()) return {};
   return contexto->parametro->fieldByName(QStringLiteral("TIPO_LOTE_ABATE")).asString().trimmed();
 }
 
@@ -145,7 +145,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::FormShow() {
 
   // 2. A closed receipt is only looked at.
   recebimentoFechado_ = false;
-  if (contexto && contexto->recebimento && contexto->recebimento->active() && !contexto->recebimento->isEmpty()) {
+  if (contexto && contexto->recebimento && contexto->recebimento->hasRows()) {
     const Field& fechamento = contexto->recebimento->fieldByName(QStringLiteral("DATA_FECHAMENTO"));
     recebimentoFechado_ = !fechamento.isNull() && fechamento.asDateTime().date() > QDate(1899, 12, 30);
   }
@@ -254,7 +254,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::Q_CurralAfterScroll(Query&) { 
 void TF_RecebimentoGadoDetalheRecebimentoDetalhe::habilitaExclusao() {
   // A read-only session keeps the buttons as it disabled them.
   if (SaveObjectsNow || !SavedObjects.empty()) return;
-  bool pode = !recebimentoFechado_ && !loteFechado_ && Q_Curral.active() && !Q_Curral.isEmpty();
+  bool pode = !recebimentoFechado_ && !loteFechado_ && Q_Curral.hasRows();
   if (pode) pode = Q_Curral.fieldByName(QStringLiteral("CARCACA_PESAGEM")).asFloat() <= 0;
   SpeedButton7->setEnabled(pode);
 }
@@ -291,7 +291,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::b_alteraAlocacaoClick() {
 }
 
 void TF_RecebimentoGadoDetalheRecebimentoDetalhe::SpeedButton7Click() {
-  if (!Q_Curral.active() || Q_Curral.isEmpty()) return;
+  if (!Q_Curral.hasRows()) return;
   if (MainTable->inserting()) {
     Grava();
     Altera();
@@ -328,7 +328,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::gravaCurral(double excluido) {
   zelta::db::Database& d = db();
   const bool itemEditando = MainTable->editing();
   QVariant lote, situacao;
-  if (!excluido && Q_Curral.active() && !Q_Curral.isEmpty()) {
+  if (!excluido && Q_Curral.hasRows()) {
     lote = Q_Curral.fieldByName(QStringLiteral("ID_LOTE_ABATE")).value();
     situacao = Q_Curral.fieldByName(QStringLiteral("SITUACAO")).value();
   }
@@ -380,7 +380,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::gravaCurral(double excluido) {
     // post returns to the row as typed, so it can be corrected or cancelled.
     try {
       if (excluido != 0) Q_Curral.cancelUpdates();
-      else if (Q_Curral.active() && !Q_Curral.isEmpty() && Q_Curral.updatesPending()) Q_Curral.edit();
+      else if (Q_Curral.hasRows() && Q_Curral.updatesPending()) Q_Curral.edit();
       if (itemEditando && !MainTable->editing()) MainTable->edit();
     } catch (...) {
     }
@@ -407,7 +407,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::verificaTotalGravado(double qu
 }
 
 void TF_RecebimentoGadoDetalheRecebimentoDetalhe::verificaTotalAoFechar() {
-  if (!MainTable || !MainTable->active() || MainTable->isEmpty()) return;
+  if (!MainTable || !MainTable->hasRows()) return;
   auto t = consulta(db(), "total_curral");
   t->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsFloat(idItem());
   t->open();

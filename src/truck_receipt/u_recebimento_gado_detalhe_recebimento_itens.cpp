@@ -25,7 +25,7 @@ namespace {
 // The production line weighs the heads per item (else they are put into pens).
 bool pesagemPorItem(const ContextoRecebimento& c) {
   Query* e = c.empresa;
-  if (!e || !e->active() || e->isEmpty()) return false;
+  if (!e || !e->hasRows()) return false;
   zelta::db::Field* f = e->findField(QStringLiteral("PESAGEM_ITEM_RECEBIMENTO"));
   return f && f->asFloat() == 1;
 }
@@ -96,12 +96,12 @@ void TF_RecebimentoGadoDetalheRecebimento::avisaCabecasAcimaDaCompra() {
 }
 
 void TF_RecebimentoGadoDetalheRecebimento::b_AlteraItemClick() {
-  if (!b_AlteraItem->isEnabled() || !Q_Item.active() || Q_Item.isEmpty()) return;
+  if (!b_AlteraItem->isEnabled() || !Q_Item.hasRows()) return;
   abreItem(false);
 }
 
 void TF_RecebimentoGadoDetalheRecebimento::b_ExcluiItemClick() {
-  if (!b_ExcluiItem->isEnabled() || !Q_Item.active() || Q_Item.isEmpty()) return;
+  if (!b_ExcluiItem->isEnabled() || !Q_Item.hasRows()) return;
   F_Detalhe->contexto = &contexto;
   F_Detalhe->ExcluiRegistro(Q_Item, true);
 }
@@ -123,7 +123,7 @@ void TF_RecebimentoGadoDetalheRecebimento::Q_ItemBeforePost(Query& q) {
     n.open();
     if (n.isEmpty() || n.field(0).asInteger() != 1) {
       // Without an employee row the user has no right to receive it.
-      const bool permite = Q_Funcionario.active() && !Q_Funcionario.isEmpty() &&
+      const bool permite = Q_Funcionario.hasRows() &&
                            Q_Funcionario.fieldByName(QStringLiteral("permite_recepcionar_especie")).asInteger() != 0;
       const QString texto = tr("A espécie informada no recebimento não foi negociada na Ordem de Compra.\r"
                                            "Ordem de Compra: ") +

@@ -270,7 +270,7 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::FormShow() {
   if (MainTable->inserting()) MainTable->fieldByName(QStringLiteral("Quantidade")).setAsFloat(1);
 
   bool permiteManual = false;
-  if (contexto && contexto->funcionario && contexto->funcionario->active() && !contexto->funcionario->isEmpty())
+  if (contexto && contexto->funcionario && contexto->funcionario->hasRows())
     permiteManual =
         contexto->funcionario->fieldByName(QStringLiteral("permite_pesomanual_recebimento")).asInteger() == 1;
   CheckBoxManual->setChecked(false);
@@ -315,7 +315,7 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::aplicarManual() {
 }
 
 void TF_RecebimentoGadoDetalheRecebimentoPesagem::HabilitarEspecie() {
-  const bool semPesagens = !Q_Pesagem.active() || Q_Pesagem.isEmpty();
+  const bool semPesagens = !Q_Pesagem.hasRows();
   DBEdit1->setEnabled(semPesagens);
   SpeedButton12->setEnabled(semPesagens);
 }
@@ -547,7 +547,7 @@ double TF_RecebimentoGadoDetalheRecebimentoPesagem::gravarQuantidadeItem() {
 }
 
 void TF_RecebimentoGadoDetalheRecebimentoPesagem::mostrarQuantidadeItem(double quantidade) {
-  if (!MainTable || !MainTable->active() || MainTable->isEmpty()) return;
+  if (!MainTable || !MainTable->hasRows()) return;
   if (MainTable->inserting())
     MainTable->fieldByName(QStringLiteral("Quantidade")).setAsFloat(quantidade);
   else
@@ -606,7 +606,7 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::gravarCurral() {
 void TF_RecebimentoGadoDetalheRecebimentoPesagem::btnAlterarClick() {
   recusaSeSomenteLeitura();
   if (Q_Pesagem.editing()) Q_Pesagem.post();
-  if (!Q_Pesagem.active() || Q_Pesagem.isEmpty()) return;
+  if (!Q_Pesagem.hasRows()) return;
   Q_Pesagem.edit();
   if (GridPesagens->isEnabled() && GridPesagens->isVisible()) GridPesagens->setFocus(Qt::OtherFocusReason);
 }

@@ -87,6 +87,8 @@ public:
   // --- navigation ------------------------------------------------------------------------------
   int recordCount() const { return static_cast<int>(visible_.size()); }
   bool isEmpty() const { return visible_.empty(); }
+  // Open and on a row: what a screen asks before it reads or changes the current record.
+  bool hasRows() const { return active() && !isEmpty(); }
   int recNo() const { return current_; }  // 0-based; -1 when empty
   bool eof() const { return eof_; }
   bool bof() const { return bof_; }
