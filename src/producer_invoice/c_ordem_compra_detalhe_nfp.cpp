@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "framework/app_database.h"
+#include "framework/layout.h"
 #include "platform/ui/date_edit.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_edit.h"
@@ -17,40 +18,14 @@
 #include "platform/ui/speed_button.h"
 
 namespace zelta::producer_invoice {
+using zelta::framework::botao;
+using zelta::framework::ligado;
+using zelta::framework::rotulo;
+using zelta::framework::valor;
+
 namespace {
 
 QString sql(const char* name) { return QStringLiteral(":/producer_invoice/ordem_compra_detalhe_nfp_%1.sql").arg(QLatin1String(name)); }
-
-QLabel* label(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
-
-template <class T>
-T* control(QWidget* parent, const char* name, zelta::ui::DataSource* ds, const QString& field) {
-  auto* c = new T(parent, QString::fromLatin1(name));
-  c->bind(ds, field);
-  return c;
-}
-
-zelta::ui::DBText* nameText(QWidget* parent, const char* name, zelta::ui::DataSource* ds, const QString& field) {
-  auto* t = control<zelta::ui::DBText>(parent, name, ds, field);
-  t->setFrameShape(QFrame::StyledPanel);
-  t->setMinimumTextWidth(260);
-  return t;
-}
-
-zelta::ui::SpeedButton* searchButton(QWidget* parent, const char* name, const QString& hint) {
-  auto* b = new zelta::ui::SpeedButton(parent, QString::fromLatin1(name), QStyle::SP_FileDialogContentsView);
-  b->setToolTip(hint);
-  b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  return b;
-}
-
-zelta::ui::SpeedButton* actionButton(QWidget* parent, const char* name, const QString& text, const QString& hint,
-                                     QStyle::StandardPixmap glyph) {
-  auto* b = new zelta::ui::SpeedButton(parent, QString::fromLatin1(name), glyph);
-  b->setText(text);
-  b->setToolTip(hint);
-  return b;
-}
 
 }  // namespace
 
@@ -122,37 +97,37 @@ void TCF_OrdemCompraDetalheNFP::montaDocumento() {
   DBLookupComboBox1->setListSource(&DS_modeloDocumentoFiscal, QStringLiteral("MODELO_DOCUMENTO_FISCAL"),
                                    QStringLiteral("DESCRICAO_DOCUMENTO_FISCAL"));
   DBLookupComboBox1->setMinimumWidth(230);
-  DBComboBox1 = control<DBComboBox>(Panel_Documento, "DBComboBox1", &DS_NotaFiscal, QStringLiteral("ESPECIE"));
+  DBComboBox1 = ligado<DBComboBox>(Panel_Documento, "DBComboBox1", &DS_NotaFiscal, QStringLiteral("ESPECIE"));
   DBComboBox1->addItems({QStringLiteral("NF"), QStringLiteral("NFe"), QStringLiteral("NFP")});
   DBComboBox1->setEnabled(false);
-  DBEdit1 = control<DBEdit>(Panel_Documento, "DBEdit1", &DS_NotaFiscal, QStringLiteral("Número Nota Fiscal"));
+  DBEdit1 = ligado<DBEdit>(Panel_Documento, "DBEdit1", &DS_NotaFiscal, QStringLiteral("Número Nota Fiscal"));
   DBEdit1->setMaxLength(9);
-  DBEdit8 = control<DBEdit>(Panel_Documento, "DBEdit8", &DS_NotaFiscal, QStringLiteral("Serie Nota Fiscal"));
-  DBEdit10ChaveAcesso = control<DBEdit>(Panel_Documento, "DBEdit10ChaveAcesso", &DS_NotaFiscal, QStringLiteral("CHAVE_ACESSO"));
+  DBEdit8 = ligado<DBEdit>(Panel_Documento, "DBEdit8", &DS_NotaFiscal, QStringLiteral("Serie Nota Fiscal"));
+  DBEdit10ChaveAcesso = ligado<DBEdit>(Panel_Documento, "DBEdit10ChaveAcesso", &DS_NotaFiscal, QStringLiteral("CHAVE_ACESSO"));
   DBEdit10ChaveAcesso->setMinimumWidth(380);
-  DBDateEditEmissao = control<DBDateEdit>(Panel_Documento, "DBDateEditEmissao", &DS_NotaFiscal, QStringLiteral("Data Emissão"));
-  DBDateEditEntrada = control<DBDateEdit>(Panel_Documento, "DBDateEditEntrada", &DS_NotaFiscal, QStringLiteral("Data Entrada"));
-  DBEdit4 = control<DBEdit>(Panel_Documento, "DBEdit4", &DS_NotaFiscal, QStringLiteral("Valor Total"));
-  DBEdtValorIcmsFrete = control<DBEdit>(Panel_Documento, "DBEdtValorIcmsFrete", &DS_NotaFiscal, QStringLiteral("VALOR_ICMS_FRETE_REC_ORIGEM"));
+  DBDateEditEmissao = ligado<DBDateEdit>(Panel_Documento, "DBDateEditEmissao", &DS_NotaFiscal, QStringLiteral("Data Emissão"));
+  DBDateEditEntrada = ligado<DBDateEdit>(Panel_Documento, "DBDateEditEntrada", &DS_NotaFiscal, QStringLiteral("Data Entrada"));
+  DBEdit4 = ligado<DBEdit>(Panel_Documento, "DBEdit4", &DS_NotaFiscal, QStringLiteral("Valor Total"));
+  DBEdtValorIcmsFrete = ligado<DBEdit>(Panel_Documento, "DBEdtValorIcmsFrete", &DS_NotaFiscal, QStringLiteral("VALOR_ICMS_FRETE_REC_ORIGEM"));
   for (DBEdit* e : {DBEdit4, DBEdtValorIcmsFrete}) e->setAlignment(Qt::AlignRight);
 
-  g->addWidget(label(Panel_Documento, tr("Modelo Documento")), 0, 0);
+  g->addWidget(rotulo(Panel_Documento, tr("Modelo Documento")), 0, 0);
   g->addWidget(DBLookupComboBox1, 1, 0);
-  g->addWidget(label(Panel_Documento, tr("Espécie")), 0, 1);
+  g->addWidget(rotulo(Panel_Documento, tr("Espécie")), 0, 1);
   g->addWidget(DBComboBox1, 1, 1);
-  g->addWidget(label(Panel_Documento, tr("Número")), 0, 2);
+  g->addWidget(rotulo(Panel_Documento, tr("Número")), 0, 2);
   g->addWidget(DBEdit1, 1, 2);
-  g->addWidget(label(Panel_Documento, tr("Série")), 0, 3);
+  g->addWidget(rotulo(Panel_Documento, tr("Série")), 0, 3);
   g->addWidget(DBEdit8, 1, 3);
-  g->addWidget(label(Panel_Documento, tr("Data Emissão")), 0, 4);
+  g->addWidget(rotulo(Panel_Documento, tr("Data Emissão")), 0, 4);
   g->addWidget(DBDateEditEmissao, 1, 4);
-  g->addWidget(label(Panel_Documento, tr("Data Entrada")), 0, 5);
+  g->addWidget(rotulo(Panel_Documento, tr("Data Entrada")), 0, 5);
   g->addWidget(DBDateEditEntrada, 1, 5);
-  g->addWidget(label(Panel_Documento, tr("Chave de Acesso")), 2, 0, 1, 3);
+  g->addWidget(rotulo(Panel_Documento, tr("Chave de Acesso")), 2, 0, 1, 3);
   g->addWidget(DBEdit10ChaveAcesso, 3, 0, 1, 3);
-  g->addWidget(label(Panel_Documento, tr("Valor Total")), 2, 3, 1, 2);
+  g->addWidget(rotulo(Panel_Documento, tr("Valor Total")), 2, 3, 1, 2);
   g->addWidget(DBEdit4, 3, 3, 1, 2);
-  g->addWidget(label(Panel_Documento, tr("Valor ICMS Frete")), 2, 5);
+  g->addWidget(rotulo(Panel_Documento, tr("Valor ICMS Frete")), 2, 5);
   g->addWidget(DBEdtValorIcmsFrete, 3, 5);
   clientLayout()->addWidget(Panel_Documento);
 }
@@ -162,18 +137,18 @@ void TCF_OrdemCompraDetalheNFP::montaPecuarista() {
   Panel_Pecuarista = new QGroupBox(tr("Pecuarista"), Panel_Client);
   Panel_Pecuarista->setObjectName(QStringLiteral("Panel_Pecuarista"));
   auto* g = new QGridLayout(Panel_Pecuarista);
-  DBEdit2 = control<DBEdit>(Panel_Pecuarista, "DBEdit2", &DS_NotaFiscal, QStringLiteral("Código Pecuarista"));
-  SpeedButton3 = searchButton(Panel_Pecuarista, "SpeedButton3", tr("Pesquisa Pecuarista"));
-  DBText_Pecuarista = nameText(Panel_Pecuarista, "DBText_Pecuarista", &DS_NotaFiscal, QStringLiteral("Pecuarista"));
-  DBEdit3 = control<DBEdit>(Panel_Pecuarista, "DBEdit3", &DS_NotaFiscal, QStringLiteral("ID_PROPRIEDADE_RURAL"));
-  SpeedButton12 = searchButton(Panel_Pecuarista, "SpeedButton12", tr("Pesquisa Propriedade Rural"));
-  DBText_Propriedade = nameText(Panel_Pecuarista, "DBText_Propriedade", &DS_NotaFiscal, QStringLiteral("Propriedade Rural"));
-  DBEdit7 = control<DBEdit>(Panel_Pecuarista, "DBEdit7", &DS_NotaFiscal, QStringLiteral("Código Natureza Operação"));
-  SpeedButton1 = searchButton(Panel_Pecuarista, "SpeedButton1", tr("Pesquisa Natureza Operação"));
-  DBText_Natureza = nameText(Panel_Pecuarista, "DBText_Natureza", &DS_NotaFiscal, QStringLiteral("Descrição Natureza Operação"));
-  DBEdit9 = control<DBEdit>(Panel_Pecuarista, "DBEdit9", &DS_NotaFiscal, QStringLiteral("BASE_CALCULO_ICMS"));
-  DBEdit5 = control<DBEdit>(Panel_Pecuarista, "DBEdit5", &DS_NotaFiscal, QStringLiteral("Alíquota ICMS"));
-  DBEdit10 = control<DBEdit>(Panel_Pecuarista, "DBEdit10", &DS_NotaFiscal, QStringLiteral("Valor Icms"));
+  DBEdit2 = ligado<DBEdit>(Panel_Pecuarista, "DBEdit2", &DS_NotaFiscal, QStringLiteral("Código Pecuarista"));
+  SpeedButton3 = botao(Panel_Pecuarista, "SpeedButton3", QStyle::SP_FileDialogContentsView, tr("Pesquisa Pecuarista"));
+  DBText_Pecuarista = valor(Panel_Pecuarista, "DBText_Pecuarista", &DS_NotaFiscal, QStringLiteral("Pecuarista"), 260);
+  DBEdit3 = ligado<DBEdit>(Panel_Pecuarista, "DBEdit3", &DS_NotaFiscal, QStringLiteral("ID_PROPRIEDADE_RURAL"));
+  SpeedButton12 = botao(Panel_Pecuarista, "SpeedButton12", QStyle::SP_FileDialogContentsView, tr("Pesquisa Propriedade Rural"));
+  DBText_Propriedade = valor(Panel_Pecuarista, "DBText_Propriedade", &DS_NotaFiscal, QStringLiteral("Propriedade Rural"), 260);
+  DBEdit7 = ligado<DBEdit>(Panel_Pecuarista, "DBEdit7", &DS_NotaFiscal, QStringLiteral("Código Natureza Operação"));
+  SpeedButton1 = botao(Panel_Pecuarista, "SpeedButton1", QStyle::SP_FileDialogContentsView, tr("Pesquisa Natureza Operação"));
+  DBText_Natureza = valor(Panel_Pecuarista, "DBText_Natureza", &DS_NotaFiscal, QStringLiteral("Descrição Natureza Operação"), 260);
+  DBEdit9 = ligado<DBEdit>(Panel_Pecuarista, "DBEdit9", &DS_NotaFiscal, QStringLiteral("BASE_CALCULO_ICMS"));
+  DBEdit5 = ligado<DBEdit>(Panel_Pecuarista, "DBEdit5", &DS_NotaFiscal, QStringLiteral("Alíquota ICMS"));
+  DBEdit10 = ligado<DBEdit>(Panel_Pecuarista, "DBEdit10", &DS_NotaFiscal, QStringLiteral("Valor Icms"));
   for (DBEdit* e : {DBEdit9, DBEdit5, DBEdit10}) {
     e->link->readOnly = true;
     e->setReadOnly(true);
@@ -183,7 +158,7 @@ void TCF_OrdemCompraDetalheNFP::montaPecuarista() {
 
   int row = 0;
   auto line = [&](const QString& caption, QWidget* code, QWidget* button, QWidget* name) {
-    g->addWidget(label(Panel_Pecuarista, caption), row, 0);
+    g->addWidget(rotulo(Panel_Pecuarista, caption), row, 0);
     g->addWidget(code, row, 1);
     g->addWidget(button, row, 2);
     g->addWidget(name, row, 3);
@@ -192,11 +167,11 @@ void TCF_OrdemCompraDetalheNFP::montaPecuarista() {
   line(tr("Pecuarista"), DBEdit2, SpeedButton3, DBText_Pecuarista);
   line(tr("Propriedade Rural"), DBEdit3, SpeedButton12, DBText_Propriedade);
   line(tr("Natureza Operação"), DBEdit7, SpeedButton1, DBText_Natureza);
-  g->addWidget(label(Panel_Pecuarista, tr("Base Cálculo ICMS")), 0, 4);
+  g->addWidget(rotulo(Panel_Pecuarista, tr("Base Cálculo ICMS")), 0, 4);
   g->addWidget(DBEdit9, 0, 5);
-  g->addWidget(label(Panel_Pecuarista, tr("Alíquota ICMS")), 1, 4);
+  g->addWidget(rotulo(Panel_Pecuarista, tr("Alíquota ICMS")), 1, 4);
   g->addWidget(DBEdit5, 1, 5);
-  g->addWidget(label(Panel_Pecuarista, tr("Valor ICMS")), 2, 4);
+  g->addWidget(rotulo(Panel_Pecuarista, tr("Valor ICMS")), 2, 4);
   g->addWidget(DBEdit10, 2, 5);
   g->setColumnStretch(3, 1);
   clientLayout()->addWidget(Panel_Pecuarista);
@@ -207,17 +182,17 @@ void TCF_OrdemCompraDetalheNFP::montaTimbrado() {
   PnlControleTimbrado = new QGroupBox(tr("Timbrado"), Panel_Client);
   PnlControleTimbrado->setObjectName(QStringLiteral("PnlControleTimbrado"));
   auto* row = new QHBoxLayout(PnlControleTimbrado);
-  DBETimbrado = control<DBEdit>(PnlControleTimbrado, "DBETimbrado", &DS_NotaFiscal, QStringLiteral("NUMERO_TIMBRADO"));
-  DBDateEditValidade = control<DBDateEdit>(PnlControleTimbrado, "DBDateEditValidade", &DS_NotaFiscal, QStringLiteral("DATA_VALIDADE"));
+  DBETimbrado = ligado<DBEdit>(PnlControleTimbrado, "DBETimbrado", &DS_NotaFiscal, QStringLiteral("NUMERO_TIMBRADO"));
+  DBDateEditValidade = ligado<DBDateEdit>(PnlControleTimbrado, "DBDateEditValidade", &DS_NotaFiscal, QStringLiteral("DATA_VALIDADE"));
   DBDateEditValidade->link->readOnly = true;
   DBDateEditValidade->setReadOnly(true);
-  DBComboBox2 = control<DBComboBox>(PnlControleTimbrado, "DBComboBox2", &DS_NotaFiscal, QStringLiteral("FORMA_PAGAMENTO"));
+  DBComboBox2 = ligado<DBComboBox>(PnlControleTimbrado, "DBComboBox2", &DS_NotaFiscal, QStringLiteral("FORMA_PAGAMENTO"));
   DBComboBox2->addItems({QStringLiteral("CONTADO"), QStringLiteral("CREDITO")});
-  row->addWidget(label(PnlControleTimbrado, tr("Número Timbrado")));
+  row->addWidget(rotulo(PnlControleTimbrado, tr("Número Timbrado")));
   row->addWidget(DBETimbrado);
-  row->addWidget(label(PnlControleTimbrado, tr("Validade")));
+  row->addWidget(rotulo(PnlControleTimbrado, tr("Validade")));
   row->addWidget(DBDateEditValidade);
-  row->addWidget(label(PnlControleTimbrado, tr("Forma Pagamento")));
+  row->addWidget(rotulo(PnlControleTimbrado, tr("Forma Pagamento")));
   row->addWidget(DBComboBox2);
   row->addStretch();
   clientLayout()->addWidget(PnlControleTimbrado);
@@ -236,10 +211,10 @@ void TCF_OrdemCompraDetalheNFP::montaAbas() {
 
   auto* itens = new QVBoxLayout(TabItens);
   auto* botoes = new QHBoxLayout;
-  SpeedButton14 = actionButton(TabItens, "SpeedButton14", tr("Incluir"), tr("Inclui Itens na NFP"), QStyle::SP_FileIcon);
-  SpeedButton15 = actionButton(TabItens, "SpeedButton15", tr("Alterar"), tr("Altera Itens na NFP"), QStyle::SP_FileDialogDetailedView);
-  SpeedButton16 = actionButton(TabItens, "SpeedButton16", tr("Excluir"), tr("Exclui Itens na NFP"), QStyle::SP_TrashIcon);
-  SpeedButton7 = actionButton(TabItens, "SpeedButton7", tr("&Gerar Itens "), tr("Gera os itens pelos animais recebidos"), QStyle::SP_BrowserReload);
+  SpeedButton14 = botao(TabItens, "SpeedButton14", QStyle::SP_FileIcon, tr("Inclui Itens na NFP"), tr("Incluir"));
+  SpeedButton15 = botao(TabItens, "SpeedButton15", QStyle::SP_FileDialogDetailedView, tr("Altera Itens na NFP"), tr("Alterar"));
+  SpeedButton16 = botao(TabItens, "SpeedButton16", QStyle::SP_TrashIcon, tr("Exclui Itens na NFP"), tr("Excluir"));
+  SpeedButton7 = botao(TabItens, "SpeedButton7", QStyle::SP_BrowserReload, tr("Gera os itens pelos animais recebidos"), tr("&Gerar Itens "));
   for (QWidget* b : {SpeedButton14, SpeedButton15, SpeedButton16, SpeedButton7}) botoes->addWidget(b);
   botoes->addStretch();
   itens->addLayout(botoes);
@@ -260,10 +235,10 @@ void TCF_OrdemCompraDetalheNFP::montaAbas() {
 
   auto* atestados = new QVBoxLayout(TabAtestados);
   auto* botoes2 = new QHBoxLayout;
-  SpeedButton2 = actionButton(TabAtestados, "SpeedButton2", tr("&Adiciona"), tr("Adiciona Atestado Sanitário"), QStyle::SP_FileIcon);
-  SpeedButton4 = actionButton(TabAtestados, "SpeedButton4", tr("&Modifica"), tr("Modifica Atestado Sanitário"), QStyle::SP_FileDialogDetailedView);
-  SpeedButton5 = actionButton(TabAtestados, "SpeedButton5", tr("Grava"), tr("Grava Atestado Sanitário"), QStyle::SP_DialogSaveButton);
-  SpeedButton6 = actionButton(TabAtestados, "SpeedButton6", tr("&Exclui"), tr("Exclui Atestado Sanitário"), QStyle::SP_TrashIcon);
+  SpeedButton2 = botao(TabAtestados, "SpeedButton2", QStyle::SP_FileIcon, tr("Adiciona Atestado Sanitário"), tr("&Adiciona"));
+  SpeedButton4 = botao(TabAtestados, "SpeedButton4", QStyle::SP_FileDialogDetailedView, tr("Modifica Atestado Sanitário"), tr("&Modifica"));
+  SpeedButton5 = botao(TabAtestados, "SpeedButton5", QStyle::SP_DialogSaveButton, tr("Grava Atestado Sanitário"), tr("Grava"));
+  SpeedButton6 = botao(TabAtestados, "SpeedButton6", QStyle::SP_TrashIcon, tr("Exclui Atestado Sanitário"), tr("&Exclui"));
   for (QWidget* b : {SpeedButton2, SpeedButton4, SpeedButton5, SpeedButton6}) botoes2->addWidget(b);
   botoes2->addStretch();
   atestados->addLayout(botoes2);

@@ -5,22 +5,19 @@
 #include <QHBoxLayout>
 
 #include "framework/app_database.h"
+#include "framework/layout.h"
 #include "platform/ui/date_edit.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/speed_button.h"
 
 namespace zelta::receiving {
+using zelta::framework::rotulo;
+
 namespace {
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text = {}) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(name);
-  return l;
-}
-
 QLabel* numberCell(QWidget* parent, const QString& name) {
-  QLabel* l = label(parent, name);
+  QLabel* l = rotulo(parent, {}, name);
   l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   l->setFrameShape(QFrame::StyledPanel);
   l->setMinimumWidth(80);
@@ -66,11 +63,11 @@ void TCF_RecebimentoGado::montaTopo() {
   Panel_Topo->setObjectName(QStringLiteral("Panel_Topo"));
   auto* row = new QHBoxLayout(Panel_Topo);
   row->setContentsMargins(4, 4, 4, 4);
-  Label1 = label(Panel_Topo, QStringLiteral("Label1"), tr("Linha Produção"));
+  Label1 = rotulo(Panel_Topo, tr("Linha Produção"), QStringLiteral("Label1"));
   DBLookupComboBox1 = new zelta::ui::DBLookupComboBox(Panel_Topo, QStringLiteral("DBLookupComboBox1"));
   DBLookupComboBox1->setListSource(&DS_Empresa, QStringLiteral("ID_LINHA_PRODUCAO"), QStringLiteral("DESCRICAO"));
   DBLookupComboBox1->setMinimumWidth(320);
-  Label2 = label(Panel_Topo, QStringLiteral("Label2"), tr("Data do Abate"));
+  Label2 = rotulo(Panel_Topo, tr("Data do Abate"), QStringLiteral("Label2"));
   AdrockDateTimeEdit1 = new zelta::ui::DateEdit(Panel_Topo, QStringLiteral("AdrockDateTimeEdit1"));
   AdrockDateTimeEdit1->setFixedWidth(110);
   row->addWidget(Label1);
@@ -116,15 +113,15 @@ void TCF_RecebimentoGado::montaRodape() {
   auto* row = new QHBoxLayout(Panel_Rodape);
 
   auto* legenda = new QVBoxLayout();
-  Label_Legenda = label(Panel_Rodape, QStringLiteral("Label_Legenda"), tr("Legenda"));
+  Label_Legenda = rotulo(Panel_Rodape, tr("Legenda"), QStringLiteral("Label_Legenda"));
   QFont sublinhado = Label_Legenda->font();
   sublinhado.setUnderline(true);
   sublinhado.setBold(true);
   Label_Legenda->setFont(sublinhado);
   Label_Legenda->setStyleSheet(QStringLiteral("color: navy;"));
-  Label_Recebidas = label(Panel_Rodape, QStringLiteral("Label_Recebidas"), tr("Ordens de Compra Recebidas"));
+  Label_Recebidas = rotulo(Panel_Rodape, tr("Ordens de Compra Recebidas"), QStringLiteral("Label_Recebidas"));
   Label_Recebidas->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
-  Label_NaoRecebidas = label(Panel_Rodape, QStringLiteral("Label_NaoRecebidas"), tr("Ordens de Compra não Recebidas"));
+  Label_NaoRecebidas = rotulo(Panel_Rodape, tr("Ordens de Compra não Recebidas"), QStringLiteral("Label_NaoRecebidas"));
   Label_NaoRecebidas->setStyleSheet(QStringLiteral("color: black;"));
   legenda->addWidget(Label_Legenda);
   legenda->addWidget(Label_Recebidas);
@@ -139,12 +136,12 @@ void TCF_RecebimentoGado::montaRodape() {
   auto* grid = new QGridLayout(box);
   const QStringList cabecalhos = {tr("A Receber"), tr("Recebidas"), tr("Diferença")};
   for (int c = 0; c < 3; ++c) {
-    QLabel* h = label(box, QStringLiteral("Label_Cabecalho%1").arg(c + 1), cabecalhos[c]);
+    QLabel* h = rotulo(box, cabecalhos[c], QStringLiteral("Label_Cabecalho%1").arg(c + 1));
     h->setAlignment(Qt::AlignCenter);
     grid->addWidget(h, 0, c + 1);
   }
   const QStringList linhas = {tr("Machos"), tr("Fêmeas"), tr("Total Geral")};
-  for (int r = 0; r < 3; ++r) grid->addWidget(label(box, QStringLiteral("Label_Linha%1").arg(r + 1), linhas[r]), r + 1, 0);
+  for (int r = 0; r < 3; ++r) grid->addWidget(rotulo(box, linhas[r], QStringLiteral("Label_Linha%1").arg(r + 1)), r + 1, 0);
   DBText_BoiAReceber = numberCell(box, QStringLiteral("DBText_BoiAReceber"));
   DBText_VacaAReceber = numberCell(box, QStringLiteral("DBText_VacaAReceber"));
   DBText_GeralAReceber = numberCell(box, QStringLiteral("DBText_GeralAReceber"));

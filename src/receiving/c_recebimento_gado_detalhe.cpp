@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "framework/app_database.h"
+#include "framework/layout.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_text.h"
 #include "platform/ui/keyboard.h"
@@ -64,7 +65,7 @@ struct Acao {
 void linhaDeAcoes(QWidget* aba, QVBoxLayout* v, std::initializer_list<Acao> acoes) {
   auto* botoes = new QHBoxLayout();
   for (const Acao& a : acoes) {
-    *a.botao = botao(aba, QString::fromLatin1(a.nome), QCoreApplication::translate("zelta::receiving::TCF_RecebimentoGadoDetalhe", a.dica), a.icone);
+    *a.botao = botao(aba, QString::fromLatin1(a.nome), a.icone, QCoreApplication::translate("zelta::receiving::TCF_RecebimentoGadoDetalhe", a.dica));
     botoes->addWidget(*a.botao);
   }
   botoes->addStretch();
@@ -89,7 +90,7 @@ struct Total {
 void linhaDeTotais(QWidget* aba, QVBoxLayout* v, zelta::ui::DataSource* ds, int largura, std::initializer_list<Total> totais) {
   auto* linha = new QHBoxLayout();
   for (const Total& t : totais) {
-    linha->addWidget(rotulo(aba, QCoreApplication::translate("zelta::receiving::TCF_RecebimentoGadoDetalhe", t.rotulo)));
+    linha->addWidget(rotulo(aba, QCoreApplication::translate("zelta::receiving::TCF_RecebimentoGadoDetalhe", t.rotulo), {}, kADireita));
     *t.alvo = valor(aba, t.nome, ds, QString::fromUtf8(t.campo), largura);
     (*t.alvo)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     linha->addWidget(*t.alvo);
@@ -188,9 +189,8 @@ void TCF_RecebimentoGadoDetalhe::montaCabecalho() {
   // Each value keeps its own width beside its caption: a number stretched to the column's width
   // would sit at its far right, where the windows opened from this screen cover it.
   for (const Campo& c : campos) {
-    g->addWidget(rotulo(Panel_Cabecalho, tr(c.rotulo)), c.linha, c.coluna);
-    zelta::ui::DBText* t = valor(Panel_Cabecalho, QStringLiteral("DBText_OC%1").arg(++n), &DS_OrdemCompra,
-                                 QString::fromUtf8(c.campo), c.largura);
+    g->addWidget(rotulo(Panel_Cabecalho, tr(c.rotulo), {}, kADireita), c.linha, c.coluna);
+    zelta::ui::DBText* t = valor(Panel_Cabecalho, QStringLiteral("DBText_OC%1").arg(++n), &DS_OrdemCompra, QString::fromUtf8(c.campo), c.largura);
     g->addWidget(t, c.linha, c.coluna + 1, Qt::AlignLeft);
   }
   linha->addLayout(g);
@@ -207,7 +207,7 @@ void TCF_RecebimentoGadoDetalhe::montaCabecalho() {
       {QT_TR_NOOP("Comprador"), "Comprador", 4, 0, 120},
   };
   for (const Campo& c : situacao) {
-    if (*c.rotulo) s->addWidget(rotulo(caixa, tr(c.rotulo)), c.linha, c.coluna);
+    if (*c.rotulo) s->addWidget(rotulo(caixa, tr(c.rotulo), {}, kADireita), c.linha, c.coluna);
     s->addWidget(valor(caixa, QStringLiteral("DBText_OC%1").arg(++n), &DS_OrdemCompra, QString::fromUtf8(c.campo), c.largura),
                  c.linha, c.coluna + 1);
   }

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "framework/app_database.h"
+#include "framework/layout.h"
 #include "platform/ui/date_edit.h"
 #include "platform/ui/db_edit.h"
 #include "platform/ui/db_memo.h"
@@ -13,22 +14,8 @@
 #include "platform/ui/weight_display.h"
 
 namespace zelta::receiving {
-namespace {
-
-QLabel* rotulo(QWidget* parent, const QString& name, const QString& text) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(name);
-  return l;
-}
-
-zelta::ui::DBText* exibe(QWidget* parent, const QString& name) {
-  auto* t = new zelta::ui::DBText(parent, name);
-  t->setFrameShape(QFrame::StyledPanel);
-  t->setMinimumTextWidth(110);
-  return t;
-}
-
-}  // namespace
+using zelta::framework::rotulo;
+using zelta::framework::valor;
 
 TCF_RecebimentoGadoDetalhePesagem::TCF_RecebimentoGadoDetalhePesagem(QWidget* parent)
     : TF_DetailGrid5(parent),
@@ -86,9 +73,9 @@ void TCF_RecebimentoGadoDetalhePesagem::montaPesagem() {
   AdrockDBDateTimeEdit2 = new zelta::ui::DBDateEdit(GroupBox_Pesagem, QStringLiteral("AdrockDBDateTimeEdit2"));
   AdrockDBDateTimeEdit2->bind(&DS_Pesagem, QStringLiteral("Data Tara"));
 
-  DBText_Liquido = exibe(GroupBox_Pesagem, QStringLiteral("DBText_Liquido"));
+  DBText_Liquido = valor(GroupBox_Pesagem, QStringLiteral("DBText_Liquido"), nullptr, {}, 110);
   DBText_Liquido->bind(&DS_Pesagem, QStringLiteral("Peso Líquido"));
-  DBText_Balanceiro = exibe(GroupBox_Pesagem, QStringLiteral("DBText_Balanceiro"));
+  DBText_Balanceiro = valor(GroupBox_Pesagem, QStringLiteral("DBText_Balanceiro"), nullptr, {}, 110);
   DBText_Balanceiro->bind(&DS_Pesagem, QStringLiteral("Balanceiro"));
   b_Pesagem = new zelta::ui::SpeedButton(GroupBox_Pesagem, QStringLiteral("b_Pesagem"));
   b_Pesagem->setText(tr(" Pesagem"));
@@ -102,12 +89,12 @@ void TCF_RecebimentoGadoDetalhePesagem::montaPesagem() {
   g->addWidget(b_Tara, 1, 0);
   g->addWidget(DBNumEdit2, 1, 1);
   g->addWidget(AdrockDBDateTimeEdit2, 1, 2);
-  g->addWidget(rotulo(GroupBox_Pesagem, QStringLiteral("Label_Liquido"), tr("Líquido")), 2, 0);
+  g->addWidget(rotulo(GroupBox_Pesagem, tr("Líquido"), QStringLiteral("Label_Liquido")), 2, 0);
   g->addWidget(DBText_Liquido, 2, 1);
   g->addWidget(b_Pesagem, 2, 2);
-  g->addWidget(rotulo(GroupBox_Pesagem, QStringLiteral("Label_Balanceiro"), tr("Balanceiro")), 3, 0);
+  g->addWidget(rotulo(GroupBox_Pesagem, tr("Balanceiro"), QStringLiteral("Label_Balanceiro")), 3, 0);
   g->addWidget(DBText_Balanceiro, 3, 1, 1, 2);
-  g->addWidget(rotulo(GroupBox_Pesagem, QStringLiteral("Label_Observacao"), tr("Observação")), 4, 0);
+  g->addWidget(rotulo(GroupBox_Pesagem, tr("Observação"), QStringLiteral("Label_Observacao")), 4, 0);
   g->addWidget(DBMemo_Observacao, 4, 1, 1, 2);
   clientLayout()->addWidget(GroupBox_Pesagem);
 }
@@ -138,18 +125,18 @@ void TCF_RecebimentoGadoDetalhePesagem::montaTransportadora() {
   DBEdit_QtdeBovino = new zelta::ui::DBEdit(w, QStringLiteral("DBEdit_QtdeBovino"));
   DBEdit_QtdeBovino->bind(&DS_Pesagem, QStringLiteral("Quantidade Bovino"));
 
-  g->addWidget(rotulo(w, QStringLiteral("Label_Distancia"), tr("Distância Percorrida")), 0, 0);
+  g->addWidget(rotulo(w, tr("Distância Percorrida"), QStringLiteral("Label_Distancia")), 0, 0);
   g->addWidget(DBEdit_KmRodado, 0, 1);
-  g->addWidget(rotulo(w, QStringLiteral("Label_Km"), tr("Km")), 0, 2);
-  g->addWidget(rotulo(w, QStringLiteral("Label_Embarque"), tr("Embarque")), 1, 0);
+  g->addWidget(rotulo(w, tr("Km"), QStringLiteral("Label_Km")), 0, 2);
+  g->addWidget(rotulo(w, tr("Embarque"), QStringLiteral("Label_Embarque")), 1, 0);
   g->addWidget(DBDateEdit_Embarque, 1, 1);
-  g->addWidget(rotulo(w, QStringLiteral("Label_Chegada"), tr("Chegada")), 1, 2);
+  g->addWidget(rotulo(w, tr("Chegada"), QStringLiteral("Label_Chegada")), 1, 2);
   g->addWidget(DBDateEdit_Chegada, 1, 3);
-  g->addWidget(rotulo(w, QStringLiteral("Label_Motorista"), tr("Motorista")), 2, 0);
+  g->addWidget(rotulo(w, tr("Motorista"), QStringLiteral("Label_Motorista")), 2, 0);
   g->addWidget(DBEdit_Motorista, 2, 1, 1, 3);
-  g->addWidget(rotulo(w, QStringLiteral("Label_Placa"), tr("Placa")), 3, 0);
+  g->addWidget(rotulo(w, tr("Placa"), QStringLiteral("Label_Placa")), 3, 0);
   g->addWidget(DBEdit_Placa, 3, 1);
-  g->addWidget(rotulo(w, QStringLiteral("Label_QtdeBovino"), tr("Qtde Bovino")), 3, 2);
+  g->addWidget(rotulo(w, tr("Qtde Bovino"), QStringLiteral("Label_QtdeBovino")), 3, 2);
   g->addWidget(DBEdit_QtdeBovino, 3, 3);
   clientLayout()->addWidget(GroupBox_Transportadora);
 }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "framework/app_database.h"
+#include "framework/layout.h"
 #include "platform/report/matrix_report.h"
 #include "platform/ui/date_edit.h"
 #include "platform/ui/db_check_box.h"
@@ -20,23 +21,12 @@
 #include "truck_receipt/q_item.h"
 
 namespace zelta::truck_receipt {
+using zelta::framework::botao;
+using zelta::framework::ligado;
+using zelta::framework::rotulo;
+using zelta::framework::valor;
+
 namespace {
-
-QLabel* rotulo(QWidget* parent, const QString& texto) { return new QLabel(texto, parent); }
-
-zelta::ui::DBEdit* edit(QWidget* parent, const char* nome, zelta::ui::DataSource* ds, const QString& campo) {
-  auto* e = new zelta::ui::DBEdit(parent, QString::fromLatin1(nome));
-  e->bind(ds, campo);
-  return e;
-}
-
-zelta::ui::DBText* texto(QWidget* parent, const char* nome, zelta::ui::DataSource* ds, const QString& campo) {
-  auto* t = new zelta::ui::DBText(parent, QString::fromLatin1(nome));
-  t->bind(ds, campo);
-  t->setFrameShape(QFrame::StyledPanel);
-  t->setMinimumTextWidth(80);
-  return t;
-}
 
 zelta::ui::DBDateEdit* campoData(QWidget* parent, const char* nome, zelta::ui::DataSource* ds, const QString& campo,
                             zelta::ui::DateEdit::Kind tipo) {
@@ -45,15 +35,8 @@ zelta::ui::DBDateEdit* campoData(QWidget* parent, const char* nome, zelta::ui::D
   return d;
 }
 
-zelta::ui::SpeedButton* botao(QWidget* parent, const char* nome, const QString& texto, const QString& dica = {}) {
-  auto* b = new zelta::ui::SpeedButton(parent, QString::fromLatin1(nome));
-  b->setText(texto);
-  if (!dica.isEmpty()) b->setToolTip(dica);
-  return b;
-}
-
 zelta::ui::SpeedButton* pesquisa(QWidget* parent, const char* nome, const QString& dica = {}) {
-  auto* b = botao(parent, nome, QStringLiteral("..."), dica);
+  auto* b = botao(parent, nome, QStyle::SP_CustomBase, dica, QStringLiteral("..."));
   b->setFocusPolicy(Qt::NoFocus);
   return b;
 }
@@ -115,10 +98,10 @@ void TCF_RecebimentoGadoDetalheRecebimento::montaCabecalho() {
   GroupBox_FornecedorOC = new QGroupBox(tr("Fornecedor Ordem de Compra (Faturamento)"), topo);
   GroupBox_FornecedorOC->setObjectName(QStringLiteral("GroupBox_FornecedorOC"));
   auto* oc = new QGridLayout(GroupBox_FornecedorOC);
-  DBEditPecuaristaOC = edit(GroupBox_FornecedorOC, "DBEditPecuaristaOC", ds, QStringLiteral("CODIGO_PECUARISTA_OC"));
-  DBTextPecuaristaOC = texto(GroupBox_FornecedorOC, "DBTextPecuaristaOC", ds, QStringLiteral("NOME_PECURAISTA_OC"));
-  DBEditPropriedadeOC = edit(GroupBox_FornecedorOC, "DBEditPropriedadeOC", ds, QStringLiteral("ID_PROPRIEDADE_RURAL_OC"));
-  DBTextPropriedadeOC = texto(GroupBox_FornecedorOC, "DBTextPropriedadeOC", ds, QStringLiteral("DESCRICAO_PROPRIEDADE_OC"));
+  DBEditPecuaristaOC = ligado<zelta::ui::DBEdit>(GroupBox_FornecedorOC, "DBEditPecuaristaOC", ds, QStringLiteral("CODIGO_PECUARISTA_OC"));
+  DBTextPecuaristaOC = valor(GroupBox_FornecedorOC, "DBTextPecuaristaOC", ds, QStringLiteral("NOME_PECURAISTA_OC"), 80);
+  DBEditPropriedadeOC = ligado<zelta::ui::DBEdit>(GroupBox_FornecedorOC, "DBEditPropriedadeOC", ds, QStringLiteral("ID_PROPRIEDADE_RURAL_OC"));
+  DBTextPropriedadeOC = valor(GroupBox_FornecedorOC, "DBTextPropriedadeOC", ds, QStringLiteral("DESCRICAO_PROPRIEDADE_OC"), 80);
   DBEditPecuaristaOC->setEnabled(false);
   DBEditPropriedadeOC->setEnabled(false);
   oc->addWidget(rotulo(GroupBox_FornecedorOC, tr("Pecuarista")), 0, 0);
@@ -142,12 +125,12 @@ void TCF_RecebimentoGadoDetalheRecebimento::montaCabecalho() {
   auto* grupo = new QGroupBox(pnlPecuarista);
   grupo->setObjectName(QStringLiteral("GroupBox_Pecuarista"));
   auto* gp = new QGridLayout(grupo);
-  DBEditPecuarista = edit(grupo, "DBEditPecuarista", ds, QStringLiteral("Código Pecuarista"));
+  DBEditPecuarista = ligado<zelta::ui::DBEdit>(grupo, "DBEditPecuarista", ds, QStringLiteral("Código Pecuarista"));
   SpeedButton_Pecuarista = pesquisa(grupo, "SpeedButton_Pecuarista");
-  DBTextPecuarista = texto(grupo, "DBTextPecuarista", ds, QStringLiteral("Pecuarista"));
-  DBEditPropriedade = edit(grupo, "DBEditPropriedade", ds, QStringLiteral("Código Propriedade Rural"));
+  DBTextPecuarista = valor(grupo, "DBTextPecuarista", ds, QStringLiteral("Pecuarista"), 80);
+  DBEditPropriedade = ligado<zelta::ui::DBEdit>(grupo, "DBEditPropriedade", ds, QStringLiteral("Código Propriedade Rural"));
   SpeedButton_Propriedade = pesquisa(grupo, "SpeedButton_Propriedade");
-  DBTextPropriedade = texto(grupo, "DBTextPropriedade", ds, QStringLiteral("Propriedade Rural"));
+  DBTextPropriedade = valor(grupo, "DBTextPropriedade", ds, QStringLiteral("Propriedade Rural"), 80);
   gp->addWidget(rotulo(grupo, tr("Pecuarista")), 0, 0);
   gp->addWidget(DBEditPecuarista, 0, 1);
   gp->addWidget(SpeedButton_Pecuarista, 0, 2);
@@ -165,9 +148,9 @@ void TCF_RecebimentoGadoDetalheRecebimento::montaCabecalho() {
   Panel2->setObjectName(QStringLiteral("Panel2"));
   auto* p2 = new QHBoxLayout(Panel2);
   p2->setContentsMargins(0, 0, 0, 0);
-  DBEdit3 = edit(Panel2, "DBEdit3", ds, QStringLiteral("Código Pesagem Gado"));
+  DBEdit3 = ligado<zelta::ui::DBEdit>(Panel2, "DBEdit3", ds, QStringLiteral("Código Pesagem Gado"));
   SpeedButton_PesagemGado = pesquisa(Panel2, "SpeedButton_PesagemGado");
-  DBTextPlacaPesagem = texto(Panel2, "DBTextPlacaPesagem", ds, QStringLiteral("Placa"));
+  DBTextPlacaPesagem = valor(Panel2, "DBTextPlacaPesagem", ds, QStringLiteral("Placa"), 80);
   p2->addWidget(rotulo(Panel2, tr("Pesagem")));
   p2->addWidget(DBEdit3);
   p2->addWidget(SpeedButton_PesagemGado);
@@ -177,10 +160,10 @@ void TCF_RecebimentoGadoDetalheRecebimento::montaCabecalho() {
   QWidget* conferente = new QWidget(topo);
   auto* c = new QHBoxLayout(conferente);
   c->setContentsMargins(0, 0, 0, 0);
-  DBTextConferente = texto(conferente, "DBTextConferente", ds, QStringLiteral("Conferente"));
+  DBTextConferente = valor(conferente, "DBTextConferente", ds, QStringLiteral("Conferente"), 80);
   lblTempoViagem = rotulo(conferente, tr("Tempo Viagem"));
   lblTempoViagem->setObjectName(QStringLiteral("lblTempoViagem"));
-  cxDBMaskEdit2 = edit(conferente, "cxDBMaskEdit2", ds, QStringLiteral("TEMPO"));
+  cxDBMaskEdit2 = ligado<zelta::ui::DBEdit>(conferente, "cxDBMaskEdit2", ds, QStringLiteral("TEMPO"));
   cxDBMaskEdit2->setEditMask(QStringLiteral("!90:00;1;_"));
   c->addWidget(rotulo(conferente, tr("Conferente")));
   c->addWidget(DBTextConferente, 1);
@@ -210,22 +193,22 @@ QWidget* TCF_RecebimentoGadoDetalheRecebimento::montaPesagem() {
 
   auto* pesos = new QWidget(tab);
   auto* g = new QGridLayout(pesos);
-  b_PesoBruto = botao(pesos, "b_PesoBruto", tr("Peso &Bruto"), tr("Ler o peso bruto"));
+  b_PesoBruto = botao(pesos, "b_PesoBruto", QStyle::SP_CustomBase, tr("Ler o peso bruto"), tr("Peso &Bruto"));
   DBNumEdit1 = new zelta::ui::DBNumEdit(pesos, QStringLiteral("DBNumEdit1"));
   DBNumEdit1->setDecimals(0);
   DBNumEdit1->setShowSeparator(false);
   DBNumEdit1->bind(ds, QStringLiteral("Peso Bruto"));
   AdrockDBDateTimeEdit2 = campoData(pesos, "AdrockDBDateTimeEdit2", ds, QStringLiteral("Data Peso Bruto"), zelta::ui::DateEdit::Kind::Date);
-  b_Tara = botao(pesos, "b_Tara", tr("         &Tara"), tr("Ler a tara"));
+  b_Tara = botao(pesos, "b_Tara", QStyle::SP_CustomBase, tr("Ler a tara"), tr("         &Tara"));
   DBNumEdit2 = new zelta::ui::DBNumEdit(pesos, QStringLiteral("DBNumEdit2"));
   DBNumEdit2->setDecimals(0);
   DBNumEdit2->setShowSeparator(false);
   DBNumEdit2->bind(ds, QStringLiteral("Tara"));
   AdrockDBDateTimeEdit3 = campoData(pesos, "AdrockDBDateTimeEdit3", ds, QStringLiteral("Data Tara"), zelta::ui::DateEdit::Kind::Date);
-  DBTextLiquido = texto(pesos, "DBTextLiquido", ds, QStringLiteral("Peso Líquido"));
-  DBTextBalanceiro = texto(pesos, "DBTextBalanceiro", ds, QStringLiteral("Balanceiro"));
-  b_Pesagem = botao(pesos, "b_Pesagem", tr(" Pesagem"));
-  SpeedButton8 = botao(pesos, "SpeedButton8", tr("Ticket"), tr("Imprimir Ticket da Pesagem"));
+  DBTextLiquido = valor(pesos, "DBTextLiquido", ds, QStringLiteral("Peso Líquido"), 80);
+  DBTextBalanceiro = valor(pesos, "DBTextBalanceiro", ds, QStringLiteral("Balanceiro"), 80);
+  b_Pesagem = botao(pesos, "b_Pesagem", QStyle::SP_CustomBase, {}, tr(" Pesagem"));
+  SpeedButton8 = botao(pesos, "SpeedButton8", QStyle::SP_CustomBase, tr("Imprimir Ticket da Pesagem"), tr("Ticket"));
   g->addWidget(b_PesoBruto, 0, 0);
   g->addWidget(DBNumEdit1, 0, 1);
   g->addWidget(AdrockDBDateTimeEdit2, 0, 2);
@@ -261,9 +244,9 @@ QWidget* TCF_RecebimentoGadoDetalheRecebimento::montaTransporte() {
   Panel6->setObjectName(QStringLiteral("Panel6"));
   auto* p6 = new QHBoxLayout(Panel6);
   p6->setContentsMargins(0, 0, 0, 0);
-  DBEdit8 = edit(Panel6, "DBEdit8", ds, QStringLiteral("Transportadora"));
+  DBEdit8 = ligado<zelta::ui::DBEdit>(Panel6, "DBEdit8", ds, QStringLiteral("Transportadora"));
   SpeedButton_Transportadora = pesquisa(Panel6, "SpeedButton_Transportadora", tr("Pesquisa Transportadora"));
-  DBTextRazaoSocial = texto(Panel6, "DBTextRazaoSocial", ds, QStringLiteral("Razão Social"));
+  DBTextRazaoSocial = valor(Panel6, "DBTextRazaoSocial", ds, QStringLiteral("Razão Social"), 80);
   p6->addWidget(rotulo(Panel6, tr("Transportadora")));
   p6->addWidget(DBEdit8);
   p6->addWidget(SpeedButton_Transportadora);
@@ -274,27 +257,27 @@ QWidget* TCF_RecebimentoGadoDetalheRecebimento::montaTransporte() {
   Panel7->setObjectName(QStringLiteral("Panel7"));
   auto* g = new QGridLayout(Panel7);
   g->setContentsMargins(0, 0, 0, 0);
-  edtMotorista = edit(Panel7, "edtMotorista", ds, QStringLiteral("CODIGO_MOTORISTA"));
+  edtMotorista = ligado<zelta::ui::DBEdit>(Panel7, "edtMotorista", ds, QStringLiteral("CODIGO_MOTORISTA"));
   SpeedButton_Motorista = pesquisa(Panel7, "SpeedButton_Motorista");
-  edtNomeMotorista = edit(Panel7, "edtNomeMotorista", ds, QStringLiteral("Motorista"));
-  AdrockDBMaskEdit1 = edit(Panel7, "AdrockDBMaskEdit1", ds, QStringLiteral("Placa"));
+  edtNomeMotorista = ligado<zelta::ui::DBEdit>(Panel7, "edtNomeMotorista", ds, QStringLiteral("Motorista"));
+  AdrockDBMaskEdit1 = ligado<zelta::ui::DBEdit>(Panel7, "AdrockDBMaskEdit1", ds, QStringLiteral("Placa"));
   maiusculas(AdrockDBMaskEdit1);
-  DBEdit9 = edit(Panel7, "DBEdit9", ds, QStringLiteral("UF Placa"));
+  DBEdit9 = ligado<zelta::ui::DBEdit>(Panel7, "DBEdit9", ds, QStringLiteral("UF Placa"));
   maiusculas(DBEdit9);
   DBNumEdit4 = new zelta::ui::DBNumEdit(Panel7, QStringLiteral("DBNumEdit4"));
   DBNumEdit4->setDecimals(0);
   DBNumEdit4->setShowSeparator(false);
   DBNumEdit4->bind(ds, QStringLiteral("Codigo Frota"));
   SpeedButton_Frota = pesquisa(Panel7, "SpeedButton_Frota");
-  DBTextFrota = texto(Panel7, "DBTextFrota", ds, QStringLiteral("Descrição Frota"));
-  DBEdit4 = edit(Panel7, "DBEdit4", ds, QStringLiteral("MEIO_TRANSPORTE"));
+  DBTextFrota = valor(Panel7, "DBTextFrota", ds, QStringLiteral("Descrição Frota"), 80);
+  DBEdit4 = ligado<zelta::ui::DBEdit>(Panel7, "DBEdit4", ds, QStringLiteral("MEIO_TRANSPORTE"));
   maiusculas(DBEdit4);
-  DBTextKm = texto(Panel7, "DBTextKm", ds, QStringLiteral("KM Recebimento"));
+  DBTextKm = valor(Panel7, "DBTextKm", ds, QStringLiteral("KM Recebimento"), 80);
   AdrockDBDateTimeEdit5 = campoData(Panel7, "AdrockDBDateTimeEdit5", ds, QStringLiteral("Data Embarque"), zelta::ui::DateEdit::Kind::DateTime);
   AdrockDBDateTimeEdit6 = campoData(Panel7, "AdrockDBDateTimeEdit6", ds, QStringLiteral("Chegada"), zelta::ui::DateEdit::Kind::DateTime);
-  cxDBMaskEdit1 = edit(Panel7, "cxDBMaskEdit1", ds, QStringLiteral("TEMPO_VIAGEM"));
+  cxDBMaskEdit1 = ligado<zelta::ui::DBEdit>(Panel7, "cxDBMaskEdit1", ds, QStringLiteral("TEMPO_VIAGEM"));
   cxDBMaskEdit1->setEditMask(QStringLiteral("!90:00;1;_"));
-  DBEdit7 = edit(Panel7, "DBEdit7", ds, QStringLiteral("Minuta"));
+  DBEdit7 = ligado<zelta::ui::DBEdit>(Panel7, "DBEdit7", ds, QStringLiteral("Minuta"));
 
   pnlCarimbo = new QFrame(Panel7);
   pnlCarimbo->setObjectName(QStringLiteral("pnlCarimbo"));
@@ -354,9 +337,9 @@ QWidget* TCF_RecebimentoGadoDetalheRecebimento::montaItens() {
   auto* grupo = new QGroupBox(tr("Itens Recebidos"), tab);
   auto* g = new QVBoxLayout(grupo);
   auto* botoes = new QHBoxLayout();
-  b_IncluiItem = botao(grupo, "b_IncluiItem", tr("Incluir"), tr("Inclui Item no Controle de Recebimento do Gado"));
-  b_AlteraItem = botao(grupo, "b_AlteraItem", tr("Alterar"), tr("Altera Item no Controle de Recebimento do Gado"));
-  b_ExcluiItem = botao(grupo, "b_ExcluiItem", tr("Excluir"), tr("Exclui Item no Controle de Recebimento do Gado"));
+  b_IncluiItem = botao(grupo, "b_IncluiItem", QStyle::SP_CustomBase, tr("Inclui Item no Controle de Recebimento do Gado"), tr("Incluir"));
+  b_AlteraItem = botao(grupo, "b_AlteraItem", QStyle::SP_CustomBase, tr("Altera Item no Controle de Recebimento do Gado"), tr("Alterar"));
+  b_ExcluiItem = botao(grupo, "b_ExcluiItem", QStyle::SP_CustomBase, tr("Exclui Item no Controle de Recebimento do Gado"), tr("Excluir"));
   for (auto* b : {b_IncluiItem, b_AlteraItem, b_ExcluiItem}) botoes->addWidget(b);
   botoes->addStretch();
   DBGrid3 = new zelta::ui::DBGrid(grupo, QStringLiteral("DBGrid3"));

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "framework/app_database.h"
+#include "framework/layout.h"
 #include "platform/ui/db_edit.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_text.h"
@@ -59,14 +60,14 @@ TCF_RecebimentoGadoDetalheRecebimentoDetalhe::TCF_RecebimentoGadoDetalheRecebime
   auto* g = new QGridLayout(Panel5);
   DBEdit1 = new DBEdit(Panel5, QStringLiteral("DBEdit1"));
   DBEdit1->bind(&DS_Item, QStringLiteral("Código Espécie"));
-  SpeedButton12 = botao(Panel5, "SpeedButton12", tr("Pesquisa Espécie de Gado"), QStyle::SP_FileDialogContentsView);
+  SpeedButton12 = botao(Panel5, "SpeedButton12", QStyle::SP_FileDialogContentsView, tr("Pesquisa Espécie de Gado"));
   DBText1 = new DBText(Panel5, QStringLiteral("DBText1"));
   DBText1->bind(&DS_Item, QStringLiteral("Espécie"));
   DBEdit2 = new DBEdit(Panel5, QStringLiteral("DBEdit2"));
   DBEdit2->bind(&DS_Item, QStringLiteral("Quantidade"));
   DBEdit5 = new DBEdit(Panel5, QStringLiteral("DBEdit5"));
   DBEdit5->bind(&DS_Item, QStringLiteral("CODIGO_RACA"));
-  b_raca = botao(Panel5, "b_raca", tr("Pesquisa Raça"), QStyle::SP_FileDialogContentsView);
+  b_raca = botao(Panel5, "b_raca", QStyle::SP_FileDialogContentsView, tr("Pesquisa Raça"));
   DBText2 = new DBText(Panel5, QStringLiteral("DBText2"));
   DBText2->bind(&DS_Item, QStringLiteral("DESCRICAO_RACA"));
   edtNumeroLote = new NumEdit(Panel5, QStringLiteral("edtNumeroLote"));
@@ -99,10 +100,9 @@ TCF_RecebimentoGadoDetalheRecebimentoDetalhe::TCF_RecebimentoGadoDetalheRecebime
   GroupBox18->setObjectName(QStringLiteral("GroupBox18"));
   auto* v = new QVBoxLayout(GroupBox18);
   auto* botoes = new QHBoxLayout;
-  SpeedButton4 = botao(GroupBox18, "SpeedButton4", tr("Inclui Alocação Curral"), QStyle::SP_FileIcon, tr("Incluir"));
-  SpeedButton7 = botao(GroupBox18, "SpeedButton7", tr("Exclui Alocação Curral"), QStyle::SP_TrashIcon, tr("Excluir"));
-  b_alteraAlocacao = botao(GroupBox18, "b_alteraAlocacao", tr("Altera Alocação Curral"),
-                           QStyle::SP_FileDialogDetailedView, tr("Alterar"));
+  SpeedButton4 = botao(GroupBox18, "SpeedButton4", QStyle::SP_FileIcon, tr("Inclui Alocação Curral"), tr("Incluir"));
+  SpeedButton7 = botao(GroupBox18, "SpeedButton7", QStyle::SP_TrashIcon, tr("Exclui Alocação Curral"), tr("Excluir"));
+  b_alteraAlocacao = botao(GroupBox18, "b_alteraAlocacao", QStyle::SP_FileDialogDetailedView, tr("Altera Alocação Curral"), tr("Alterar"));
   for (QWidget* b : {SpeedButton4, SpeedButton7, b_alteraAlocacao}) botoes->addWidget(b);
   botoes->addStretch();
   v->addLayout(botoes);

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "framework/app_database.h"
+#include "framework/layout.h"
 #include "platform/db/db_error.h"
 #include "platform/serial/serial_port.h"
 #include "platform/ui/db_edit.h"
@@ -44,7 +45,7 @@ void estiloPeso(QLabel* l) {
 }
 
 QLabel* peso(QWidget* parent, const QString& name) {
-  auto* l = rotulo(parent, name, QString());
+  auto* l = rotulo(parent, QString(), name);
   estiloPeso(l);
   return l;
 }
@@ -135,11 +136,11 @@ void TCF_RecebimentoGadoDetalheRecebimentoPesagem::montaItem() {
   DBText_Raca->bind(&DS_Item, QStringLiteral("DESCRICAO_RACA"));
   DBText_Raca->setFrameShape(QFrame::StyledPanel);
   DBText_Raca->setMinimumTextWidth(220);
-  g->addWidget(rotulo(w, QStringLiteral("Label_Especie"), tr("Espécie")), 0, 0);
+  g->addWidget(rotulo(w, tr("Espécie"), QStringLiteral("Label_Especie")), 0, 0);
   g->addWidget(DBEdit1, 0, 1);
   g->addWidget(SpeedButton12, 0, 2);
   g->addWidget(DBText_Especie, 0, 3);
-  g->addWidget(rotulo(w, QStringLiteral("Label_Raca"), tr("Raça")), 1, 0);
+  g->addWidget(rotulo(w, tr("Raça"), QStringLiteral("Label_Raca")), 1, 0);
   g->addWidget(DBEdit5, 1, 1);
   g->addWidget(b_raca, 1, 2);
   g->addWidget(DBText_Raca, 1, 3);
@@ -161,11 +162,11 @@ void TCF_RecebimentoGadoDetalheRecebimentoPesagem::montaPesagem() {
   LblTara = peso(pnlVisorPesagem, QStringLiteral("LblTara"));
   LblPesoLiquido = peso(pnlVisorPesagem, QStringLiteral("LblPesoLiquido"));
   for (auto [titulo, label] : {std::pair{tr("Tara"), LblTara}, std::pair{tr("Líquido"), LblPesoLiquido}}) {
-    auto* t = rotulo(pnlVisorPesagem, QString(), titulo);
+    auto* t = rotulo(pnlVisorPesagem, titulo, QString());
     t->setStyleSheet(QStringLiteral("color: yellow;"));
     pnlVisorPesagem->addReadout(t, label);
   }
-  Label_pesagem_desativada = rotulo(pnlVisorPesagem, QStringLiteral("Label_pesagem_desativada"), QString());
+  Label_pesagem_desativada = rotulo(pnlVisorPesagem, QString(), QStringLiteral("Label_pesagem_desativada"));
   Label_pesagem_desativada->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
   pnlVisorPesagem->addNotice(Label_pesagem_desativada);
   v->addWidget(pnlVisorPesagem);
@@ -173,18 +174,18 @@ void TCF_RecebimentoGadoDetalheRecebimentoPesagem::montaPesagem() {
   auto* entrada = new QWidget(GroupBox_Pesagem);
   entrada->setObjectName(QStringLiteral("PnlEntradaPesagem"));
   auto* g = new QGridLayout(entrada);
-  Label_Local = rotulo(entrada, QStringLiteral("Label_Local"), tr("Local (F9)"));
+  Label_Local = rotulo(entrada, tr("Local (F9)"), QStringLiteral("Label_Local"));
   NumEditLocal = numero(entrada, QStringLiteral("NumEditLocal"), 0);
   NumEditTara = numero(entrada, QStringLiteral("NumEditTara"), 4);
   NumEditQuantidade = numero(entrada, QStringLiteral("NumEditQuantidade"), 0);
   NumEditPeso = numero(entrada, QStringLiteral("NumEditPeso"), 4);
   g->addWidget(Label_Local, 0, 0);
   g->addWidget(NumEditLocal, 1, 0);
-  g->addWidget(rotulo(entrada, QStringLiteral("Label_Tara"), tr("Tara (F8)")), 0, 1);
+  g->addWidget(rotulo(entrada, tr("Tara (F8)"), QStringLiteral("Label_Tara")), 0, 1);
   g->addWidget(NumEditTara, 1, 1);
-  g->addWidget(rotulo(entrada, QStringLiteral("Label_Quantidade"), tr("Quantidade(F7)")), 0, 2);
+  g->addWidget(rotulo(entrada, tr("Quantidade(F7)"), QStringLiteral("Label_Quantidade")), 0, 2);
   g->addWidget(NumEditQuantidade, 1, 2);
-  g->addWidget(rotulo(entrada, QStringLiteral("Label_Peso"), tr("Peso (F6)")), 0, 3);
+  g->addWidget(rotulo(entrada, tr("Peso (F6)"), QStringLiteral("Label_Peso")), 0, 3);
   g->addWidget(NumEditPeso, 1, 3);
 
   auto* tipos = new QWidget(entrada);
