@@ -1,5 +1,6 @@
 #include "framework/pesquisa_global5.h"
 
+#include <memory>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>

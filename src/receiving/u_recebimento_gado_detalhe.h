@@ -14,6 +14,7 @@
 #include <QVariant>
 
 #include "receiving/c_recebimento_gado_detalhe.h"
+#include "truck_receipt/contexto_recebimento.h"
 
 namespace zelta::truck_receipt {
 class TF_RecebimentoGadoDetalheRecebimento;

@@ -2,6 +2,7 @@
 // buttons, a registered weighing, the serial set-up and the weighing ticket. The procedure is the
 // truck weighing window's, with this window's differences as its parameters.
 #include "data/u_zelta.h"
+#include "framework/pesquisa_global5.h"
 #include "platform/db/query.h"
 #include "platform/serial/serial_port.h"
 #include "platform/ui/date_edit.h"

@@ -52,7 +52,8 @@ public:
   QStringList& sql() { return sql_; }
   const QStringList& sql() const { return sql_; }
   void setSql(const QString& text);
-  // Loads the statement from a resource (":/receiving/recebimento_gado.sql").
+  // Loads the statement from a resource (":/receiving/recebimento_gado.sql"); raises DatasetError
+  // naming it when it is missing.
   void loadSql(const QString& resourcePath);
   QString sqlText() const { return sql_.join(QLatin1Char('\n')); }
 

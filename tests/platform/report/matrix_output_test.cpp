@@ -32,7 +32,6 @@
 
 using namespace zelta::report;
 using zelta::test::ScriptedDialogs;
-using zelta::ui::MessageKind;
 
 namespace {
 
