@@ -126,11 +126,12 @@ TEST(SharedRoutines, ProtheusIntegrationCallsTheConfiguredProcedure) {
   QStringList errors;
   const auto previous = zelta::setErrorHandler([&](const std::exception_ptr& e) { errors << zelta::exceptionText(e); });
   EXPECT_FALSE(ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus::riABATE, "8", 0));
-  zelta::setErrorHandler(previous);
   EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('\n').toStdString();
-  ASSERT_EQ(errors.size(), 1);
-  EXPECT_TRUE(errors[0].contains("Protheus fora do ar")) << errors[0].toStdString();
+  EXPECT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors.value(0).contains("Protheus fora do ar")) << errors.join('\n').toStdString();
+  // A configured "procedure" that is more than a name is refused, not run.
   EXPECT_FALSE(ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus::riDESOSSA, "9", 0));
+  zelta::setErrorHandler(previous);
   EXPECT_EQ(tdb.scalar("SELECT string_agg(id || '|' || operacao || '|' || coalesce(extra, '-'), ';' ORDER BY id) FROM zelta.chamadas"),
             "7|U|lote 'A';O'10|D|-");
 }
