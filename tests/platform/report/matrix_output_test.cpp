@@ -417,15 +417,20 @@ TEST(MatrixPrintQueue, PrintsThroughTheRealPrintServerByteForByte) {
   while ((printed = fileBytes(output)) != expected && t.elapsed() < 20000) QThread::msleep(100);
   EXPECT_EQ(hex(printed), hex(expected));
 
+  // A queue the server does not have: told through the error handler (the error dialog).
+  QStringList errors;
+  const auto previous = zelta::setErrorHandler([&](const std::exception_ptr& e) { errors << zelta::exceptionText(e); });
   MatrixReport missing;
   missing.setDestination(PrintDestination::queue(QStringLiteral("zelta-inexistente")));
   writeTicket(missing);
   EXPECT_FALSE(missing.close());
-  ASSERT_EQ(dialogs.shown().size(), 1u);
-  EXPECT_TRUE(dialogs.shown()[0].text.startsWith(
+  zelta::setErrorHandler(previous);
+  EXPECT_TRUE(dialogs.shown().empty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors[0].startsWith(
       QStringLiteral("Não foi possível enviar a impressão para a impressora \"zelta-inexistente\".\n")))
-      << dialogs.shown()[0].text.toStdString();
-  EXPECT_GT(dialogs.shown()[0].text.section(QLatin1Char('\n'), 1).trimmed().size(), 0);
+      << errors[0].toStdString();
+  EXPECT_GT(errors[0].section(QLatin1Char('\n'), 1).trimmed().size(), 0);
 }
 
 }  // namespace
