@@ -197,6 +197,11 @@ TEST_F(ReceivingDetailTest, ShowsTheOrderWithItsThreeTabsAndTheReceiptTotals) {
 
 TEST_F(ReceivingDetailTest, ClosedSettlementLotOrReceiptLimitWhatTheScreenAllows) {
   db.exec("INSERT INTO zelta_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado) VALUES (40, 1)");
+  // An invoice to look at.
+  db.exec("INSERT INTO zelta_mat.natureza_operacao (codigo_natureza_operacao, nome) VALUES (1101, 'Compra');"
+          "INSERT INTO zelta_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_entidade,"
+          " codigo_natureza_operacao, numero_nota_fiscal_produtor, serie, valor_total, modelo_documento_fiscal)"
+          " VALUES (501, 1, 2, 1101, 777, '2', 800, 5)");
   struct Case {
     const char* name;
     const char* sql;

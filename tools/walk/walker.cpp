@@ -324,6 +324,7 @@ void Walker::walkWindow(const Window& window, bool closeAtEnd) {
     ++depth_;
     QString feito;
     try {
+      gui([&] { prepare(a); });
       feito = perform(window, [a] { trigger(a); });
     } catch (...) {
       --depth_;

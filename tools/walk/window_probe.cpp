@@ -185,8 +185,8 @@ void trigger(const Action& a) {
     case ActionKind::Tab: static_cast<QTabWidget*>(a.target.data())->setCurrentIndex(a.tabIndex); break;
     case ActionKind::Button: static_cast<QAbstractButton*>(a.target.data())->click(); break;
     case ActionKind::MenuItem:
-      // The item is picked from the control's pop-up menu: the control has the focus first.
-      if (a.control) a.control->setFocus(Qt::MouseFocusReason);
+      // The item is picked from the control's pop-up menu: the control has the focus first
+      // (given before the action, see prepare()).
       static_cast<QAction*>(a.target.data())->trigger();
       break;
     case ActionKind::Key: static_cast<QAction*>(a.target.data())->trigger(); break;
@@ -200,6 +200,14 @@ void trigger(const Action& a) {
       break;
     }
   }
+}
+
+void prepare(const Action& a) {
+  if (a.kind == ActionKind::MenuItem && a.control) a.control->setFocus(Qt::MouseFocusReason);
+  // A key is pressed with the caret somewhere in the field, not on a selection a key made before:
+  // a key that selects a field to type over shows it even when the caret is there already.
+  if (a.kind == ActionKind::Key)
+    if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()); e && e->hasSelectedText()) e->end(false);
 }
 
 void closeWindow(QWidget* window) {
@@ -241,6 +249,12 @@ QString fingerprint(QWidget* window) {
       for (int r = 0; r < std::min(m->rowCount(), 50); ++r)
         for (int c = 0; c < m->columnCount(); ++c) s += QLatin1Char('|') + m->index(r, c).data().toString();
     }
+    partes << s;
+  }
+  // Where the caret is: a key that takes the clerk to a field (F7, F9) does that and no more.
+  if (QWidget* foco = QApplication::focusWidget(); foco && foco->window() == window) {
+    QString s = QStringLiteral("foco:") + nomeDe(foco);
+    if (auto* e = qobject_cast<QLineEdit*>(foco)) s += QLatin1Char('|') + e->selectedText();
     partes << s;
   }
   return partes.join(QLatin1Char('\n'));
