@@ -184,8 +184,11 @@ TEST_F(ReceivingDetailTest, ShowsTheOrderWithItsThreeTabsAndTheReceiptTotals) {
   EXPECT_EQ(detail->DBText_Media->text(), "545");
   EXPECT_EQ(detail->B_FecharRecebimento->text(), "&Fechar");
   for (QWidget* b : {static_cast<QWidget*>(detail->SpeedButton5), static_cast<QWidget*>(detail->SpeedButton6),
-                     static_cast<QWidget*>(detail->SpeedButton7), static_cast<QWidget*>(detail->SpeedButton1)})
+                     static_cast<QWidget*>(detail->SpeedButton7), static_cast<QWidget*>(detail->SpeedButton11)})
     EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+  // No invoice yet: nothing to change or delete.
+  EXPECT_FALSE(detail->SpeedButton1->isEnabled());
+  EXPECT_FALSE(detail->SpeedButton13->isEnabled());
   EXPECT_FALSE(detail->B_Novo->isEnabled());
 
   // A company that weighs trucks on this screen gets the weighing tab, in front.
