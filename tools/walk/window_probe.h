@@ -34,7 +34,7 @@ bool stillAvailable(const Action& a);
 // What a person does before the action itself: right-clicking a control focuses it before its
 // pop-up menu opens; a key is pressed with the caret in the field, not on a selection. Run before
 // the window's fingerprint is taken, so it does not count as the action's effect.
-void prepare(const Action& a);
+void prepare(const Action& a, QWidget* window);
 // Runs it as a person would (posted by the caller: it may open a modal window).
 void trigger(const Action& a);
 
