@@ -319,3 +319,20 @@ TEST_F(ControlsTest, AMaskWithoutLiteralsStoresOnlyWhatWasTyped) {
   edit->setEditMask({});
   EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
+
+TEST_F(ControlsTest, AControlDestroyedWithTheFocusIsNeitherReadNorLeftThroughItsExitHandler) {
+  // Its window frees it while it has the focus: QWidget's destructor takes the focus away when
+  // nothing of the check box but its QWidget part is left.
+  int saidas = 0;
+  auto* marca = new DBCheckBox("Ativo", &window, "marca");
+  window.layout()->addWidget(marca);
+  marca->bind(&ds, "ATIVO");
+  marca->link->OnExit = [&](QWidget*) { ++saidas; };
+  marca->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(marca->hasFocus());
+  delete marca;
+  EXPECT_EQ(saidas, 0);
+  EXPECT_FALSE(q.editing());
+  EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
