@@ -152,6 +152,12 @@ TF_OrdemCompraDetalheNFP::TF_OrdemCompraDetalheNFP(QWidget* owner) : TCF_OrdemCo
   zelta::ui::onClicked(SpeedButton4, [this] { SpeedButton4Click(); });
   zelta::ui::onClicked(SpeedButton5, [this] { SpeedButton5Click(); });
   zelta::ui::onClicked(SpeedButton6, [this] { SpeedButton6Click(); });
+  // A certificate being typed is stored when the clerk turns to another tab, as leaving its row
+  // would store it: what the grid showed is not left behind unsaved.
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+    if (PageControl1->currentWidget() != TabAtestados && Q_AtestadoSanitario.editing())
+      zelta::guarded([this] { SpeedButton5Click(); });
+  });
 
   // The caller's copy: closed and opened again, on no document until an id is given.
   if (Q_NotaFiscal.database()) {
@@ -286,8 +292,14 @@ void TF_OrdemCompraDetalheNFP::habilitaBotoesDasGrades() {
   const bool itens = Q_ItemNotaFiscal.hasRows();
   for (QWidget* b : {static_cast<QWidget*>(SpeedButton15), static_cast<QWidget*>(SpeedButton16)}) b->setEnabled(livre && itens);
   for (QAction* a : {Modifica1, Exclui1}) a->setEnabled(livre && itens);
+  // The package generates a document's items once, for a company that has it do so.
+  const bool geraItens = !Q_Parametro.hasRows()
+                             ? false
+                             : Q_Parametro.fieldByName(QStringLiteral("itens_recebido_automatico")).asFloat() == 1;
+  SpeedButton7->setEnabled(livre && geraItens && Q_ItemNotaFiscal.active() && Q_ItemNotaFiscal.isEmpty());
   const bool atestados = Q_AtestadoSanitario.hasRows();
-  SpeedButton4->setEnabled(livre && atestados);
+  // A certificate being typed is already open for change.
+  SpeedButton4->setEnabled(livre && atestados && !Q_AtestadoSanitario.editing());
   SpeedButton6->setEnabled(livre && atestados);
   SpeedButton5->setEnabled(livre && Q_AtestadoSanitario.editing());
 }
@@ -802,7 +814,12 @@ void TF_OrdemCompraDetalheNFP::SpeedButton4Click() {
 void TF_OrdemCompraDetalheNFP::SpeedButton5Click() {
   if (Q_AtestadoSanitario.editing()) {
     Q_AtestadoSanitario.updateRecord();
-    Q_AtestadoSanitario.post();
+    // A row without a number is no certificate: it is not saved, and "Grava" ends its typing
+    // (a new row goes away, a changed one shows its number again) instead of leaving it open.
+    if (Q_AtestadoSanitario.fieldByName(QStringLiteral("NUMERO_ATESTADO")).asString().trimmed().isEmpty())
+      Q_AtestadoSanitario.cancel();
+    else
+      Q_AtestadoSanitario.post();
   }
   Ds_AtestadoSanitario.autoEdit = false;
 }
@@ -820,6 +837,9 @@ void TF_OrdemCompraDetalheNFP::SpeedButton6Click() {
 // --- closing and "&Novo" ---------------------------------------------------------------------
 
 bool TF_OrdemCompraDetalheNFP::FormCloseQuery() {
+  // A certificate being typed is stored before the window goes (a refused one is reported and the
+  // window stays, showing the list as stored).
+  if (Q_AtestadoSanitario.editing() && !somenteLeitura_) SpeedButton5Click();
   if (!TCF_OrdemCompraDetalheNFP::FormCloseQuery()) return false;
   // A document shown read-only cannot be corrected here, so it is not held back.
   if (!somenteLeitura_ && !NO_Update) validaValoresNota(idNotaFiscal());

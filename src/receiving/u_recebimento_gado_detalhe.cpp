@@ -237,7 +237,8 @@ void TF_RecebimentoGadoDetalhe::ofereceSoComLinhas() {
     const Query& linhas;
     std::initializer_list<QWidget*> botoes;
   } regras[] = {{Q_Recebimento, {SpeedButton6, SpeedButton7}},
-                {Q_Pesagem, {b_AlteraPesagem, b_ExcluiPesagem}}};
+                {Q_Pesagem, {b_AlteraPesagem, b_ExcluiPesagem}},
+                {Q_NotaFiscal, {SpeedButton1, SpeedButton13}}};
   for (const auto& r : regras)
     if (semLinhas(r.linhas))
       for (QWidget* b : r.botoes) b->setEnabled(false);
@@ -284,6 +285,10 @@ void TF_RecebimentoGadoDetalhe::RelerAposAcao(int releituras) {
   if (releituras & rlOrdem) {
     Q_Consulta_Acerto.close();
     Q_Consulta_Acerto.open();
+  }
+  // The buttons follow the state and the rows now on the screen: the first invoice or weighing
+  // gives "Altera"/"Exclui" something to act on, the last one deleted takes it away.
+  if (releituras & (rlOrdem | rlNotas | rlPesagens)) {
     aplicaEstadoDaOrdem();
     if (abertoAcertoEncerrado_)
       b_ImprimeTicket->setEnabled(false);

@@ -365,9 +365,11 @@ void TF_RecebimentoGadoDetalheRecebimento::HabilitarEdicao(bool editable) {
 }
 
 void TF_RecebimentoGadoDetalheRecebimento::habilitaBotoesItem() {
+  // Altering (also to look at an item on a closed receipt) and deleting need an item.
+  const bool temItem = Q_Item.hasRows();
   b_IncluiItem->setEnabled(itensEditaveis_);
-  b_AlteraItem->setEnabled(true);  // also to look at an item on a closed receipt
-  b_ExcluiItem->setEnabled(itensEditaveis_);
+  b_AlteraItem->setEnabled(temItem);
+  b_ExcluiItem->setEnabled(itensEditaveis_ && temItem);
 }
 
 void TF_RecebimentoGadoDetalheRecebimento::B_NovoClick() {

@@ -123,7 +123,7 @@ private:
   bool somenteLeitura_ = false;
   // Items may be added and deleted now (the receipt is editable and its lots are not closed).
   bool itensEditaveis_ = false;
-  // The item buttons as the receipt allows them (also after the item list is read again).
+  // The item buttons as the receipt and its item list allow them (again whenever the list changes).
   void habilitaBotoesItem();
 };
 

@@ -79,6 +79,11 @@ TF_RecebimentoGadoDetalheRecebimentoDetalhe::TF_RecebimentoGadoDetalheRecebiment
   zelta::ui::onTriggered(Exclui1, [this] {
     if (SpeedButton7->isEnabled()) SpeedButton7Click();
   });
+  for (auto [item, botao] : {std::pair{Adiciona1, SpeedButton4}, std::pair{Modifica1, b_alteraAlocacao},
+                             std::pair{Exclui1, SpeedButton7}})
+    zelta::ui::followButton(item, botao);
+  // A pen row put in edit or left (posted, cancelled) changes what "Alterar" can do.
+  connect(&DS_Curral, &zelta::ui::DataSource::stateChanged, this, [this] { habilitaBotoesCurral(); });
 }
 
 // --- what the form reads ---------------------------------------------------------------------
@@ -192,15 +197,14 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::FormShow() {
   // 7. A closed slaughter lot freezes the item and its pens.
   const bool livre = editavel && !loteFechado_;
   for (zelta::ui::DBEdit* e : {DBEdit5, DBEdit1, DBEdit2}) trava(e, !livre);
-  for (QWidget* b : {static_cast<QWidget*>(b_raca), static_cast<QWidget*>(SpeedButton12), static_cast<QWidget*>(SpeedButton4),
-                     static_cast<QWidget*>(b_alteraAlocacao)})
+  for (QWidget* b : {static_cast<QWidget*>(b_raca), static_cast<QWidget*>(SpeedButton12), static_cast<QWidget*>(SpeedButton4)})
     b->setEnabled(livre);
   cxGrid1->setReadOnly(!livre);
   if (!SaveObjectsNow && SavedObjects.empty()) {
     B_Novo->setEnabled(!loteFechado_);
     Novo1->setEnabled(!loteFechado_);
   }
-  habilitaExclusao();
+  habilitaBotoesCurral();
 }
 
 // --- species and breed -----------------------------------------------------------------------
@@ -249,14 +253,15 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::Q_CurralNewRecord(Query& q) {
   q.fieldByName(QStringLiteral("RASTREADO")).setAsFloat(rastreado ? r->fieldByName(QStringLiteral("RASTREADO")).asFloat() : 0);
 }
 
-void TF_RecebimentoGadoDetalheRecebimentoDetalhe::Q_CurralAfterScroll(Query&) { habilitaExclusao(); }
+void TF_RecebimentoGadoDetalheRecebimentoDetalhe::Q_CurralAfterScroll(Query&) { habilitaBotoesCurral(); }
 
-void TF_RecebimentoGadoDetalheRecebimentoDetalhe::habilitaExclusao() {
+void TF_RecebimentoGadoDetalheRecebimentoDetalhe::habilitaBotoesCurral() {
   // A read-only session keeps the buttons as it disabled them.
   if (SaveObjectsNow || !SavedObjects.empty()) return;
-  bool pode = !recebimentoFechado_ && !loteFechado_ && Q_Curral.hasRows();
-  if (pode) pode = Q_Curral.fieldByName(QStringLiteral("CARCACA_PESAGEM")).asFloat() <= 0;
-  SpeedButton7->setEnabled(pode);
+  const bool temCurral = !recebimentoFechado_ && !loteFechado_ && Q_Curral.hasRows();
+  SpeedButton7->setEnabled(temCurral && Q_Curral.fieldByName(QStringLiteral("CARCACA_PESAGEM")).asFloat() <= 0);
+  // Altering needs a pen row that is not being typed already.
+  b_alteraAlocacao->setEnabled(temCurral && !Q_Curral.editing());
 }
 
 void TF_RecebimentoGadoDetalheRecebimentoDetalhe::Q_CurralBeforeDelete(Query& q) {
@@ -389,7 +394,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::gravaCurral(double excluido) {
   Q_Curral.commitUpdates();
   MainTable->commitUpdates();
   if (itemEditando && !MainTable->editing()) MainTable->edit();
-  habilitaExclusao();
+  habilitaBotoesCurral();
 }
 
 // --- totals ----------------------------------------------------------------------------------

@@ -79,7 +79,7 @@ private:
   // Inside a writing unit: refuses the item's head count when its stored pens hold more heads.
   void verificaTotalGravado(double quantidade);
   void verificaTotalAoFechar();
-  void habilitaExclusao();
+  void habilitaBotoesCurral();
   void focaGrade(int coluna);
   static void limitaEspera(zelta::db::Database& db);
 

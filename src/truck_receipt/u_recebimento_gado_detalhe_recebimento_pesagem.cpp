@@ -159,16 +159,17 @@ TF_RecebimentoGadoDetalheRecebimentoPesagem::TF_RecebimentoGadoDetalheRecebiment
   connect(CheckBoxManual, &QCheckBox::toggled, this, [this] { aplicarManual(); });
   NumEditTara->installEventFilter(this);
 
-  // "Sair" stores what is pending before the window closes.
+  // "Sair" stores a weighing being changed (weighings are stored one by one); the item itself is
+  // left as every window leaves a record: the close asks whether to save it, and "Não" leaves it
+  // unsaved, also when its save would be refused (a species not on the order).
   disconnect(B_Sair, &QAbstractButton::clicked, this, nullptr);
   zelta::ui::onClicked(B_Sair, [this] {
     if (Q_Pesagem.editing() && !somenteLeitura_) Q_Pesagem.post();
-    if (MainTable && MainTable->editing() && !somenteLeitura_) {
-      ExecutaOnExit();
-      Grava();
-    }
     close();
   });
+  // "Altera Item da Pesagem" needs a weighing that is not being changed already.
+  connect(&DS_Pesagem, &zelta::ui::DataSource::stateChanged, this, [this] { habilitarAlteracao(); });
+  connect(&DS_Pesagem, &zelta::ui::DataSource::dataSetChanged, this, [this] { habilitarAlteracao(); });
   teclas();
 }
 
@@ -182,18 +183,21 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::teclas() {
     a->setShortcutContext(Qt::WindowShortcut);
     connect(a, &QAction::triggered, this, [acao = std::move(acao)] { zelta::guarded(acao); });
     addAction(a);
+    return a;
   };
-  tecla("TeclaF5", Qt::Key_F5, [this] { b_confirma->click(); });
-  tecla("TeclaF6", Qt::Key_F6, [this] {
+  zelta::ui::followButton(tecla("TeclaF5", Qt::Key_F5, [this] { b_confirma->click(); }), b_confirma);
+  // F6 types the weight: only while weighing by hand.
+  teclaF6_ = tecla("TeclaF6", Qt::Key_F6, [this] {
     if (!manual()) return;
     NumEditPeso->selectAll();
     NumEditPeso->setFocus(Qt::ShortcutFocusReason);
   });
+  teclaF6_->setEnabled(manual());
   tecla("TeclaF7", Qt::Key_F7, [this] {
     NumEditQuantidade->selectAll();
     NumEditQuantidade->setFocus(Qt::ShortcutFocusReason);
   });
-  tecla("TeclaF8", Qt::Key_F8, [this] {
+  teclaF8_ = tecla("TeclaF8", Qt::Key_F8, [this] {
     editavel(NumEditTara, true);
     NumEditTara->selectAll();
     NumEditTara->setFocus(Qt::ShortcutFocusReason);
@@ -262,10 +266,14 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::FormShow() {
       w->setEnabled(false);
     Novo1->setEnabled(false);
     Grava1->setEnabled(false);
+    teclaF6_->setEnabled(false);
+    teclaF8_->setEnabled(false);
     for (zelta::ui::DBGrid* g : {GridPesagens, GridAlocacao}) g->setReadOnly(true);
     return;
   }
   for (zelta::ui::DBGrid* g : {GridPesagens, GridAlocacao}) g->setReadOnly(false);
+  teclaF8_->setEnabled(true);
+  habilitarAlteracao();
 
   if (MainTable->inserting()) MainTable->fieldByName(QStringLiteral("Quantidade")).setAsFloat(1);
 
@@ -310,6 +318,7 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::reabrirCurral() {
 
 void TF_RecebimentoGadoDetalheRecebimentoPesagem::aplicarManual() {
   editavel(NumEditPeso, manual());
+  if (teclaF6_) teclaF6_->setEnabled(manual() && !somenteLeitura_);
   // A weight typed while manual is never confirmed as the scale's.
   if (!manual()) limparLeitura(false);
 }
@@ -601,6 +610,10 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::gravarCurral() {
     throw;
   }
   Q_LoteAbateCurral.commitUpdates();
+}
+
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::habilitarAlteracao() {
+  btnAlterar->setEnabled(!somenteLeitura_ && Q_Pesagem.hasRows() && !Q_Pesagem.editing());
 }
 
 void TF_RecebimentoGadoDetalheRecebimentoPesagem::btnAlterarClick() {

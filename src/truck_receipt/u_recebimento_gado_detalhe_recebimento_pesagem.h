@@ -56,6 +56,7 @@ public:
   void b_confirmaClick();
   void SpeedButtonEstornaUltimaPesagemClick();
   void btnAlterarClick();
+  void habilitarAlteracao();
   void b_ConfiguracaoClick();
   void SpeedButton12Click();
   void b_racaClick();
@@ -107,6 +108,8 @@ private:
   // The order's receipt is closed (or its settlement), as the server said when the window was
   // shown: the item and its weighings are only looked at.
   bool somenteLeitura_ = false;
+  QAction* teclaF6_ = nullptr;  // the keys that type the weight and the tare
+  QAction* teclaF8_ = nullptr;
   QString motivoSomenteLeitura_;  // the server's sentence for it
   void recusaSeSomenteLeitura() const;
   double pesoConfirmado_ = 0;

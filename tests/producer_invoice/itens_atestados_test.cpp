@@ -229,12 +229,12 @@ TEST_F(InvoiceItemsTest, CertificatesOfASavedInvoiceAreCommittedRowByRowAndNeedA
     EXPECT_EQ(nota("(SELECT string_agg(numero_atestado, ',') FROM zelta_pec.atestado_sanitario a"
                    " WHERE a.id_nota_fiscal_produtor = nota_fiscal_produtor.id_nota_fiscal_produtor)"),
               "GTA-MT 0999001");
-    // Without a number the row is not saved, and nothing is said.
+    // Without a number the row is not saved, and nothing is said: "Grava" drops it.
     f->SpeedButton2->click();
     f->SpeedButton5->click();
-    EXPECT_TRUE(f->Q_AtestadoSanitario.editing());
+    EXPECT_FALSE(f->Q_AtestadoSanitario.editing());
+    EXPECT_EQ(f->Q_AtestadoSanitario.recordCount(), 1);
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join("|").toStdString();
-    f->Q_AtestadoSanitario.cancel();
     // Changing and deleting are committed at once too.
     f->Q_AtestadoSanitario.first();
     f->SpeedButton4->click();
@@ -410,4 +410,69 @@ TEST_F(InvoiceItemsTest, ACertificateTheDatabaseRefusesIsDroppedWithAMessageAndT
   };
   f->NovoRegistro(f->Q_NotaFiscal);
   EXPECT_EQ(atestados(), trintaEUm.left(30).toStdString() + ",GTA-OK-1");
+}
+
+TEST_F(InvoiceItemsTest, ACertificateTypedInTheGridIsStoredWhenTheClerkTurnsToAnotherTabOrLeavesWithSim) {
+  struct Case {
+    const char* nome;
+    const char* numero;
+    std::function<void(TF_OrdemCompraDetalheNFP&)> sai;  // what the clerk does after typing
+  } cases[] = {
+      {"the Itens tab", "GTA-ABA-1", [](TF_OrdemCompraDetalheNFP& f) {
+         f.PageControl1->setCurrentWidget(f.TabItens);
+         f.B_Grava->click();
+       }},
+      // Every question of the window answered Sim (the dialogs' default answer).
+      {"Sair, answering Sim", "GTA-SAIR-1", [](TF_OrdemCompraDetalheNFP& f) { f.B_Sair->click(); }},
+  };
+  for (const Case& c : cases) {
+    auto f = prepara(6001);
+    onForm = [&] {
+      f->PageControl1->setCurrentWidget(f->TabAtestados);
+      f->SpeedButton2->click();  // "Adiciona"
+      const QModelIndex celula = f->DBGrid2->model()->index(f->Q_AtestadoSanitario.recNo(), 1);
+      f->DBGrid2->edit(celula);
+      auto* editor = qobject_cast<QLineEdit*>(f->DBGrid2->indexWidget(celula));
+      ASSERT_NE(editor, nullptr) << c.nome;
+      typeText(editor, c.numero);
+      c.sai(*f);
+      EXPECT_FALSE(f->isVisible()) << c.nome;
+    };
+    f->AlteraRegistro(f->Q_NotaFiscal);
+    EXPECT_EQ(scalar(std::string("SELECT count(*) FROM zelta_pec.atestado_sanitario WHERE id_nota_fiscal_produtor = 6001"
+                                 " AND numero_atestado = '") + c.numero + "'"),
+              "1")
+        << c.nome;
+  }
+}
+
+TEST_F(InvoiceItemsTest, GeneratingItemsAndChangingACertificateAreOfferedOnlyWithSomethingToDo) {
+  db.exec("UPDATE zelta_pec.parametros SET itens_recebido_automatico = 1");
+  struct Case {
+    const char* nome;
+    double nota;  // 6001 has an item; 0: a new invoice
+    bool gerar;
+  } cases[] = {{"an invoice with items", 6001, false}, {"a new invoice", 0, true}};
+  for (const Case& c : cases) {
+    auto f = prepara(c.nota);
+    onForm = [&] {
+      EXPECT_EQ(f->SpeedButton7->isEnabled(), c.gerar) << c.nome;
+      if (c.nota != 0) {
+        // A certificate being typed is already open for change; once saved it may be changed.
+        f->PageControl1->setCurrentWidget(f->TabAtestados);
+        f->SpeedButton2->click();
+        EXPECT_FALSE(f->SpeedButton4->isEnabled());
+        EXPECT_FALSE(f->Modifica2->isEnabled());
+        f->Q_AtestadoSanitario.fieldByName("NUMERO_ATESTADO").setAsString("GTA-MT 0999003");
+        f->SpeedButton5->click();
+        EXPECT_TRUE(f->SpeedButton4->isEnabled());
+        EXPECT_TRUE(f->Modifica2->isEnabled());
+      }
+      dialogs.answer(zelta::ui::Button::No);
+      f->B_Sair->click();
+      EXPECT_FALSE(f->isVisible()) << c.nome;
+    };
+    if (c.nota == 0) f->NovoRegistro(f->Q_NotaFiscal);
+    else f->AlteraRegistro(f->Q_NotaFiscal);
+  }
 }

@@ -502,3 +502,44 @@ TEST_F(DetailInvoicesTicketTest, TheWeighingGridsMenuRunsTheWeighingActionsTheSc
   abre(k1019);
   for (QAction* a : detail->PopupMenu4->actions()) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
 }
+
+TEST_F(DetailInvoicesTicketTest, ChangingAndDeletingAnInvoiceAreOfferedWhileTheOrderHasOne) {
+  db.exec("DELETE FROM zelta_pec.atestado_sanitario WHERE id_nota_fiscal_produtor IN"
+          " (SELECT id_nota_fiscal_produtor FROM zelta_pec.nota_fiscal_produtor WHERE id_ordem_compra_gado = 1001);"
+          "DELETE FROM zelta_pec.item_nota_fiscal_produtor WHERE id_nota_fiscal_produtor IN"
+          " (SELECT id_nota_fiscal_produtor FROM zelta_pec.nota_fiscal_produtor WHERE id_ordem_compra_gado = 1001);"
+          "DELETE FROM zelta_pec.nota_fiscal_produtor WHERE id_ordem_compra_gado = 1001");
+  abre(k1001);
+  struct Case {
+    const char* name;
+    std::function<void()> acao;
+    bool alterar;  // "Altera"/"Exclui Nota Fiscal" and their menu items offered
+  } cases[] = {
+      {"an order without invoices", [] {}, false},
+      {"an invoice added",
+       [&] {
+         comForm([&] { detail->SpeedButton11->click(); }, [&](TF_OrdemCompraDetalheNFP& f) {
+           digita(f.DBEdit1, "1777");
+           digita(f.DBEdit8, "1");
+           digita(f.DBEdit4, "1.500,50");
+           zelta::guarded([&] { f.ExecutaOnExit(); });
+           f.B_Grava->click();
+         });
+       },
+       true},
+      {"the invoice deleted",
+       [&] {
+         dialogs.answer(zelta::ui::Button::Yes);
+         comForm([&] { detail->SpeedButton13->click(); }, nullptr);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    c.acao();
+    EXPECT_EQ(notas().size(), c.alterar ? 1 : 0) << c.name;
+    EXPECT_TRUE(detail->SpeedButton11->isEnabled()) << c.name;
+    for (QWidget* b : {static_cast<QWidget*>(detail->SpeedButton1), static_cast<QWidget*>(detail->SpeedButton13)})
+      EXPECT_EQ(b->isEnabled(), c.alterar) << c.name << " " << b->objectName().toStdString();
+    for (int i : {1, 2}) EXPECT_EQ(itemMenu(i)->isEnabled(), c.alterar) << c.name << " menu " << i;
+  }
+}

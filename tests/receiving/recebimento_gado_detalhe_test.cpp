@@ -184,8 +184,11 @@ TEST_F(ReceivingDetailTest, ShowsTheOrderWithItsThreeTabsAndTheReceiptTotals) {
   EXPECT_EQ(detail->DBText_Media->text(), "545");
   EXPECT_EQ(detail->B_FecharRecebimento->text(), "&Fechar");
   for (QWidget* b : {static_cast<QWidget*>(detail->SpeedButton5), static_cast<QWidget*>(detail->SpeedButton6),
-                     static_cast<QWidget*>(detail->SpeedButton7), static_cast<QWidget*>(detail->SpeedButton1)})
+                     static_cast<QWidget*>(detail->SpeedButton7), static_cast<QWidget*>(detail->SpeedButton11)})
     EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+  // No invoice yet: nothing to change or delete.
+  EXPECT_FALSE(detail->SpeedButton1->isEnabled());
+  EXPECT_FALSE(detail->SpeedButton13->isEnabled());
   EXPECT_FALSE(detail->B_Novo->isEnabled());
 
   // A company that weighs trucks on this screen gets the weighing tab, in front.
@@ -197,6 +200,11 @@ TEST_F(ReceivingDetailTest, ShowsTheOrderWithItsThreeTabsAndTheReceiptTotals) {
 
 TEST_F(ReceivingDetailTest, ClosedSettlementLotOrReceiptLimitWhatTheScreenAllows) {
   db.exec("INSERT INTO zelta_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado) VALUES (40, 1)");
+  // An invoice to look at.
+  db.exec("INSERT INTO zelta_mat.natureza_operacao (codigo_natureza_operacao, nome) VALUES (1101, 'Compra');"
+          "INSERT INTO zelta_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_entidade,"
+          " codigo_natureza_operacao, numero_nota_fiscal_produtor, serie, valor_total, modelo_documento_fiscal)"
+          " VALUES (501, 1, 2, 1101, 777, '2', 800, 5)");
   struct Case {
     const char* name;
     const char* sql;

@@ -268,6 +268,11 @@ TEST_F(TwoWorkstationsTest, ASaveWaitingForTheOtherStationsCloseIsRefusedWithACl
 // early check, and the server's refusal of a window that was already open.
 TEST_F(TwoWorkstationsTest, AfterTheOtherStationClosesTheOrderNoActionOfThisScreenStoresAnything) {
   const QString fechado = zelta::data::kMensagemRecebimentoFechado;
+  // An invoice of the order, for the invoice actions to act on.
+  db.exec("INSERT INTO zelta_mat.natureza_operacao (codigo_natureza_operacao, nome) VALUES (1101, 'Compra');"
+          "INSERT INTO zelta_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_entidade,"
+          " codigo_natureza_operacao, numero_nota_fiscal_produtor, serie, valor_total, modelo_documento_fiscal)"
+          " VALUES (501, 1, 2, 1101, 777, '2', 800, 5)");
   // This station works with the module's role, as at the plant: the server's rules apply to it.
   module.database().exec(QStringLiteral("SET ROLE zelta_user"));
   const char* tudo = "SELECT md5(string_agg(t, '|' ORDER BY t)) FROM ("

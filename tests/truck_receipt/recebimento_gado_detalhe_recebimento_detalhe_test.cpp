@@ -461,3 +461,30 @@ TEST_F(PenFormTest, AClosedReceiptIsOnlyLookedAtAndLeavesWithoutChecks) {
   });
   EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join("|").toStdString();
 }
+
+TEST_F(PenFormTest, AlteringAPenNeedsOneThatIsNotBeingTypedAndItsMenuItemFollowsTheButton) {
+  struct Step {
+    const char* name;
+    std::function<void()> acao;
+    bool alterar;  // "Alterar" and the grid's "Modifica" are offered
+  };
+  altera(400, [&] {
+    const Step steps[] = {
+        {"an item without pens", [] {}, false},
+        {"a new pen being typed", [&] { form->SpeedButton4->click(); }, false},
+        {"the pen posted", [&] {
+           celula(0, "3");
+           celula(1, "4");
+           zelta::guarded([&] { form->Q_Curral.post(); });
+         }, true},
+        {"the pen put in edit by Alterar", [&] { form->b_alteraAlocacao->click(); }, false},
+        {"the edit cancelled", [&] { form->Q_Curral.cancel(); }, true},
+    };
+    for (const Step& s : steps) {
+      s.acao();
+      EXPECT_EQ(form->b_alteraAlocacao->isEnabled(), s.alterar) << s.name;
+      EXPECT_EQ(form->Modifica1->isEnabled(), s.alterar) << s.name;
+    }
+    EXPECT_EQ(pens(400), "3:4/0/0/0");
+  });
+}

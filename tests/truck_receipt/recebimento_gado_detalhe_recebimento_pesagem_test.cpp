@@ -17,6 +17,8 @@
 #include <libpq-fe.h>
 
 #include "data/u_zelta.h"
+#include "platform/core/abort.h"
+#include "platform/ui/dialogs.h"
 #include "framework/erro.h"
 #include "platform/core/guard.h"
 #include "platform/net/tcp_client.h"
@@ -738,4 +740,85 @@ TEST_F(ItemWeighingWindowTest, AGroupOutsideThePlausibleWeightPerHeadIsStoredOnl
   EXPECT_EQ(dialogs.texts().size(), 1);
   EXPECT_TRUE(dialogs.texts().value(0).startsWith("O peso por cabeça deste grupo (2.550 kg")) << dialogs.texts().join("|").toStdString();
   EXPECT_EQ(pesagens(7002), "5/2600/0/1V 10/5100/300/0V");
+}
+
+TEST_F(ItemWeighingWindowTest, AlteringNeedsAWeighingNotBeingChangedAndF6OnlyServesAWeightTypedByHand) {
+  permitirManual(true);
+  enum Passo { Abre, Altera, Posta, MarcaManual, DesmarcaManual };
+  struct Case {
+    int item;
+    std::vector<Passo> passos;
+    std::vector<bool> alterar;  // "Altera Item da Pesagem" offered after each step
+    std::vector<bool> f6;       // F6 offered after each step
+  } cases[] = {
+      {7001, {Abre, MarcaManual, DesmarcaManual}, {false, false, false}, {false, true, false}},
+      {7002, {Abre, Altera, Posta}, {true, false, true}, {false, false, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    janela = std::make_unique<TF_RecebimentoGadoDetalheRecebimentoPesagem>();
+    janela->contexto = &contexto;
+    TF_RecebimentoGadoDetalheRecebimentoPesagem& w = *janela;
+    irParaItem(c.item);
+    dialogs.onModal = [&](QWidget* modal) {
+      showActive(modal);
+      QAction* f6 = w.findChild<QAction*>("TeclaF6");
+      for (size_t i = 0; i < c.passos.size(); ++i) {
+        switch (c.passos[i]) {
+          case Abre: break;
+          case Altera: w.btnAlterar->click(); break;
+          case Posta: zelta::guarded([&] { w.Q_Pesagem.post(); }); break;
+          case MarcaManual: w.CheckBoxManual->setChecked(true); break;
+          case DesmarcaManual: w.CheckBoxManual->setChecked(false); break;
+        }
+        EXPECT_EQ(w.btnAlterar->isEnabled(), c.alterar[i]) << "step " << i;
+        EXPECT_EQ(f6->isEnabled(), c.f6[i]) << "step " << i;
+      }
+      w.B_Sair->click();
+      return w.result();
+    };
+    w.AlteraRegistro(*Q_Item);
+  }
+}
+
+TEST_F(ItemWeighingWindowTest, SairAsksWhetherToSaveTheItemAndNaoLeavesEvenWhenItsSaveIsRefused) {
+  // The truck receipt refuses the item (a species the order did not buy, say).
+  const QString recusa = "A espécie informada no recebimento não foi negociada na Ordem de Compra.";
+  Q_Item->beforePost = [&](zelta::db::Query&) {
+    zelta::ui::dialogs().warning(recusa);
+    zelta::Abort();
+  };
+  const QString pergunta = "Dados alterados. Deseja gravar o registro?";
+  struct Case {
+    zelta::ui::Button resposta;
+    bool fecha;
+    QStringList mensagens;
+  } cases[] = {
+      {zelta::ui::Button::No, true, {pergunta}},
+      {zelta::ui::Button::Cancel, false, {pergunta}},
+      {zelta::ui::Button::Yes, false, {pergunta, recusa}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mensagens.size());
+    janela = std::make_unique<TF_RecebimentoGadoDetalheRecebimentoPesagem>();
+    janela->contexto = &contexto;
+    TF_RecebimentoGadoDetalheRecebimentoPesagem& w = *janela;
+    dialogs.onModal = [&](QWidget* modal) {
+      showActive(modal);
+      dialogs.clear();
+      dialogs.answer(c.resposta);
+      w.B_Sair->click();
+      EXPECT_EQ(dialogs.texts(), c.mensagens);
+      EXPECT_EQ(!w.isVisible(), c.fecha);
+      if (w.isVisible()) {
+        dialogs.answer(zelta::ui::Button::No);
+        w.B_Sair->click();
+        EXPECT_FALSE(w.isVisible());
+      }
+      return w.result();
+    };
+    w.NovoRegistro(*Q_Item);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM zelta_pec.item_recebimento_gado WHERE id_recebimento_gado = 700"), "2");
+    EXPECT_FALSE(Q_Item->editing());
+  }
 }

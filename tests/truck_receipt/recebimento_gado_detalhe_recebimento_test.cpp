@@ -565,7 +565,9 @@ TEST_F(TruckReceiptTest, AClosedReceiptIsReadOnlyAndAClosedSlaughterLotForbidsNe
     const char* sql;
     bool editavel, novo, itens;
   } cases[] = {
-      {"open", "SELECT 1", true, true, true},
+      // An item to alter or delete.
+      {"open", "INSERT INTO zelta_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebimento_gado, id_especie_gado,"
+               " quantidade) VALUES (4001, 40, 1, 5)", true, true, true},
       {"closed slaughter lot", "INSERT INTO zelta_pec.lote_abate (id_ordem_compra_gado, data_fechamento) VALUES (1, '2030-05-09')",
        true, false, false},
       // A closed receipt is only looked at: no new receipt from it either.
@@ -652,4 +654,29 @@ TEST_F(TruckReceiptTest, TheClerkIsToldWithoutARefusalWhenTheOrderHasReceivedMor
     EXPECT_EQ(db.scalar("SELECT sum(quantidade) FROM zelta_pec.item_recebimento_gado WHERE id_recebimento_gado = 40"),
               QString::number(c.cabecas).toStdString());
   }
+}
+
+TEST_F(TruckReceiptTest, AlteringAndDeletingItemsAreOfferedOnceTheReceiptHasAnItem) {
+  itemModal = [&](QWidget* w) {
+    auto* item = qobject_cast<zelta::framework::TF_DetailGrid5*>(w);
+    item->MainTable->fieldByName("Código Espécie").setAsFloat(1);
+    item->MainTable->fieldByName("Quantidade").setAsFloat(5);
+    zelta::guarded([&] { item->B_GravaClick(); });
+    return 0;
+  };
+  abre(false, [&](TF_RecebimentoGadoDetalheRecebimento& f) {
+    f.PageControl1->setCurrentWidget(f.TabSheet_Itens);
+    struct Case {
+      const char* name;
+      bool alterar;
+    } cases[] = {{"no item yet", false}, {"an item added", true}};
+    for (const Case& c : cases) {
+      if (c.alterar) f.b_IncluiItem->click();
+      for (QWidget* b : {static_cast<QWidget*>(f.b_AlteraItem), static_cast<QWidget*>(f.b_ExcluiItem)})
+        EXPECT_EQ(b->isEnabled(), c.alterar) << c.name << " " << b->objectName().toStdString();
+      for (QAction* a : {f.Modifica, f.Exclui}) EXPECT_EQ(a->isEnabled(), c.alterar) << c.name << " " << a->objectName().toStdString();
+      EXPECT_TRUE(f.b_IncluiItem->isEnabled()) << c.name;
+    }
+  });
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM zelta_pec.item_recebimento_gado"), "1");
 }

@@ -47,24 +47,10 @@ TEST(Walk, EveryWindowAndActionFromTheReceivingListAnswersInTheClerksWords) {
   const QStringList trace = QString::fromUtf8(walk.readAllStandardError()).split(QLatin1Char('\n'));
   ASSERT_EQ(walk.exitStatus(), QProcess::NormalExit) << "o módulo caiu; últimas linhas:\n"
                                                      << trace.mid(std::max<qsizetype>(0, trace.size() - 15)).join('\n').toStdString();
-  // Actions still silent on today's screens, each to be disabled or given its effect: the walk
-  // still lists them, and any other failure fails the test.
-  const QStringList aindaSilenciosas{
-      "tecla F6 (TeclaF6)", "tecla F7 (TeclaF7)", "tecla F9 (TeclaF9)",  // item weighing, keys of another mode
-      "botão btnAlterar \"Altera Item da Pesagem\"", "botão b_alteraAlocacao \"Alterar\"", "menu de cxGrid1 \"Modifica\" (Return)",
-      "botão SpeedButton7 \"Gerar Itens\"", "botão SpeedButton4 \"Modifica\"", "botão SpeedButton5 \"Grava\"",
-      "menu de F_OrdemCompraDetalheNFP \"Modifica\"", "menu de F_OrdemCompraDetalheNFP \"Grava\"",
-      "botão SpeedButton1 \"Altera Nota Fiscal\"", "botão SpeedButton13 \"Exclui Nota Fiscal\"",  // an order without invoices
-      "botão b_AlteraItem \"Alterar\"", "menu de DBGrid3 \"Modifica\"",  // a receipt without items
-      "botão b_ExcluiItem \"Excluir\"", "menu de DBGrid3 \"Exclui\""};
   QStringList falhas;
   for (const QString& l : saida.split(QLatin1Char('\n'))) {
     const int i = l.indexOf(QStringLiteral("FALHA: "));
-    if (i < 0) continue;
-    const QString f = l.mid(i + 7);
-    bool conhecida = false;
-    for (const QString& s : aindaSilenciosas) conhecida = conhecida || f == s + QStringLiteral(": nada visível aconteceu");
-    if (!conhecida) falhas << f;
+    if (i >= 0) falhas << l.mid(i + 7);
   }
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(saida.contains(QStringLiteral("Ações: "))) << "the walk did not finish";

@@ -324,6 +324,9 @@ void Walker::walkWindow(const Window& window, bool closeAtEnd) {
     ++depth_;
     QString feito;
     try {
+      gui([&] {
+        if (janela) prepare(a, janela);
+      });
       feito = perform(window, [a] { trigger(a); });
     } catch (...) {
       --depth_;

@@ -116,6 +116,7 @@ std::vector<Action> availableActions(QWidget* window) {
     acoes.push_back({ActionKind::Button, QStringLiteral("botão:") + b->objectName(),
                      QStringLiteral("botão %1 \"%2\"").arg(b->objectName(), rotuloBotao(b)), b, -1, {}});
   }
+  std::vector<Action> teclas;
   for (QAction* a : window->findChildren<QAction*>()) {
     if (a->isSeparator() || !a->isVisible() || !a->isEnabled() || interno(a->objectName()) || closes(a)) continue;
     if (janelaDa(a) != window) continue;
@@ -128,10 +129,14 @@ std::vector<Action> availableActions(QWidget* window) {
                                 a->shortcut().isEmpty() ? QString() : QStringLiteral(" (") + a->shortcut().toString() + QLatin1Char(')')),
                        a, -1, dono});
     } else if (!a->shortcut().isEmpty()) {
-      acoes.push_back({ActionKind::Key, QStringLiteral("tecla:") + a->objectName(),
+      teclas.push_back({ActionKind::Key, QStringLiteral("tecla:") + a->objectName(),
                        QStringLiteral("tecla %1 (%2)").arg(a->shortcut().toString(), a->objectName()), a, -1, {}});
     }
   }
+  // Keys from the last to the first: the keys that take the caret to a field (the item weighing's
+  // F9, F8, F7) are each pressed from the field the key before left it in, so each shows where it
+  // goes, not from the field a confirmation (F5) leaves it in already.
+  acoes.insert(acoes.end(), teclas.rbegin(), teclas.rend());
   for (QWidget* campo : window->findChildren<QWidget*>()) {
     auto* botao = campo->property("zeltaSearchButton").value<QAbstractButton*>();
     if (!botao || campo->window() != window || !campo->isVisible() || !campo->isEnabled() || !botao->isEnabled()) continue;
@@ -185,8 +190,8 @@ void trigger(const Action& a) {
     case ActionKind::Tab: static_cast<QTabWidget*>(a.target.data())->setCurrentIndex(a.tabIndex); break;
     case ActionKind::Button: static_cast<QAbstractButton*>(a.target.data())->click(); break;
     case ActionKind::MenuItem:
-      // The item is picked from the control's pop-up menu: the control has the focus first.
-      if (a.control) a.control->setFocus(Qt::MouseFocusReason);
+      // The item is picked from the control's pop-up menu: the control has the focus first
+      // (given before the action, see prepare()).
       static_cast<QAction*>(a.target.data())->trigger();
       break;
     case ActionKind::Key: static_cast<QAction*>(a.target.data())->trigger(); break;
@@ -200,6 +205,14 @@ void trigger(const Action& a) {
       break;
     }
   }
+}
+
+void prepare(const Action& a, QWidget* window) {
+  if (a.kind == ActionKind::MenuItem && a.control) a.control->setFocus(Qt::MouseFocusReason);
+  // A key is pressed with the caret somewhere in the field, not on a selection a key made before:
+  // a key that selects a field to type over shows it even when the caret is there already.
+  if (a.kind == ActionKind::Key)
+    if (auto* e = qobject_cast<QLineEdit*>(window->focusWidget()); e && e->hasSelectedText()) e->end(false);
 }
 
 void closeWindow(QWidget* window) {
@@ -241,6 +254,14 @@ QString fingerprint(QWidget* window) {
       for (int r = 0; r < std::min(m->rowCount(), 50); ++r)
         for (int c = 0; c < m->columnCount(); ++c) s += QLatin1Char('|') + m->index(r, c).data().toString();
     }
+    partes << s;
+  }
+  // Where the caret is: a key that takes the clerk to a field (F7, F9) does that and no more.
+  // The window's focus widget: the one with the caret while the window is active (the offscreen
+  // platform does not always make a modal window the active one).
+  if (QWidget* foco = window->focusWidget()) {
+    QString s = QStringLiteral("foco:") + nomeDe(foco);
+    if (auto* e = qobject_cast<QLineEdit*>(foco)) s += QLatin1Char('|') + e->selectedText();
     partes << s;
   }
   return partes.join(QLatin1Char('\n'));

@@ -31,6 +31,10 @@ std::vector<Action> availableActions(QWidget* window);
 std::vector<Action> tabsToShow(QWidget* window);
 // Whether the action is still there, visible and enabled.
 bool stillAvailable(const Action& a);
+// What a person does before the action itself: right-clicking a control focuses it before its
+// pop-up menu opens; a key is pressed with the caret in the field, not on a selection. Run before
+// the window's fingerprint is taken, so it does not count as the action's effect.
+void prepare(const Action& a, QWidget* window);
 // Runs it as a person would (posted by the caller: it may open a modal window).
 void trigger(const Action& a);
 
@@ -41,7 +45,8 @@ bool closes(const QObject* o);
 // Closes `window` as a person would: its exit button, else its cancel button, else Esc.
 void closeWindow(QWidget* window);
 
-// A text of everything the window shows: texts, values, states, current rows and tabs.
+// A text of everything the window shows: texts, values, states, current rows and tabs, and the
+// field the caret is in.
 QString fingerprint(QWidget* window);
 
 // The windows the walk must deal with: the active modal one and visible dialogs and message

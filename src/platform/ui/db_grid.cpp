@@ -347,9 +347,13 @@ void DBGrid::nextColumn() {
 }
 
 void DBGrid::commitEdit() {
-  if (state() != QAbstractItemView::EditingState || !editor_) return;
-  QWidget* editor = editor_;
+  if (state() != QAbstractItemView::EditingState) return;
+  // The editor the view holds for the cell now: the one last created may be gone already (its
+  // focus-out closed it), and an editor closed before may still wait for its deletion.
+  QWidget* editor = indexWidget(currentIndex());
+  if (!editor) editor = editor_;
   editor_ = nullptr;
+  if (!editor) return;
   commitData(editor);
   closeEditor(editor, QAbstractItemDelegate::NoHint);
 }

@@ -11,9 +11,10 @@
 // Events: OnTitleClick (sorting), OnDblClick, OnDrawColumnCell (row colours: the handler reads
 // the row's values with query->valueAt and fills the cell's style).
 //
-// What the user sees in a cell is what the record holds when it is saved: the cell being edited
-// is written into its field before the query posts. A cell opened and left as it was starts no
-// edit.
+// What the user sees in a cell is what the record holds: the cell being edited is written into
+// its field before the query posts (a save), before another row becomes current (which posts the
+// row), when the grid is hidden (another tab) and when its window is asked to close (before the
+// window asks whether to save). A cell opened and left as it was starts no edit.
 #include <deque>
 #include <functional>
 #include <QColor>

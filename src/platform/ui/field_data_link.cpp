@@ -110,6 +110,9 @@ void FieldDataLink::onDataChanged(int fieldIndex) {
 }
 
 bool FieldDataLink::eventFilter(QObject* watched, QEvent* event) {
+  // A control being destroyed loses the focus in QWidget's destructor, when only its QWidget part
+  // is left: it is neither read nor shown, and its exit handler (of a window going away) never runs.
+  if (watched == control_ && control_->metaObject() == &QWidget::staticMetaObject) return false;
   if (watched == control_) {
     if (event->type() == QEvent::FocusIn) {
       const auto reason = static_cast<QFocusEvent*>(event)->reason();

@@ -1,9 +1,11 @@
 // The data-aware controls against a real query: what they show, what they write, masks, the
 // grid's row and column, its footer, and the Enter key.
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -135,43 +137,83 @@ void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& text)
 
 }  // namespace
 
-TEST_F(ControlsTest, TheCellBeingEditedReachesTheRecordBeforeASave) {
+TEST_F(ControlsTest, TheCellBeingEditedReachesTheRecordBeforeASaveATabChangeARowMoveOrClosing) {
+  // A grid on the first tab of a window of its own, as the screens place their grids.
+  // A window that reads the record when asked to close, as a screen asks whether to save it.
+  struct JanelaQuePergunta : QDialog {
+    std::function<void()> aoFechar;
+    void closeEvent(QCloseEvent* e) override {
+      if (aoFechar) aoFechar();
+      QDialog::closeEvent(e);
+    }
+  };
+  struct Janela {
+    JanelaQuePergunta window;
+    QTabWidget* tabs = new QTabWidget(&window);
+    DBGrid* grid = new DBGrid(nullptr, "grade");
+    explicit Janela(DataSource* ds) {
+      auto* layout = new QVBoxLayout(&window);
+      layout->addWidget(tabs);
+      tabs->addTab(grid, "Lotes");
+      tabs->addTab(new QLineEdit, "Outra");
+      grid->setDataSource(ds);
+    }
+  };
   struct Case {
     const char* name;
     const char* typed;  // null: the cell is opened and left as it was
-    bool editing_first;  // the record was put in edit state before (a "Modifica")
-    std::function<void()> end;
-    const char* expected;  // the first row's description afterwards
+    bool editFirst;     // the record was put in edit before the cell was typed ("Modifica")
+    std::function<void(Janela&)> end;
+    const char* expected;  // the first row's description afterwards (its edit buffer while it is current)
     bool editing;          // the query is still editing it
   } cases[] = {
-      {"a save (a tool button that takes no focus posts)", "Lote Z", true, [this] { q.post(); }, "Lote Z", false},
+      // A tool button takes no focus: the cell is still open when it posts.
+      {"a save", "Lote Z", true, [this](Janela&) { q.post(); }, "Lote Z", false},
+      {"another tab hides the grid", "Lote T", false, [](Janela& j) { j.tabs->setCurrentIndex(1); }, "Lote T", true},
+      {"another row (the row is posted)", "Lote R", false,
+       [](Janela& j) { j.grid->setCurrentIndex(j.grid->model()->index(1, 1)); }, "Lote R", false},
+      {"its window is asked to close (the record holds the cell when the window asks to save it)", "Lote F", false,
+       [this](Janela& j) {
+         QString lido;
+         j.window.aoFechar = [&] { lido = q.fieldByName("DESCRICAO").asString(); };
+         j.window.close();
+         EXPECT_EQ(lido, "Lote F");
+       },
+       "Lote F", true},
+      {"opened and left unchanged, then another tab", nullptr, false, [](Janela& j) { j.tabs->setCurrentIndex(1); }, "Lote A", false},
   };
+  const int descricao = q.fieldByName("DESCRICAO").index();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (q.editing()) q.cancel();
+    q.cancelUpdates();
     q.first();
-    if (c.editing_first) q.edit();
-    if (!window.isVisible()) zelta::test::showActive(&window);
-    grid->show();
-    grid->setFocus();
-    const QModelIndex cell = grid->model()->index(0, 1);  // DESCRICAO
-    grid->setCurrentIndex(cell);
-    grid->edit(cell);
-    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    if (c.editFirst) q.edit();
+    auto j = std::make_unique<Janela>(&ds);
+    zelta::test::showActive(&j->window);
+    const QModelIndex cell = j->grid->model()->index(0, 1);  // DESCRICAO
+    j->grid->setFocus();
+    j->grid->setCurrentIndex(cell);
+    j->grid->edit(cell);
+    // The editor of this cell (an editor closed before may still wait for its deletion).
+    auto* editor = qobject_cast<QLineEdit*>(j->grid->indexWidget(cell));
     ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(grid->editing());
-    if (c.typed) editor->setText(c.typed);
+    ASSERT_TRUE(j->grid->editing());
+    if (c.typed) {
+      editor->selectAll();
+      zelta::test::typeText(editor, c.typed);
+    }
     qtWarnings().clear();
     const QtMessageHandler before = qInstallMessageHandler(keepWarning);
-    c.end();
+    c.end(*j);
     QCoreApplication::processEvents();
     qInstallMessageHandler(before);
-    EXPECT_FALSE(grid->editing());
-    // The first row as the query holds it: its edit buffer while it is current, else what was posted.
-    const int descricao = q.fieldByName("DESCRICAO").index();
+    EXPECT_FALSE(j->grid->editing());
     EXPECT_EQ(q.recNo() == 0 ? q.fieldByName("DESCRICAO").asString() : q.valueAt(0, descricao).toString(), c.expected);
     EXPECT_EQ(q.editing(), c.editing);
     EXPECT_TRUE(qtWarnings().isEmpty()) << qtWarnings().join("\n").toStdString();
+    j.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
@@ -275,5 +317,22 @@ TEST_F(ControlsTest, AMaskWithoutLiteralsStoresOnlyWhatWasTyped) {
     }
   }
   edit->setEditMask({});
+  EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+TEST_F(ControlsTest, AControlDestroyedWithTheFocusIsNeitherReadNorLeftThroughItsExitHandler) {
+  // Its window frees it while it has the focus: QWidget's destructor takes the focus away when
+  // nothing of the check box but its QWidget part is left.
+  int saidas = 0;
+  auto* marca = new DBCheckBox("Ativo", &window, "marca");
+  window.layout()->addWidget(marca);
+  marca->bind(&ds, "ATIVO");
+  marca->link->OnExit = [&](QWidget*) { ++saidas; };
+  marca->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(marca->hasFocus());
+  delete marca;
+  EXPECT_EQ(saidas, 0);
+  EXPECT_FALSE(q.editing());
   EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
