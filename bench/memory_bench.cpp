@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
                      static_cast<long long>(ordens.size()));
          return false;
        }},
-      {"F_RecebimentoGadoDetalhe", [] { return click("F_RecebimentoGadoDetalhe", "SpeedButton6"); }},
+      {"F_RecebimentoGadoDetalhe", [] { return click("F_RecebimentoGadoDetalhe", "b_AlteraRecebimento"); }},
       {"F_RecebimentoGadoDetalheRecebimento", [&day] { day.finish(); return true; }},
   };
   day.start();

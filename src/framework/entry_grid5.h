@@ -8,11 +8,11 @@
 //   class TF_Animais : public TF_EntryGrid5 {
 //     TF_Animais() {
 //       MainTable.loadSql(":/receiving/animais.sql");
-//       DBGrid1 = new zelta::ui::DBGrid(Panel_Client, "DBGrid1");
-//       clientLayout()->addWidget(DBGrid1);
-//       DBGrid1->setDataSource(&DS_MainTable);
-//       DBGrid1->OnTitleClick = [this](auto& c) { CliqueTitulo(c); };
-//       Grid = DBGrid1;
+//       DBGridLista = new zelta::ui::DBGrid(Panel_Client, "DBGridLista");
+//       clientLayout()->addWidget(DBGridLista);
+//       DBGridLista->setDataSource(&DS_MainTable);
+//       DBGridLista->OnTitleClick = [this](auto& c) { CliqueTitulo(c); };
+//       Grid = DBGridLista;
 //     }
 //     void B_AlteraClick() override { … }
 //   };

@@ -89,11 +89,11 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
   Memo1->setFrameShape(QFrame::NoFrame);
   Memo1->setStyleSheet(QStringLiteral("QPlainTextEdit { color: navy; background: white; }"));
 
-  SpeedButton1 = new QPushButton(this);
-  SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-  SpeedButton1->setGeometry(379, 170, 86, 28);
-  SpeedButton1->setCursor(Qt::PointingHandCursor);
-  connect(SpeedButton1, &QPushButton::clicked, this, &QDialog::accept);
+  B_Ok = new QPushButton(this);
+  B_Ok->setObjectName(QStringLiteral("B_Ok"));
+  B_Ok->setGeometry(379, 170, 86, 28);
+  B_Ok->setCursor(Qt::PointingHandCursor);
+  connect(B_Ok, &QPushButton::clicked, this, &QDialog::accept);
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -114,7 +114,7 @@ TF_Erro::~TF_Erro() {
 
 void TF_Erro::retranslateUi() {
   setWindowTitle(tr("Mensagem"));
-  SpeedButton1->setText(tr("&OK"));
+  B_Ok->setText(tr("&OK"));
   Copiarinformaestcnicas1->setText(tr("Copiar informações técnicas"));
   Fechar1->setText(tr("Fechar"));
 }

@@ -29,7 +29,7 @@ public:
   QLabel* Image1;
   QLabel* Image2;
   QPlainTextEdit* Memo1;
-  QPushButton* SpeedButton1;
+  QPushButton* B_Ok;
   QMenu* PopupMenu1;
   QAction *Copiarinformaestcnicas1, *Fechar1;
   QString sMensagemTecnica;

@@ -36,14 +36,14 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent)
   });
   connect(B_Cancela, &QAbstractButton::clicked, this, [this] { close(); });
 
-  Panel2 = new QWidget(Panel_Client);
-  Panel2->setObjectName(QStringLiteral("Panel2"));
-  auto* header = new QHBoxLayout(Panel2);
+  Panel_Cabecalho = new QWidget(Panel_Client);
+  Panel_Cabecalho->setObjectName(QStringLiteral("Panel_Cabecalho"));
+  auto* header = new QHBoxLayout(Panel_Cabecalho);
   header->setContentsMargins(0, 0, 0, 0);
-  Label_Criterio = new QLabel(Panel2);
-  Label_Campo = new QLabel(Panel2);
-  Label_Operador = new QLabel(Panel2);
-  Label_Valor = new QLabel(Panel2);
+  Label_Criterio = new QLabel(Panel_Cabecalho);
+  Label_Campo = new QLabel(Panel_Cabecalho);
+  Label_Operador = new QLabel(Panel_Cabecalho);
+  Label_Valor = new QLabel(Panel_Cabecalho);
   QFont bold = Label_Criterio->font();
   bold.setBold(true);
   Label_Criterio->setFont(bold);
@@ -51,15 +51,15 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent)
   header->addStretch(1);
   for (QLabel* l : {Label_Campo, Label_Operador, Label_Valor}) header->addWidget(l);
   header->addStretch(1);
-  B_InsereCriterio = new zelta::ui::SpeedButton(Panel2, QStringLiteral("B_InsereCriterio"));
-  B_ExcluiCriterio = new zelta::ui::SpeedButton(Panel2, QStringLiteral("B_ExcluiCriterio"));
+  B_InsereCriterio = new zelta::ui::SpeedButton(Panel_Cabecalho, QStringLiteral("B_InsereCriterio"));
+  B_ExcluiCriterio = new zelta::ui::SpeedButton(Panel_Cabecalho, QStringLiteral("B_ExcluiCriterio"));
   B_InsereCriterio->setText(QStringLiteral("+"));
   B_ExcluiCriterio->setText(QStringLiteral("−"));
   B_InsereCriterio->setMinimumSize(26, 22);
   B_ExcluiCriterio->setMinimumSize(26, 22);
   header->addWidget(B_InsereCriterio);
   header->addWidget(B_ExcluiCriterio);
-  clientLayout()->addWidget(Panel2);
+  clientLayout()->addWidget(Panel_Cabecalho);
   // Deleting a criterion asks nothing.
   zelta::ui::onClicked(B_InsereCriterio, [this] { Q_Criterio.append(); });
   zelta::ui::onClicked(B_ExcluiCriterio, [this] {

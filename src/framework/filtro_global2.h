@@ -26,7 +26,7 @@ public:
   ~TF_FiltroGlobal2() override;
 
   zelta::ui::SpeedButton *B_OK, *B_Cancela;
-  QWidget* Panel2;
+  QWidget* Panel_Cabecalho;
   QLabel *Label_Criterio, *Label_Campo, *Label_Operador, *Label_Valor;
   zelta::ui::SpeedButton *B_InsereCriterio, *B_ExcluiCriterio;  // the criteria navigator
   zelta::ui::DBGrid* DBCtrlGrid1;

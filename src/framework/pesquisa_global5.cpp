@@ -42,18 +42,18 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
   connect(B_Cancela, &QAbstractButton::clicked, this, [this] { close(); });
   zelta::ui::onClicked(B_Localiza, [this] { B_LocalizaClick(); });
 
-  Panel1 = new QWidget(Panel_Client);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  auto* search = new QGridLayout(Panel1);
+  Panel_Pesquisa = new QWidget(Panel_Client);
+  Panel_Pesquisa->setObjectName(QStringLiteral("Panel_Pesquisa"));
+  auto* search = new QGridLayout(Panel_Pesquisa);
   search->setContentsMargins(0, 0, 0, 0);
-  Word_Search = new QLineEdit(Panel1);
+  Word_Search = new QLineEdit(Panel_Pesquisa);
   Word_Search->setObjectName(QStringLiteral("Word_Search"));
-  ComboBox1 = new QComboBox(Panel1);
+  ComboBox1 = new QComboBox(Panel_Pesquisa);
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-  ComboBox2 = new QComboBox(Panel1);
+  ComboBox2 = new QComboBox(Panel_Pesquisa);
   ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
   ComboBox2->addItems(searchOperators());
-  auto* caseBox = new QWidget(Panel1);
+  auto* caseBox = new QWidget(Panel_Pesquisa);
   auto* caseLayout = new QHBoxLayout(caseBox);
   caseLayout->setContentsMargins(0, 0, 0, 0);
   RadioMaiuscula = new QRadioButton(caseBox);
@@ -70,17 +70,17 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
   search->addWidget(ComboBox2, 1, 1);
   search->addWidget(caseBox, 1, 2);
   search->setColumnStretch(0, 2);
-  clientLayout()->addWidget(Panel1);
+  clientLayout()->addWidget(Panel_Pesquisa);
 
-  DBGrid1 = new zelta::ui::DBGrid(Panel_Client, QStringLiteral("DBGrid1"));
-  DBGrid1->setReadOnly(true);
-  DBGrid1->setRowSelect(true);
-  DBGrid1->setDataSource(&DataSource1);
-  DBGrid1->OnTitleClick = [this](zelta::ui::DBGridColumn& c) {
+  DBGridResultado = new zelta::ui::DBGrid(Panel_Client, QStringLiteral("DBGridResultado"));
+  DBGridResultado->setReadOnly(true);
+  DBGridResultado->setRowSelect(true);
+  DBGridResultado->setDataSource(&DataSource1);
+  DBGridResultado->OnTitleClick = [this](zelta::ui::DBGridColumn& c) {
     sortQueryBy(Query, c.FieldName, WherePlaceRule::IfNoOrderPlace);
   };
-  DBGrid1->OnDblClick = [this] { choose(); };
-  clientLayout()->addWidget(DBGrid1, 1);
+  DBGridResultado->OnDblClick = [this] { choose(); };
+  clientLayout()->addWidget(DBGridResultado, 1);
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -91,7 +91,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
   zelta::ui::onTriggered(Pesquisar1, [this] { B_LocalizaClick(); });
   zelta::ui::onTriggered(OK1, [this] { choose(); });
   connect(Cancela1, &QAction::triggered, this, [this] { close(); });
-  zelta::ui::bindPopupMenu(DBGrid1, PopupMenu1);
+  zelta::ui::bindPopupMenu(DBGridResultado, PopupMenu1);
 
   PopupMenu2 = new QMenu(this);
   PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
@@ -108,17 +108,17 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
 
   // A ROWID column is for the statement, never for the user.
   Query.afterOpen = [this](zelta::db::Query&) {
-    for (int i = 0; i < DBGrid1->columnCount(); ++i)
-      if (DBGrid1->column(i).FieldName.compare(QLatin1String("ROWID"), Qt::CaseInsensitive) == 0)
-        DBGrid1->column(i).Visible = false;
-    DBGrid1->refreshColumns();
+    for (int i = 0; i < DBGridResultado->columnCount(); ++i)
+      if (DBGridResultado->column(i).FieldName.compare(QLatin1String("ROWID"), Qt::CaseInsensitive) == 0)
+        DBGridResultado->column(i).Visible = false;
+    DBGridResultado->refreshColumns();
   };
   retranslateUi();
 }
 
 TF_PesquisaGlobal5::~TF_PesquisaGlobal5() {
   Query.afterOpen = nullptr;
-  DBGrid1->setDataSource(nullptr);
+  DBGridResultado->setDataSource(nullptr);
 }
 
 void TF_PesquisaGlobal5::retranslateUi() {
@@ -163,7 +163,7 @@ QVariant TF_PesquisaGlobal5::Open(const QString& statement, const std::function<
   Query.open();
   wordSearch_ = style == pgWordSearch;
   B_Localiza->setVisible(wordSearch_);
-  Panel1->setVisible(wordSearch_);
+  Panel_Pesquisa->setVisible(wordSearch_);
   Pesquisar1->setEnabled(wordSearch_);
   if (wordSearch_) {
     ComboBox1->clear();
@@ -187,7 +187,7 @@ void TF_PesquisaGlobal5::FormShow() {
     Word_Search->setFocus(Qt::OtherFocusReason);
     Word_Search->selectAll();
   } else {
-    DBGrid1->setFocus(Qt::OtherFocusReason);
+    DBGridResultado->setFocus(Qt::OtherFocusReason);
   }
 }
 
@@ -218,7 +218,7 @@ void TF_PesquisaGlobal5::searchFromBox() {
   B_LocalizaClick();
   // Several rows found: the user stays in the search box to narrow them further.
   if (isVisible() && Query.active() && Query.recordCount() != 1 && Query.recordCount() > 1) return;
-  if (isVisible()) DBGrid1->setFocus(Qt::OtherFocusReason);
+  if (isVisible()) DBGridResultado->setFocus(Qt::OtherFocusReason);
 }
 
 QVariant pesquisaGlobal(const QString& statement, int resultColumn, int defaultSearchColumn, int defaultOperator,

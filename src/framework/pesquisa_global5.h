@@ -34,12 +34,12 @@ public:
   ~TF_PesquisaGlobal5() override;
 
   zelta::ui::SpeedButton *B_OK, *B_Cancela, *B_Localiza, *B_Tabela;
-  QWidget* Panel1;
+  QWidget* Panel_Pesquisa;
   QLineEdit* Word_Search;
   QComboBox* ComboBox1;
   QComboBox* ComboBox2;
   QRadioButton *RadioMaiuscula, *RadioMinuscula, *RadioIdentico;
-  zelta::ui::DBGrid* DBGrid1;
+  zelta::ui::DBGrid* DBGridResultado;
   QMenu* PopupMenu1;
   QAction *Pesquisar1, *OK1, *Cancela1;
   QMenu* PopupMenu2;

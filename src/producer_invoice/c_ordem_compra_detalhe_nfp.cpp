@@ -100,33 +100,33 @@ void TCF_OrdemCompraDetalheNFP::montaDocumento() {
   DBComboBox1 = ligado<DBComboBox>(Panel_Documento, "DBComboBox1", &DS_NotaFiscal, QStringLiteral("ESPECIE"));
   DBComboBox1->addItems({QStringLiteral("NF"), QStringLiteral("NFe"), QStringLiteral("NFP")});
   DBComboBox1->setEnabled(false);
-  DBEdit1 = ligado<DBEdit>(Panel_Documento, "DBEdit1", &DS_NotaFiscal, QStringLiteral("Número Nota Fiscal"));
-  DBEdit1->setMaxLength(9);
-  DBEdit8 = ligado<DBEdit>(Panel_Documento, "DBEdit8", &DS_NotaFiscal, QStringLiteral("Serie Nota Fiscal"));
-  DBEdit10ChaveAcesso = ligado<DBEdit>(Panel_Documento, "DBEdit10ChaveAcesso", &DS_NotaFiscal, QStringLiteral("CHAVE_ACESSO"));
-  DBEdit10ChaveAcesso->setMinimumWidth(380);
+  DBEditNumeroNota = ligado<DBEdit>(Panel_Documento, "DBEditNumeroNota", &DS_NotaFiscal, QStringLiteral("Número Nota Fiscal"));
+  DBEditNumeroNota->setMaxLength(9);
+  DBEditSerie = ligado<DBEdit>(Panel_Documento, "DBEditSerie", &DS_NotaFiscal, QStringLiteral("Serie Nota Fiscal"));
+  DBEditChaveAcesso = ligado<DBEdit>(Panel_Documento, "DBEditChaveAcesso", &DS_NotaFiscal, QStringLiteral("CHAVE_ACESSO"));
+  DBEditChaveAcesso->setMinimumWidth(380);
   DBDateEditEmissao = ligado<DBDateEdit>(Panel_Documento, "DBDateEditEmissao", &DS_NotaFiscal, QStringLiteral("Data Emissão"));
   DBDateEditEntrada = ligado<DBDateEdit>(Panel_Documento, "DBDateEditEntrada", &DS_NotaFiscal, QStringLiteral("Data Entrada"));
-  DBEdit4 = ligado<DBEdit>(Panel_Documento, "DBEdit4", &DS_NotaFiscal, QStringLiteral("Valor Total"));
+  DBEditValorTotal = ligado<DBEdit>(Panel_Documento, "DBEditValorTotal", &DS_NotaFiscal, QStringLiteral("Valor Total"));
   DBEdtValorIcmsFrete = ligado<DBEdit>(Panel_Documento, "DBEdtValorIcmsFrete", &DS_NotaFiscal, QStringLiteral("VALOR_ICMS_FRETE_REC_ORIGEM"));
-  for (DBEdit* e : {DBEdit4, DBEdtValorIcmsFrete}) e->setAlignment(Qt::AlignRight);
+  for (DBEdit* e : {DBEditValorTotal, DBEdtValorIcmsFrete}) e->setAlignment(Qt::AlignRight);
 
   g->addWidget(rotulo(Panel_Documento, tr("Modelo Documento")), 0, 0);
   g->addWidget(DBLookupComboBox1, 1, 0);
   g->addWidget(rotulo(Panel_Documento, tr("Espécie")), 0, 1);
   g->addWidget(DBComboBox1, 1, 1);
   g->addWidget(rotulo(Panel_Documento, tr("Número")), 0, 2);
-  g->addWidget(DBEdit1, 1, 2);
+  g->addWidget(DBEditNumeroNota, 1, 2);
   g->addWidget(rotulo(Panel_Documento, tr("Série")), 0, 3);
-  g->addWidget(DBEdit8, 1, 3);
+  g->addWidget(DBEditSerie, 1, 3);
   g->addWidget(rotulo(Panel_Documento, tr("Data Emissão")), 0, 4);
   g->addWidget(DBDateEditEmissao, 1, 4);
   g->addWidget(rotulo(Panel_Documento, tr("Data Entrada")), 0, 5);
   g->addWidget(DBDateEditEntrada, 1, 5);
   g->addWidget(rotulo(Panel_Documento, tr("Chave de Acesso")), 2, 0, 1, 3);
-  g->addWidget(DBEdit10ChaveAcesso, 3, 0, 1, 3);
+  g->addWidget(DBEditChaveAcesso, 3, 0, 1, 3);
   g->addWidget(rotulo(Panel_Documento, tr("Valor Total")), 2, 3, 1, 2);
-  g->addWidget(DBEdit4, 3, 3, 1, 2);
+  g->addWidget(DBEditValorTotal, 3, 3, 1, 2);
   g->addWidget(rotulo(Panel_Documento, tr("Valor ICMS Frete")), 2, 5);
   g->addWidget(DBEdtValorIcmsFrete, 3, 5);
   clientLayout()->addWidget(Panel_Documento);
@@ -137,24 +137,24 @@ void TCF_OrdemCompraDetalheNFP::montaPecuarista() {
   Panel_Pecuarista = new QGroupBox(tr("Pecuarista"), Panel_Client);
   Panel_Pecuarista->setObjectName(QStringLiteral("Panel_Pecuarista"));
   auto* g = new QGridLayout(Panel_Pecuarista);
-  DBEdit2 = ligado<DBEdit>(Panel_Pecuarista, "DBEdit2", &DS_NotaFiscal, QStringLiteral("Código Pecuarista"));
-  SpeedButton3 = botao(Panel_Pecuarista, "SpeedButton3", QStyle::SP_FileDialogContentsView, tr("Pesquisa Pecuarista"));
+  DBEditPecuarista = ligado<DBEdit>(Panel_Pecuarista, "DBEditPecuarista", &DS_NotaFiscal, QStringLiteral("Código Pecuarista"));
+  SpeedButton_Pecuarista = botao(Panel_Pecuarista, "SpeedButton_Pecuarista", QStyle::SP_FileDialogContentsView, tr("Pesquisa Pecuarista"));
   DBText_Pecuarista = valor(Panel_Pecuarista, "DBText_Pecuarista", &DS_NotaFiscal, QStringLiteral("Pecuarista"), 260);
-  DBEdit3 = ligado<DBEdit>(Panel_Pecuarista, "DBEdit3", &DS_NotaFiscal, QStringLiteral("ID_PROPRIEDADE_RURAL"));
-  SpeedButton12 = botao(Panel_Pecuarista, "SpeedButton12", QStyle::SP_FileDialogContentsView, tr("Pesquisa Propriedade Rural"));
+  DBEditPropriedade = ligado<DBEdit>(Panel_Pecuarista, "DBEditPropriedade", &DS_NotaFiscal, QStringLiteral("ID_PROPRIEDADE_RURAL"));
+  SpeedButton_Propriedade = botao(Panel_Pecuarista, "SpeedButton_Propriedade", QStyle::SP_FileDialogContentsView, tr("Pesquisa Propriedade Rural"));
   DBText_Propriedade = valor(Panel_Pecuarista, "DBText_Propriedade", &DS_NotaFiscal, QStringLiteral("Propriedade Rural"), 260);
-  DBEdit7 = ligado<DBEdit>(Panel_Pecuarista, "DBEdit7", &DS_NotaFiscal, QStringLiteral("Código Natureza Operação"));
-  SpeedButton1 = botao(Panel_Pecuarista, "SpeedButton1", QStyle::SP_FileDialogContentsView, tr("Pesquisa Natureza Operação"));
+  DBEditNatureza = ligado<DBEdit>(Panel_Pecuarista, "DBEditNatureza", &DS_NotaFiscal, QStringLiteral("Código Natureza Operação"));
+  SpeedButton_Natureza = botao(Panel_Pecuarista, "SpeedButton_Natureza", QStyle::SP_FileDialogContentsView, tr("Pesquisa Natureza Operação"));
   DBText_Natureza = valor(Panel_Pecuarista, "DBText_Natureza", &DS_NotaFiscal, QStringLiteral("Descrição Natureza Operação"), 260);
-  DBEdit9 = ligado<DBEdit>(Panel_Pecuarista, "DBEdit9", &DS_NotaFiscal, QStringLiteral("BASE_CALCULO_ICMS"));
-  DBEdit5 = ligado<DBEdit>(Panel_Pecuarista, "DBEdit5", &DS_NotaFiscal, QStringLiteral("Alíquota ICMS"));
-  DBEdit10 = ligado<DBEdit>(Panel_Pecuarista, "DBEdit10", &DS_NotaFiscal, QStringLiteral("Valor Icms"));
-  for (DBEdit* e : {DBEdit9, DBEdit5, DBEdit10}) {
+  DBEditBaseCalculoIcms = ligado<DBEdit>(Panel_Pecuarista, "DBEditBaseCalculoIcms", &DS_NotaFiscal, QStringLiteral("BASE_CALCULO_ICMS"));
+  DBEditAliquotaIcms = ligado<DBEdit>(Panel_Pecuarista, "DBEditAliquotaIcms", &DS_NotaFiscal, QStringLiteral("Alíquota ICMS"));
+  DBEditValorIcms = ligado<DBEdit>(Panel_Pecuarista, "DBEditValorIcms", &DS_NotaFiscal, QStringLiteral("Valor Icms"));
+  for (DBEdit* e : {DBEditBaseCalculoIcms, DBEditAliquotaIcms, DBEditValorIcms}) {
     e->link->readOnly = true;
     e->setReadOnly(true);
     e->setAlignment(Qt::AlignRight);
   }
-  for (DBEdit* e : {DBEdit2, DBEdit3, DBEdit7}) e->setMaximumWidth(90);
+  for (DBEdit* e : {DBEditPecuarista, DBEditPropriedade, DBEditNatureza}) e->setMaximumWidth(90);
 
   int row = 0;
   auto line = [&](const QString& caption, QWidget* code, QWidget* button, QWidget* name) {
@@ -164,15 +164,15 @@ void TCF_OrdemCompraDetalheNFP::montaPecuarista() {
     g->addWidget(name, row, 3);
     ++row;
   };
-  line(tr("Pecuarista"), DBEdit2, SpeedButton3, DBText_Pecuarista);
-  line(tr("Propriedade Rural"), DBEdit3, SpeedButton12, DBText_Propriedade);
-  line(tr("Natureza Operação"), DBEdit7, SpeedButton1, DBText_Natureza);
+  line(tr("Pecuarista"), DBEditPecuarista, SpeedButton_Pecuarista, DBText_Pecuarista);
+  line(tr("Propriedade Rural"), DBEditPropriedade, SpeedButton_Propriedade, DBText_Propriedade);
+  line(tr("Natureza Operação"), DBEditNatureza, SpeedButton_Natureza, DBText_Natureza);
   g->addWidget(rotulo(Panel_Pecuarista, tr("Base Cálculo ICMS")), 0, 4);
-  g->addWidget(DBEdit9, 0, 5);
+  g->addWidget(DBEditBaseCalculoIcms, 0, 5);
   g->addWidget(rotulo(Panel_Pecuarista, tr("Alíquota ICMS")), 1, 4);
-  g->addWidget(DBEdit5, 1, 5);
+  g->addWidget(DBEditAliquotaIcms, 1, 5);
   g->addWidget(rotulo(Panel_Pecuarista, tr("Valor ICMS")), 2, 4);
-  g->addWidget(DBEdit10, 2, 5);
+  g->addWidget(DBEditValorIcms, 2, 5);
   g->setColumnStretch(3, 1);
   clientLayout()->addWidget(Panel_Pecuarista);
 }
@@ -200,70 +200,70 @@ void TCF_OrdemCompraDetalheNFP::montaTimbrado() {
 
 void TCF_OrdemCompraDetalheNFP::montaAbas() {
   using namespace zelta::ui;
-  PageControl1 = new QTabWidget(Panel_Client);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  TabItens = new QWidget(PageControl1);
+  PageControlPrincipal = new QTabWidget(Panel_Client);
+  PageControlPrincipal->setObjectName(QStringLiteral("PageControlPrincipal"));
+  TabItens = new QWidget(PageControlPrincipal);
   TabItens->setObjectName(QStringLiteral("TabItens"));
-  TabAtestados = new QWidget(PageControl1);
+  TabAtestados = new QWidget(PageControlPrincipal);
   TabAtestados->setObjectName(QStringLiteral("TabAtestados"));
-  PageControl1->addTab(TabItens, tr("Itens"));
-  PageControl1->addTab(TabAtestados, tr("Atestados Sanitários"));
+  PageControlPrincipal->addTab(TabItens, tr("Itens"));
+  PageControlPrincipal->addTab(TabAtestados, tr("Atestados Sanitários"));
 
   auto* itens = new QVBoxLayout(TabItens);
   auto* botoes = new QHBoxLayout;
-  SpeedButton14 = botao(TabItens, "SpeedButton14", QStyle::SP_FileIcon, tr("Inclui Itens na NFP"), tr("Incluir"));
-  SpeedButton15 = botao(TabItens, "SpeedButton15", QStyle::SP_FileDialogDetailedView, tr("Altera Itens na NFP"), tr("Alterar"));
-  SpeedButton16 = botao(TabItens, "SpeedButton16", QStyle::SP_TrashIcon, tr("Exclui Itens na NFP"), tr("Excluir"));
-  SpeedButton7 = botao(TabItens, "SpeedButton7", QStyle::SP_BrowserReload, tr("Gera os itens pelos animais recebidos"), tr("&Gerar Itens "));
-  for (QWidget* b : {SpeedButton14, SpeedButton15, SpeedButton16, SpeedButton7}) botoes->addWidget(b);
+  b_IncluiItem = botao(TabItens, "b_IncluiItem", QStyle::SP_FileIcon, tr("Inclui Itens na NFP"), tr("Incluir"));
+  b_AlteraItem = botao(TabItens, "b_AlteraItem", QStyle::SP_FileDialogDetailedView, tr("Altera Itens na NFP"), tr("Alterar"));
+  b_ExcluiItem = botao(TabItens, "b_ExcluiItem", QStyle::SP_TrashIcon, tr("Exclui Itens na NFP"), tr("Excluir"));
+  b_GeraItens = botao(TabItens, "b_GeraItens", QStyle::SP_BrowserReload, tr("Gera os itens pelos animais recebidos"), tr("&Gerar Itens "));
+  for (QWidget* b : {b_IncluiItem, b_AlteraItem, b_ExcluiItem, b_GeraItens}) botoes->addWidget(b);
   botoes->addStretch();
   itens->addLayout(botoes);
-  DBGrid1 = new DBGrid(TabItens, QStringLiteral("DBGrid1"));
-  DBGrid1->setDataSource(&DS_ItemNotaFiscal);
-  DBGrid1->setReadOnly(true);
-  DBGrid1->setRowSelect(true);
-  DBGrid1->addColumn(QStringLiteral("Código"), tr("Código"), 60);
-  DBGrid1->addColumn(QStringLiteral("Espécie"), tr("Espécie"), 180);
-  DBGrid1->addColumn(QStringLiteral("Quantidade"), tr("Quantidade"), 80);
-  DBGrid1->addColumn(QStringLiteral("Unitário"), tr("Unitário"), 100);
-  DBGrid1->addColumn(QStringLiteral("Valor Total"), tr("Valor Total"), 110);
-  DBGrid1->addColumn(QStringLiteral("BASE_CALCULO_ICMS"), tr("Base Cálculo"), 110);
-  DBGrid1->addColumn(QStringLiteral("ALIQUOTA_ICMS"), tr("ICMS"), 60);
-  DBGrid1->addColumn(QStringLiteral("VALOR_ICMS"), tr("Valor ICMS"), 100);
-  itens->addWidget(DBGrid1);
-  bindGridMenu(DBGrid1);
+  DBGridItens = new DBGrid(TabItens, QStringLiteral("DBGridItens"));
+  DBGridItens->setDataSource(&DS_ItemNotaFiscal);
+  DBGridItens->setReadOnly(true);
+  DBGridItens->setRowSelect(true);
+  DBGridItens->addColumn(QStringLiteral("Código"), tr("Código"), 60);
+  DBGridItens->addColumn(QStringLiteral("Espécie"), tr("Espécie"), 180);
+  DBGridItens->addColumn(QStringLiteral("Quantidade"), tr("Quantidade"), 80);
+  DBGridItens->addColumn(QStringLiteral("Unitário"), tr("Unitário"), 100);
+  DBGridItens->addColumn(QStringLiteral("Valor Total"), tr("Valor Total"), 110);
+  DBGridItens->addColumn(QStringLiteral("BASE_CALCULO_ICMS"), tr("Base Cálculo"), 110);
+  DBGridItens->addColumn(QStringLiteral("ALIQUOTA_ICMS"), tr("ICMS"), 60);
+  DBGridItens->addColumn(QStringLiteral("VALOR_ICMS"), tr("Valor ICMS"), 100);
+  itens->addWidget(DBGridItens);
+  bindGridMenu(DBGridItens);
 
   auto* atestados = new QVBoxLayout(TabAtestados);
   auto* botoes2 = new QHBoxLayout;
-  SpeedButton2 = botao(TabAtestados, "SpeedButton2", QStyle::SP_FileIcon, tr("Adiciona Atestado Sanitário"), tr("&Adiciona"));
-  SpeedButton4 = botao(TabAtestados, "SpeedButton4", QStyle::SP_FileDialogDetailedView, tr("Modifica Atestado Sanitário"), tr("&Modifica"));
-  SpeedButton5 = botao(TabAtestados, "SpeedButton5", QStyle::SP_DialogSaveButton, tr("Grava Atestado Sanitário"), tr("Grava"));
-  SpeedButton6 = botao(TabAtestados, "SpeedButton6", QStyle::SP_TrashIcon, tr("Exclui Atestado Sanitário"), tr("&Exclui"));
-  for (QWidget* b : {SpeedButton2, SpeedButton4, SpeedButton5, SpeedButton6}) botoes2->addWidget(b);
+  b_AdicionaAtestado = botao(TabAtestados, "b_AdicionaAtestado", QStyle::SP_FileIcon, tr("Adiciona Atestado Sanitário"), tr("&Adiciona"));
+  b_ModificaAtestado = botao(TabAtestados, "b_ModificaAtestado", QStyle::SP_FileDialogDetailedView, tr("Modifica Atestado Sanitário"), tr("&Modifica"));
+  b_GravaAtestado = botao(TabAtestados, "b_GravaAtestado", QStyle::SP_DialogSaveButton, tr("Grava Atestado Sanitário"), tr("Grava"));
+  b_ExcluiAtestado = botao(TabAtestados, "b_ExcluiAtestado", QStyle::SP_TrashIcon, tr("Exclui Atestado Sanitário"), tr("&Exclui"));
+  for (QWidget* b : {b_AdicionaAtestado, b_ModificaAtestado, b_GravaAtestado, b_ExcluiAtestado}) botoes2->addWidget(b);
   botoes2->addStretch();
   atestados->addLayout(botoes2);
-  DBGrid2 = new DBGrid(TabAtestados, QStringLiteral("DBGrid2"));
-  DBGrid2->setDataSource(&Ds_AtestadoSanitario);
-  DBGridColumn& codigo = DBGrid2->addColumn(QStringLiteral("ID_ATESTADO_SANITARIO"), tr("Código"), 80,
+  DBGridAtestados = new DBGrid(TabAtestados, QStringLiteral("DBGridAtestados"));
+  DBGridAtestados->setDataSource(&Ds_AtestadoSanitario);
+  DBGridColumn& codigo = DBGridAtestados->addColumn(QStringLiteral("ID_ATESTADO_SANITARIO"), tr("Código"), 80,
                                             Qt::AlignRight | Qt::AlignVCenter);
   codigo.ReadOnly = true;
-  DBGrid2->addColumn(QStringLiteral("NUMERO_ATESTADO"), tr("Atestados Sanitários"), 300);
-  atestados->addWidget(DBGrid2);
+  DBGridAtestados->addColumn(QStringLiteral("NUMERO_ATESTADO"), tr("Atestados Sanitários"), 300);
+  atestados->addWidget(DBGridAtestados);
   PopupMenu3 = new QMenu(this);
   PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-  Adiciona2 = addMenuItem(PopupMenu3, QStringLiteral("Adiciona2"), {}, SpeedButton2);
+  Adiciona2 = addMenuItem(PopupMenu3, QStringLiteral("Adiciona2"), {}, b_AdicionaAtestado);
   Adiciona2->setText(tr("&Adiciona"));
-  Modifica2 = addMenuItem(PopupMenu3, QStringLiteral("Modifica2"), {}, SpeedButton4);
+  Modifica2 = addMenuItem(PopupMenu3, QStringLiteral("Modifica2"), {}, b_ModificaAtestado);
   Modifica2->setText(tr("&Modifica"));
-  Grava2 = addMenuItem(PopupMenu3, QStringLiteral("Grava2"), {}, SpeedButton5);
+  Grava2 = addMenuItem(PopupMenu3, QStringLiteral("Grava2"), {}, b_GravaAtestado);
   Grava2->setText(tr("Grava"));
-  Exclui2 = addMenuItem(PopupMenu3, QStringLiteral("Exclui2"), {}, SpeedButton6);
+  Exclui2 = addMenuItem(PopupMenu3, QStringLiteral("Exclui2"), {}, b_ExcluiAtestado);
   Exclui2->setText(tr("&Exclui"));
-  DBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(DBGrid2, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& p) { PopupMenu3->popup(DBGrid2->viewport()->mapToGlobal(p)); });
+  DBGridAtestados->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(DBGridAtestados, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { PopupMenu3->popup(DBGridAtestados->viewport()->mapToGlobal(p)); });
 
-  clientLayout()->addWidget(PageControl1, 1);
+  clientLayout()->addWidget(PageControlPrincipal, 1);
 }
 
 }  // namespace zelta::producer_invoice

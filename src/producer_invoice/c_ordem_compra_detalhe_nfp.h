@@ -50,40 +50,40 @@ public:
   QGroupBox* Panel_Documento;
   zelta::ui::DBLookupComboBox* DBLookupComboBox1;  // model
   zelta::ui::DBComboBox* DBComboBox1;              // ESPECIE, set by the program
-  zelta::ui::DBEdit* DBEdit1;                      // "Número Nota Fiscal"
-  zelta::ui::DBEdit* DBEdit8;                      // "Serie Nota Fiscal"
-  zelta::ui::DBEdit* DBEdit10ChaveAcesso;
+  zelta::ui::DBEdit* DBEditNumeroNota;
+  zelta::ui::DBEdit* DBEditSerie;
+  zelta::ui::DBEdit* DBEditChaveAcesso;
   zelta::ui::DBDateEdit* DBDateEditEmissao;
   zelta::ui::DBDateEdit* DBDateEditEntrada;
-  zelta::ui::DBEdit* DBEdit4;                      // "Valor Total"
+  zelta::ui::DBEdit* DBEditValorTotal;
   zelta::ui::DBEdit* DBEdtValorIcmsFrete;
   // Producer, property, nature and ICMS.
   QGroupBox* Panel_Pecuarista;
-  zelta::ui::DBEdit* DBEdit2;                      // "Código Pecuarista"
-  zelta::ui::SpeedButton* SpeedButton3;
+  zelta::ui::DBEdit* DBEditPecuarista;
+  zelta::ui::SpeedButton* SpeedButton_Pecuarista;
   zelta::ui::DBText* DBText_Pecuarista;
-  zelta::ui::DBEdit* DBEdit3;                      // ID_PROPRIEDADE_RURAL
-  zelta::ui::SpeedButton* SpeedButton12;
+  zelta::ui::DBEdit* DBEditPropriedade;
+  zelta::ui::SpeedButton* SpeedButton_Propriedade;
   zelta::ui::DBText* DBText_Propriedade;
-  zelta::ui::DBEdit* DBEdit7;                      // "Código Natureza Operação"
-  zelta::ui::SpeedButton* SpeedButton1;
+  zelta::ui::DBEdit* DBEditNatureza;
+  zelta::ui::SpeedButton* SpeedButton_Natureza;
   zelta::ui::DBText* DBText_Natureza;
-  zelta::ui::DBEdit* DBEdit9;                      // BASE_CALCULO_ICMS
-  zelta::ui::DBEdit* DBEdit5;                      // "Alíquota ICMS"
-  zelta::ui::DBEdit* DBEdit10;                     // "Valor Icms"
+  zelta::ui::DBEdit* DBEditBaseCalculoIcms;
+  zelta::ui::DBEdit* DBEditAliquotaIcms;
+  zelta::ui::DBEdit* DBEditValorIcms;
   // Printed-invoice authorisation (companies in Paraguay).
   QGroupBox* PnlControleTimbrado;
   zelta::ui::DBEdit* DBETimbrado;
   zelta::ui::DBDateEdit* DBDateEditValidade;
   zelta::ui::DBComboBox* DBComboBox2;              // FORMA_PAGAMENTO
   // Items and certificates.
-  QTabWidget* PageControl1;
+  QTabWidget* PageControlPrincipal;
   QWidget* TabItens;
   QWidget* TabAtestados;
-  zelta::ui::DBGrid* DBGrid1;
-  zelta::ui::SpeedButton *SpeedButton14, *SpeedButton15, *SpeedButton16, *SpeedButton7;
-  zelta::ui::DBGrid* DBGrid2;
-  zelta::ui::SpeedButton *SpeedButton2, *SpeedButton4, *SpeedButton5, *SpeedButton6;
+  zelta::ui::DBGrid* DBGridItens;
+  zelta::ui::SpeedButton *b_IncluiItem, *b_AlteraItem, *b_ExcluiItem, *b_GeraItens;
+  zelta::ui::DBGrid* DBGridAtestados;
+  zelta::ui::SpeedButton *b_AdicionaAtestado, *b_ModificaAtestado, *b_GravaAtestado, *b_ExcluiAtestado;
   QMenu* PopupMenu3;
   QAction *Adiciona2, *Modifica2, *Grava2, *Exclui2;
 

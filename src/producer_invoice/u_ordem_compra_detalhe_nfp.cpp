@@ -118,45 +118,45 @@ TF_OrdemCompraDetalheNFP::TF_OrdemCompraDetalheNFP(QWidget* owner) : TCF_OrdemCo
   };
   Q_AtestadoSanitario.afterPost = [this](Query& q) { Q_AtestadoSanitarioAfterPost(q); };
 
-  DBEdit8->setValidator(new UpperCase(DBEdit8));
-  DBEdit2->link->OnEnter = [this](QWidget*) {
+  DBEditSerie->setValidator(new UpperCase(DBEditSerie));
+  DBEditPecuarista->link->OnEnter = [this](QWidget*) {
     vPecuaristaOld = Q_NotaFiscal.fieldByName(QStringLiteral("Código Pecuarista")).asFloat();
   };
-  DBEdit2->link->OnExit = [this](QWidget*) { DBEdit2Exit(); };
-  DBEdit3->link->OnExit = [this](QWidget*) { DBEdit3Exit(); };
-  DBEdit7->link->OnExit = [this](QWidget*) { DBEdit7Exit(); };
+  DBEditPecuarista->link->OnExit = [this](QWidget*) { DBEditPecuaristaExit(); };
+  DBEditPropriedade->link->OnExit = [this](QWidget*) { DBEditPropriedadeExit(); };
+  DBEditNatureza->link->OnExit = [this](QWidget*) { DBEditNaturezaExit(); };
   DBETimbrado->link->OnExit = [this](QWidget*) { DBETimbradoExit(); };
   DBLookupComboBox1->link->OnExit = [this](QWidget*) { DBLookupComboBox1Exit(); };
   DBLookupComboBox1->OnClick = [this] { zelta::guarded([this] { DBLookupComboBox1Exit(); }); };
-  zelta::ui::onClicked(SpeedButton3, [this] { SpeedButton3Click(); });
-  zelta::ui::onClicked(SpeedButton12, [this] { SpeedButton12Click(); });
-  zelta::ui::onClicked(SpeedButton1, [this] { SpeedButton1Click(); });
-  zelta::ui::bindSearchKey(DBEdit2, SpeedButton3);
-  zelta::ui::bindSearchKey(DBEdit3, SpeedButton12);
-  zelta::ui::bindSearchKey(DBEdit7, SpeedButton1);
+  zelta::ui::onClicked(SpeedButton_Pecuarista, [this] { SpeedButton_PecuaristaClick(); });
+  zelta::ui::onClicked(SpeedButton_Propriedade, [this] { SpeedButton_PropriedadeClick(); });
+  zelta::ui::onClicked(SpeedButton_Natureza, [this] { SpeedButton_NaturezaClick(); });
+  zelta::ui::bindSearchKey(DBEditPecuarista, SpeedButton_Pecuarista);
+  zelta::ui::bindSearchKey(DBEditPropriedade, SpeedButton_Propriedade);
+  zelta::ui::bindSearchKey(DBEditNatureza, SpeedButton_Natureza);
 
-  for (zelta::ui::SpeedButton* b : {SpeedButton14, SpeedButton15, SpeedButton16})
-    zelta::ui::onClicked(b, [this, b] { SpeedButton14Click(b); });
-  zelta::ui::onTriggered(Adiciona1, [this] { SpeedButton14Click(Adiciona1); });
-  zelta::ui::onTriggered(Modifica1, [this] { SpeedButton14Click(Modifica1); });
-  zelta::ui::onTriggered(Exclui1, [this] { SpeedButton14Click(Exclui1); });
-  DBGrid1->OnDblClick = [this] {
-    if (SpeedButton15->isEnabled()) zelta::guarded([this] { SpeedButton14Click(SpeedButton15); });
+  for (zelta::ui::SpeedButton* b : {b_IncluiItem, b_AlteraItem, b_ExcluiItem})
+    zelta::ui::onClicked(b, [this, b] { b_IncluiItemClick(b); });
+  zelta::ui::onTriggered(Adiciona1, [this] { b_IncluiItemClick(Adiciona1); });
+  zelta::ui::onTriggered(Modifica1, [this] { b_IncluiItemClick(Modifica1); });
+  zelta::ui::onTriggered(Exclui1, [this] { b_IncluiItemClick(Exclui1); });
+  DBGridItens->OnDblClick = [this] {
+    if (b_AlteraItem->isEnabled()) zelta::guarded([this] { b_IncluiItemClick(b_AlteraItem); });
   };
-  zelta::ui::onClicked(SpeedButton7, [this] { SpeedButton7Click(); });
+  zelta::ui::onClicked(b_GeraItens, [this] { b_GeraItensClick(); });
   for (zelta::ui::DataSource* ds : {&DS_ItemNotaFiscal, &Ds_AtestadoSanitario}) {
     connect(ds, &zelta::ui::DataSource::dataSetChanged, this, [this] { habilitaBotoesDasGrades(); });
     connect(ds, &zelta::ui::DataSource::stateChanged, this, [this] { habilitaBotoesDasGrades(); });
   }
-  zelta::ui::onClicked(SpeedButton2, [this] { SpeedButton2Click(); });
-  zelta::ui::onClicked(SpeedButton4, [this] { SpeedButton4Click(); });
-  zelta::ui::onClicked(SpeedButton5, [this] { SpeedButton5Click(); });
-  zelta::ui::onClicked(SpeedButton6, [this] { SpeedButton6Click(); });
+  zelta::ui::onClicked(b_AdicionaAtestado, [this] { b_AdicionaAtestadoClick(); });
+  zelta::ui::onClicked(b_ModificaAtestado, [this] { b_ModificaAtestadoClick(); });
+  zelta::ui::onClicked(b_GravaAtestado, [this] { b_GravaAtestadoClick(); });
+  zelta::ui::onClicked(b_ExcluiAtestado, [this] { b_ExcluiAtestadoClick(); });
   // A certificate being typed is stored when the clerk turns to another tab, as leaving its row
   // would store it: what the grid showed is not left behind unsaved.
-  connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
-    if (PageControl1->currentWidget() != TabAtestados && Q_AtestadoSanitario.editing())
-      zelta::guarded([this] { SpeedButton5Click(); });
+  connect(PageControlPrincipal, &QTabWidget::currentChanged, this, [this] {
+    if (PageControlPrincipal->currentWidget() != TabAtestados && Q_AtestadoSanitario.editing())
+      zelta::guarded([this] { b_GravaAtestadoClick(); });
   });
 
   // The caller's copy: closed and opened again, on no document until an id is given.
@@ -241,9 +241,9 @@ void TF_OrdemCompraDetalheNFP::FormShow() {
   bloqueia(somenteLeitura_);
   vPecuaristaOld = CODIGO_PECUARISTA_ORDEM;
   // The names of the producer, property and nature.
-  zelta::guarded([this] { DBEdit2Exit(); });
-  zelta::guarded([this] { DBEdit3Exit(); });
-  zelta::guarded([this] { DBEdit7Exit(); });
+  zelta::guarded([this] { DBEditPecuaristaExit(); });
+  zelta::guarded([this] { DBEditPropriedadeExit(); });
+  zelta::guarded([this] { DBEditNaturezaExit(); });
 }
 
 void TF_OrdemCompraDetalheNFP::abreItensEAtestados() {
@@ -266,7 +266,7 @@ void TF_OrdemCompraDetalheNFP::bloqueia(bool bloquear) {
                              static_cast<QWidget*>(PnlControleTimbrado), TabItens, TabAtestados})
     for (QLineEdit* e : container->findChildren<QLineEdit*>())
       if (zelta::ui::FieldDataLink* link = zelta::ui::FieldDataLink::of(e)) {
-        const bool sempre = e == DBEdit9 || e == DBEdit5 || e == DBEdit10 || e == DBDateEditValidade;
+        const bool sempre = e == DBEditBaseCalculoIcms || e == DBEditAliquotaIcms || e == DBEditValorIcms || e == DBDateEditValidade;
         link->readOnly = bloquear || sempre;
         e->setReadOnly(link->readOnly);
       }
@@ -277,12 +277,12 @@ void TF_OrdemCompraDetalheNFP::bloqueia(bool bloquear) {
   Novo1->setEnabled(!bloquear);
   Grava1->setEnabled(!bloquear);
   DBLookupComboBox1->setEnabled(!bloquear);
-  for (QWidget* w : {static_cast<QWidget*>(DBEdit1), static_cast<QWidget*>(DBEdit8), static_cast<QWidget*>(DBEdit2),
-                     static_cast<QWidget*>(DBEdit3), static_cast<QWidget*>(DBEdit7), static_cast<QWidget*>(DBEdit4),
+  for (QWidget* w : {static_cast<QWidget*>(DBEditNumeroNota), static_cast<QWidget*>(DBEditSerie), static_cast<QWidget*>(DBEditPecuarista),
+                     static_cast<QWidget*>(DBEditPropriedade), static_cast<QWidget*>(DBEditNatureza), static_cast<QWidget*>(DBEditValorTotal),
                      static_cast<QWidget*>(DBEdtValorIcmsFrete)})
     pinta(w, bloquear ? corMenu() : corJanela());
   Adiciona1->setEnabled(!bloquear);
-  DBGrid2->setReadOnly(bloquear);
+  DBGridAtestados->setReadOnly(bloquear);
   bloqueado_ = bloquear;
   habilitaBotoesDasGrades();
 }
@@ -290,24 +290,24 @@ void TF_OrdemCompraDetalheNFP::bloqueia(bool bloquear) {
 void TF_OrdemCompraDetalheNFP::habilitaBotoesDasGrades() {
   const bool livre = !bloqueado_;
   const bool itens = Q_ItemNotaFiscal.hasRows();
-  for (QWidget* b : {static_cast<QWidget*>(SpeedButton15), static_cast<QWidget*>(SpeedButton16)}) b->setEnabled(livre && itens);
+  for (QWidget* b : {static_cast<QWidget*>(b_AlteraItem), static_cast<QWidget*>(b_ExcluiItem)}) b->setEnabled(livre && itens);
   for (QAction* a : {Modifica1, Exclui1}) a->setEnabled(livre && itens);
   // The package generates a document's items once, for a company that has it do so.
   const bool geraItens = !Q_Parametro.hasRows()
                              ? false
                              : Q_Parametro.fieldByName(QStringLiteral("itens_recebido_automatico")).asFloat() == 1;
-  SpeedButton7->setEnabled(livre && geraItens && Q_ItemNotaFiscal.active() && Q_ItemNotaFiscal.isEmpty());
+  b_GeraItens->setEnabled(livre && geraItens && Q_ItemNotaFiscal.active() && Q_ItemNotaFiscal.isEmpty());
   const bool atestados = Q_AtestadoSanitario.hasRows();
   // A certificate being typed is already open for change.
-  SpeedButton4->setEnabled(livre && atestados && !Q_AtestadoSanitario.editing());
-  SpeedButton6->setEnabled(livre && atestados);
-  SpeedButton5->setEnabled(livre && Q_AtestadoSanitario.editing());
+  b_ModificaAtestado->setEnabled(livre && atestados && !Q_AtestadoSanitario.editing());
+  b_ExcluiAtestado->setEnabled(livre && atestados);
+  b_GravaAtestado->setEnabled(livre && Q_AtestadoSanitario.editing());
 }
 
 void TF_OrdemCompraDetalheNFP::habilitaChave(bool habilitar, bool foco) {
-  DBEdit10ChaveAcesso->setEnabled(habilitar);
-  pinta(DBEdit10ChaveAcesso, habilitar ? corJanela() : corMenu());
-  if (habilitar && foco && DBEdit10ChaveAcesso->isVisible()) DBEdit10ChaveAcesso->setFocus(Qt::OtherFocusReason);
+  DBEditChaveAcesso->setEnabled(habilitar);
+  pinta(DBEditChaveAcesso, habilitar ? corJanela() : corMenu());
+  if (habilitar && foco && DBEditChaveAcesso->isVisible()) DBEditChaveAcesso->setFocus(Qt::OtherFocusReason);
 }
 
 // --- a new document --------------------------------------------------------------------------
@@ -352,7 +352,7 @@ void TF_OrdemCompraDetalheNFP::Q_NotaFiscalNewRecord(Query& q) {
 
 // --- fields ----------------------------------------------------------------------------------
 
-void TF_OrdemCompraDetalheNFP::DBEdit2Exit() {
+void TF_OrdemCompraDetalheNFP::DBEditPecuaristaExit() {
   if (!Q_NotaFiscal.hasRows()) return;
   Field& codigo = Q_NotaFiscal.fieldByName(QStringLiteral("Código Pecuarista"));
   Field& nome = Q_NotaFiscal.fieldByName(QStringLiteral("Pecuarista"));
@@ -373,7 +373,7 @@ void TF_OrdemCompraDetalheNFP::DBEdit2Exit() {
     }
   } else {
     zelta::ui::dialogs().information(tr("O Código selecionado não é um pecuarista válido! "));
-    if (DBEdit2->isVisible()) DBEdit2->setFocus(Qt::OtherFocusReason);
+    if (DBEditPecuarista->isVisible()) DBEditPecuarista->setFocus(Qt::OtherFocusReason);
     nome.clear();
     // The producer is unknown: the entity of another code must not stay behind.
     Q_NotaFiscal.fieldByName(QStringLiteral("ID_ENTIDADE")).clear();
@@ -389,7 +389,7 @@ void TF_OrdemCompraDetalheNFP::DBEdit2Exit() {
       Q_NotaFiscal.fieldByName(QStringLiteral("Propriedade Rural")).setAsString(pr->fieldByName(QStringLiteral("DESCRICAO")).asString());
     } else {
       zelta::ui::dialogs().information(tr("Não existe Propriedade Rural cadastrada para o Pecuarista! "));
-      if (DBEdit2->isVisible()) DBEdit2->setFocus(Qt::OtherFocusReason);
+      if (DBEditPecuarista->isVisible()) DBEditPecuarista->setFocus(Qt::OtherFocusReason);
       nome.clear();
       Q_NotaFiscal.fieldByName(QStringLiteral("Propriedade Rural")).clear();
       Q_NotaFiscal.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).clear();
@@ -397,7 +397,7 @@ void TF_OrdemCompraDetalheNFP::DBEdit2Exit() {
   }
 }
 
-void TF_OrdemCompraDetalheNFP::DBEdit3Exit() {
+void TF_OrdemCompraDetalheNFP::DBEditPropriedadeExit() {
   if (!Q_NotaFiscal.hasRows()) return;
   if (codigoVazio(QStringLiteral("ID_PROPRIEDADE_RURAL"))) return;
   Field& nome = Q_NotaFiscal.fieldByName(QStringLiteral("Propriedade Rural"));
@@ -414,7 +414,7 @@ void TF_OrdemCompraDetalheNFP::DBEdit3Exit() {
   else nome.setAsString(p->fieldByName(QStringLiteral("DESCRICAO")).asString());
 }
 
-void TF_OrdemCompraDetalheNFP::DBEdit7Exit() {
+void TF_OrdemCompraDetalheNFP::DBEditNaturezaExit() {
   if (!Q_NotaFiscal.hasRows()) return;
   Field& nome = Q_NotaFiscal.fieldByName(QStringLiteral("Descrição Natureza Operação"));
   if (codigoVazio(QStringLiteral("Código Natureza Operação"))) {
@@ -463,15 +463,15 @@ void TF_OrdemCompraDetalheNFP::DBETimbradoExit() {
   Q_NotaFiscal.fieldByName(QStringLiteral("DATA_VALIDADE")).setAsDateTime(t->fieldByName(QStringLiteral("data_validade")).asDateTime());
 }
 
-void TF_OrdemCompraDetalheNFP::SpeedButton3Click() {
+void TF_OrdemCompraDetalheNFP::SpeedButton_PecuaristaClick() {
   const QVariant codigo = zelta::framework::pesquisaGlobal(statement("pesquisa_pecuarista"), 1, 2);
   if (codigo.isNull()) return;
   if (!Q_NotaFiscal.editing()) Q_NotaFiscal.edit();
   Q_NotaFiscal.fieldByName(QStringLiteral("Código Pecuarista")).setValue(codigo);
-  DBEdit2Exit();
+  DBEditPecuaristaExit();
 }
 
-void TF_OrdemCompraDetalheNFP::SpeedButton12Click() {
+void TF_OrdemCompraDetalheNFP::SpeedButton_PropriedadeClick() {
   if (codigoVazio(QStringLiteral("ID_ENTIDADE"))) return;  // no producer, no properties to offer
   // The producer's entity is bound, and stays bound through the user's searches in the dialog.
   const qint64 entidade = Q_NotaFiscal.fieldByName(QStringLiteral("ID_ENTIDADE")).asInteger();
@@ -481,15 +481,15 @@ void TF_OrdemCompraDetalheNFP::SpeedButton12Click() {
   if (id.isNull()) return;
   if (!Q_NotaFiscal.editing()) Q_NotaFiscal.edit();
   Q_NotaFiscal.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).setValue(id);
-  DBEdit3Exit();
+  DBEditPropriedadeExit();
 }
 
-void TF_OrdemCompraDetalheNFP::SpeedButton1Click() {
+void TF_OrdemCompraDetalheNFP::SpeedButton_NaturezaClick() {
   const QVariant codigo = zelta::framework::pesquisaGlobal(statement("pesquisa_natureza"), 1, 2);
   if (codigo.isNull()) return;
   if (!Q_NotaFiscal.editing()) Q_NotaFiscal.edit();
   Q_NotaFiscal.fieldByName(QStringLiteral("Código Natureza Operação")).setValue(codigo);
-  DBEdit7Exit();
+  DBEditNaturezaExit();
 }
 
 // --- tax -------------------------------------------------------------------------------------
@@ -554,7 +554,7 @@ void TF_OrdemCompraDetalheNFP::Q_NotaFiscalBeforePost(Query& q) {
     zelta::Abort();
   }
   // 6. An operation that is not taxed carries no ICMS.
-  if (!VerificaTributacao() && !DBEdit7->isReadOnly())
+  if (!VerificaTributacao() && !DBEditNatureza->isReadOnly())
     for (const char* f : {"BASE_CALCULO_ICMS", "Alíquota ICMS", "Valor Icms"}) q.fieldByName(QString::fromUtf8(f)).setAsFloat(0);
   // 7. The electronic invoice's access key against the registry and the typed document.
   if (q.fieldByName(QStringLiteral("ESPECIE")).asString() == QLatin1String("NFe")) {
@@ -693,10 +693,10 @@ void TF_OrdemCompraDetalheNFP::Q_ItemNotaFiscalNewRecord(Query& q) {
   for (const char* f : {"BASE_CALCULO_ICMS", "ALIQUOTA_ICMS", "VALOR_ICMS"}) q.fieldByName(QString::fromUtf8(f)).setAsFloat(0);
 }
 
-void TF_OrdemCompraDetalheNFP::SpeedButton14Click(QObject* sender) {
-  if (!SpeedButton14->isEnabled() && !SpeedButton15->isEnabled() && !SpeedButton16->isEnabled()) return;
-  const bool incluir = sender == SpeedButton14 || sender == Adiciona1;
-  const bool excluir = sender == SpeedButton16 || sender == Exclui1;
+void TF_OrdemCompraDetalheNFP::b_IncluiItemClick(QObject* sender) {
+  if (!b_IncluiItem->isEnabled() && !b_AlteraItem->isEnabled() && !b_ExcluiItem->isEnabled()) return;
+  const bool incluir = sender == b_IncluiItem || sender == Adiciona1;
+  const bool excluir = sender == b_ExcluiItem || sender == Exclui1;
   if (!incluir && Q_ItemNotaFiscal.isEmpty()) return;  // nothing to change or delete
   // The document row must exist before its items.
   gravaNotaAntes();
@@ -729,8 +729,8 @@ void TF_OrdemCompraDetalheNFP::SpeedButton14Click(QObject* sender) {
   depois();
 }
 
-void TF_OrdemCompraDetalheNFP::SpeedButton7Click() {
-  if (PageControl1->currentWidget() != TabItens) return;
+void TF_OrdemCompraDetalheNFP::b_GeraItensClick() {
+  if (PageControlPrincipal->currentWidget() != TabItens) return;
   gravaNotaAntes();
   if (Q_Parametro.isEmpty() || Q_Parametro.fieldByName(QStringLiteral("itens_recebido_automatico")).asFloat() != 1) return;
   if (!Q_ItemNotaFiscal.isEmpty()) return;
@@ -789,29 +789,29 @@ void TF_OrdemCompraDetalheNFP::Q_AtestadoSanitarioAfterPost(Query& q) {
   gravaAtestados(q.fieldByName(QStringLiteral("NUMERO_ATESTADO")).asString(), false);
 }
 
-void TF_OrdemCompraDetalheNFP::SpeedButton2Click() {
+void TF_OrdemCompraDetalheNFP::b_AdicionaAtestadoClick() {
   // A certificate belongs to a saved document.
   gravaNotaAntes();
   Ds_AtestadoSanitario.autoEdit = true;
   Q_AtestadoSanitario.append();
-  DBGrid2->setFocus(Qt::OtherFocusReason);
-  if (DBGrid2->model() && Q_AtestadoSanitario.recNo() >= 0)
-    DBGrid2->setCurrentIndex(DBGrid2->model()->index(Q_AtestadoSanitario.recNo(), 1));
+  DBGridAtestados->setFocus(Qt::OtherFocusReason);
+  if (DBGridAtestados->model() && Q_AtestadoSanitario.recNo() >= 0)
+    DBGridAtestados->setCurrentIndex(DBGridAtestados->model()->index(Q_AtestadoSanitario.recNo(), 1));
 }
 
-void TF_OrdemCompraDetalheNFP::SpeedButton4Click() {
+void TF_OrdemCompraDetalheNFP::b_ModificaAtestadoClick() {
   if (Q_AtestadoSanitario.hasRows()) {
     Ds_AtestadoSanitario.autoEdit = true;
     Q_AtestadoSanitario.edit();
   } else {
     Ds_AtestadoSanitario.autoEdit = false;
   }
-  DBGrid2->setFocus(Qt::OtherFocusReason);
-  if (DBGrid2->model() && Q_AtestadoSanitario.recNo() >= 0)
-    DBGrid2->setCurrentIndex(DBGrid2->model()->index(Q_AtestadoSanitario.recNo(), 1));
+  DBGridAtestados->setFocus(Qt::OtherFocusReason);
+  if (DBGridAtestados->model() && Q_AtestadoSanitario.recNo() >= 0)
+    DBGridAtestados->setCurrentIndex(DBGridAtestados->model()->index(Q_AtestadoSanitario.recNo(), 1));
 }
 
-void TF_OrdemCompraDetalheNFP::SpeedButton5Click() {
+void TF_OrdemCompraDetalheNFP::b_GravaAtestadoClick() {
   if (Q_AtestadoSanitario.editing()) {
     Q_AtestadoSanitario.updateRecord();
     // A row without a number is no certificate: it is not saved, and "Grava" ends its typing
@@ -824,7 +824,7 @@ void TF_OrdemCompraDetalheNFP::SpeedButton5Click() {
   Ds_AtestadoSanitario.autoEdit = false;
 }
 
-void TF_OrdemCompraDetalheNFP::SpeedButton6Click() {
+void TF_OrdemCompraDetalheNFP::b_ExcluiAtestadoClick() {
   if (!Q_AtestadoSanitario.hasRows()) return;
   if (Q_AtestadoSanitario.editing()) Q_AtestadoSanitario.cancel();
   if (Q_AtestadoSanitario.isEmpty()) return;
@@ -839,7 +839,7 @@ void TF_OrdemCompraDetalheNFP::SpeedButton6Click() {
 bool TF_OrdemCompraDetalheNFP::FormCloseQuery() {
   // A certificate being typed is stored before the window goes (a refused one is reported and the
   // window stays, showing the list as stored).
-  if (Q_AtestadoSanitario.editing() && !somenteLeitura_) SpeedButton5Click();
+  if (Q_AtestadoSanitario.editing() && !somenteLeitura_) b_GravaAtestadoClick();
   if (!TCF_OrdemCompraDetalheNFP::FormCloseQuery()) return false;
   // A document shown read-only cannot be corrected here, so it is not held back.
   if (!somenteLeitura_ && !NO_Update) validaValoresNota(idNotaFiscal());

@@ -52,16 +52,16 @@ public:
   // Writes the items' sums (and the last item's rate) into the document and saves it.
   void RecalculaTotaisNota();
 
-  // Item actions: SpeedButton14 (add), SpeedButton15 (change), SpeedButton16 (delete) and the
+  // Item actions: b_IncluiItem (add), b_AlteraItem (change), b_ExcluiItem (delete) and the
   // grid's Adiciona1, Modifica1, Exclui1 and double click.
-  void SpeedButton14Click(QObject* sender);
+  void b_IncluiItemClick(QObject* sender);
   // "&Gerar Itens ": the items of the heads received, once.
-  void SpeedButton7Click();
+  void b_GeraItensClick();
   // Certificates: add, change, save, delete.
-  void SpeedButton2Click();
-  void SpeedButton4Click();
-  void SpeedButton5Click();
-  void SpeedButton6Click();
+  void b_AdicionaAtestadoClick();
+  void b_ModificaAtestadoClick();
+  void b_GravaAtestadoClick();
+  void b_ExcluiAtestadoClick();
 
   void B_NovoClick() override;
 
@@ -85,14 +85,14 @@ private:
   void Q_ItemNotaFiscalNewRecord(zelta::db::Query& q);
   void Q_AtestadoSanitarioNewRecord(zelta::db::Query& q);
   void Q_AtestadoSanitarioAfterPost(zelta::db::Query& q);
-  void DBEdit2Exit();
-  void DBEdit3Exit();
-  void DBEdit7Exit();
+  void DBEditPecuaristaExit();
+  void DBEditPropriedadeExit();
+  void DBEditNaturezaExit();
   void DBLookupComboBox1Exit();
   void DBETimbradoExit();
-  void SpeedButton3Click();
-  void SpeedButton12Click();
-  void SpeedButton1Click();
+  void SpeedButton_PecuaristaClick();
+  void SpeedButton_PropriedadeClick();
+  void SpeedButton_NaturezaClick();
   void abreItensEAtestados();
   void bloqueia(bool bloquear);
   // Changing or deleting an item or a certificate needs one, and storing a certificate needs one

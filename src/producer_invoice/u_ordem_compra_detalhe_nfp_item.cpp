@@ -52,21 +52,21 @@ TF_OrdemCompraDetalheNFPItem::TF_OrdemCompraDetalheNFPItem(TF_OrdemCompraDetalhe
     t->setFrameShape(QFrame::StyledPanel);
     return t;
   };
-  DBEdit1 = edit("DBEdit1", QStringLiteral("Código"));
-  SpeedButton12 = new SpeedButton(Panel_Client, QStringLiteral("SpeedButton12"), QStyle::SP_FileDialogContentsView);
-  SpeedButton12->setToolTip(tr("Pesquisa Código dos Produtos"));
-  SpeedButton12->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  DBEditEspecie = edit("DBEditEspecie", QStringLiteral("Código"));
+  b_especie = new SpeedButton(Panel_Client, QStringLiteral("b_especie"), QStyle::SP_FileDialogContentsView);
+  b_especie->setToolTip(tr("Pesquisa Código dos Produtos"));
+  b_especie->setToolButtonStyle(Qt::ToolButtonIconOnly);
   DBText_Especie = text("DBText_Especie", QStringLiteral("Espécie"));
   DBText_Especie->setMinimumTextWidth(220);
-  DBEdit2 = edit("DBEdit2", QStringLiteral("Quantidade"));
-  DBEdit3 = edit("DBEdit3", QStringLiteral("Valor Total"));
+  DBEditQuantidade = edit("DBEditQuantidade", QStringLiteral("Quantidade"));
+  DBEditValorTotal = edit("DBEditValorTotal", QStringLiteral("Valor Total"));
   DBText_Unitario = text("DBText_Unitario", QStringLiteral("Unitário"));
   DBText_Unitario->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  DBEdit9 = edit("DBEdit9", QStringLiteral("BASE_CALCULO_ICMS"));
-  DBEdit5 = edit("DBEdit5", QStringLiteral("ALIQUOTA_ICMS"));
-  DBEdit6 = edit("DBEdit6", QStringLiteral("VALOR_ICMS"));
-  DBEdit4 = edit("DBEdit4", QStringLiteral("OBSERVACAO"));
-  for (DBEdit* e : {DBEdit2, DBEdit3, DBEdit9, DBEdit5, DBEdit6}) e->setAlignment(Qt::AlignRight);
+  DBEditBaseCalculoIcms = edit("DBEditBaseCalculoIcms", QStringLiteral("BASE_CALCULO_ICMS"));
+  DBEditAliquotaIcms = edit("DBEditAliquotaIcms", QStringLiteral("ALIQUOTA_ICMS"));
+  DBEditValorIcms = edit("DBEditValorIcms", QStringLiteral("VALOR_ICMS"));
+  DBEditObservacao = edit("DBEditObservacao", QStringLiteral("OBSERVACAO"));
+  for (DBEdit* e : {DBEditQuantidade, DBEditValorTotal, DBEditBaseCalculoIcms, DBEditAliquotaIcms, DBEditValorIcms}) e->setAlignment(Qt::AlignRight);
   int row = 0;
   auto line = [&](const QString& caption, QWidget* a, QWidget* b = nullptr, QWidget* c = nullptr) {
     g->addWidget(new QLabel(caption, Panel_Client), row, 0);
@@ -75,35 +75,35 @@ TF_OrdemCompraDetalheNFPItem::TF_OrdemCompraDetalheNFPItem(TF_OrdemCompraDetalhe
     if (c) g->addWidget(c, row, 3);
     ++row;
   };
-  line(tr("Código"), DBEdit1, SpeedButton12, DBText_Especie);
-  line(tr("Quantidade"), DBEdit2);
-  line(tr("Valor Total"), DBEdit3);
+  line(tr("Código"), DBEditEspecie, b_especie, DBText_Especie);
+  line(tr("Quantidade"), DBEditQuantidade);
+  line(tr("Valor Total"), DBEditValorTotal);
   line(tr("Unitário"), DBText_Unitario);
-  line(tr("Base Cálculo ICMS"), DBEdit9);
-  line(tr("Alíquota ICMS"), DBEdit5);
-  line(tr("Valor ICMS"), DBEdit6);
-  line(tr("Observação"), DBEdit4);
-  g->addWidget(DBEdit4, row - 1, 1, 1, 3);
+  line(tr("Base Cálculo ICMS"), DBEditBaseCalculoIcms);
+  line(tr("Alíquota ICMS"), DBEditAliquotaIcms);
+  line(tr("Valor ICMS"), DBEditValorIcms);
+  line(tr("Observação"), DBEditObservacao);
+  g->addWidget(DBEditObservacao, row - 1, 1, 1, 3);
   g->setColumnStretch(3, 1);
   clientLayout()->addLayout(g);
   clientLayout()->addStretch();
-  FirstTabField = DBEdit1;
+  FirstTabField = DBEditEspecie;
 
-  DBEdit1->link->OnExit = [this](QWidget*) { DBEdit1Exit(); };
-  DBEdit3->link->OnEnter = [this](QWidget*) { v_ValorTotalOld = dec(DS_Item.dataSet()->fieldByName(QStringLiteral("Valor Total"))); };
-  DBEdit3->link->OnExit = [this](QWidget*) { DBEdit3Exit(); };
-  DBEdit9->link->OnEnter = [this](QWidget*) { v_BaseICMSOld = dec(DS_Item.dataSet()->fieldByName(QStringLiteral("BASE_CALCULO_ICMS"))); };
-  DBEdit9->link->OnExit = [this](QWidget*) { DBEdit9Exit(); };
-  DBEdit5->link->OnExit = [this](QWidget*) { DBEdit5Exit(); };
-  zelta::ui::onClicked(SpeedButton12, [this] { SpeedButton12Click(); });
-  zelta::ui::bindSearchKey(DBEdit1, SpeedButton12);
+  DBEditEspecie->link->OnExit = [this](QWidget*) { DBEditEspecieExit(); };
+  DBEditValorTotal->link->OnEnter = [this](QWidget*) { v_ValorTotalOld = dec(DS_Item.dataSet()->fieldByName(QStringLiteral("Valor Total"))); };
+  DBEditValorTotal->link->OnExit = [this](QWidget*) { DBEditValorTotalExit(); };
+  DBEditBaseCalculoIcms->link->OnEnter = [this](QWidget*) { v_BaseICMSOld = dec(DS_Item.dataSet()->fieldByName(QStringLiteral("BASE_CALCULO_ICMS"))); };
+  DBEditBaseCalculoIcms->link->OnExit = [this](QWidget*) { DBEditBaseCalculoIcmsExit(); };
+  DBEditAliquotaIcms->link->OnExit = [this](QWidget*) { DBEditAliquotaIcmsExit(); };
+  zelta::ui::onClicked(b_especie, [this] { b_especieClick(); });
+  zelta::ui::bindSearchKey(DBEditEspecie, b_especie);
   resize(640, 330);
 }
 
 bool TF_OrdemCompraDetalheNFPItem::editando() const { return DS_Item.dataSet() && DS_Item.dataSet()->editing(); }
 
 void TF_OrdemCompraDetalheNFPItem::habilitaIcms(bool habilitar) {
-  for (zelta::ui::DBEdit* e : {DBEdit9, DBEdit5, DBEdit6}) {
+  for (zelta::ui::DBEdit* e : {DBEditBaseCalculoIcms, DBEditAliquotaIcms, DBEditValorIcms}) {
     e->setEnabled(habilitar);
     TCF_OrdemCompraDetalheNFP::pinta(e, habilitar ? TCF_OrdemCompraDetalheNFP::corJanela() : TCF_OrdemCompraDetalheNFP::corMenu());
   }
@@ -114,7 +114,7 @@ void TF_OrdemCompraDetalheNFPItem::FormShow() {
   Query& q = *DS_Item.dataSet();
   v_ValorTotalNew = v_ValorTotalOld = dec(q.fieldByName(QStringLiteral("Valor Total")));
   v_BaseICMSNew = v_BaseICMSOld = dec(q.fieldByName(QStringLiteral("BASE_CALCULO_ICMS")));
-  if (nota_->DBEdit7->isReadOnly()) return;  // the invoice is locked
+  if (nota_->DBEditNatureza->isReadOnly()) return;  // the invoice is locked
   if (nota_->VerificaTributacao()) {
     habilitaIcms(true);
   } else {
@@ -124,7 +124,7 @@ void TF_OrdemCompraDetalheNFPItem::FormShow() {
   }
 }
 
-void TF_OrdemCompraDetalheNFPItem::DBEdit1Exit() {
+void TF_OrdemCompraDetalheNFPItem::DBEditEspecieExit() {
   Query& q = *DS_Item.dataSet();
   Field& codigo = q.fieldByName(QStringLiteral("Código"));
   Field& especie = q.fieldByName(QStringLiteral("Espécie"));
@@ -142,13 +142,13 @@ void TF_OrdemCompraDetalheNFPItem::DBEdit1Exit() {
   if (!ativo) {
     zelta::ui::dialogs().information(tr("Atenção! Esta espécie ") + nome + tr(" está inativado no sistema!"));
     if (editando()) especie.clear();
-    if (DBEdit1->isVisible() && DBEdit1->isEnabled()) DBEdit1->setFocus(Qt::OtherFocusReason);
+    if (DBEditEspecie->isVisible() && DBEditEspecie->isEnabled()) DBEditEspecie->setFocus(Qt::OtherFocusReason);
     zelta::Abort();
   }
   if (editando()) especie.setAsString(nome);
 }
 
-void TF_OrdemCompraDetalheNFPItem::DBEdit3Exit() {
+void TF_OrdemCompraDetalheNFPItem::DBEditValorTotalExit() {
   Query& q = *DS_Item.dataSet();
   const Decimal valor = dec(q.fieldByName(QStringLiteral("Valor Total")));
   if (editando()) {
@@ -156,41 +156,41 @@ void TF_OrdemCompraDetalheNFPItem::DBEdit3Exit() {
     if (const auto u = unitario(valor, dec(q.fieldByName(QStringLiteral("Quantidade")))))
       setDec(q.fieldByName(QStringLiteral("Unitário")), *u);
   }
-  const bool tributado = nota_->DBEdit7->isReadOnly() || nota_->VerificaTributacao();
+  const bool tributado = nota_->DBEditNatureza->isReadOnly() || nota_->VerificaTributacao();
   if (!tributado) {
     if (editando())
       for (const char* f : {"BASE_CALCULO_ICMS", "ALIQUOTA_ICMS", "VALOR_ICMS"}) q.fieldByName(QString::fromUtf8(f)).setAsFloat(0);
     habilitaIcms(false);
   }
   v_ValorTotalNew = valor;
-  if (editando() && DBEdit9->isEnabled() && v_ValorTotalNew != v_ValorTotalOld) {
+  if (editando() && DBEditBaseCalculoIcms->isEnabled() && v_ValorTotalNew != v_ValorTotalOld) {
     setDec(q.fieldByName(QStringLiteral("BASE_CALCULO_ICMS")), valor);
     setDec(q.fieldByName(QStringLiteral("VALOR_ICMS")), nota_->Valor_ICMS(valor, dec(q.fieldByName(QStringLiteral("ALIQUOTA_ICMS")))));
   }
 }
 
-void TF_OrdemCompraDetalheNFPItem::DBEdit9Exit() {
+void TF_OrdemCompraDetalheNFPItem::DBEditBaseCalculoIcmsExit() {
   Query& q = *DS_Item.dataSet();
   v_BaseICMSNew = dec(q.fieldByName(QStringLiteral("BASE_CALCULO_ICMS")));
   if (editando() && v_BaseICMSNew != v_BaseICMSOld)
     setDec(q.fieldByName(QStringLiteral("VALOR_ICMS")), nota_->Valor_ICMS(v_BaseICMSNew, dec(q.fieldByName(QStringLiteral("ALIQUOTA_ICMS")))));
 }
 
-void TF_OrdemCompraDetalheNFPItem::DBEdit5Exit() {
+void TF_OrdemCompraDetalheNFPItem::DBEditAliquotaIcmsExit() {
   Query& q = *DS_Item.dataSet();
   if (editando())
     setDec(q.fieldByName(QStringLiteral("VALOR_ICMS")),
            nota_->Valor_ICMS(dec(q.fieldByName(QStringLiteral("BASE_CALCULO_ICMS"))), dec(q.fieldByName(QStringLiteral("ALIQUOTA_ICMS")))));
 }
 
-void TF_OrdemCompraDetalheNFPItem::SpeedButton12Click() {
+void TF_OrdemCompraDetalheNFPItem::b_especieClick() {
   const QVariant codigo = zelta::framework::pesquisaGlobal(
       zelta::db::sqlResource(QStringLiteral(":/producer_invoice/ordem_compra_detalhe_nfp_pesquisa_especie.sql")), 1, 2);
   if (codigo.isNull()) return;
   Query& q = *DS_Item.dataSet();
   if (!q.editing()) q.edit();
   q.fieldByName(QStringLiteral("Código")).setValue(codigo);
-  DBEdit1Exit();
+  DBEditEspecieExit();
 }
 
 }  // namespace zelta::producer_invoice

@@ -25,16 +25,16 @@ public:
   explicit TF_OrdemCompraDetalheNFPItem(TF_OrdemCompraDetalheNFP* nota);
 
   zelta::ui::DataSource DS_Item;
-  zelta::ui::DBEdit* DBEdit1;        // "Código" (species)
-  zelta::ui::SpeedButton* SpeedButton12;
+  zelta::ui::DBEdit* DBEditEspecie;
+  zelta::ui::SpeedButton* b_especie;
   zelta::ui::DBText* DBText_Especie;
-  zelta::ui::DBEdit* DBEdit2;        // "Quantidade"
-  zelta::ui::DBEdit* DBEdit3;        // "Valor Total"
+  zelta::ui::DBEdit* DBEditQuantidade;
+  zelta::ui::DBEdit* DBEditValorTotal;
   zelta::ui::DBText* DBText_Unitario;
-  zelta::ui::DBEdit* DBEdit9;        // BASE_CALCULO_ICMS
-  zelta::ui::DBEdit* DBEdit5;        // ALIQUOTA_ICMS
-  zelta::ui::DBEdit* DBEdit6;        // VALOR_ICMS
-  zelta::ui::DBEdit* DBEdit4;        // OBSERVACAO
+  zelta::ui::DBEdit* DBEditBaseCalculoIcms;
+  zelta::ui::DBEdit* DBEditAliquotaIcms;
+  zelta::ui::DBEdit* DBEditValorIcms;
+  zelta::ui::DBEdit* DBEditObservacao;
 
   zelta::Decimal v_ValorTotalNew, v_ValorTotalOld, v_BaseICMSNew, v_BaseICMSOld;
 
@@ -45,11 +45,11 @@ protected:
   void FormShow() override;
 
 private:
-  void DBEdit1Exit();
-  void DBEdit3Exit();
-  void DBEdit9Exit();
-  void DBEdit5Exit();
-  void SpeedButton12Click();
+  void DBEditEspecieExit();
+  void DBEditValorTotalExit();
+  void DBEditBaseCalculoIcmsExit();
+  void DBEditAliquotaIcmsExit();
+  void b_especieClick();
   void habilitaIcms(bool habilitar);
   bool editando() const;
 

@@ -13,8 +13,8 @@ class TCF_Login : public zelta::framework::TF_Global_Form5 {
 public:
   explicit TCF_Login(QWidget* parent = nullptr);
 
-  QLineEdit* Edit1;  // "Usuário"
-  QLineEdit* Edit2;  // "Senha"
+  QLineEdit* EditUsuario;
+  QLineEdit* EditSenha;
   QPushButton* B_Ok;
   QPushButton* B_Cancel;
 };

@@ -63,27 +63,27 @@ void TCF_RecebimentoGado::montaTopo() {
   Panel_Topo->setObjectName(QStringLiteral("Panel_Topo"));
   auto* row = new QHBoxLayout(Panel_Topo);
   row->setContentsMargins(4, 4, 4, 4);
-  Label1 = rotulo(Panel_Topo, tr("Linha Produção"), QStringLiteral("Label1"));
+  Label_LinhaProducao = rotulo(Panel_Topo, tr("Linha Produção"), QStringLiteral("Label_LinhaProducao"));
   DBLookupComboBox1 = new zelta::ui::DBLookupComboBox(Panel_Topo, QStringLiteral("DBLookupComboBox1"));
   DBLookupComboBox1->setListSource(&DS_Empresa, QStringLiteral("ID_LINHA_PRODUCAO"), QStringLiteral("DESCRICAO"));
   DBLookupComboBox1->setMinimumWidth(320);
-  Label2 = rotulo(Panel_Topo, tr("Data do Abate"), QStringLiteral("Label2"));
-  AdrockDateTimeEdit1 = new zelta::ui::DateEdit(Panel_Topo, QStringLiteral("AdrockDateTimeEdit1"));
-  AdrockDateTimeEdit1->setFixedWidth(110);
-  row->addWidget(Label1);
+  Label_DataAbate = rotulo(Panel_Topo, tr("Data do Abate"), QStringLiteral("Label_DataAbate"));
+  DateAbate = new zelta::ui::DateEdit(Panel_Topo, QStringLiteral("DateAbate"));
+  DateAbate->setFixedWidth(110);
+  row->addWidget(Label_LinhaProducao);
   row->addWidget(DBLookupComboBox1);
   row->addSpacing(16);
-  row->addWidget(Label2);
-  row->addWidget(AdrockDateTimeEdit1);
+  row->addWidget(Label_DataAbate);
+  row->addWidget(DateAbate);
   row->addStretch();
   clientLayout()->addWidget(Panel_Topo);
 }
 
 void TCF_RecebimentoGado::montaGrade() {
-  DBGrid1 = new zelta::ui::DBGrid(Panel_Client, QStringLiteral("DBGrid1"));
-  DBGrid1->setDataSource(&DS_MainTable);
-  DBGrid1->setReadOnly(true);
-  DBGrid1->setRowSelect(true);
+  DBGridOrdens = new zelta::ui::DBGrid(Panel_Client, QStringLiteral("DBGridOrdens"));
+  DBGridOrdens->setDataSource(&DS_MainTable);
+  DBGridOrdens->setReadOnly(true);
+  DBGridOrdens->setRowSelect(true);
   struct Coluna {
     const char* campo;
     const char* titulo;
@@ -96,15 +96,15 @@ void TCF_RecebimentoGado::montaGrade() {
       {"Quantidade Recebida", QT_TR_NOOP("Qtde Recebida"), 95}, {"Sequencia", QT_TR_NOOP("Seq Abate"), 80},
   };
   for (const auto& c : colunas) {
-    auto& col = DBGrid1->addColumn(QString::fromUtf8(c.campo), tr(c.titulo), c.largura);
+    auto& col = DBGridOrdens->addColumn(QString::fromUtf8(c.campo), tr(c.titulo), c.largura);
     col.TitleAlignment = Qt::AlignCenter;
   }
-  auto& sequencia = *DBGrid1->columnByField(QStringLiteral("Sequencia"));
+  auto& sequencia = *DBGridOrdens->columnByField(QStringLiteral("Sequencia"));
   sequencia.Alignment = Qt::AlignRight | Qt::AlignVCenter;
   sequencia.Color = corSequencia();
-  DBGrid1->refreshColumns();
-  clientLayout()->addWidget(DBGrid1, 1);
-  Grid = DBGrid1;
+  DBGridOrdens->refreshColumns();
+  clientLayout()->addWidget(DBGridOrdens, 1);
+  Grid = DBGridOrdens;
 }
 
 void TCF_RecebimentoGado::montaRodape() {
@@ -148,13 +148,13 @@ void TCF_RecebimentoGado::montaRodape() {
   DBText_BoiRecebido = numberCell(box, QStringLiteral("DBText_BoiRecebido"));
   DBText_VacaRecebido = numberCell(box, QStringLiteral("DBText_VacaRecebido"));
   DBText_GeralRecebido = numberCell(box, QStringLiteral("DBText_GeralRecebido"));
-  Label11 = numberCell(box, QStringLiteral("Label11"));
-  Label12 = numberCell(box, QStringLiteral("Label12"));
-  Label13 = numberCell(box, QStringLiteral("Label13"));
+  DBText_BoiDiferenca = numberCell(box, QStringLiteral("DBText_BoiDiferenca"));
+  DBText_VacaDiferenca = numberCell(box, QStringLiteral("DBText_VacaDiferenca"));
+  DBText_GeralDiferenca = numberCell(box, QStringLiteral("DBText_GeralDiferenca"));
   const QLabel* const celulas[3][3] = {
-      {DBText_BoiAReceber, DBText_BoiRecebido, Label11},
-      {DBText_VacaAReceber, DBText_VacaRecebido, Label12},
-      {DBText_GeralAReceber, DBText_GeralRecebido, Label13},
+      {DBText_BoiAReceber, DBText_BoiRecebido, DBText_BoiDiferenca},
+      {DBText_VacaAReceber, DBText_VacaRecebido, DBText_VacaDiferenca},
+      {DBText_GeralAReceber, DBText_GeralRecebido, DBText_GeralDiferenca},
   };
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c) grid->addWidget(const_cast<QLabel*>(celulas[r][c]), r + 1, c + 1);

@@ -29,17 +29,17 @@ public:
   zelta::db::Query Q_BalancaPec;
 
   QWidget* Panel_Topo;
-  QLabel* Label1;  // "Linha Produção"
+  QLabel* Label_LinhaProducao;
   zelta::ui::DBLookupComboBox* DBLookupComboBox1;
-  QLabel* Label2;  // "Data do Abate"
-  zelta::ui::DateEdit* AdrockDateTimeEdit1;
-  zelta::ui::DBGrid* DBGrid1;
+  QLabel* Label_DataAbate;
+  zelta::ui::DateEdit* DateAbate;
+  zelta::ui::DBGrid* DBGridOrdens;
   QWidget* Panel_Rodape;
   QLabel *Label_Legenda, *Label_Recebidas, *Label_NaoRecebidas;
   // The totals box: heads to receive and received (from the two total queries) and the difference.
   QLabel *DBText_BoiAReceber, *DBText_VacaAReceber, *DBText_GeralAReceber;
   QLabel *DBText_BoiRecebido, *DBText_VacaRecebido, *DBText_GeralRecebido;
-  QLabel *Label11, *Label12, *Label13;
+  QLabel *DBText_BoiDiferenca, *DBText_VacaDiferenca, *DBText_GeralDiferenca;
 
   // The colours the list draws its rows and the slaughter-sequence column in.
   static QColor corRecebida() { return QColor(0, 0, 255); }

@@ -157,16 +157,16 @@ TCF_RecebimentoGadoDetalhe::TCF_RecebimentoGadoDetalhe(QWidget* parent)
   B_FecharRecebimento->setToolTip(tr("Fechar Recebimento Gado"));
 
   montaCabecalho();
-  PageControl1 = new QTabWidget(Panel_Client);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  PageControl1->addTab(montaPesagem(), tr("Pesagem"));
-  PageControl1->addTab(montaRecebimento(), tr("Recebimento"));
-  PageControl1->addTab(montaNotaFiscal(), tr("Notas Fiscais"));
-  clientLayout()->addWidget(PageControl1, 1);
+  PageControlPrincipal = new QTabWidget(Panel_Client);
+  PageControlPrincipal->setObjectName(QStringLiteral("PageControlPrincipal"));
+  PageControlPrincipal->addTab(montaPesagem(), tr("Pesagem"));
+  PageControlPrincipal->addTab(montaRecebimento(), tr("Recebimento"));
+  PageControlPrincipal->addTab(montaNotaFiscal(), tr("Notas Fiscais"));
+  clientLayout()->addWidget(PageControlPrincipal, 1);
   resize(1000, 640);
 }
 
-int TCF_RecebimentoGadoDetalhe::indicePesagem() const { return PageControl1->indexOf(TabSheet_Pesagem); }
+int TCF_RecebimentoGadoDetalhe::indicePesagem() const { return PageControlPrincipal->indexOf(TabSheet_Pesagem); }
 
 void TCF_RecebimentoGadoDetalhe::montaCabecalho() {
   Panel_Cabecalho = new QWidget(Panel_Client);
@@ -226,17 +226,17 @@ QWidget* TCF_RecebimentoGadoDetalhe::montaPesagem() {
                 {&b_ImprimeTicket, "b_ImprimeTicket", QT_TR_NOOP("Imprimir Ticket da Pesagem"), QStyle::SP_DialogSaveButton}});
   b_ImprimeTicket->setText(tr("Imprimir &Ticket"));
   b_ImprimeTicket->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  DBGrid1 = gradeDeLinhas(TabSheet_Pesagem, "DBGrid1", &DS_Pesagem);
+  DBGridPesagens = gradeDeLinhas(TabSheet_Pesagem, "DBGridPesagens", &DS_Pesagem);
   for (const char* c : {QT_TR_NOOP("Placa"), QT_TR_NOOP("Km Rodado"), QT_TR_NOOP("Data Embarque"), QT_TR_NOOP("Data Chegada"), QT_TR_NOOP("Motorista"), QT_TR_NOOP("Quantidade Bovino")})
-    DBGrid1->addColumn(QString::fromUtf8(c), tr(c));
+    DBGridPesagens->addColumn(QString::fromUtf8(c), tr(c));
   // The weights, with the ones typed instead of read marked: plants audit typed truck weights.
   for (const char* c : {QT_TR_NOOP("Peso Bruto"), QT_TR_NOOP("Tara"), QT_TR_NOOP("Peso Líquido"), QT_TR_NOOP("Peso Digitado")})
-    DBGrid1->addColumn(QString::fromUtf8(c), tr(c));
-  DBGrid1->addColumn(QStringLiteral("OBSERVACAO_MOSTRA"), tr("Observação"), 200);
-  DBGrid1->refreshColumns();
+    DBGridPesagens->addColumn(QString::fromUtf8(c), tr(c));
+  DBGridPesagens->addColumn(QStringLiteral("OBSERVACAO_MOSTRA"), tr("Observação"), 200);
+  DBGridPesagens->refreshColumns();
   PopupMenu4 = menuGrade(this, QStringLiteral("PopupMenu4"));
-  zelta::ui::bindPopupMenu(DBGrid1, PopupMenu4);
-  v->addWidget(DBGrid1, 1);
+  zelta::ui::bindPopupMenu(DBGridPesagens, PopupMenu4);
+  v->addWidget(DBGridPesagens, 1);
   return TabSheet_Pesagem;
 }
 
@@ -244,10 +244,10 @@ QWidget* TCF_RecebimentoGadoDetalhe::montaRecebimento() {
   QVBoxLayout* v = nullptr;
   TabSheet_Recebimento = novaAba(Panel_Client, QStringLiteral("TabSheet_Recebimento"), v);
   linhaDeAcoes(TabSheet_Recebimento, v,
-               {{&SpeedButton5, "SpeedButton5", QT_TR_NOOP("Inclui Recebimento do Gado"), QStyle::SP_FileIcon},
-                {&SpeedButton6, "SpeedButton6", QT_TR_NOOP("Altera Recebimento do Gado"), QStyle::SP_FileDialogContentsView},
-                {&SpeedButton7, "SpeedButton7", QT_TR_NOOP("Exclui Recebimento do Gado"), QStyle::SP_TrashIcon}});
-  DBGrid3 = gradeDeLinhas(TabSheet_Recebimento, "DBGrid3", &DS_Recebimento);
+               {{&b_IncluiRecebimento, "b_IncluiRecebimento", QT_TR_NOOP("Inclui Recebimento do Gado"), QStyle::SP_FileIcon},
+                {&b_AlteraRecebimento, "b_AlteraRecebimento", QT_TR_NOOP("Altera Recebimento do Gado"), QStyle::SP_FileDialogContentsView},
+                {&b_ExcluiRecebimento, "b_ExcluiRecebimento", QT_TR_NOOP("Exclui Recebimento do Gado"), QStyle::SP_TrashIcon}});
+  DBGridRecebimentos = gradeDeLinhas(TabSheet_Recebimento, "DBGridRecebimentos", &DS_Recebimento);
   struct Coluna {
     const char* campo;
     const char* titulo;
@@ -259,11 +259,11 @@ QWidget* TCF_RecebimentoGadoDetalhe::montaRecebimento() {
       {"Transportadora", QT_TR_NOOP("Transportadora"), 90}, {"Razão Social", QT_TR_NOOP("Razão Social"), 160}, {"Placa", QT_TR_NOOP("Placa"), 80},
       {"Cabeças", QT_TR_NOOP("Cabeças"), 60},            {"OBSERVACAO_MOSTRA", QT_TR_NOOP("Observação"), 200},
   };
-  for (const Coluna& c : colunas) DBGrid3->addColumn(QString::fromUtf8(c.campo), tr(c.titulo), c.largura);
-  DBGrid3->refreshColumns();
+  for (const Coluna& c : colunas) DBGridRecebimentos->addColumn(QString::fromUtf8(c.campo), tr(c.titulo), c.largura);
+  DBGridRecebimentos->refreshColumns();
   PopupMenu3 = menuGrade(this, QStringLiteral("PopupMenu3"), &Adiciona3, &Modifica3, &Exclui3);
-  zelta::ui::bindPopupMenu(DBGrid3, PopupMenu3);
-  v->addWidget(DBGrid3, 1);
+  zelta::ui::bindPopupMenu(DBGridRecebimentos, PopupMenu3);
+  v->addWidget(DBGridRecebimentos, 1);
 
   linhaDeTotais(TabSheet_Recebimento, v, &DS_Total_Recebimento, 80,
                 {{QT_TR_NOOP("Machos"), "TOTAL_BOI", QStringLiteral("DBText_TOTAL_BOI"), &DBText_Machos},
@@ -278,18 +278,18 @@ QWidget* TCF_RecebimentoGadoDetalhe::montaNotaFiscal() {
   QVBoxLayout* v = nullptr;
   TabSheet_NotaFiscal = novaAba(Panel_Client, QStringLiteral("TabSheet_NotaFiscal"), v);
   linhaDeAcoes(TabSheet_NotaFiscal, v,
-               {{&SpeedButton11, "SpeedButton11", QT_TR_NOOP("Inclui Nota Fiscal "), QStyle::SP_FileIcon},
-                {&SpeedButton1, "SpeedButton1", QT_TR_NOOP("Altera Nota Fiscal"), QStyle::SP_FileDialogContentsView},
-                {&SpeedButton13, "SpeedButton13", QT_TR_NOOP("Exclui Nota Fiscal"), QStyle::SP_TrashIcon}});
-  DBGrid2 = gradeDeLinhas(TabSheet_NotaFiscal, "DBGrid2", &DS_NotaFiscal);
-  DBGrid2->addColumn(QStringLiteral("Número Nota Fiscal"), tr("Número"), 90);
+               {{&b_IncluiNota, "b_IncluiNota", QT_TR_NOOP("Inclui Nota Fiscal "), QStyle::SP_FileIcon},
+                {&b_AlteraNota, "b_AlteraNota", QT_TR_NOOP("Altera Nota Fiscal"), QStyle::SP_FileDialogContentsView},
+                {&b_ExcluiNota, "b_ExcluiNota", QT_TR_NOOP("Exclui Nota Fiscal"), QStyle::SP_TrashIcon}});
+  DBGridNotas = gradeDeLinhas(TabSheet_NotaFiscal, "DBGridNotas", &DS_NotaFiscal);
+  DBGridNotas->addColumn(QStringLiteral("Número Nota Fiscal"), tr("Número"), 90);
   for (const char* c : {QT_TR_NOOP("Data Emissão"), QT_TR_NOOP("Pecuarista"), QT_TR_NOOP("Propriedade Rural"), QT_TR_NOOP("Valor Total")})
-    DBGrid2->addColumn(QString::fromUtf8(c), tr(c));
-  DBGrid2->addColumn(QStringLiteral("Valor Icms"), tr("Valor ICMS"));
-  DBGrid2->refreshColumns();
+    DBGridNotas->addColumn(QString::fromUtf8(c), tr(c));
+  DBGridNotas->addColumn(QStringLiteral("Valor Icms"), tr("Valor ICMS"));
+  DBGridNotas->refreshColumns();
   PopupMenu5 = menuGrade(this, QStringLiteral("PopupMenu5"));
-  zelta::ui::bindPopupMenu(DBGrid2, PopupMenu5);
-  v->addWidget(DBGrid2, 1);
+  zelta::ui::bindPopupMenu(DBGridNotas, PopupMenu5);
+  v->addWidget(DBGridNotas, 1);
   linhaDeTotais(TabSheet_NotaFiscal, v, &DS_TotalNota, 90,
                 {{QT_TR_NOOP("Notas Fiscais"), "Total Nota", QStringLiteral("DBText_Nota1"), &DBText_TotalNota},
                  {QT_TR_NOOP("Machos"), "Total Boi", QStringLiteral("DBText_Nota2"), &DBText_NotaMachos},

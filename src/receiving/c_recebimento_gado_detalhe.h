@@ -46,22 +46,22 @@ public:
   zelta::ui::SpeedButton* B_FecharRecebimento;
 
   QWidget* Panel_Cabecalho;
-  QTabWidget* PageControl1;
+  QTabWidget* PageControlPrincipal;
   QWidget *TabSheet_Pesagem, *TabSheet_Recebimento, *TabSheet_NotaFiscal;
 
   // "Pesagem"
-  zelta::ui::DBGrid* DBGrid1;
+  zelta::ui::DBGrid* DBGridPesagens;
   zelta::ui::SpeedButton *b_IncluiPesagem, *b_AlteraPesagem, *b_ExcluiPesagem, *b_ImprimeTicket;
   QMenu* PopupMenu4;
   // "Recebimento"
-  zelta::ui::DBGrid* DBGrid3;
-  zelta::ui::SpeedButton *SpeedButton5, *SpeedButton6, *SpeedButton7;
+  zelta::ui::DBGrid* DBGridRecebimentos;
+  zelta::ui::SpeedButton *b_IncluiRecebimento, *b_AlteraRecebimento, *b_ExcluiRecebimento;
   QMenu* PopupMenu3;
   QAction *Adiciona3, *Modifica3, *Exclui3;
   zelta::ui::DBText *DBText_Machos, *DBText_Femeas, *DBText_TotalGado, *DBText_PesoTotal, *DBText_Media;
   // "Notas Fiscais"
-  zelta::ui::DBGrid* DBGrid2;
-  zelta::ui::SpeedButton *SpeedButton11, *SpeedButton1, *SpeedButton13;
+  zelta::ui::DBGrid* DBGridNotas;
+  zelta::ui::SpeedButton *b_IncluiNota, *b_AlteraNota, *b_ExcluiNota;
   QMenu* PopupMenu5;
   zelta::ui::DBText *DBText_TotalNota, *DBText_NotaMachos, *DBText_NotaFemeas, *DBText_ValorTotal;
 

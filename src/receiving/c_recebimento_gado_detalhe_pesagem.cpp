@@ -60,8 +60,8 @@ void TCF_RecebimentoGadoDetalhePesagem::montaPesagem() {
   DBNumEdit1->setDecimals(0);
   DBNumEdit1->setShowSeparator(false);
   DBNumEdit1->bind(&DS_Pesagem, QStringLiteral("Peso Bruto"));
-  AdrockDBDateTimeEdit1 = new zelta::ui::DBDateEdit(GroupBox_Pesagem, QStringLiteral("AdrockDBDateTimeEdit1"));
-  AdrockDBDateTimeEdit1->bind(&DS_Pesagem, QStringLiteral("Data Peso Bruto"));
+  DBDatePesoBruto = new zelta::ui::DBDateEdit(GroupBox_Pesagem, QStringLiteral("DBDatePesoBruto"));
+  DBDatePesoBruto->bind(&DS_Pesagem, QStringLiteral("Data Peso Bruto"));
 
   b_Tara = new zelta::ui::SpeedButton(GroupBox_Pesagem, QStringLiteral("b_Tara"));
   b_Tara->setText(tr("         &Tara"));
@@ -70,8 +70,8 @@ void TCF_RecebimentoGadoDetalhePesagem::montaPesagem() {
   DBNumEdit2->setDecimals(0);
   DBNumEdit2->setShowSeparator(false);
   DBNumEdit2->bind(&DS_Pesagem, QStringLiteral("Tara"));
-  AdrockDBDateTimeEdit2 = new zelta::ui::DBDateEdit(GroupBox_Pesagem, QStringLiteral("AdrockDBDateTimeEdit2"));
-  AdrockDBDateTimeEdit2->bind(&DS_Pesagem, QStringLiteral("Data Tara"));
+  DBDateTara = new zelta::ui::DBDateEdit(GroupBox_Pesagem, QStringLiteral("DBDateTara"));
+  DBDateTara->bind(&DS_Pesagem, QStringLiteral("Data Tara"));
 
   DBText_Liquido = valor(GroupBox_Pesagem, QStringLiteral("DBText_Liquido"), nullptr, {}, 110);
   DBText_Liquido->bind(&DS_Pesagem, QStringLiteral("Peso Líquido"));
@@ -85,10 +85,10 @@ void TCF_RecebimentoGadoDetalhePesagem::montaPesagem() {
 
   g->addWidget(b_PesoBruto, 0, 0);
   g->addWidget(DBNumEdit1, 0, 1);
-  g->addWidget(AdrockDBDateTimeEdit1, 0, 2);
+  g->addWidget(DBDatePesoBruto, 0, 2);
   g->addWidget(b_Tara, 1, 0);
   g->addWidget(DBNumEdit2, 1, 1);
-  g->addWidget(AdrockDBDateTimeEdit2, 1, 2);
+  g->addWidget(DBDateTara, 1, 2);
   g->addWidget(rotulo(GroupBox_Pesagem, tr("Líquido"), QStringLiteral("Label_Liquido")), 2, 0);
   g->addWidget(DBText_Liquido, 2, 1);
   g->addWidget(b_Pesagem, 2, 2);

@@ -40,10 +40,10 @@ public:
   QGroupBox* GroupBox_Pesagem;
   zelta::ui::SpeedButton* b_PesoBruto;
   zelta::ui::DBNumEdit* DBNumEdit1;  // "Peso Bruto"
-  zelta::ui::DBDateEdit* AdrockDBDateTimeEdit1;  // "Data Peso Bruto"
+  zelta::ui::DBDateEdit* DBDatePesoBruto;
   zelta::ui::SpeedButton* b_Tara;
   zelta::ui::DBNumEdit* DBNumEdit2;  // "Tara"
-  zelta::ui::DBDateEdit* AdrockDBDateTimeEdit2;  // "Data Tara"
+  zelta::ui::DBDateEdit* DBDateTara;
   zelta::ui::DBText* DBText_Liquido;     // "Peso Líquido"
   zelta::ui::DBText* DBText_Balanceiro;  // "Balanceiro"
   zelta::ui::SpeedButton* b_Pesagem;

@@ -58,14 +58,14 @@ TF_LoginOrdemCompra::TF_LoginOrdemCompra(QWidget* parent) : TCF_Login(parent) {
 }
 
 void TF_LoginOrdemCompra::FormActivate() {
-  Edit1->setText(zelta::data::UsuarioAtual());
-  Edit2->setFocus(Qt::OtherFocusReason);
+  EditUsuario->setText(zelta::data::UsuarioAtual());
+  EditSenha->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_LoginOrdemCompra::B_OkClick() {
   zelta::db::Database* db = zelta::framework::appDatabase();
-  const QString usuario = Edit1->text().trimmed();
-  switch (verificaSenha(db ? db->handle() : nullptr, usuario, Edit2->text())) {
+  const QString usuario = EditUsuario->text().trimmed();
+  switch (verificaSenha(db ? db->handle() : nullptr, usuario, EditSenha->text())) {
     case ResultadoSenha::Conectou:
       conectou = true;
       usuarioAutenticado = usuario;
@@ -82,7 +82,7 @@ void TF_LoginOrdemCompra::B_OkClick() {
                                                 "senha. Verifique a rede e tente novamente."));
       break;
   }
-  Edit2->setFocus(Qt::OtherFocusReason);
+  EditSenha->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_LoginOrdemCompra::B_CancelClick() { close(); }

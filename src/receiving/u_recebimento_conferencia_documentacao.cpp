@@ -88,9 +88,9 @@ TF_RecebimentoConferenciaDocumentacao::TF_RecebimentoConferenciaDocumentacao(QWi
   b_detalhe->hide();
   b_imprime->hide();
   Divider1->hide();
-  SpeedButton3 = addToolButton(QStringLiteral("SpeedButton3"), QStyle::SP_FileDialogInfoView);
-  SpeedButton3->setText(tr("&Visualizar Cartão de Assinatura"));
-  SpeedButton3->setToolTip(tr("Exibir o gráfico da consulta"));
+  b_VisualizarCartao = addToolButton(QStringLiteral("b_VisualizarCartao"), QStyle::SP_FileDialogInfoView);
+  b_VisualizarCartao->setText(tr("&Visualizar Cartão de Assinatura"));
+  b_VisualizarCartao->setToolTip(tr("Exibir o gráfico da consulta"));
 
   auto* ds = &DS_RECEBIMENTO_GADO_ASSINATURA;
   auto* f = new QFormLayout();
@@ -137,19 +137,19 @@ TF_RecebimentoConferenciaDocumentacao::TF_RecebimentoConferenciaDocumentacao(QWi
   clientLayout()->addWidget(pnlRecusarDocumentacao);
 
   auto* botoes = new QHBoxLayout();
-  SpeedButton1 = new zelta::ui::SpeedButton(Panel_Client, QStringLiteral("SpeedButton1"), QStyle::SP_DialogOkButton);
-  SpeedButton1->setText(tr("&Confirmar"));
-  SpeedButton2 = new zelta::ui::SpeedButton(Panel_Client, QStringLiteral("SpeedButton2"), QStyle::SP_DialogCancelButton);
-  SpeedButton2->setText(tr("C&ancelar"));
+  b_Confirmar = new zelta::ui::SpeedButton(Panel_Client, QStringLiteral("b_Confirmar"), QStyle::SP_DialogOkButton);
+  b_Confirmar->setText(tr("&Confirmar"));
+  b_Cancelar = new zelta::ui::SpeedButton(Panel_Client, QStringLiteral("b_Cancelar"), QStyle::SP_DialogCancelButton);
+  b_Cancelar->setText(tr("C&ancelar"));
   botoes->addStretch();
-  botoes->addWidget(SpeedButton1);
-  botoes->addWidget(SpeedButton2);
+  botoes->addWidget(b_Confirmar);
+  botoes->addWidget(b_Cancelar);
   clientLayout()->addLayout(botoes);
   clientLayout()->addStretch();
 
-  zelta::ui::onClicked(SpeedButton1, [this] { SpeedButton1Click(); });
-  zelta::ui::onClicked(SpeedButton2, [this] { SpeedButton2Click(); });
-  zelta::ui::onClicked(SpeedButton3, [this] { SpeedButton3Click(); });
+  zelta::ui::onClicked(b_Confirmar, [this] { b_ConfirmarClick(); });
+  zelta::ui::onClicked(b_Cancelar, [this] { b_CancelarClick(); });
+  zelta::ui::onClicked(b_VisualizarCartao, [this] { b_VisualizarCartaoClick(); });
   connect(DBCheckBox1, &QCheckBox::toggled, this, [this] { habilitaRecusa(); });
   resize(560, 420);
 }
@@ -209,7 +209,7 @@ void TF_RecebimentoConferenciaDocumentacao::FormShow() {
   habilitaRecusa();
 }
 
-void TF_RecebimentoConferenciaDocumentacao::SpeedButton1Click() {
+void TF_RecebimentoConferenciaDocumentacao::b_ConfirmarClick() {
   Query& q = Q_RECEBIMENTO_GADO_ASSINATURA;
   if (!q.hasRows()) return;
   q.updateRecord();
@@ -293,7 +293,7 @@ void TF_RecebimentoConferenciaDocumentacao::SpeedButton1Click() {
   close();
 }
 
-void TF_RecebimentoConferenciaDocumentacao::SpeedButton2Click() {
+void TF_RecebimentoConferenciaDocumentacao::b_CancelarClick() {
   id_recebimento_gado_assinatura = QVariant();
   conferencia_cancelada = true;
   if (Q_RECEBIMENTO_GADO_ASSINATURA.inserting()) Q_RECEBIMENTO_GADO_ASSINATURA.cancel();
@@ -311,7 +311,7 @@ void TF_RecebimentoConferenciaDocumentacao::FormClose() {
     Q_RECEBIMENTO_GADO_ASSINATURA.cancelUpdates();
 }
 
-void TF_RecebimentoConferenciaDocumentacao::SpeedButton3Click() { AbreCartaoAssinatura(); }
+void TF_RecebimentoConferenciaDocumentacao::b_VisualizarCartaoClick() { AbreCartaoAssinatura(); }
 
 void TF_RecebimentoConferenciaDocumentacao::AbreCartaoAssinatura() {
   if (!Q_CartaoAssinatura.hasRows()) {

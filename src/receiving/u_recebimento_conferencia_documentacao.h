@@ -52,15 +52,15 @@ public:
   zelta::ui::DBCheckBox* DBCheckBox1;
   QWidget* pnlRecusarDocumentacao;
   zelta::ui::DBLookupComboBox* DBLookupComboBox1;
-  zelta::ui::SpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3;
+  zelta::ui::SpeedButton *b_Confirmar, *b_Cancelar, *b_VisualizarCartao;
 
   // Decides whether a receipt may be inserted for the order, showing the dialog when the order's
   // destination demands the check.
   void ConferirAssinatura(double idOrdemCompra);
 
-  void SpeedButton1Click();  // confirm
-  void SpeedButton2Click();  // cancel
-  void SpeedButton3Click();  // view the signature card
+  void b_ConfirmarClick();
+  void b_CancelarClick();
+  void b_VisualizarCartaoClick();
   void AbreCartaoAssinatura();
 
 protected:

@@ -44,10 +44,10 @@ TF_RecebimentoGado::TF_RecebimentoGado(QWidget* owner) : TCF_RecebimentoGado(own
   F_RecebimentoGadoDetalhe = detalhe_;
 
   DBLookupComboBox1->OnClick = [this] { B_LocalizaClick(); };
-  connect(AdrockDateTimeEdit1, &QLineEdit::textChanged, this, [this] { zelta::guarded([this] { AdrockDateTimeEdit1Change(); }); });
-  DBGrid1->OnTitleClick = [this](zelta::ui::DBGridColumn& c) { CliqueTitulo(c); };
-  DBGrid1->OnDblClick = [this] { B_AlteraClick(); };
-  DBGrid1->OnDrawColumnCell = [this](const zelta::ui::CellInfo& c, zelta::ui::CellStyle& s) { DBGrid1DrawColumnCell(c, s); };
+  connect(DateAbate, &QLineEdit::textChanged, this, [this] { zelta::guarded([this] { DateAbateChange(); }); });
+  DBGridOrdens->OnTitleClick = [this](zelta::ui::DBGridColumn& c) { CliqueTitulo(c); };
+  DBGridOrdens->OnDblClick = [this] { B_AlteraClick(); };
+  DBGridOrdens->OnDrawColumnCell = [this](const zelta::ui::CellInfo& c, zelta::ui::CellStyle& s) { DBGridOrdensDrawColumnCell(c, s); };
 }
 
 TF_RecebimentoGado::~TF_RecebimentoGado() {
@@ -77,8 +77,8 @@ void TF_RecebimentoGado::FormShow() {
   DBLookupComboBox1->setKeyValue(Q_Empresa.isEmpty() ? QVariant() : Q_Empresa.fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).value());
   // Tomorrow by the server's clock, not the workstation's.
   {
-    const QSignalBlocker quiet(AdrockDateTimeEdit1);
-    AdrockDateTimeEdit1->setDate(zelta::data::DataHoraServidor().date().addDays(1));
+    const QSignalBlocker quiet(DateAbate);
+    DateAbate->setDate(zelta::data::DataHoraServidor().date().addDays(1));
   }
   B_LocalizaClick();
   recusaPorConfiguracao(QStringLiteral("UTILIZA_ORDEM_RECEBIMENTO"),
@@ -90,12 +90,12 @@ void TF_RecebimentoGado::B_LocalizaClick() {
   TCF_RecebimentoGado::B_LocalizaClick();
   const QVariant linha = DBLookupComboBox1->keyValue();
   const double idLinha = linha.isNull() || !linha.isValid() ? 0 : linha.toDouble();
-  const QDateTime dataAbate = AdrockDateTimeEdit1->dateTime();
+  const QDateTime dataAbate = DateAbate->dateTime();
 
   // The totals of the previous search go first: a search that fails half-way must not leave
   // another day's figures under this day's date.
   for (QLabel* l : {DBText_BoiAReceber, DBText_VacaAReceber, DBText_GeralAReceber, DBText_BoiRecebido,
-                    DBText_VacaRecebido, DBText_GeralRecebido, Label11, Label12, Label13})
+                    DBText_VacaRecebido, DBText_GeralRecebido, DBText_BoiDiferenca, DBText_VacaDiferenca, DBText_GeralDiferenca})
     l->clear();
   MainTable.close();
   for (zelta::db::Query* q : {&Q_TotalAReceber, &Q_TotalRecebidas}) q->close();
@@ -115,9 +115,9 @@ void TF_RecebimentoGado::B_LocalizaClick() {
   DBText_BoiRecebido->setText(textoTotal(Q_TotalRecebidas, QStringLiteral("Total Boi Recebido")));
   DBText_VacaRecebido->setText(textoTotal(Q_TotalRecebidas, QStringLiteral("Total Vaca Recebido")));
   DBText_GeralRecebido->setText(textoTotal(Q_TotalRecebidas, QStringLiteral("Total Geral Recebido")));
-  Label11->setText(diferenca(Q_TotalAReceber, QStringLiteral("Total Boi a Receber"), Q_TotalRecebidas, QStringLiteral("Total Boi Recebido")));
-  Label12->setText(diferenca(Q_TotalAReceber, QStringLiteral("Total Vaca a Receber"), Q_TotalRecebidas, QStringLiteral("Total Vaca Recebido")));
-  Label13->setText(diferenca(Q_TotalAReceber, QStringLiteral("Total Geral a Receber"), Q_TotalRecebidas, QStringLiteral("Total Geral Recebido")));
+  DBText_BoiDiferenca->setText(diferenca(Q_TotalAReceber, QStringLiteral("Total Boi a Receber"), Q_TotalRecebidas, QStringLiteral("Total Boi Recebido")));
+  DBText_VacaDiferenca->setText(diferenca(Q_TotalAReceber, QStringLiteral("Total Vaca a Receber"), Q_TotalRecebidas, QStringLiteral("Total Vaca Recebido")));
+  DBText_GeralDiferenca->setText(diferenca(Q_TotalAReceber, QStringLiteral("Total Geral a Receber"), Q_TotalRecebidas, QStringLiteral("Total Geral Recebido")));
 
   carregaParametroPeriferico();
 }
@@ -137,10 +137,10 @@ void TF_RecebimentoGado::carregaParametroPeriferico() {
   Q_BalancaPec.close();
 }
 
-void TF_RecebimentoGado::AdrockDateTimeEdit1Change() {
+void TF_RecebimentoGado::DateAbateChange() {
   // A date being typed digit by digit is searched once it is whole.
-  if (AdrockDateTimeEdit1->text().trimmed().size() <= 7) return;
-  if (!AdrockDateTimeEdit1->dateTime().isValid()) return;
+  if (DateAbate->text().trimmed().size() <= 7) return;
+  if (!DateAbate->dateTime().isValid()) return;
   B_LocalizaClick();
 }
 
@@ -162,11 +162,11 @@ void TF_RecebimentoGado::B_AlteraClick() {
 }
 
 void TF_RecebimentoGado::B_PrintClick() {
-  Grid = DBGrid1;
+  Grid = DBGridOrdens;
   TCF_RecebimentoGado::B_PrintClick();
 }
 
-void TF_RecebimentoGado::DBGrid1DrawColumnCell(const zelta::ui::CellInfo& cell, zelta::ui::CellStyle& style) {
+void TF_RecebimentoGado::DBGridOrdensDrawColumnCell(const zelta::ui::CellInfo& cell, zelta::ui::CellStyle& style) {
   if (cell.selected && cell.focused) {
     style.foreground = Qt::white;
     return;

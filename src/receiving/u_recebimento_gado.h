@@ -31,8 +31,8 @@ protected:
   void MainTableAfterOpen(zelta::db::Query& q) override;
 
 private:
-  void AdrockDateTimeEdit1Change();
-  void DBGrid1DrawColumnCell(const zelta::ui::CellInfo& cell, zelta::ui::CellStyle& style);
+  void DateAbateChange();
+  void DBGridOrdensDrawColumnCell(const zelta::ui::CellInfo& cell, zelta::ui::CellStyle& style);
   void carregaParametroPeriferico();
   bool recusaPorConfiguracao(const QString& coluna, const QString& mensagem);
 

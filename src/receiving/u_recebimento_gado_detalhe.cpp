@@ -63,17 +63,17 @@ TF_RecebimentoGadoDetalhe::TF_RecebimentoGadoDetalhe(QWidget* owner) : TCF_Receb
   Q_Recebimento.beforeDelete = [this](Query& q) { Q_RecebimentoBeforeDelete(q); };
   Q_Pesagem.afterInsert = [this](Query& q) { Q_PesagemAfterInsert(q); };
 
-  zelta::ui::onClicked(SpeedButton5, [this] { SpeedButton5Click(); });
-  zelta::ui::onClicked(SpeedButton6, [this] { SpeedButton6Click(); });
-  zelta::ui::onClicked(SpeedButton7, [this] { SpeedButton7Click(); });
+  zelta::ui::onClicked(b_IncluiRecebimento, [this] { b_IncluiRecebimentoClick(); });
+  zelta::ui::onClicked(b_AlteraRecebimento, [this] { b_AlteraRecebimentoClick(); });
+  zelta::ui::onClicked(b_ExcluiRecebimento, [this] { b_ExcluiRecebimentoClick(); });
   zelta::ui::onClicked(B_FecharRecebimento, [this] { B_FecharRecebimentoClick(); });
-  zelta::ui::onTriggered(Adiciona3, [this] { SpeedButton5Click(); });
-  zelta::ui::onTriggered(Modifica3, [this] { SpeedButton6Click(); });
-  zelta::ui::onTriggered(Exclui3, [this] { SpeedButton7Click(); });
-  zelta::ui::followButton(Adiciona3, SpeedButton5);
-  zelta::ui::followButton(Modifica3, SpeedButton6);
-  zelta::ui::followButton(Exclui3, SpeedButton7);
-  DBGrid3->OnDblClick = [this] { DBGrid3DblClick(); };
+  zelta::ui::onTriggered(Adiciona3, [this] { b_IncluiRecebimentoClick(); });
+  zelta::ui::onTriggered(Modifica3, [this] { b_AlteraRecebimentoClick(); });
+  zelta::ui::onTriggered(Exclui3, [this] { b_ExcluiRecebimentoClick(); });
+  zelta::ui::followButton(Adiciona3, b_IncluiRecebimento);
+  zelta::ui::followButton(Modifica3, b_AlteraRecebimento);
+  zelta::ui::followButton(Exclui3, b_ExcluiRecebimento);
+  DBGridRecebimentos->OnDblClick = [this] { DBGridRecebimentosDblClick(); };
   for (zelta::ui::SpeedButton* b : {b_IncluiPesagem, b_AlteraPesagem, b_ExcluiPesagem})
     zelta::ui::onClicked(b, [this, b] { b_IncluiPesagemClick(b); });
   // The weighing grid's menu (Adiciona, Modifica, Exclui and their keys) runs the weighing actions.
@@ -85,10 +85,10 @@ TF_RecebimentoGadoDetalhe::TF_RecebimentoGadoDetalhe(QWidget* owner) : TCF_Receb
       zelta::ui::followButton(itens[i], botoes[i]);
     }
   }
-  DBGrid1->OnDblClick = [this] { b_IncluiPesagemClick(DBGrid1); };
-  DBGrid3->OnTitleClick = [this](zelta::ui::DBGridColumn& c) { CliqueTitulo(c); };
-  DBGrid2->OnTitleClick = [this](zelta::ui::DBGridColumn& c) { CliqueTitulo(c); };
-  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) { zelta::guarded([&] { PageControl1Change(i); }); });
+  DBGridPesagens->OnDblClick = [this] { b_IncluiPesagemClick(DBGridPesagens); };
+  DBGridRecebimentos->OnTitleClick = [this](zelta::ui::DBGridColumn& c) { CliqueTitulo(c); };
+  DBGridNotas->OnTitleClick = [this](zelta::ui::DBGridColumn& c) { CliqueTitulo(c); };
+  connect(PageControlPrincipal, &QTabWidget::currentChanged, this, [this](int i) { zelta::guarded([&] { PageControlPrincipalChange(i); }); });
   ligaNotasETicket();
 }
 
@@ -122,9 +122,9 @@ void TF_RecebimentoGadoDetalhe::AtualizaEstadoFechamento(bool aberto) {
   B_FecharRecebimento->setToolTip(aberto ? tr("Fechar Recebimento Gado") : tr("Reabrir Recebimento Gado"));
   for (QWidget* b : {b_IncluiPesagem, b_AlteraPesagem, b_ExcluiPesagem}) b->setEnabled(aberto);
   const bool semLoteFechado = aberto && !VerificaExisteEscalaAbate();
-  SpeedButton5->setEnabled(semLoteFechado);
-  SpeedButton7->setEnabled(aberto && !VerificaExisteEscalaAbate());
-  for (QWidget* b : {SpeedButton11, SpeedButton1, SpeedButton13}) b->setEnabled(aberto);
+  b_IncluiRecebimento->setEnabled(semLoteFechado);
+  b_ExcluiRecebimento->setEnabled(aberto && !VerificaExisteEscalaAbate());
+  for (QWidget* b : {b_IncluiNota, b_AlteraNota, b_ExcluiNota}) b->setEnabled(aberto);
 }
 
 void TF_RecebimentoGadoDetalhe::Q_RecebimentoAfterOpen(Query& q) {
@@ -178,8 +178,8 @@ void TF_RecebimentoGadoDetalhe::FormShow() {
   Q_Consulta_Acerto.open();
 
   // 3. The weighing tab only where trucks are weighed on this screen.
-  PageControl1->setTabVisible(indicePesagem(), pesagemNaTela());
-  PageControl1->setCurrentWidget(pesagemNaTela() ? TabSheet_Pesagem : TabSheet_Recebimento);
+  PageControlPrincipal->setTabVisible(indicePesagem(), pesagemNaTela());
+  PageControlPrincipal->setCurrentWidget(pesagemNaTela() ? TabSheet_Pesagem : TabSheet_Recebimento);
 
   // 4 – 8.
   aplicaEstadoDaOrdem();
@@ -216,19 +216,19 @@ void TF_RecebimentoGadoDetalhe::aplicaEstadoDaOrdem() {
   if (abertoAcertoEncerrado_) {
     // 6.
     B_Sair->setEnabled(true);
-    for (QWidget* b : {b_IncluiPesagem, b_AlteraPesagem, b_ExcluiPesagem, SpeedButton5, SpeedButton6, SpeedButton7,
-                       SpeedButton11, SpeedButton13})
+    for (QWidget* b : {b_IncluiPesagem, b_AlteraPesagem, b_ExcluiPesagem, b_IncluiRecebimento, b_AlteraRecebimento, b_ExcluiRecebimento,
+                       b_IncluiNota, b_ExcluiNota})
       b->setEnabled(false);
   } else {
     // 7.
     B_Novo->setEnabled(false);  // hidden on this screen whatever the lot says
-    SpeedButton5->setEnabled(!abertoLoteFechado_);
-    SpeedButton7->setEnabled(!abertoLoteFechado_);
-    for (QWidget* b : {b_IncluiPesagem, b_AlteraPesagem, b_ExcluiPesagem, SpeedButton6, SpeedButton11, SpeedButton1, SpeedButton13})
+    b_IncluiRecebimento->setEnabled(!abertoLoteFechado_);
+    b_ExcluiRecebimento->setEnabled(!abertoLoteFechado_);
+    for (QWidget* b : {b_IncluiPesagem, b_AlteraPesagem, b_ExcluiPesagem, b_AlteraRecebimento, b_IncluiNota, b_AlteraNota, b_ExcluiNota})
       b->setEnabled(true);
   }
   // 8. Invoices can always be looked at while the receipt is open.
-  SpeedButton1->setEnabled(true);
+  b_AlteraNota->setEnabled(true);
 }
 
 void TF_RecebimentoGadoDetalhe::ofereceSoComLinhas() {
@@ -236,9 +236,9 @@ void TF_RecebimentoGadoDetalhe::ofereceSoComLinhas() {
   const struct {
     const Query& linhas;
     std::initializer_list<QWidget*> botoes;
-  } regras[] = {{Q_Recebimento, {SpeedButton6, SpeedButton7}},
+  } regras[] = {{Q_Recebimento, {b_AlteraRecebimento, b_ExcluiRecebimento}},
                 {Q_Pesagem, {b_AlteraPesagem, b_ExcluiPesagem}},
-                {Q_NotaFiscal, {SpeedButton1, SpeedButton13}}};
+                {Q_NotaFiscal, {b_AlteraNota, b_ExcluiNota}}};
   for (const auto& r : regras)
     if (semLinhas(r.linhas))
       for (QWidget* b : r.botoes) b->setEnabled(false);
@@ -297,7 +297,7 @@ void TF_RecebimentoGadoDetalhe::RelerAposAcao(int releituras) {
   }
 }
 
-void TF_RecebimentoGadoDetalhe::PageControl1Change(int index) {
+void TF_RecebimentoGadoDetalhe::PageControlPrincipalChange(int index) {
   if (index != indicePesagem() || !MainTable) return;
   reabrePesagem();
 }
@@ -327,12 +327,12 @@ void TF_RecebimentoGadoDetalhe::prepara(TF_RecebimentoGadoDetalheRecebimento& fo
   TF_RecebimentoGado* lista = F_RecebimentoGado;
   c.empresa = lista ? &lista->Q_Empresa : nullptr;
   c.periferico = lista ? &lista->parametroPeriferico : nullptr;
-  c.dataAbate = [] { return F_RecebimentoGado ? F_RecebimentoGado->AdrockDateTimeEdit1->date() : QDate(); };
+  c.dataAbate = [] { return F_RecebimentoGado ? F_RecebimentoGado->DateAbate->date() : QDate(); };
   c.existeEscalaAbate = [this] { return VerificaExisteEscalaAbate(); };
 }
 
-void TF_RecebimentoGadoDetalhe::SpeedButton5Click() {
-  if (!SpeedButton5->isEnabled() || !recebimentoAbertoAgora()) return;
+void TF_RecebimentoGadoDetalhe::b_IncluiRecebimentoClick() {
+  if (!b_IncluiRecebimento->isEnabled() || !recebimentoAbertoAgora()) return;
   TF_RecebimentoConferenciaDocumentacao conferencia(this);
   posicionaAbaixoDoCabecalho(&conferencia);
   struct Fim {
@@ -357,7 +357,7 @@ void TF_RecebimentoGadoDetalhe::SpeedButton5Click() {
   form.NovoRegistro(Q_Recebimento);
 }
 
-void TF_RecebimentoGadoDetalhe::SpeedButton6Click() {
+void TF_RecebimentoGadoDetalhe::b_AlteraRecebimentoClick() {
   if (!Q_Recebimento.hasRows()) return;
   struct Fim {
     TF_RecebimentoGadoDetalhe* self;
@@ -373,8 +373,8 @@ void TF_RecebimentoGadoDetalhe::SpeedButton6Click() {
   form.AlteraRegistro(Q_Recebimento);
 }
 
-void TF_RecebimentoGadoDetalhe::SpeedButton7Click() {
-  if (!SpeedButton7->isEnabled() || !Q_Recebimento.hasRows() || !recebimentoAbertoAgora()) return;
+void TF_RecebimentoGadoDetalhe::b_ExcluiRecebimentoClick() {
+  if (!b_ExcluiRecebimento->isEnabled() || !Q_Recebimento.hasRows() || !recebimentoAbertoAgora()) return;
   struct Fim {
     TF_RecebimentoGadoDetalhe* self;
     ~Fim() { zelta::guarded([s = self] { s->RelerAposAcao(rlOrdem | rlRecebimentos | rlPesagens | rlTotais); }); }
@@ -383,8 +383,8 @@ void TF_RecebimentoGadoDetalhe::SpeedButton7Click() {
   form.ExcluiRegistro(Q_Recebimento, true);
 }
 
-void TF_RecebimentoGadoDetalhe::DBGrid3DblClick() {
-  if (SpeedButton5->isEnabled()) SpeedButton6Click();
+void TF_RecebimentoGadoDetalhe::DBGridRecebimentosDblClick() {
+  if (b_IncluiRecebimento->isEnabled()) b_AlteraRecebimentoClick();
 }
 
 // --- defaults of a new receipt ---------------------------------------------------------------------

@@ -41,16 +41,16 @@ public:
   // The vehicle rules of a receipt; false after showing why it is refused.
   bool ValidaVeiculo(zelta::db::Query& recebimento);
 
-  void SpeedButton5Click();  // insert a receipt
-  void SpeedButton6Click();  // change the current receipt
-  void SpeedButton7Click();  // delete the current receipt
-  void DBGrid3DblClick();
+  void b_IncluiRecebimentoClick();
+  void b_AlteraRecebimentoClick();
+  void b_ExcluiRecebimentoClick();
+  void DBGridRecebimentosDblClick();
   // The weighing tab's insert, change (also the grid's double click) and delete, by the sender.
   void b_IncluiPesagemClick(QObject* sender);
 
-  // Invoice actions: insert (SpeedButton11), change or view (SpeedButton1, the grid's double
-  // click), delete (SpeedButton13); the popup items pass the matching button.
-  void SpeedButton11Click(QObject* sender);
+  // Invoice actions: insert (b_IncluiNota), change or view (b_AlteraNota, the grid's double
+  // click), delete (b_ExcluiNota); the popup items pass the matching button.
+  void b_IncluiNotaClick(QObject* sender);
   // Prints the ticket of the current weighing on the matrix printer.
   void b_ImprimeTicketClick();
   zelta::report::MatrixReport* RDprint1 = nullptr;
@@ -103,7 +103,7 @@ private:
   void Q_RecebimentoBeforePost(zelta::db::Query& q);
   void Q_RecebimentoBeforeDelete(zelta::db::Query& q);
   void Q_PesagemAfterInsert(zelta::db::Query& q);
-  void PageControl1Change(int index);
+  void PageControlPrincipalChange(int index);
   // The invoices tab and the ticket (wired once by the constructor).
   void ligaNotasETicket();
   void Q_NotaFiscalAfterOpen(zelta::db::Query& q);

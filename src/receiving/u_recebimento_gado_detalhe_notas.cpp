@@ -37,16 +37,16 @@ void TF_RecebimentoGadoDetalhe::ligaNotasETicket() {
   Q_TotalNota.afterOpen = [this](Query& q) { Q_TotalNotaAfterOpen(q); };
   Q_Pesagem.afterScroll = [this](Query& q) { Q_PesagemAfterScroll(q); };
 
-  zelta::ui::onClicked(SpeedButton11, [this] { SpeedButton11Click(SpeedButton11); });
-  zelta::ui::onClicked(SpeedButton1, [this] { SpeedButton11Click(SpeedButton1); });
-  zelta::ui::onClicked(SpeedButton13, [this] { SpeedButton11Click(SpeedButton13); });
+  zelta::ui::onClicked(b_IncluiNota, [this] { b_IncluiNotaClick(b_IncluiNota); });
+  zelta::ui::onClicked(b_AlteraNota, [this] { b_IncluiNotaClick(b_AlteraNota); });
+  zelta::ui::onClicked(b_ExcluiNota, [this] { b_IncluiNotaClick(b_ExcluiNota); });
   const QList<QAction*> itens = PopupMenu5->actions();  // Adiciona, Modifica, Exclui
-  zelta::ui::SpeedButton* botoes[] = {SpeedButton11, SpeedButton1, SpeedButton13};
+  zelta::ui::SpeedButton* botoes[] = {b_IncluiNota, b_AlteraNota, b_ExcluiNota};
   for (int i = 0; i < itens.size() && i < 3; ++i) {
-    zelta::ui::onTriggered(itens[i], [this, b = botoes[i]] { SpeedButton11Click(b); });
+    zelta::ui::onTriggered(itens[i], [this, b = botoes[i]] { b_IncluiNotaClick(b); });
     zelta::ui::followButton(itens[i], botoes[i]);
   }
-  DBGrid2->OnDblClick = [this] { zelta::guarded([this] { SpeedButton11Click(DBGrid2); }); };
+  DBGridNotas->OnDblClick = [this] { zelta::guarded([this] { b_IncluiNotaClick(DBGridNotas); }); };
 
   RDprint1 = new zelta::report::MatrixReport(QStringLiteral("RDprint1"), this);
   connect(RDprint1, &zelta::report::MatrixReport::pageStarted, this, [this](int pagina) { RDprint1NewPage(pagina); });
@@ -87,16 +87,16 @@ void TF_RecebimentoGadoDetalhe::Q_TotalNotaAfterOpen(Query& q) {
   q.fieldByName(QStringLiteral("Valor Total Geral")).displayFormat = kMoeda;
 }
 
-void TF_RecebimentoGadoDetalhe::SpeedButton11Click(QObject* sender) {
-  const bool novo = sender == SpeedButton11;
-  const bool exclui = sender == SpeedButton13;
+void TF_RecebimentoGadoDetalhe::b_IncluiNotaClick(QObject* sender) {
+  const bool novo = sender == b_IncluiNota;
+  const bool exclui = sender == b_ExcluiNota;
   // Changing, viewing or deleting needs an invoice under the cursor.
   const bool temNota = Q_NotaFiscal.hasRows();
   const double nota = temNota ? Q_NotaFiscal.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).asFloat() : 0;
 
   // Another workstation may have closed the order since: then an invoice is only looked at.
-  if (SpeedButton11->isEnabled() && !recebimentoAbertoAgora() && (novo || exclui)) return;
-  if (SpeedButton11->isEnabled()) {
+  if (b_IncluiNota->isEnabled() && !recebimentoAbertoAgora() && (novo || exclui)) return;
+  if (b_IncluiNota->isEnabled()) {
     if (!novo && !temNota) return;
     // The form lives for this action only; the list and its totals show what the database holds
     // afterwards, also when the action failed or was refused.
@@ -147,7 +147,7 @@ void TF_RecebimentoGadoDetalhe::SpeedButton11Click(QObject* sender) {
       F->SetId_Nota_Fiscal_Produtor(nota);
       F->AlteraRegistro(F->Q_NotaFiscal);
     }
-  } else if (SpeedButton1->isEnabled()) {
+  } else if (b_AlteraNota->isEnabled()) {
     // A closed receipt or settlement: the invoice is only looked at; the form decides what may
     // still be edited. The list is not reread.
     if (!temNota) return;

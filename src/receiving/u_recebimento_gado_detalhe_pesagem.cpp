@@ -18,8 +18,8 @@ namespace {
 
 zelta::scale::ParametrosPesagem parametrosDaJanela(TCF_RecebimentoGadoDetalhePesagem& j) {
   zelta::scale::ParametrosPesagem p;
-  p.dataBruto = j.AdrockDBDateTimeEdit1;
-  p.dataTara = j.AdrockDBDateTimeEdit2;
+  p.dataBruto = j.DBDatePesoBruto;
+  p.dataTara = j.DBDateTara;
   // The weighing row itself carries the plate of a registered weighing.
   p.campoPlaca = QStringLiteral("Placa");
   return p;
@@ -54,7 +54,7 @@ void TF_RecebimentoGadoDetalhePesagem::leContextoDaLista() {
   TF_RecebimentoGado* lista = F_RecebimentoGado;
   if (!lista) return;
   parametroPeriferico = lista->parametroPeriferico;
-  dataAbate = lista->AdrockDateTimeEdit1->date();
+  dataAbate = lista->DateAbate->date();
   codigoEmpresa = lista->Q_Empresa.hasRows()
                       ? lista->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat()
                       : 0;

@@ -72,16 +72,16 @@ TCF_RecebimentoGadoDetalheRecebimento::TCF_RecebimentoGadoDetalheRecebimento(QWi
   RDprint1 = new zelta::report::MatrixReport(QStringLiteral("RDprint1"), this);
 
   montaCabecalho();
-  PageControl1 = new QTabWidget(Panel_Client);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  PageControlPrincipal = new QTabWidget(Panel_Client);
+  PageControlPrincipal->setObjectName(QStringLiteral("PageControlPrincipal"));
   TabSheet_Pesagem = montaPesagem();
   TabSheet_Transporte = montaTransporte();
   TabSheet_Itens = montaItens();
-  PageControl1->addTab(TabSheet_Pesagem, tr("Pesagem"));
-  PageControl1->addTab(TabSheet_Transporte, tr("Transporte"));
-  PageControl1->addTab(TabSheet_Itens, tr("Itens"));
-  clientLayout()->addWidget(PageControl1, 1);
-  FirstTabField = AdrockDBDateTimeEdit1;
+  PageControlPrincipal->addTab(TabSheet_Pesagem, tr("Pesagem"));
+  PageControlPrincipal->addTab(TabSheet_Transporte, tr("Transporte"));
+  PageControlPrincipal->addTab(TabSheet_Itens, tr("Itens"));
+  clientLayout()->addWidget(PageControlPrincipal, 1);
+  FirstTabField = DBDateEmissao;
   // Wide enough for the two supplier boxes side by side with their codes and names whole.
   resize(1000, 680);
 }
@@ -91,9 +91,9 @@ void TCF_RecebimentoGadoDetalheRecebimento::montaCabecalho() {
   QWidget* topo = new QWidget(Panel_Client);
   auto* g = new QGridLayout(topo);
   g->setContentsMargins(0, 0, 0, 0);
-  AdrockDBDateTimeEdit1 = campoData(topo, "AdrockDBDateTimeEdit1", ds, QStringLiteral("Data Emissão"), zelta::ui::DateEdit::Kind::Date);
+  DBDateEmissao = campoData(topo, "DBDateEmissao", ds, QStringLiteral("Data Emissão"), zelta::ui::DateEdit::Kind::Date);
   g->addWidget(rotulo(topo, tr("Data")), 0, 0);
-  g->addWidget(AdrockDBDateTimeEdit1, 0, 1);
+  g->addWidget(DBDateEmissao, 0, 1);
 
   GroupBox_FornecedorOC = new QGroupBox(tr("Fornecedor Ordem de Compra (Faturamento)"), topo);
   GroupBox_FornecedorOC->setObjectName(QStringLiteral("GroupBox_FornecedorOC"));
@@ -144,18 +144,18 @@ void TCF_RecebimentoGadoDetalheRecebimento::montaCabecalho() {
   p->addWidget(grupo, 1, 0);
   g->addWidget(pnlPecuarista, 1, 2, 1, 2);
 
-  Panel2 = new QWidget(topo);
-  Panel2->setObjectName(QStringLiteral("Panel2"));
-  auto* p2 = new QHBoxLayout(Panel2);
+  Panel_PesagemGado = new QWidget(topo);
+  Panel_PesagemGado->setObjectName(QStringLiteral("Panel_PesagemGado"));
+  auto* p2 = new QHBoxLayout(Panel_PesagemGado);
   p2->setContentsMargins(0, 0, 0, 0);
-  DBEdit3 = ligado<zelta::ui::DBEdit>(Panel2, "DBEdit3", ds, QStringLiteral("Código Pesagem Gado"));
-  SpeedButton_PesagemGado = pesquisa(Panel2, "SpeedButton_PesagemGado");
-  DBTextPlacaPesagem = valor(Panel2, "DBTextPlacaPesagem", ds, QStringLiteral("Placa"), 80);
-  p2->addWidget(rotulo(Panel2, tr("Pesagem")));
-  p2->addWidget(DBEdit3);
+  DBEditPesagemGado = ligado<zelta::ui::DBEdit>(Panel_PesagemGado, "DBEditPesagemGado", ds, QStringLiteral("Código Pesagem Gado"));
+  SpeedButton_PesagemGado = pesquisa(Panel_PesagemGado, "SpeedButton_PesagemGado");
+  DBTextPlacaPesagem = valor(Panel_PesagemGado, "DBTextPlacaPesagem", ds, QStringLiteral("Placa"), 80);
+  p2->addWidget(rotulo(Panel_PesagemGado, tr("Pesagem")));
+  p2->addWidget(DBEditPesagemGado);
   p2->addWidget(SpeedButton_PesagemGado);
   p2->addWidget(DBTextPlacaPesagem, 1);
-  g->addWidget(Panel2, 2, 0, 1, 2);
+  g->addWidget(Panel_PesagemGado, 2, 0, 1, 2);
 
   QWidget* conferente = new QWidget(topo);
   auto* c = new QHBoxLayout(conferente);
@@ -175,7 +175,7 @@ void TCF_RecebimentoGadoDetalheRecebimento::montaCabecalho() {
 }
 
 QWidget* TCF_RecebimentoGadoDetalheRecebimento::montaPesagem() {
-  auto* tab = new QWidget(PageControl1);
+  auto* tab = new QWidget(PageControlPrincipal);
   tab->setObjectName(QStringLiteral("TabSheet_Pesagem"));
   auto* v = new QVBoxLayout(tab);
   auto* ds = &DS_Pesagem;
@@ -198,29 +198,29 @@ QWidget* TCF_RecebimentoGadoDetalheRecebimento::montaPesagem() {
   DBNumEdit1->setDecimals(0);
   DBNumEdit1->setShowSeparator(false);
   DBNumEdit1->bind(ds, QStringLiteral("Peso Bruto"));
-  AdrockDBDateTimeEdit2 = campoData(pesos, "AdrockDBDateTimeEdit2", ds, QStringLiteral("Data Peso Bruto"), zelta::ui::DateEdit::Kind::Date);
+  DBDatePesoBruto = campoData(pesos, "DBDatePesoBruto", ds, QStringLiteral("Data Peso Bruto"), zelta::ui::DateEdit::Kind::Date);
   b_Tara = botao(pesos, "b_Tara", QStyle::SP_CustomBase, tr("Ler a tara"), tr("         &Tara"));
   DBNumEdit2 = new zelta::ui::DBNumEdit(pesos, QStringLiteral("DBNumEdit2"));
   DBNumEdit2->setDecimals(0);
   DBNumEdit2->setShowSeparator(false);
   DBNumEdit2->bind(ds, QStringLiteral("Tara"));
-  AdrockDBDateTimeEdit3 = campoData(pesos, "AdrockDBDateTimeEdit3", ds, QStringLiteral("Data Tara"), zelta::ui::DateEdit::Kind::Date);
+  DBDateTara = campoData(pesos, "DBDateTara", ds, QStringLiteral("Data Tara"), zelta::ui::DateEdit::Kind::Date);
   DBTextLiquido = valor(pesos, "DBTextLiquido", ds, QStringLiteral("Peso Líquido"), 80);
   DBTextBalanceiro = valor(pesos, "DBTextBalanceiro", ds, QStringLiteral("Balanceiro"), 80);
   b_Pesagem = botao(pesos, "b_Pesagem", QStyle::SP_CustomBase, {}, tr(" Pesagem"));
-  SpeedButton8 = botao(pesos, "SpeedButton8", QStyle::SP_CustomBase, tr("Imprimir Ticket da Pesagem"), tr("Ticket"));
+  b_ImprimeTicket = botao(pesos, "b_ImprimeTicket", QStyle::SP_CustomBase, tr("Imprimir Ticket da Pesagem"), tr("Ticket"));
   g->addWidget(b_PesoBruto, 0, 0);
   g->addWidget(DBNumEdit1, 0, 1);
-  g->addWidget(AdrockDBDateTimeEdit2, 0, 2);
+  g->addWidget(DBDatePesoBruto, 0, 2);
   g->addWidget(b_Tara, 1, 0);
   g->addWidget(DBNumEdit2, 1, 1);
-  g->addWidget(AdrockDBDateTimeEdit3, 1, 2);
+  g->addWidget(DBDateTara, 1, 2);
   g->addWidget(rotulo(pesos, tr("Líquido")), 2, 0);
   g->addWidget(DBTextLiquido, 2, 1);
   g->addWidget(b_Pesagem, 2, 2);
   g->addWidget(rotulo(pesos, tr("Balanceiro")), 3, 0);
   g->addWidget(DBTextBalanceiro, 3, 1);
-  g->addWidget(SpeedButton8, 3, 2);
+  g->addWidget(b_ImprimeTicket, 3, 2);
   v->addWidget(pesos);
 
   auto* obs = new QGroupBox(tr("Observação"), tab);
@@ -235,51 +235,51 @@ QWidget* TCF_RecebimentoGadoDetalheRecebimento::montaPesagem() {
 }
 
 QWidget* TCF_RecebimentoGadoDetalheRecebimento::montaTransporte() {
-  auto* tab = new QWidget(PageControl1);
+  auto* tab = new QWidget(PageControlPrincipal);
   tab->setObjectName(QStringLiteral("TabSheet_Transporte"));
   auto* v = new QVBoxLayout(tab);
   auto* ds = &DS_Recebimento;
 
-  Panel6 = new QWidget(tab);
-  Panel6->setObjectName(QStringLiteral("Panel6"));
-  auto* p6 = new QHBoxLayout(Panel6);
+  Panel_Transportadora = new QWidget(tab);
+  Panel_Transportadora->setObjectName(QStringLiteral("Panel_Transportadora"));
+  auto* p6 = new QHBoxLayout(Panel_Transportadora);
   p6->setContentsMargins(0, 0, 0, 0);
-  DBEdit8 = ligado<zelta::ui::DBEdit>(Panel6, "DBEdit8", ds, QStringLiteral("Transportadora"));
-  SpeedButton_Transportadora = pesquisa(Panel6, "SpeedButton_Transportadora", tr("Pesquisa Transportadora"));
-  DBTextRazaoSocial = valor(Panel6, "DBTextRazaoSocial", ds, QStringLiteral("Razão Social"), 80);
-  p6->addWidget(rotulo(Panel6, tr("Transportadora")));
-  p6->addWidget(DBEdit8);
+  DBEditTransportadora = ligado<zelta::ui::DBEdit>(Panel_Transportadora, "DBEditTransportadora", ds, QStringLiteral("Transportadora"));
+  SpeedButton_Transportadora = pesquisa(Panel_Transportadora, "SpeedButton_Transportadora", tr("Pesquisa Transportadora"));
+  DBTextRazaoSocial = valor(Panel_Transportadora, "DBTextRazaoSocial", ds, QStringLiteral("Razão Social"), 80);
+  p6->addWidget(rotulo(Panel_Transportadora, tr("Transportadora")));
+  p6->addWidget(DBEditTransportadora);
   p6->addWidget(SpeedButton_Transportadora);
   p6->addWidget(DBTextRazaoSocial, 1);
-  v->addWidget(Panel6);
+  v->addWidget(Panel_Transportadora);
 
-  Panel7 = new QWidget(tab);
-  Panel7->setObjectName(QStringLiteral("Panel7"));
-  auto* g = new QGridLayout(Panel7);
+  Panel_Viagem = new QWidget(tab);
+  Panel_Viagem->setObjectName(QStringLiteral("Panel_Viagem"));
+  auto* g = new QGridLayout(Panel_Viagem);
   g->setContentsMargins(0, 0, 0, 0);
-  edtMotorista = ligado<zelta::ui::DBEdit>(Panel7, "edtMotorista", ds, QStringLiteral("CODIGO_MOTORISTA"));
-  SpeedButton_Motorista = pesquisa(Panel7, "SpeedButton_Motorista");
-  edtNomeMotorista = ligado<zelta::ui::DBEdit>(Panel7, "edtNomeMotorista", ds, QStringLiteral("Motorista"));
-  AdrockDBMaskEdit1 = ligado<zelta::ui::DBEdit>(Panel7, "AdrockDBMaskEdit1", ds, QStringLiteral("Placa"));
+  edtMotorista = ligado<zelta::ui::DBEdit>(Panel_Viagem, "edtMotorista", ds, QStringLiteral("CODIGO_MOTORISTA"));
+  SpeedButton_Motorista = pesquisa(Panel_Viagem, "SpeedButton_Motorista");
+  edtNomeMotorista = ligado<zelta::ui::DBEdit>(Panel_Viagem, "edtNomeMotorista", ds, QStringLiteral("Motorista"));
+  AdrockDBMaskEdit1 = ligado<zelta::ui::DBEdit>(Panel_Viagem, "AdrockDBMaskEdit1", ds, QStringLiteral("Placa"));
   maiusculas(AdrockDBMaskEdit1);
-  DBEdit9 = ligado<zelta::ui::DBEdit>(Panel7, "DBEdit9", ds, QStringLiteral("UF Placa"));
-  maiusculas(DBEdit9);
-  DBNumEdit4 = new zelta::ui::DBNumEdit(Panel7, QStringLiteral("DBNumEdit4"));
+  DBEditUFPlaca = ligado<zelta::ui::DBEdit>(Panel_Viagem, "DBEditUFPlaca", ds, QStringLiteral("UF Placa"));
+  maiusculas(DBEditUFPlaca);
+  DBNumEdit4 = new zelta::ui::DBNumEdit(Panel_Viagem, QStringLiteral("DBNumEdit4"));
   DBNumEdit4->setDecimals(0);
   DBNumEdit4->setShowSeparator(false);
   DBNumEdit4->bind(ds, QStringLiteral("Codigo Frota"));
-  SpeedButton_Frota = pesquisa(Panel7, "SpeedButton_Frota");
-  DBTextFrota = valor(Panel7, "DBTextFrota", ds, QStringLiteral("Descrição Frota"), 80);
-  DBEdit4 = ligado<zelta::ui::DBEdit>(Panel7, "DBEdit4", ds, QStringLiteral("MEIO_TRANSPORTE"));
-  maiusculas(DBEdit4);
-  DBTextKm = valor(Panel7, "DBTextKm", ds, QStringLiteral("KM Recebimento"), 80);
-  AdrockDBDateTimeEdit5 = campoData(Panel7, "AdrockDBDateTimeEdit5", ds, QStringLiteral("Data Embarque"), zelta::ui::DateEdit::Kind::DateTime);
-  AdrockDBDateTimeEdit6 = campoData(Panel7, "AdrockDBDateTimeEdit6", ds, QStringLiteral("Chegada"), zelta::ui::DateEdit::Kind::DateTime);
-  cxDBMaskEdit1 = ligado<zelta::ui::DBEdit>(Panel7, "cxDBMaskEdit1", ds, QStringLiteral("TEMPO_VIAGEM"));
+  SpeedButton_Frota = pesquisa(Panel_Viagem, "SpeedButton_Frota");
+  DBTextFrota = valor(Panel_Viagem, "DBTextFrota", ds, QStringLiteral("Descrição Frota"), 80);
+  DBEditMeioTransporte = ligado<zelta::ui::DBEdit>(Panel_Viagem, "DBEditMeioTransporte", ds, QStringLiteral("MEIO_TRANSPORTE"));
+  maiusculas(DBEditMeioTransporte);
+  DBTextKm = valor(Panel_Viagem, "DBTextKm", ds, QStringLiteral("KM Recebimento"), 80);
+  DBDateEmbarque = campoData(Panel_Viagem, "DBDateEmbarque", ds, QStringLiteral("Data Embarque"), zelta::ui::DateEdit::Kind::DateTime);
+  DBDateChegada = campoData(Panel_Viagem, "DBDateChegada", ds, QStringLiteral("Chegada"), zelta::ui::DateEdit::Kind::DateTime);
+  cxDBMaskEdit1 = ligado<zelta::ui::DBEdit>(Panel_Viagem, "cxDBMaskEdit1", ds, QStringLiteral("TEMPO_VIAGEM"));
   cxDBMaskEdit1->setEditMask(QStringLiteral("!90:00;1;_"));
-  DBEdit7 = ligado<zelta::ui::DBEdit>(Panel7, "DBEdit7", ds, QStringLiteral("Minuta"));
+  DBEditMinuta = ligado<zelta::ui::DBEdit>(Panel_Viagem, "DBEditMinuta", ds, QStringLiteral("Minuta"));
 
-  pnlCarimbo = new QFrame(Panel7);
+  pnlCarimbo = new QFrame(Panel_Viagem);
   pnlCarimbo->setObjectName(QStringLiteral("pnlCarimbo"));
   pnlCarimbo->setFrameShape(QFrame::Panel);
   pnlCarimbo->setAutoFillBackground(true);
@@ -299,39 +299,39 @@ QWidget* TCF_RecebimentoGadoDetalheRecebimento::montaTransporte() {
   carimbo->addWidget(DBTextCarimbo, 1);
 
   int r = 0;
-  g->addWidget(rotulo(Panel7, tr("Motorista")), r, 0);
+  g->addWidget(rotulo(Panel_Viagem, tr("Motorista")), r, 0);
   g->addWidget(edtMotorista, r, 1);
   g->addWidget(SpeedButton_Motorista, r, 2);
   g->addWidget(edtNomeMotorista, r++, 3, 1, 3);
-  g->addWidget(rotulo(Panel7, tr("Placa / UF")), r, 0);
+  g->addWidget(rotulo(Panel_Viagem, tr("Placa / UF")), r, 0);
   g->addWidget(AdrockDBMaskEdit1, r, 1);
-  g->addWidget(DBEdit9, r, 3);
+  g->addWidget(DBEditUFPlaca, r, 3);
   g->addWidget(pnlCarimbo, r++, 4, 1, 2);
-  g->addWidget(rotulo(Panel7, tr("Tipo Frota")), r, 0);
+  g->addWidget(rotulo(Panel_Viagem, tr("Tipo Frota")), r, 0);
   g->addWidget(DBNumEdit4, r, 1);
   g->addWidget(SpeedButton_Frota, r, 2);
   g->addWidget(DBTextFrota, r++, 3, 1, 3);
-  g->addWidget(rotulo(Panel7, tr("Meio de Transporte")), r, 0);
-  g->addWidget(DBEdit4, r++, 1);
-  g->addWidget(rotulo(Panel7, tr("Distância Percorrida")), r, 0);
+  g->addWidget(rotulo(Panel_Viagem, tr("Meio de Transporte")), r, 0);
+  g->addWidget(DBEditMeioTransporte, r++, 1);
+  g->addWidget(rotulo(Panel_Viagem, tr("Distância Percorrida")), r, 0);
   g->addWidget(DBTextKm, r, 1);
-  g->addWidget(rotulo(Panel7, tr("Km")), r++, 2);
-  g->addWidget(rotulo(Panel7, tr("Embarque")), r, 0);
-  g->addWidget(AdrockDBDateTimeEdit5, r, 1);
-  g->addWidget(rotulo(Panel7, tr("Chegada")), r, 3);
-  g->addWidget(AdrockDBDateTimeEdit6, r++, 4);
-  g->addWidget(rotulo(Panel7, tr("Tempo de Viagem")), r, 0);
+  g->addWidget(rotulo(Panel_Viagem, tr("Km")), r++, 2);
+  g->addWidget(rotulo(Panel_Viagem, tr("Embarque")), r, 0);
+  g->addWidget(DBDateEmbarque, r, 1);
+  g->addWidget(rotulo(Panel_Viagem, tr("Chegada")), r, 3);
+  g->addWidget(DBDateChegada, r++, 4);
+  g->addWidget(rotulo(Panel_Viagem, tr("Tempo de Viagem")), r, 0);
   g->addWidget(cxDBMaskEdit1, r, 1);
-  g->addWidget(rotulo(Panel7, tr("Minuta")), r, 3);
-  g->addWidget(DBEdit7, r++, 4);
+  g->addWidget(rotulo(Panel_Viagem, tr("Minuta")), r, 3);
+  g->addWidget(DBEditMinuta, r++, 4);
   g->setColumnStretch(5, 1);
-  v->addWidget(Panel7);
+  v->addWidget(Panel_Viagem);
   v->addStretch();
   return tab;
 }
 
 QWidget* TCF_RecebimentoGadoDetalheRecebimento::montaItens() {
-  auto* tab = new QWidget(PageControl1);
+  auto* tab = new QWidget(PageControlPrincipal);
   tab->setObjectName(QStringLiteral("TabSheet_Itens"));
   auto* v = new QVBoxLayout(tab);
   auto* grupo = new QGroupBox(tr("Itens Recebidos"), tab);
@@ -342,12 +342,12 @@ QWidget* TCF_RecebimentoGadoDetalheRecebimento::montaItens() {
   b_ExcluiItem = botao(grupo, "b_ExcluiItem", QStyle::SP_CustomBase, tr("Exclui Item no Controle de Recebimento do Gado"), tr("Excluir"));
   for (auto* b : {b_IncluiItem, b_AlteraItem, b_ExcluiItem}) botoes->addWidget(b);
   botoes->addStretch();
-  DBGrid3 = new zelta::ui::DBGrid(grupo, QStringLiteral("DBGrid3"));
-  DBGrid3->setDataSource(&DS_Item);
-  DBGrid3->setReadOnly(true);
-  DBGrid3->addColumn(QStringLiteral("Código Espécie"), tr("Código"));
-  DBGrid3->addColumn(QStringLiteral("Espécie"), tr("Espécie"));
-  DBGrid3->addColumn(QStringLiteral("Quantidade"), tr("Quantidade"));
+  DBGridItens = new zelta::ui::DBGrid(grupo, QStringLiteral("DBGridItens"));
+  DBGridItens->setDataSource(&DS_Item);
+  DBGridItens->setReadOnly(true);
+  DBGridItens->addColumn(QStringLiteral("Código Espécie"), tr("Código"));
+  DBGridItens->addColumn(QStringLiteral("Espécie"), tr("Espécie"));
+  DBGridItens->addColumn(QStringLiteral("Quantidade"), tr("Quantidade"));
   PopupMenu3 = new QMenu(this);
   PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
   Adiciona = PopupMenu3->addAction(tr("&Adiciona"));
@@ -357,7 +357,7 @@ QWidget* TCF_RecebimentoGadoDetalheRecebimento::montaItens() {
   Exclui = PopupMenu3->addAction(tr("&Exclui"));
   Exclui->setObjectName(QStringLiteral("Exclui"));
   g->addLayout(botoes);
-  g->addWidget(DBGrid3, 1);
+  g->addWidget(DBGridItens, 1);
   v->addWidget(grupo, 1);
   return tab;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // TCF_RecebimentoGadoDetalheRecebimento: the layout and datasets of the truck receipt — the issue
 // date, the order's supplier, the receipt's producer and farm (pnlPecuarista), the link to a truck
-// weighing (Panel2), the checker and travel time, and the tabs "Pesagem" (the truck's weights and
+// weighing (Panel_PesagemGado), the checker and travel time, and the tabs "Pesagem" (the truck's weights and
 // the live scale), "Transporte" (carrier, driver, plate, fleet type, dates, waybill, vehicle
 // stamp) and "Itens" (the heads received per species). Every receipt control is bound to
 // DS_Recebimento (the receiving detail's receipt dataset), every weighing control to DS_Pesagem
@@ -49,7 +49,7 @@ public:
   zelta::db::Query Q_Funcionario;
 
   // Header.
-  zelta::ui::DBDateEdit* AdrockDBDateTimeEdit1;  // "Data Emissão"
+  zelta::ui::DBDateEdit* DBDateEmissao;
   QGroupBox* GroupBox_FornecedorOC;
   zelta::ui::DBEdit *DBEditPecuaristaOC, *DBEditPropriedadeOC;
   zelta::ui::DBText *DBTextPecuaristaOC, *DBTextPropriedadeOC;
@@ -61,15 +61,15 @@ public:
   zelta::ui::DBEdit* DBEditPropriedade;
   zelta::ui::SpeedButton* SpeedButton_Propriedade;
   zelta::ui::DBText* DBTextPropriedade;
-  QWidget* Panel2;  // link to a truck weighing
-  zelta::ui::DBEdit* DBEdit3;  // "Código Pesagem Gado"
+  QWidget* Panel_PesagemGado;
+  zelta::ui::DBEdit* DBEditPesagemGado;
   zelta::ui::SpeedButton* SpeedButton_PesagemGado;
   zelta::ui::DBText* DBTextPlacaPesagem;
   zelta::ui::DBText* DBTextConferente;
   QLabel* lblTempoViagem;
   zelta::ui::DBEdit* cxDBMaskEdit2;  // TEMPO
 
-  QTabWidget* PageControl1;
+  QTabWidget* PageControlPrincipal;
   QWidget *TabSheet_Pesagem, *TabSheet_Transporte, *TabSheet_Itens;
 
   // "Pesagem".
@@ -78,42 +78,42 @@ public:
   QLabel* lblPesoBruto;
   zelta::ui::SpeedButton* b_PesoBruto;
   zelta::ui::DBNumEdit* DBNumEdit1;              // "Peso Bruto"
-  zelta::ui::DBDateEdit* AdrockDBDateTimeEdit2;  // "Data Peso Bruto"
+  zelta::ui::DBDateEdit* DBDatePesoBruto;
   zelta::ui::SpeedButton* b_Tara;
   zelta::ui::DBNumEdit* DBNumEdit2;              // "Tara"
-  zelta::ui::DBDateEdit* AdrockDBDateTimeEdit3;  // "Data Tara"
+  zelta::ui::DBDateEdit* DBDateTara;
   zelta::ui::DBText* DBTextLiquido;
   zelta::ui::DBText* DBTextBalanceiro;
   zelta::ui::SpeedButton* b_Pesagem;
-  zelta::ui::SpeedButton* SpeedButton8;  // weighing ticket
+  zelta::ui::SpeedButton* b_ImprimeTicket;
   zelta::ui::DBMemo* DBMemo1;            // the receipt's "Observação"
   zelta::ui::SpeedButton* b_Configuracao;
   zelta::report::MatrixReport* RDprint1;
 
   // "Transporte".
-  QWidget *Panel6, *Panel7;
-  zelta::ui::DBEdit* DBEdit8;  // "Transportadora"
+  QWidget *Panel_Transportadora, *Panel_Viagem;
+  zelta::ui::DBEdit* DBEditTransportadora;
   zelta::ui::SpeedButton* SpeedButton_Transportadora;
   zelta::ui::DBText* DBTextRazaoSocial;
   zelta::ui::DBEdit* edtMotorista;  // CODIGO_MOTORISTA
   zelta::ui::SpeedButton* SpeedButton_Motorista;
   zelta::ui::DBEdit* edtNomeMotorista;   // "Motorista"
   zelta::ui::DBEdit* AdrockDBMaskEdit1;  // "Placa"
-  zelta::ui::DBEdit* DBEdit9;            // "UF Placa"
+  zelta::ui::DBEdit* DBEditUFPlaca;
   zelta::ui::DBNumEdit* DBNumEdit4;      // "Codigo Frota"
   zelta::ui::SpeedButton* SpeedButton_Frota;
   zelta::ui::DBText* DBTextFrota;
-  zelta::ui::DBEdit* DBEdit4;  // MEIO_TRANSPORTE
+  zelta::ui::DBEdit* DBEditMeioTransporte;
   zelta::ui::DBText* DBTextKm;
-  zelta::ui::DBDateEdit* AdrockDBDateTimeEdit5;  // "Data Embarque"
-  zelta::ui::DBDateEdit* AdrockDBDateTimeEdit6;  // "Chegada"
+  zelta::ui::DBDateEdit* DBDateEmbarque;
+  zelta::ui::DBDateEdit* DBDateChegada;
   zelta::ui::DBEdit* cxDBMaskEdit1;              // TEMPO_VIAGEM
-  zelta::ui::DBEdit* DBEdit7;                    // "Minuta"
+  zelta::ui::DBEdit* DBEditMinuta;
   QFrame* pnlCarimbo;
   zelta::ui::DBText* DBTextCarimbo;
 
   // "Itens".
-  zelta::ui::DBGrid* DBGrid3;
+  zelta::ui::DBGrid* DBGridItens;
   zelta::ui::SpeedButton *b_IncluiItem, *b_AlteraItem, *b_ExcluiItem;
   QMenu* PopupMenu3;
   QAction *Adiciona, *Modifica, *Exclui;

@@ -55,58 +55,58 @@ TCF_RecebimentoGadoDetalheRecebimentoDetalhe::TCF_RecebimentoGadoDetalheRecebime
   Q_Curral.fieldDef(QStringLiteral("DATA")).displayFormat = QStringLiteral("dd/mm/yyyy");
 
   // Upper panel.
-  Panel5 = new QWidget(Panel_Client);
-  Panel5->setObjectName(QStringLiteral("Panel5"));
-  auto* g = new QGridLayout(Panel5);
-  DBEdit1 = new DBEdit(Panel5, QStringLiteral("DBEdit1"));
-  DBEdit1->bind(&DS_Item, QStringLiteral("Código Espécie"));
-  SpeedButton12 = botao(Panel5, "SpeedButton12", QStyle::SP_FileDialogContentsView, tr("Pesquisa Espécie de Gado"));
-  DBText1 = new DBText(Panel5, QStringLiteral("DBText1"));
+  PnlItemRecebimento = new QWidget(Panel_Client);
+  PnlItemRecebimento->setObjectName(QStringLiteral("PnlItemRecebimento"));
+  auto* g = new QGridLayout(PnlItemRecebimento);
+  DBEditEspecie = new DBEdit(PnlItemRecebimento, QStringLiteral("DBEditEspecie"));
+  DBEditEspecie->bind(&DS_Item, QStringLiteral("Código Espécie"));
+  b_especie = botao(PnlItemRecebimento, "b_especie", QStyle::SP_FileDialogContentsView, tr("Pesquisa Espécie de Gado"));
+  DBText1 = new DBText(PnlItemRecebimento, QStringLiteral("DBText1"));
   DBText1->bind(&DS_Item, QStringLiteral("Espécie"));
-  DBEdit2 = new DBEdit(Panel5, QStringLiteral("DBEdit2"));
-  DBEdit2->bind(&DS_Item, QStringLiteral("Quantidade"));
-  DBEdit5 = new DBEdit(Panel5, QStringLiteral("DBEdit5"));
-  DBEdit5->bind(&DS_Item, QStringLiteral("CODIGO_RACA"));
-  b_raca = botao(Panel5, "b_raca", QStyle::SP_FileDialogContentsView, tr("Pesquisa Raça"));
-  DBText2 = new DBText(Panel5, QStringLiteral("DBText2"));
+  DBEditQuantidade = new DBEdit(PnlItemRecebimento, QStringLiteral("DBEditQuantidade"));
+  DBEditQuantidade->bind(&DS_Item, QStringLiteral("Quantidade"));
+  DBEditRaca = new DBEdit(PnlItemRecebimento, QStringLiteral("DBEditRaca"));
+  DBEditRaca->bind(&DS_Item, QStringLiteral("CODIGO_RACA"));
+  b_raca = botao(PnlItemRecebimento, "b_raca", QStyle::SP_FileDialogContentsView, tr("Pesquisa Raça"));
+  DBText2 = new DBText(PnlItemRecebimento, QStringLiteral("DBText2"));
   DBText2->bind(&DS_Item, QStringLiteral("DESCRICAO_RACA"));
-  edtNumeroLote = new NumEdit(Panel5, QStringLiteral("edtNumeroLote"));
+  edtNumeroLote = new NumEdit(PnlItemRecebimento, QStringLiteral("edtNumeroLote"));
   edtNumeroLote->setDecimals(0);
   edtNumeroLote->setShowSeparator(true);
-  for (QWidget* w : {static_cast<QWidget*>(DBEdit1), static_cast<QWidget*>(DBEdit2), static_cast<QWidget*>(DBEdit5),
+  for (QWidget* w : {static_cast<QWidget*>(DBEditEspecie), static_cast<QWidget*>(DBEditQuantidade), static_cast<QWidget*>(DBEditRaca),
                      static_cast<QWidget*>(edtNumeroLote)})
     w->setMaximumWidth(90);
   for (DBText* t : {DBText1, DBText2}) {
     t->setFrameShape(QFrame::StyledPanel);
     t->setMinimumTextWidth(240);
   }
-  g->addWidget(new QLabel(tr("Espécie"), Panel5), 0, 0);
-  g->addWidget(DBEdit1, 0, 1);
-  g->addWidget(SpeedButton12, 0, 2);
+  g->addWidget(new QLabel(tr("Espécie"), PnlItemRecebimento), 0, 0);
+  g->addWidget(DBEditEspecie, 0, 1);
+  g->addWidget(b_especie, 0, 2);
   g->addWidget(DBText1, 0, 3);
-  g->addWidget(new QLabel(tr("Quantidade"), Panel5), 0, 4);
-  g->addWidget(DBEdit2, 0, 5);
-  g->addWidget(new QLabel(tr("Raça"), Panel5), 1, 0);
-  g->addWidget(DBEdit5, 1, 1);
+  g->addWidget(new QLabel(tr("Quantidade"), PnlItemRecebimento), 0, 4);
+  g->addWidget(DBEditQuantidade, 0, 5);
+  g->addWidget(new QLabel(tr("Raça"), PnlItemRecebimento), 1, 0);
+  g->addWidget(DBEditRaca, 1, 1);
   g->addWidget(b_raca, 1, 2);
   g->addWidget(DBText2, 1, 3);
-  g->addWidget(new QLabel(tr("Lote"), Panel5), 1, 4);
+  g->addWidget(new QLabel(tr("Lote"), PnlItemRecebimento), 1, 4);
   g->addWidget(edtNumeroLote, 1, 5);
   g->setColumnStretch(3, 1);
-  clientLayout()->addWidget(Panel5);
+  clientLayout()->addWidget(PnlItemRecebimento);
 
   // Group "Alocação".
-  GroupBox18 = new QGroupBox(tr("Alocação"), Panel_Client);
-  GroupBox18->setObjectName(QStringLiteral("GroupBox18"));
-  auto* v = new QVBoxLayout(GroupBox18);
+  GroupBox_Alocacao = new QGroupBox(tr("Alocação"), Panel_Client);
+  GroupBox_Alocacao->setObjectName(QStringLiteral("GroupBox_Alocacao"));
+  auto* v = new QVBoxLayout(GroupBox_Alocacao);
   auto* botoes = new QHBoxLayout;
-  SpeedButton4 = botao(GroupBox18, "SpeedButton4", QStyle::SP_FileIcon, tr("Inclui Alocação Curral"), tr("Incluir"));
-  SpeedButton7 = botao(GroupBox18, "SpeedButton7", QStyle::SP_TrashIcon, tr("Exclui Alocação Curral"), tr("Excluir"));
-  b_alteraAlocacao = botao(GroupBox18, "b_alteraAlocacao", QStyle::SP_FileDialogDetailedView, tr("Altera Alocação Curral"), tr("Alterar"));
-  for (QWidget* b : {SpeedButton4, SpeedButton7, b_alteraAlocacao}) botoes->addWidget(b);
+  b_incluiAlocacao = botao(GroupBox_Alocacao, "b_incluiAlocacao", QStyle::SP_FileIcon, tr("Inclui Alocação Curral"), tr("Incluir"));
+  b_excluiAlocacao = botao(GroupBox_Alocacao, "b_excluiAlocacao", QStyle::SP_TrashIcon, tr("Exclui Alocação Curral"), tr("Excluir"));
+  b_alteraAlocacao = botao(GroupBox_Alocacao, "b_alteraAlocacao", QStyle::SP_FileDialogDetailedView, tr("Altera Alocação Curral"), tr("Alterar"));
+  for (QWidget* b : {b_incluiAlocacao, b_excluiAlocacao, b_alteraAlocacao}) botoes->addWidget(b);
   botoes->addStretch();
   v->addLayout(botoes);
-  cxGrid1 = new DBGrid(GroupBox18, QStringLiteral("cxGrid1"));
+  cxGrid1 = new DBGrid(GroupBox_Alocacao, QStringLiteral("cxGrid1"));
   cxGrid1->setDataSource(&DS_Curral);
   cxGrid1->addColumn(QStringLiteral("Número Curral"), tr("Local"), 70);
   cxGrid1->addColumn(QStringLiteral("Quantidade"), tr("Vivos"), 60);
@@ -124,10 +124,10 @@ TCF_RecebimentoGadoDetalheRecebimentoDetalhe::TCF_RecebimentoGadoDetalheRecebime
   cxGrid1->addColumn(QStringLiteral("NUMERO_LOTE"), tr("Lote"), 70).ReadOnly = true;
   v->addWidget(cxGrid1);
   bindGridMenu(cxGrid1);
-  clientLayout()->addWidget(GroupBox18, 1);
+  clientLayout()->addWidget(GroupBox_Alocacao, 1);
 
   // The breed code is the form's first field.
-  FirstTabField = DBEdit5;
+  FirstTabField = DBEditRaca;
   resize(860, 520);
 }
 

@@ -33,19 +33,19 @@ public:
   zelta::ui::DataSource DS_Curral;
 
   // Upper panel: species, head count, breed, slaughter lot number.
-  QWidget* Panel5;
-  zelta::ui::DBEdit* DBEdit1;          // "Código Espécie"
-  zelta::ui::SpeedButton* SpeedButton12;
+  QWidget* PnlItemRecebimento;
+  zelta::ui::DBEdit* DBEditEspecie;
+  zelta::ui::SpeedButton* b_especie;
   zelta::ui::DBText* DBText1;          // "Espécie"
-  zelta::ui::DBEdit* DBEdit2;          // "Quantidade"
-  zelta::ui::DBEdit* DBEdit5;          // CODIGO_RACA
+  zelta::ui::DBEdit* DBEditQuantidade;
+  zelta::ui::DBEdit* DBEditRaca;
   zelta::ui::SpeedButton* b_raca;
   zelta::ui::DBText* DBText2;          // DESCRICAO_RACA
   zelta::ui::NumEdit* edtNumeroLote;   // the order's slaughter lot number, not bound
 
   // Group "Alocação".
-  QGroupBox* GroupBox18;
-  zelta::ui::SpeedButton *SpeedButton4, *SpeedButton7, *b_alteraAlocacao;
+  QGroupBox* GroupBox_Alocacao;
+  zelta::ui::SpeedButton *b_incluiAlocacao, *b_excluiAlocacao, *b_alteraAlocacao;
   zelta::ui::DBGrid* cxGrid1;
 
   // The colours of an input that can (window) and cannot (button face) be typed in.

@@ -53,10 +53,10 @@ public:
   zelta::ui::DataSource DS_LoteAbateCurral;
 
   QWidget* PnlItemRecebimento;
-  zelta::ui::DBEdit* DBEdit1;  // "Código Espécie"
-  zelta::ui::SpeedButton* SpeedButton12;
+  zelta::ui::DBEdit* DBEditEspecie;
+  zelta::ui::SpeedButton* b_especie;
   zelta::ui::DBText* DBText_Especie;
-  zelta::ui::DBEdit* DBEdit5;  // CODIGO_RACA
+  zelta::ui::DBEdit* DBEditRaca;
   zelta::ui::SpeedButton* b_raca;
   zelta::ui::DBText* DBText_Raca;
 

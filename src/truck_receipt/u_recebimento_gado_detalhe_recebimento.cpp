@@ -29,8 +29,8 @@ namespace {
 
 zelta::scale::ParametrosPesagem parametrosDoRecebimento(TCF_RecebimentoGadoDetalheRecebimento& f) {
   zelta::scale::ParametrosPesagem p;
-  p.dataBruto = f.AdrockDBDateTimeEdit2;
-  p.dataTara = f.AdrockDBDateTimeEdit3;
+  p.dataBruto = f.DBDatePesoBruto;
+  p.dataTara = f.DBDateTara;
   p.liquidoSomenteEditando = true;
   p.excluirPesagensCanceladas = true;
   // A registered weighing's plate and plate state go to the receipt (set when it is shown).
@@ -56,14 +56,14 @@ TF_RecebimentoGadoDetalheRecebimento::TF_RecebimentoGadoDetalheRecebimento(QWidg
   auto saida = [](zelta::ui::FieldDataLink* link, std::function<void()> f) { link->OnExit = [f](QWidget*) { f(); }; };
   saida(DBEditPecuarista->link, [this] { DBEditPecuaristaExit(); });
   saida(DBEditPropriedade->link, [this] { DBEditPropriedadeExit(); });
-  saida(DBEdit3->link, [this] { DBEdit3Exit(); });
-  saida(DBEdit8->link, [this] { DBEdit8Exit(); });
+  saida(DBEditPesagemGado->link, [this] { DBEditPesagemGadoExit(); });
+  saida(DBEditTransportadora->link, [this] { DBEditTransportadoraExit(); });
   saida(edtMotorista->link, [this] { edtMotoristaExit(); });
   saida(DBNumEdit4->link, [this] { DBNumEdit4Exit(); });
   saida(AdrockDBMaskEdit1->link, [this] { VerificarCarimboVeiculo(); });
-  saida(DBEdit9->link, [this] { VerificarCarimboVeiculo(); });
-  saida(AdrockDBDateTimeEdit5->link, [this] { CalcularTempoViagem(); });
-  saida(AdrockDBDateTimeEdit6->link, [this] { CalcularTempoViagem(); });
+  saida(DBEditUFPlaca->link, [this] { VerificarCarimboVeiculo(); });
+  saida(DBDateEmbarque->link, [this] { CalcularTempoViagem(); });
+  saida(DBDateChegada->link, [this] { CalcularTempoViagem(); });
   saida(DBNumEdit1->link, [this] { procedimento.pesoDigitado(zelta::scale::LadoPesagem::Bruto); });
   saida(DBNumEdit2->link, [this] { procedimento.pesoDigitado(zelta::scale::LadoPesagem::Tara); });
 
@@ -75,8 +75,8 @@ TF_RecebimentoGadoDetalheRecebimento::TF_RecebimentoGadoDetalheRecebimento(QWidg
   zelta::ui::onClicked(SpeedButton_Frota, [this] { PesquisaFrota(); });
   zelta::ui::bindSearchKey(DBEditPecuarista, SpeedButton_Pecuarista);
   zelta::ui::bindSearchKey(DBEditPropriedade, SpeedButton_Propriedade);
-  zelta::ui::bindSearchKey(DBEdit3, SpeedButton_PesagemGado);
-  zelta::ui::bindSearchKey(DBEdit8, SpeedButton_Transportadora);
+  zelta::ui::bindSearchKey(DBEditPesagemGado, SpeedButton_PesagemGado);
+  zelta::ui::bindSearchKey(DBEditTransportadora, SpeedButton_Transportadora);
   zelta::ui::bindSearchKey(edtMotorista, SpeedButton_Motorista);
   zelta::ui::bindSearchKey(DBNumEdit4, SpeedButton_Frota);
   // Ticking "Fornecedor Diferente da Ordem de Compra" by hand.
@@ -96,17 +96,17 @@ TF_RecebimentoGadoDetalheRecebimento::TF_RecebimentoGadoDetalheRecebimento(QWidg
     zelta::ui::followButton(acao, botao);
   }
   connect(&DS_Item, &zelta::ui::DataSource::dataSetChanged, this, [this] { habilitaBotoesItem(); });
-  zelta::ui::bindPopupMenu(DBGrid3, PopupMenu3);
-  DBGrid3->OnDblClick = [this] { b_AlteraItem->click(); };
-  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
-    if (!mostrando_) zelta::guarded([&] { PageControl1Change(i); });
+  zelta::ui::bindPopupMenu(DBGridItens, PopupMenu3);
+  DBGridItens->OnDblClick = [this] { b_AlteraItem->click(); };
+  connect(PageControlPrincipal, &QTabWidget::currentChanged, this, [this](int i) {
+    if (!mostrando_) zelta::guarded([&] { PageControlPrincipalChange(i); });
   });
 
   zelta::ui::onClicked(b_PesoBruto, [this] { b_PesoBrutoClick(); });
   zelta::ui::onClicked(b_Tara, [this] { b_TaraClick(); });
   zelta::ui::onClicked(b_Pesagem, [this] { b_PesagemClick(); });
   zelta::ui::onClicked(b_Configuracao, [this] { b_ConfiguracaoClick(); });
-  zelta::ui::onClicked(SpeedButton8, [this] { SpeedButton8Click(); });
+  zelta::ui::onClicked(b_ImprimeTicket, [this] { b_ImprimeTicketClick(); });
 }
 
 TF_RecebimentoGadoDetalheRecebimento::~TF_RecebimentoGadoDetalheRecebimento() { leitura->fechar(); }
@@ -152,10 +152,10 @@ void TF_RecebimentoGadoDetalheRecebimento::FormShow() {
   auto ordenaAbas = [this](std::initializer_list<std::pair<QWidget*, QString>> abas) {
     int i = 0;
     for (const auto& [aba, titulo] : abas) {
-      const int atual = PageControl1->indexOf(aba);
+      const int atual = PageControlPrincipal->indexOf(aba);
       if (atual != i) {
-        PageControl1->removeTab(atual);
-        PageControl1->insertTab(i, aba, titulo);
+        PageControlPrincipal->removeTab(atual);
+        PageControlPrincipal->insertTab(i, aba, titulo);
       }
       ++i;
     }
@@ -163,12 +163,12 @@ void TF_RecebimentoGadoDetalheRecebimento::FormShow() {
   if (pesagemVinculada) {
     ordenaAbas({{TabSheet_Itens, QStringLiteral("Itens")}, {TabSheet_Transporte, QStringLiteral("Transporte")},
                 {TabSheet_Pesagem, QStringLiteral("Pesagem")}});
-    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet_Pesagem), false);
-    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet_Transporte), true);
-    PageControl1->setCurrentWidget(TabSheet_Itens);
-    Panel2->setVisible(true);
-    Panel6->setVisible(true);
-    Panel7->setVisible(false);
+    PageControlPrincipal->setTabVisible(PageControlPrincipal->indexOf(TabSheet_Pesagem), false);
+    PageControlPrincipal->setTabVisible(PageControlPrincipal->indexOf(TabSheet_Transporte), true);
+    PageControlPrincipal->setCurrentWidget(TabSheet_Itens);
+    Panel_PesagemGado->setVisible(true);
+    Panel_Transportadora->setVisible(true);
+    Panel_Viagem->setVisible(false);
     lblTempoViagem->setVisible(true);
     cxDBMaskEdit2->setVisible(true);
     DS_Pesagem.setDataSet(nullptr);
@@ -177,12 +177,12 @@ void TF_RecebimentoGadoDetalheRecebimento::FormShow() {
     ordenaAbas({{TabSheet_Pesagem, QStringLiteral("Pesagem")}, {TabSheet_Transporte, QStringLiteral("Transporte")},
                 {TabSheet_Itens, QStringLiteral("Itens")}});
     const bool pesar = valorOrdem("PESAR_BALANCA").toDouble() == 1;
-    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet_Pesagem), pesar);
-    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet_Transporte), true);
-    PageControl1->setCurrentWidget(pesar ? TabSheet_Pesagem : TabSheet_Transporte);
-    Panel2->setVisible(false);
-    Panel6->setVisible(true);
-    Panel7->setVisible(true);
+    PageControlPrincipal->setTabVisible(PageControlPrincipal->indexOf(TabSheet_Pesagem), pesar);
+    PageControlPrincipal->setTabVisible(PageControlPrincipal->indexOf(TabSheet_Transporte), true);
+    PageControlPrincipal->setCurrentWidget(pesar ? TabSheet_Pesagem : TabSheet_Transporte);
+    Panel_PesagemGado->setVisible(false);
+    Panel_Transportadora->setVisible(true);
+    Panel_Viagem->setVisible(true);
     lblTempoViagem->setVisible(false);
     cxDBMaskEdit2->setVisible(false);
     abrePesagem();
@@ -243,14 +243,14 @@ void TF_RecebimentoGadoDetalheRecebimento::FormShow() {
     for (QWidget* b : {static_cast<QWidget*>(B_Novo), static_cast<QWidget*>(B_Grava)}) b->setEnabled(false);
     Novo1->setEnabled(false);
     Grava1->setEnabled(false);
-    AdrockDBDateTimeEdit1->setEnabled(false);
+    DBDateEmissao->setEnabled(false);
     return;
   }
 
   // 15.
   const bool semLote = !loteFechado();
   B_Novo->setEnabled(semLote);
-  AdrockDBDateTimeEdit1->setEnabled(semLote);
+  DBDateEmissao->setEnabled(semLote);
 }
 
 void TF_RecebimentoGadoDetalheRecebimento::leFuncionario() {
@@ -328,9 +328,9 @@ void TF_RecebimentoGadoDetalheRecebimento::HabilitarEdicao(bool editable) {
     p.setColor(QPalette::Base, editable ? base.color(QPalette::Base) : base.color(QPalette::Button));
     w->setPalette(p);
   };
-  AdrockDBDateTimeEdit1->setReadOnly(!editable);
-  AdrockDBDateTimeEdit1->link->readOnly = !editable;
-  pinta(AdrockDBDateTimeEdit1);
+  DBDateEmissao->setReadOnly(!editable);
+  DBDateEmissao->link->readOnly = !editable;
+  pinta(DBDateEmissao);
   DBCheckBoxFornecedor->setEnabled(editable && !loteFechado() && valorOrdem("ID_PROPRIEDADE_RURAL_RECEB").toDouble() == 0);
 
   // The truck's weights need a weighing row of this receipt.
@@ -339,12 +339,12 @@ void TF_RecebimentoGadoDetalheRecebimento::HabilitarEdicao(bool editable) {
     QWidget* w;
     bool pesagem;
   };
-  const Edicao edits[] = {{DBEdit3, false},      {DBNumEdit1, true},    {AdrockDBDateTimeEdit2, true},
-                          {DBNumEdit2, true},     {AdrockDBDateTimeEdit3, true}, {cxDBMaskEdit2, false},
-                          {DBEdit8, false},       {edtNomeMotorista, false}, {AdrockDBMaskEdit1, false},
-                          {DBEdit9, false},       {DBNumEdit4, false},   {DBEdit4, false},
-                          {AdrockDBDateTimeEdit5, false}, {AdrockDBDateTimeEdit6, false}, {cxDBMaskEdit1, false},
-                          {DBEdit7, false}};
+  const Edicao edits[] = {{DBEditPesagemGado, false},      {DBNumEdit1, true},    {DBDatePesoBruto, true},
+                          {DBNumEdit2, true},     {DBDateTara, true}, {cxDBMaskEdit2, false},
+                          {DBEditTransportadora, false},       {edtNomeMotorista, false}, {AdrockDBMaskEdit1, false},
+                          {DBEditUFPlaca, false},       {DBNumEdit4, false},   {DBEditMeioTransporte, false},
+                          {DBDateEmbarque, false}, {DBDateChegada, false}, {cxDBMaskEdit1, false},
+                          {DBEditMinuta, false}};
   for (const Edicao& e : edits) {
     const bool pode = editable && (!e.pesagem || temPesagem);
     if (auto* link = zelta::ui::FieldDataLink::of(e.w)) link->readOnly = !pode;
@@ -374,9 +374,9 @@ void TF_RecebimentoGadoDetalheRecebimento::habilitaBotoesItem() {
 
 void TF_RecebimentoGadoDetalheRecebimento::B_NovoClick() {
   TCF_RecebimentoGadoDetalheRecebimento::B_NovoClick();
-  if (!PageControl1->isTabVisible(PageControl1->indexOf(TabSheet_Pesagem))) {
+  if (!PageControlPrincipal->isTabVisible(PageControlPrincipal->indexOf(TabSheet_Pesagem))) {
     mostrando_ = true;
-    PageControl1->setCurrentWidget(TabSheet_Transporte);
+    PageControlPrincipal->setCurrentWidget(TabSheet_Transporte);
     mostrando_ = false;
   }
 }
@@ -385,9 +385,9 @@ QWidget* TF_RecebimentoGadoDetalheRecebimento::controle(Campo campo) const {
   switch (campo) {
     case Campo::Pecuarista: return DBEditPecuarista;
     case Campo::Propriedade: return DBEditPropriedade;
-    case Campo::Emissao: return AdrockDBDateTimeEdit1;
-    case Campo::Embarque: return AdrockDBDateTimeEdit5;
-    case Campo::Chegada: return AdrockDBDateTimeEdit6;
+    case Campo::Emissao: return DBDateEmissao;
+    case Campo::Embarque: return DBDateEmbarque;
+    case Campo::Chegada: return DBDateChegada;
   }
   return nullptr;
 }

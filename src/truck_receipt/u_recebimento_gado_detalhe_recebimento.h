@@ -53,8 +53,8 @@ public:
   // Exit checks and searches.
   void DBEditPecuaristaExit();
   void DBEditPropriedadeExit();
-  void DBEdit3Exit();
-  void DBEdit8Exit();
+  void DBEditPesagemGadoExit();
+  void DBEditTransportadoraExit();
   void edtMotoristaExit();
   void DBNumEdit4Exit();
   void CalcularTempoViagem();
@@ -66,7 +66,7 @@ public:
   void PesquisaFrota();
 
   // The "Itens" tab.
-  void PageControl1Change(int index);
+  void PageControlPrincipalChange(int index);
   void b_IncluiItemClick();
   void b_AlteraItemClick();
   void b_ExcluiItemClick();
@@ -76,7 +76,7 @@ public:
   void b_TaraClick();
   void b_PesagemClick();
   void b_ConfiguracaoClick();
-  void SpeedButton8Click();
+  void b_ImprimeTicketClick();
   void CalcularPesoLiquido();
 
   void B_NovoClick() override;

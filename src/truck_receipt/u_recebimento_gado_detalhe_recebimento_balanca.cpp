@@ -33,7 +33,7 @@ void TF_RecebimentoGadoDetalheRecebimento::configuraBalanca() {
   lblPesoBruto->setText(tr("Peso"));
   leitura->validadeMs = zelta::scale::validadeLeituraConfigurada();
   // Told only where the truck is weighed on this window.
-  const bool abaPesagem = PageControl1->isTabVisible(PageControl1->indexOf(TabSheet_Pesagem));
+  const bool abaPesagem = PageControlPrincipal->isTabVisible(PageControlPrincipal->indexOf(TabSheet_Pesagem));
   const auto aberta = leitura->abrir(*MainTable->database(), periferico(contexto), !arquivo_balancao.isNull(), abaPesagem);
   b_Configuracao->setEnabled(aberta.configuracaoHabilitada);
   pnlVisorPesagem->setVisible(aberta.visorVisivel);
@@ -73,7 +73,7 @@ void TF_RecebimentoGadoDetalheRecebimento::b_ConfiguracaoClick() {
   leitura->configurarPorta(true);
 }
 
-void TF_RecebimentoGadoDetalheRecebimento::SpeedButton8Click() {
+void TF_RecebimentoGadoDetalheRecebimento::b_ImprimeTicketClick() {
   if (!MainTable || !MainTable->active()) return;
   ImprimirTicketRecebimento(*RDprint1, campo(QStringLiteral("Código Pesagem Gado")).asFloat(),
                             campo(QStringLiteral("Número Recebimento")).asFloat());

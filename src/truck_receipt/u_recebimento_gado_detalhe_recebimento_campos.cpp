@@ -134,17 +134,17 @@ void TF_RecebimentoGadoDetalheRecebimento::DBEditPropriedadeExit() {
 
 void TF_RecebimentoGadoDetalheRecebimento::PesquisaPesagemGado() {
   if (!MainTable) return;
-  foca(DBEdit3);
+  foca(DBEditPesagemGado);
   const double oc = ordem();
   const QVariant id = zelta::framework::pesquisaGlobal(interno::instrucao(kPrefixo + QStringLiteral("pesquisa_pesagem_gado")), 1, 1, 2,
                                          [oc](Query& q) { q.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(oc); });
   if (id.isNull()) return;
   if (!MainTable->editing()) MainTable->edit();
   campo(QStringLiteral("Código Pesagem Gado")).setValue(id);
-  DBEdit3Exit();
+  DBEditPesagemGadoExit();
 }
 
-void TF_RecebimentoGadoDetalheRecebimento::DBEdit3Exit() {
+void TF_RecebimentoGadoDetalheRecebimento::DBEditPesagemGadoExit() {
   if (!MainTable || !MainTable->editing() || vazio(campo(QStringLiteral("Código Pesagem Gado")))) return;
   auto q = consulta(*MainTable, "pesagem_gado");
   q->paramByName(QStringLiteral("id_pesagem_gado")).setAsFloat(campo(QStringLiteral("Código Pesagem Gado")).asFloat());
@@ -170,15 +170,15 @@ void TF_RecebimentoGadoDetalheRecebimento::DBEdit3Exit() {
 
 void TF_RecebimentoGadoDetalheRecebimento::PesquisaTransportadora() {
   if (!MainTable) return;
-  foca(DBEdit8);
+  foca(DBEditTransportadora);
   const QVariant codigo = zelta::framework::pesquisaGlobal(interno::instrucao(kPrefixo + QStringLiteral("pesquisa_transportadora")), 1, 2, 3);
   if (codigo.isNull()) return;
   if (!MainTable->editing()) MainTable->edit();
   campo(QStringLiteral("Transportadora")).setValue(codigo);
-  DBEdit8Exit();
+  DBEditTransportadoraExit();
 }
 
-void TF_RecebimentoGadoDetalheRecebimento::DBEdit8Exit() {
+void TF_RecebimentoGadoDetalheRecebimento::DBEditTransportadoraExit() {
   if (!MainTable || !MainTable->editing()) return;
   const QVariant codigo = campo(QStringLiteral("Transportadora")).value();
   const QVariant razao = codigoVazio(campo(QStringLiteral("Transportadora")))
@@ -294,20 +294,20 @@ void TF_RecebimentoGadoDetalheRecebimento::VerificarCarimboVeiculo() {
 
 void TF_RecebimentoGadoDetalheRecebimento::CalcularTempoViagem() {
   if (!MainTable || !MainTable->editing()) return;
-  if (AdrockDBDateTimeEdit5->isEmpty()) {
+  if (DBDateEmbarque->isEmpty()) {
     zelta::ui::dialogs().information(tr("O Campo Embarque deve ser preenchido! "));
-    foca(AdrockDBDateTimeEdit5);
+    foca(DBDateEmbarque);
     return;
   }
-  if (AdrockDBDateTimeEdit6->isEmpty()) {
+  if (DBDateChegada->isEmpty()) {
     zelta::ui::dialogs().information(tr("O Campo Chegada deve ser preenchido! "));
-    foca(AdrockDBDateTimeEdit6);
+    foca(DBDateChegada);
     return;
   }
   // The database computes the span (days count as 24 hours); the edits' texts are its input.
   auto q = consulta(*MainTable, "tempo_viagem");
-  q->paramByName(QStringLiteral("chegada")).setAsString(AdrockDBDateTimeEdit6->dateText());
-  q->paramByName(QStringLiteral("embarque")).setAsString(AdrockDBDateTimeEdit5->dateText());
+  q->paramByName(QStringLiteral("chegada")).setAsString(DBDateChegada->dateText());
+  q->paramByName(QStringLiteral("embarque")).setAsString(DBDateEmbarque->dateText());
   q->open();
   if (q->isEmpty() || q->field(0).isNull()) return;
   const double x = q->field(0).asFloat();

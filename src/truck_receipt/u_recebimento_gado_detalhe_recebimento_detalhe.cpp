@@ -61,26 +61,26 @@ TF_RecebimentoGadoDetalheRecebimentoDetalhe::TF_RecebimentoGadoDetalheRecebiment
       verificaTotalGravado(MainTable->fieldByName(QStringLiteral("Quantidade")).asFloat());
   };
 
-  DBEdit1->link->OnExit = [this](QWidget*) { DBEdit1Exit(); };
-  DBEdit5->link->OnExit = [this](QWidget*) { DBEdit5Exit(); };
-  zelta::ui::onClicked(SpeedButton12, [this] { SpeedButton12Click(); });
+  DBEditEspecie->link->OnExit = [this](QWidget*) { DBEditEspecieExit(); };
+  DBEditRaca->link->OnExit = [this](QWidget*) { DBEditRacaExit(); };
+  zelta::ui::onClicked(b_especie, [this] { b_especieClick(); });
   zelta::ui::onClicked(b_raca, [this] { b_racaClick(); });
-  zelta::ui::bindSearchKey(DBEdit1, SpeedButton12);
-  zelta::ui::bindSearchKey(DBEdit5, b_raca);
-  zelta::ui::onClicked(SpeedButton4, [this] { SpeedButton4Click(); });
-  zelta::ui::onClicked(SpeedButton7, [this] { SpeedButton7Click(); });
+  zelta::ui::bindSearchKey(DBEditEspecie, b_especie);
+  zelta::ui::bindSearchKey(DBEditRaca, b_raca);
+  zelta::ui::onClicked(b_incluiAlocacao, [this] { b_incluiAlocacaoClick(); });
+  zelta::ui::onClicked(b_excluiAlocacao, [this] { b_excluiAlocacaoClick(); });
   zelta::ui::onClicked(b_alteraAlocacao, [this] { b_alteraAlocacaoClick(); });
   zelta::ui::onTriggered(Adiciona1, [this] {
-    if (SpeedButton4->isEnabled()) SpeedButton4Click();
+    if (b_incluiAlocacao->isEnabled()) b_incluiAlocacaoClick();
   });
   zelta::ui::onTriggered(Modifica1, [this] {
     if (b_alteraAlocacao->isEnabled()) b_alteraAlocacaoClick();
   });
   zelta::ui::onTriggered(Exclui1, [this] {
-    if (SpeedButton7->isEnabled()) SpeedButton7Click();
+    if (b_excluiAlocacao->isEnabled()) b_excluiAlocacaoClick();
   });
-  for (auto [item, botao] : {std::pair{Adiciona1, SpeedButton4}, std::pair{Modifica1, b_alteraAlocacao},
-                             std::pair{Exclui1, SpeedButton7}})
+  for (auto [item, botao] : {std::pair{Adiciona1, b_incluiAlocacao}, std::pair{Modifica1, b_alteraAlocacao},
+                             std::pair{Exclui1, b_excluiAlocacao}})
     zelta::ui::followButton(item, botao);
   // A pen row put in edit or left (posted, cancelled) changes what "Alterar" can do.
   connect(&DS_Curral, &zelta::ui::DataSource::stateChanged, this, [this] { habilitaBotoesCurral(); });
@@ -159,8 +159,8 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::FormShow() {
     recebimentoFechado_ = zelta::data::situacaoRecebimento(db(), idOrdem()) != zelta::data::SituacaoRecebimento::Aberto;
   if (recebimentoFechado_) NO_Insert = NO_Update = NO_Delete = true;
   const bool editavel = !recebimentoFechado_;
-  zelta::data::HabilitaControles(Panel5, editavel);
-  zelta::data::HabilitaControles(GroupBox18, editavel);
+  zelta::data::HabilitaControles(PnlItemRecebimento, editavel);
+  zelta::data::HabilitaControles(GroupBox_Alocacao, editavel);
 
   // 3. The pens of this item. What another item left unsaved (answered No) is dropped, never
   // stored under this one.
@@ -196,8 +196,8 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::FormShow() {
 
   // 7. A closed slaughter lot freezes the item and its pens.
   const bool livre = editavel && !loteFechado_;
-  for (zelta::ui::DBEdit* e : {DBEdit5, DBEdit1, DBEdit2}) trava(e, !livre);
-  for (QWidget* b : {static_cast<QWidget*>(b_raca), static_cast<QWidget*>(SpeedButton12), static_cast<QWidget*>(SpeedButton4)})
+  for (zelta::ui::DBEdit* e : {DBEditRaca, DBEditEspecie, DBEditQuantidade}) trava(e, !livre);
+  for (QWidget* b : {static_cast<QWidget*>(b_raca), static_cast<QWidget*>(b_especie), static_cast<QWidget*>(b_incluiAlocacao)})
     b->setEnabled(livre);
   cxGrid1->setReadOnly(!livre);
   if (!SaveObjectsNow && SavedObjects.empty()) {
@@ -209,30 +209,30 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::FormShow() {
 
 // --- species and breed -----------------------------------------------------------------------
 
-void TF_RecebimentoGadoDetalheRecebimentoDetalhe::SpeedButton12Click() {
-  if (podeFocar(DBEdit1)) DBEdit1->setFocus(Qt::OtherFocusReason);
+void TF_RecebimentoGadoDetalheRecebimentoDetalhe::b_especieClick() {
+  if (podeFocar(DBEditEspecie)) DBEditEspecie->setFocus(Qt::OtherFocusReason);
   const QVariant codigo = pesquisaEspecie();
   if (codigo.isNull()) return;
   if (!MainTable->editing()) MainTable->edit();
   MainTable->fieldByName(QStringLiteral("Código Espécie")).setAsFloat(codigo.toDouble());
-  DBEdit1Exit();
+  DBEditEspecieExit();
 }
 
-void TF_RecebimentoGadoDetalheRecebimentoDetalhe::DBEdit1Exit() {
+void TF_RecebimentoGadoDetalheRecebimentoDetalhe::DBEditEspecieExit() {
   if (!MainTable || !MainTable->editing()) return;
-  preencheEspecie(*MainTable, DBEdit1);
+  preencheEspecie(*MainTable, DBEditEspecie);
 }
 
 void TF_RecebimentoGadoDetalheRecebimentoDetalhe::b_racaClick() {
-  if (podeFocar(DBEdit5)) DBEdit5->setFocus(Qt::OtherFocusReason);
+  if (podeFocar(DBEditRaca)) DBEditRaca->setFocus(Qt::OtherFocusReason);
   const QVariant codigo = pesquisaRaca();
   if (codigo.isNull()) return;
   if (!MainTable->editing()) MainTable->edit();
   MainTable->fieldByName(QStringLiteral("CODIGO_RACA")).setAsFloat(codigo.toDouble());
-  DBEdit5Exit();
+  DBEditRacaExit();
 }
 
-void TF_RecebimentoGadoDetalheRecebimentoDetalhe::DBEdit5Exit() {
+void TF_RecebimentoGadoDetalheRecebimentoDetalhe::DBEditRacaExit() {
   if (!MainTable || !MainTable->hasRows()) return;
   preencheRaca(*MainTable);
 }
@@ -259,7 +259,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::habilitaBotoesCurral() {
   // A read-only session keeps the buttons as it disabled them.
   if (SaveObjectsNow || !SavedObjects.empty()) return;
   const bool temCurral = !recebimentoFechado_ && !loteFechado_ && Q_Curral.hasRows();
-  SpeedButton7->setEnabled(temCurral && Q_Curral.fieldByName(QStringLiteral("CARCACA_PESAGEM")).asFloat() <= 0);
+  b_excluiAlocacao->setEnabled(temCurral && Q_Curral.fieldByName(QStringLiteral("CARCACA_PESAGEM")).asFloat() <= 0);
   // Altering needs a pen row that is not being typed already.
   b_alteraAlocacao->setEnabled(temCurral && !Q_Curral.editing());
 }
@@ -277,7 +277,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::focaGrade(int coluna) {
   if (cxGrid1->model()->flags(i) & Qt::ItemIsEditable) cxGrid1->edit(i);
 }
 
-void TF_RecebimentoGadoDetalheRecebimentoDetalhe::SpeedButton4Click() {
+void TF_RecebimentoGadoDetalheRecebimentoDetalhe::b_incluiAlocacaoClick() {
   // The item is stored first, so that its pens can refer to it. A refusal inside the save has
   // shown its own message.
   try {
@@ -295,7 +295,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::b_alteraAlocacaoClick() {
   focaGrade(std::max(cxGrid1->selectedIndex(), 0));
 }
 
-void TF_RecebimentoGadoDetalheRecebimentoDetalhe::SpeedButton7Click() {
+void TF_RecebimentoGadoDetalheRecebimentoDetalhe::b_excluiAlocacaoClick() {
   if (!Q_Curral.hasRows()) return;
   if (MainTable->inserting()) {
     Grava();
@@ -462,7 +462,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::atualizarNumeroLote() {
 // --- toolbar and closing ---------------------------------------------------------------------
 
 void TF_RecebimentoGadoDetalheRecebimentoDetalhe::B_GravaClick() {
-  if (podeFocar(DBEdit5)) DBEdit5->setFocus(Qt::OtherFocusReason);
+  if (podeFocar(DBEditRaca)) DBEditRaca->setFocus(Qt::OtherFocusReason);
   TCF_RecebimentoGadoDetalheRecebimentoDetalhe::B_GravaClick();
 }
 
@@ -478,7 +478,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::B_NovoClick() {
 }
 
 bool TF_RecebimentoGadoDetalheRecebimentoDetalhe::FormCloseQuery() {
-  if (podeFocar(DBEdit5)) DBEdit5->setFocus(Qt::OtherFocusReason);
+  if (podeFocar(DBEditRaca)) DBEditRaca->setFocus(Qt::OtherFocusReason);
   // A session that could not change anything leaves as it is.
   const bool alteravel = MainTable && !NO_Update && !recebimentoFechado_ && SavedObjects.empty();
   if (alteravel) {

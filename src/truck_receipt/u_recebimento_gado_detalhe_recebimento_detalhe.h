@@ -43,14 +43,14 @@ public:
   double ObterNumeroLote();
 
   // Species and breed: search buttons (F3 in their code edits) and exit checks.
-  void SpeedButton12Click();
-  void DBEdit1Exit();
+  void b_especieClick();
+  void DBEditEspecieExit();
   void b_racaClick();
-  void DBEdit5Exit();
+  void DBEditRacaExit();
   // Pens: add, alter, delete.
-  void SpeedButton4Click();
+  void b_incluiAlocacaoClick();
   void b_alteraAlocacaoClick();
-  void SpeedButton7Click();
+  void b_excluiAlocacaoClick();
 
   void B_NovoClick() override;
   void B_GravaClick() override;

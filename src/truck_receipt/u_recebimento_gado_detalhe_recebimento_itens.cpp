@@ -32,8 +32,8 @@ bool pesagemPorItem(const ContextoRecebimento& c) {
 
 }  // namespace
 
-void TF_RecebimentoGadoDetalheRecebimento::PageControl1Change(int index) {
-  if (PageControl1->widget(index) != TabSheet_Itens || !MainTable || somenteLeitura_) return;
+void TF_RecebimentoGadoDetalheRecebimento::PageControlPrincipalChange(int index) {
+  if (PageControlPrincipal->widget(index) != TabSheet_Itens || !MainTable || somenteLeitura_) return;
   if (editandoRecebimento()) gravaRecebimento();
   if (interno::parametroEmpresa(contexto, "itens_compra_automatico") != 1 || !Q_Item.active() || !Q_Item.isEmpty()) return;
   Query q(MainTable->database());

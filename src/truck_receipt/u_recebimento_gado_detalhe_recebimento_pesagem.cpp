@@ -150,12 +150,12 @@ TF_RecebimentoGadoDetalheRecebimentoPesagem::TF_RecebimentoGadoDetalheRecebiment
   zelta::ui::onClicked(SpeedButtonEstornaUltimaPesagem, [this] { SpeedButtonEstornaUltimaPesagemClick(); });
   zelta::ui::onClicked(btnAlterar, [this] { btnAlterarClick(); });
   zelta::ui::onClicked(b_Configuracao, [this] { b_ConfiguracaoClick(); });
-  zelta::ui::onClicked(SpeedButton12, [this] { SpeedButton12Click(); });
+  zelta::ui::onClicked(b_especie, [this] { b_especieClick(); });
   zelta::ui::onClicked(b_raca, [this] { b_racaClick(); });
-  zelta::ui::bindSearchKey(DBEdit1, SpeedButton12);
-  zelta::ui::bindSearchKey(DBEdit5, b_raca);
-  DBEdit1->link->OnExit = [this](QWidget*) { DBEdit1Exit(); };
-  DBEdit5->link->OnExit = [this](QWidget*) { DBEdit5Exit(); };
+  zelta::ui::bindSearchKey(DBEditEspecie, b_especie);
+  zelta::ui::bindSearchKey(DBEditRaca, b_raca);
+  DBEditEspecie->link->OnExit = [this](QWidget*) { DBEditEspecieExit(); };
+  DBEditRaca->link->OnExit = [this](QWidget*) { DBEditRacaExit(); };
   connect(CheckBoxManual, &QCheckBox::toggled, this, [this] { aplicarManual(); });
   NumEditTara->installEventFilter(this);
 
@@ -325,8 +325,8 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::aplicarManual() {
 
 void TF_RecebimentoGadoDetalheRecebimentoPesagem::HabilitarEspecie() {
   const bool semPesagens = !Q_Pesagem.hasRows();
-  DBEdit1->setEnabled(semPesagens);
-  SpeedButton12->setEnabled(semPesagens);
+  DBEditEspecie->setEnabled(semPesagens);
+  b_especie->setEnabled(semPesagens);
 }
 
 // --- the scale -----------------------------------------------------------------------------------
@@ -728,26 +728,26 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::EstornarUltimaPesagem(double i
 
 // --- species and breed ---------------------------------------------------------------------------
 
-void TF_RecebimentoGadoDetalheRecebimentoPesagem::DBEdit1Exit() { preencheEspecie(*MainTable, DBEdit1); }
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::DBEditEspecieExit() { preencheEspecie(*MainTable, DBEditEspecie); }
 
-void TF_RecebimentoGadoDetalheRecebimentoPesagem::DBEdit5Exit() { preencheRaca(*MainTable); }
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::DBEditRacaExit() { preencheRaca(*MainTable); }
 
-void TF_RecebimentoGadoDetalheRecebimentoPesagem::SpeedButton12Click() {
-  DBEdit1->setFocus(Qt::OtherFocusReason);
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::b_especieClick() {
+  DBEditEspecie->setFocus(Qt::OtherFocusReason);
   const QVariant id = pesquisaEspecie();
   if (id.isNull() || !id.isValid()) return;
   if (!MainTable->editing()) MainTable->edit();
   MainTable->fieldByName(QStringLiteral("Código Espécie")).setValue(id);
-  DBEdit1Exit();
+  DBEditEspecieExit();
 }
 
 void TF_RecebimentoGadoDetalheRecebimentoPesagem::b_racaClick() {
-  DBEdit5->setFocus(Qt::OtherFocusReason);
+  DBEditRaca->setFocus(Qt::OtherFocusReason);
   const QVariant codigo = pesquisaRaca();
   if (codigo.isNull() || !codigo.isValid()) return;
   if (!MainTable->editing()) MainTable->edit();
   MainTable->fieldByName(QStringLiteral("CODIGO_RACA")).setValue(codigo);
-  DBEdit5Exit();
+  DBEditRacaExit();
 }
 
 // --- saving and closing --------------------------------------------------------------------------

@@ -58,10 +58,10 @@ public:
   void btnAlterarClick();
   void habilitarAlteracao();
   void b_ConfiguracaoClick();
-  void SpeedButton12Click();
+  void b_especieClick();
   void b_racaClick();
-  void DBEdit1Exit();
-  void DBEdit5Exit();
+  void DBEditEspecieExit();
+  void DBEditRacaExit();
   void B_GravaClick() override;
 
   // The workstation's scale parameters in use (from the receiving list through the context).

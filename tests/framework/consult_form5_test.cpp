@@ -16,13 +16,13 @@ class AnimalConsult : public TF_Consult_Form5 {
 public:
   explicit AnimalConsult(zelta::db::Database* db) : Q_Animal(db, QStringLiteral("Q_Animal"), this), DS_Animal(&Q_Animal, this) {
     EditNome = new zelta::ui::DBEdit(Panel_Client, QStringLiteral("EditNome"));
-    DBGrid1 = new zelta::ui::DBGrid(Panel_Client, QStringLiteral("DBGrid1"));
+    DBGridLista = new zelta::ui::DBGrid(Panel_Client, QStringLiteral("DBGridLista"));
     clientLayout()->addWidget(EditNome);
-    clientLayout()->addWidget(DBGrid1);
+    clientLayout()->addWidget(DBGridLista);
     EditNome->bind(&DS_Animal, QStringLiteral("Nome"));
-    DBGrid1->setDataSource(&DS_Animal);
-    DBGrid1->setReadOnly(true);
-    DBGrid1->OnTitleClick = [this](zelta::ui::DBGridColumn& c) { CliqueTitulo(c); };
+    DBGridLista->setDataSource(&DS_Animal);
+    DBGridLista->setReadOnly(true);
+    DBGridLista->OnTitleClick = [this](zelta::ui::DBGridColumn& c) { CliqueTitulo(c); };
   }
   QStringList names() {
     QStringList out;
@@ -33,7 +33,7 @@ public:
   zelta::db::Query Q_Animal;
   zelta::ui::DataSource DS_Animal;
   zelta::ui::DBEdit* EditNome;
-  zelta::ui::DBGrid* DBGrid1;
+  zelta::ui::DBGrid* DBGridLista;
 };
 
 class ConsultTest : public FrameworkTest {
@@ -68,10 +68,10 @@ TEST_F(ConsultTest, TitleClicksSortByTheColumnWithOneOrderPlace) {
     form.Q_Animal.close();
     form.Q_Animal.setSql(c.sql);
     form.Q_Animal.open();
-    form.DBGrid1->OnTitleClick(*form.DBGrid1->columnByField("Nome"));
+    form.DBGridLista->OnTitleClick(*form.DBGridLista->columnByField("Nome"));
     EXPECT_EQ(form.names(), c.byNome);
     EXPECT_EQ(form.Q_Animal.sql().last(), "ORDER BY \"Nome\"");
-    form.DBGrid1->OnTitleClick(*form.DBGrid1->columnByField("Peso"));
+    form.DBGridLista->OnTitleClick(*form.DBGridLista->columnByField("Peso"));
     EXPECT_EQ(form.names(), c.byPeso);
     const QString sql = form.Q_Animal.sqlText();
     EXPECT_EQ(sql.count("/* Clausula ORDER BY */"), 1) << sql.toStdString();
@@ -88,7 +88,7 @@ TEST_F(ConsultTest, ASortThatFailsLeavesNoHourglassAndReachesTheErrorDialog) {
   form.Q_Animal.open();
   showActive(&form);
   db.exec("ALTER TABLE animal RENAME COLUMN peso TO peso_kg");
-  zelta::guarded([&] { form.DBGrid1->OnTitleClick(*form.DBGrid1->columnByField("Nome")); });
+  zelta::guarded([&] { form.DBGridLista->OnTitleClick(*form.DBGridLista->columnByField("Nome")); });
   EXPECT_EQ(errors.size(), 1);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   errors.clear();

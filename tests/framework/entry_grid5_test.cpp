@@ -99,7 +99,7 @@ TEST_F(EntryGridTest, MenuItemsCarryTheListShortcutsAndClickTheirButtons) {
 TEST_F(EntryGridTest, ClickingOneTitleTwiceLeavesOneOrderPlaceAndSortsByTheAlias) {
   AnimalList list;
   showActive(&list);
-  zelta::ui::DBGridColumn* peso = list.DBGrid1->columnByField("Peso");
+  zelta::ui::DBGridColumn* peso = list.DBGridLista->columnByField("Peso");
   ASSERT_NE(peso, nullptr);
   list.CliqueTitulo(*peso);
   list.CliqueTitulo(*peso);
@@ -110,7 +110,7 @@ TEST_F(EntryGridTest, ClickingOneTitleTwiceLeavesOneOrderPlaceAndSortsByTheAlias
   EXPECT_TRUE(list.MainTable.sql().last() == "ORDER BY \"Peso\"") << sql.toStdString();
   EXPECT_EQ(list.names(), (QStringList{"Bezerro", "Novilha d'Ouro", "Vaca Angus", "Boi Nelore"}));
   // An unquoted alias is named as the server knows it.
-  list.CliqueTitulo(*list.DBGrid1->columnByField("RACA"));
+  list.CliqueTitulo(*list.DBGridLista->columnByField("RACA"));
   EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
   EXPECT_EQ(list.MainTable.sql().last(), "ORDER BY \"raca\"");
 }
@@ -197,7 +197,7 @@ TEST_F(EntryGridTest, FilterKeepsTheSortAndItsParameters) {
   list.MainTable.sql()[1] = "                 FROM animal WHERE peso > :PESO_MINIMO) V";
   list.MainTable.paramByName("PESO_MINIMO").setAsFloat(200);
   showActive(&list);
-  list.CliqueTitulo(*list.DBGrid1->columnByField("Nome"));
+  list.CliqueTitulo(*list.DBGridLista->columnByField("Nome"));
   filter(list, {{"", "Peso", "MENOR", "500", ""}});
   EXPECT_EQ(list.names(), (QStringList{"Novilha d'Ouro", "Vaca Angus"}));
   EXPECT_EQ(list.MainTable.sql().last(), "ORDER BY \"Nome\"");
@@ -269,11 +269,11 @@ TEST_F(EntryGridTest, PrintListsTheGridUnderItsTitleAndDoesNothingWithoutAGrid) 
 TEST_F(EntryGridTest, EnterInTheGridMovesToTheNextColumnAndWraps) {
   AnimalList list;
   showActive(&list);
-  list.DBGrid1->setFocus();
-  list.DBGrid1->setSelectedIndex(3);
-  pressKey(list.DBGrid1, Qt::Key_Return);
-  EXPECT_EQ(list.DBGrid1->selectedIndex(), 4);
-  pressKey(list.DBGrid1, Qt::Key_Return);
-  EXPECT_EQ(list.DBGrid1->selectedIndex(), 0);
+  list.DBGridLista->setFocus();
+  list.DBGridLista->setSelectedIndex(3);
+  pressKey(list.DBGridLista, Qt::Key_Return);
+  EXPECT_EQ(list.DBGridLista->selectedIndex(), 4);
+  pressKey(list.DBGridLista, Qt::Key_Return);
+  EXPECT_EQ(list.DBGridLista->selectedIndex(), 0);
   EXPECT_TRUE(list.isVisible());
 }

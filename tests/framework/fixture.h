@@ -30,12 +30,12 @@ public:
         "/* Clausula WHERE */\n"
         "/* Clausula ORDER BY */\n"
         "ORDER BY \"Código\""));
-    DBGrid1 = new zelta::ui::DBGrid(Panel_Client, QStringLiteral("DBGrid1"));
-    clientLayout()->addWidget(DBGrid1);
-    DBGrid1->setDataSource(&DS_MainTable);
-    DBGrid1->setReadOnly(true);
-    DBGrid1->OnTitleClick = [this](zelta::ui::DBGridColumn& c) { CliqueTitulo(c); };
-    Grid = DBGrid1;
+    DBGridLista = new zelta::ui::DBGrid(Panel_Client, QStringLiteral("DBGridLista"));
+    clientLayout()->addWidget(DBGridLista);
+    DBGridLista->setDataSource(&DS_MainTable);
+    DBGridLista->setReadOnly(true);
+    DBGridLista->OnTitleClick = [this](zelta::ui::DBGridColumn& c) { CliqueTitulo(c); };
+    Grid = DBGridLista;
   }
   QStringList names() {
     QStringList out;
@@ -43,7 +43,7 @@ public:
     for (int r = 0; r < MainTable.recordCount(); ++r) out << MainTable.valueAt(r, f).toString();
     return out;
   }
-  zelta::ui::DBGrid* DBGrid1;
+  zelta::ui::DBGrid* DBGridLista;
 };
 
 // The record window of one animal, on the caller's query.

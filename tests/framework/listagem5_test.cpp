@@ -28,7 +28,7 @@ protected:
   // Column widths of the list's grid (Código, Nome, Peso, Chegada, RACA).
   void widths(AnimalList& list, std::initializer_list<int> w) {
     int i = 0;
-    for (int width : w) list.DBGrid1->setColumnWidth(i++, width);
+    for (int width : w) list.DBGridLista->setColumnWidth(i++, width);
   }
   QTemporaryDir tmp;
 };
@@ -56,7 +56,7 @@ TEST_F(ListingTest, PortraitLandscapeAndLeftOutColumns) {
     widths(list, c.widths);
     TF_Listagem5 listing;
     const int footerLeft = listing.QRLabel5->left;
-    listing.CriaRelatorio(*list.DBGrid1);
+    listing.CriaRelatorio(*list.DBGridLista);
     listing.QRLabel1->caption = "Listagem " + list.windowTitle();
     EXPECT_EQ(static_cast<int>(listing.ColumnHeaderBand1.items.size()), c.printedColumns);
     EXPECT_EQ(listing.QRLabel5->left - footerLeft, c.footerMoved ? 328 : 0);
@@ -77,7 +77,7 @@ TEST_F(ListingTest, NumbersAreRightAlignedAndTextAndDatesLeft) {
   AnimalList list;
   showActive(&list);
   TF_Listagem5 listing;
-  listing.CriaRelatorio(*list.DBGrid1);
+  listing.CriaRelatorio(*list.DBGridLista);
   const Qt::Alignment expected[] = {Qt::AlignRight, Qt::AlignLeft, Qt::AlignRight, Qt::AlignLeft, Qt::AlignLeft};
   ASSERT_EQ(listing.DetailBand1.items.size(), 5u);
   for (size_t i = 0; i < 5; ++i) {

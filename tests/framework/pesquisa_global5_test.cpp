@@ -40,7 +40,7 @@ TEST_F(SearchTest, OneMatchClosesTheDialogWithTheChosenColumn) {
 TEST_F(SearchTest, SearchingTwiceLeavesOneConditionAndKeepsTheSort) {
   dialogs.onModal = [&](QWidget* w) {
     showActive(w);
-    dialog.DBGrid1->OnTitleClick(*dialog.DBGrid1->columnByField("Descrição"));
+    dialog.DBGridResultado->OnTitleClick(*dialog.DBGridResultado->columnByField("Descrição"));
     dialog.ComboBox2->setCurrentIndex(2);  // Contendo
     typeText(dialog.Word_Search, "o");
     pressKey(dialog.Word_Search, Qt::Key_Return);
@@ -56,7 +56,7 @@ TEST_F(SearchTest, SearchingTwiceLeavesOneConditionAndKeepsTheSort) {
     EXPECT_EQ(rows, (QStringList{"Bezerro", "Boi Nelore", "Novilha d'Ouro"}));
     EXPECT_EQ(QApplication::focusWidget(), dialog.Word_Search);  // several rows: stays in the box
     EXPECT_EQ(dialog.Query.recNo(), 0);
-    pressKey(dialog.DBGrid1, Qt::Key_Return);  // Enter in the grid chooses
+    pressKey(dialog.DBGridResultado, Qt::Key_Return);  // Enter in the grid chooses
     return dialog.result();
   };
   EXPECT_EQ(dialog.Open(kStatement, 2, 2, 3, pgWordSearch, {}), QVariant("Bezerro"));
@@ -65,7 +65,7 @@ TEST_F(SearchTest, SearchingTwiceLeavesOneConditionAndKeepsTheSort) {
 TEST_F(SearchTest, RowidIsNeitherShownNorOffered) {
   dialogs.onModal = [&](QWidget* w) {
     showActive(w);
-    EXPECT_TRUE(dialog.DBGrid1->isColumnHidden(2));
+    EXPECT_TRUE(dialog.DBGridResultado->isColumnHidden(2));
     EXPECT_EQ(dialog.ComboBox1->findText("ROWID", Qt::MatchFixedString), -1);
     EXPECT_EQ(dialog.ComboBox1->count(), 3);
     return 0;
@@ -155,10 +155,10 @@ TEST_F(SearchTest, AFailingSearchKeepsTheDialogOpenAndSingleStyleHidesTheSearch)
 
   dialogs.onModal = [&](QWidget* w) {
     showActive(w);
-    EXPECT_TRUE(dialog.Panel1->isHidden());
+    EXPECT_TRUE(dialog.Panel_Pesquisa->isHidden());
     EXPECT_TRUE(dialog.B_Localiza->isHidden());
     EXPECT_FALSE(dialog.Pesquisar1->isEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), dialog.DBGrid1);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.DBGridResultado);
     dialog.Query.last();
     dialog.B_OK->click();
     return dialog.result();

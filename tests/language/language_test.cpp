@@ -159,7 +159,7 @@ TEST_F(LanguageTest, NoWindowIsLeftInPortugueseInSpanishOrEnglish) {
     F_RecebimentoGado = list.get();
     showActive(list.get());
     list->DBLookupComboBox1->setKeyValue(11);
-    list->AdrockDateTimeEdit1->setDate(QDate(2030, 5, 10));
+    list->DateAbate->setDate(QDate(2030, 5, 10));
     list->B_LocalizaClick();
     ASSERT_TRUE(list->MainTable.locate("Número Ordem Compra", 1));
     semPortugues(list.get(), portugues, c.name);
@@ -183,9 +183,9 @@ TEST_F(LanguageTest, NoWindowIsLeftInPortugueseInSpanishOrEnglish) {
       return 0;
     };
     ASSERT_TRUE(detail->Q_Recebimento.locate("Número Recebimento", 40));
-    detail->SpeedButton6->click();  // truck receipt
+    detail->b_AlteraRecebimento->click();  // truck receipt
     detail->b_AlteraPesagem->click();  // truck weighing
-    detail->SpeedButton11->click();  // producer invoice
+    detail->b_IncluiNota->click();  // producer invoice
     dialogs.onModal = nullptr;
     EXPECT_GE(abertas.size(), 2) << c.name << ": " << abertas.join(", ").toStdString();
     detail->hide();

@@ -93,9 +93,9 @@ protected:
   zelta::db::Field& campo(const char* name) { return form->Q_NotaFiscal.fieldByName(QString::fromUtf8(name)); }
   // A complete document of model 4 inside the state, ready to save.
   void preencheNota(const QString& numero = "1777", const QString& total = "1.500,50") {
-    digita(form->DBEdit1, numero);
-    digita(form->DBEdit8, "1");
-    digita(form->DBEdit4, total);
+    digita(form->DBEditNumeroNota, numero);
+    digita(form->DBEditSerie, "1");
+    digita(form->DBEditValorTotal, total);
     sai(*form);
   }
   std::string scalar(const std::string& sql) { return db.scalar(sql); }

@@ -24,18 +24,18 @@ protected:
   // One item typed in the dialog: species, heads, value and, when given, the rate.
   void incluiItem(const QString& especie, const QString& quantidade, const QString& valor, const QString& aliquota = {}) {
     onItem = [=, this](TF_OrdemCompraDetalheNFPItem& d) {
-      digita(d.DBEdit1, especie);
-      digita(d.DBEdit2, quantidade);
+      digita(d.DBEditEspecie, especie);
+      digita(d.DBEditQuantidade, quantidade);
       if (!aliquota.isEmpty()) {
-        digita(d.DBEdit5, aliquota);
+        digita(d.DBEditAliquotaIcms, aliquota);
         sai(d);
       }
-      d.DBEdit3->setFocus(Qt::OtherFocusReason);
-      digita(d.DBEdit3, valor);
+      d.DBEditValorTotal->setFocus(Qt::OtherFocusReason);
+      digita(d.DBEditValorTotal, valor);
       sai(d);
       d.B_Grava->click();
     };
-    form->SpeedButton14->click();
+    form->b_IncluiItem->click();
   }
   std::string nota(const char* columns) {
     return scalar(std::string("SELECT ") + columns + " FROM zelta_pec.nota_fiscal_produtor WHERE id_nota_fiscal_produtor = " +
@@ -60,19 +60,19 @@ TEST_F(InvoiceItemsTest, TheUnitPriceIsTheValueOverTheHeadsRoundedHalfToEven) {
     preencheNota();
     for (const auto& c : cases) {
       onItem = [&](TF_OrdemCompraDetalheNFPItem& d) {
-        digita(d.DBEdit1, "1");
-        digita(d.DBEdit2, c.quantidade);
-        d.DBEdit3->setFocus(Qt::OtherFocusReason);
-        digita(d.DBEdit3, c.valor);
+        digita(d.DBEditEspecie, "1");
+        digita(d.DBEditQuantidade, c.quantidade);
+        d.DBEditValorTotal->setFocus(Qt::OtherFocusReason);
+        digita(d.DBEditValorTotal, c.valor);
         sai(d);
         EXPECT_EQ(d.DBText_Unitario->text(), c.unitario) << c.valor << " / " << c.quantidade;
         // Not taxed inside the state: the ICMS fields stay 0 and closed.
-        EXPECT_FALSE(d.DBEdit9->isEnabled());
+        EXPECT_FALSE(d.DBEditBaseCalculoIcms->isEnabled());
         EXPECT_EQ(d.DS_Item.dataSet()->fieldByName("VALOR_ICMS").asFloat(), 0);
         dialogs.answer(zelta::ui::Button::No);  // leave without saving the line
         d.B_Sair->click();
       };
-      f->SpeedButton14->click();
+      f->b_IncluiItem->click();
     }
   };
   f->NovoRegistro(f->Q_NotaFiscal);
@@ -86,27 +86,27 @@ TEST_F(InvoiceItemsTest, TaxedIcmsIsTruncatedOnTheExactProductAndATypedBaseIsKep
     preencheNota();
     onItem = [&](TF_OrdemCompraDetalheNFPItem& d) {
       zelta::db::Query& q = *d.DS_Item.dataSet();
-      EXPECT_TRUE(d.DBEdit9->isEnabled());
-      digita(d.DBEdit1, "1");
-      digita(d.DBEdit2, "10");
-      digita(d.DBEdit5, "12");
+      EXPECT_TRUE(d.DBEditBaseCalculoIcms->isEnabled());
+      digita(d.DBEditEspecie, "1");
+      digita(d.DBEditQuantidade, "10");
+      digita(d.DBEditAliquotaIcms, "12");
       sai(d);
-      d.DBEdit3->setFocus(Qt::OtherFocusReason);
-      digita(d.DBEdit3, "1.000,00");
+      d.DBEditValorTotal->setFocus(Qt::OtherFocusReason);
+      digita(d.DBEditValorTotal, "1.000,00");
       sai(d);
       EXPECT_EQ(q.fieldByName("BASE_CALCULO_ICMS").displayText(), "1.000,00");
       EXPECT_EQ(q.fieldByName("VALOR_ICMS").displayText(), "120,00");
-      d.DBEdit9->setFocus(Qt::OtherFocusReason);
-      digita(d.DBEdit9, "999,99");
+      d.DBEditBaseCalculoIcms->setFocus(Qt::OtherFocusReason);
+      digita(d.DBEditBaseCalculoIcms, "999,99");
       sai(d);
       EXPECT_EQ(q.fieldByName("VALOR_ICMS").displayText(), "119,99");  // 119.9988 truncated
       // Passing through the value without changing it leaves the typed base alone.
-      d.DBEdit3->setFocus(Qt::OtherFocusReason);
+      d.DBEditValorTotal->setFocus(Qt::OtherFocusReason);
       sai(d);
       EXPECT_EQ(q.fieldByName("BASE_CALCULO_ICMS").displayText(), "999,99");
       d.B_Grava->click();
     };
-    f->SpeedButton14->click();
+    f->b_IncluiItem->click();
   };
   f->NovoRegistro(f->Q_NotaFiscal);
   EXPECT_EQ(nota("base_calculo_icms || '|' || valor_icms || '|' || aliquota_icms"), "999.99|119.99|12.0000");
@@ -128,12 +128,12 @@ TEST_F(InvoiceItemsTest, ItemsRewriteTheTotalsAndAWrongTotalKeepsTheScreenOnTheI
     EXPECT_EQ(f->Q_NotaFiscal.fieldByName("Valor Total").displayText(), "1.500,50");
     // Deleting a line rewrites the sums too; the line is added back.
     f->Q_ItemNotaFiscal.last();
-    f->SpeedButton16->click();
+    f->b_ExcluiItem->click();
     EXPECT_EQ(nota("valor_total || '|' || aliquota_icms || '|' || valor_icms"), "1000.00|12.0000|120.00");
     incluiItem("2", "3", "500,50", "7");
     dialogs.clear();  // the delete's confirmation
     // The document's total typed wrong: saving and leaving is refused, the screen stays open.
-    digita(f->DBEdit4, "1.500,00");
+    digita(f->DBEditValorTotal, "1.500,00");
     f->B_Grava->click();
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(dialogs.texts().value(0), mismatch);
@@ -148,7 +148,7 @@ TEST_F(InvoiceItemsTest, ItemsRewriteTheTotalsAndAWrongTotalKeepsTheScreenOnTheI
     EXPECT_TRUE(f->Q_NotaFiscal.editing());
     // Corrected, "&Novo" starts the next invoice with an empty item list.
     dialogs.clear();
-    digita(f->DBEdit4, "1.500,50");
+    digita(f->DBEditValorTotal, "1.500,50");
     f->B_Novo->click();
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join("|").toStdString();
     EXPECT_NE(f->idNotaFiscal(), id);
@@ -203,9 +203,9 @@ TEST_F(InvoiceItemsTest, AutomaticItemsAreGeneratedOnceEvenFromTwoWorkstations) 
           PQclear(PQexec(other, "COMMIT"));
         });
       }
-      f->SpeedButton7->click();
+      f->b_GeraItens->click();
       if (commitLater.joinable()) commitLater.join();
-      f->SpeedButton7->click();  // a second press adds nothing
+      f->b_GeraItens->click();  // a second press adds nothing
       EXPECT_EQ(std::to_string(f->Q_ItemNotaFiscal.recordCount()), c.itens) << c.nome;
     };
     f->NovoRegistro(f->Q_NotaFiscal);
@@ -220,29 +220,29 @@ TEST_F(InvoiceItemsTest, CertificatesOfASavedInvoiceAreCommittedRowByRowAndNeedA
   auto f = prepara();
   onForm = [&] {
     preencheNota();
-    f->PageControl1->setCurrentWidget(f->TabAtestados);
+    f->PageControlPrincipal->setCurrentWidget(f->TabAtestados);
     // Adding saves the new invoice first: the certificate has a document to belong to.
-    f->SpeedButton2->click();
+    f->b_AdicionaAtestado->click();
     EXPECT_EQ(nota("count(*)"), "1");
     f->Q_AtestadoSanitario.fieldByName("NUMERO_ATESTADO").setAsString("GTA-MT 0999001");
-    f->SpeedButton5->click();
+    f->b_GravaAtestado->click();
     EXPECT_EQ(nota("(SELECT string_agg(numero_atestado, ',') FROM zelta_pec.atestado_sanitario a"
                    " WHERE a.id_nota_fiscal_produtor = nota_fiscal_produtor.id_nota_fiscal_produtor)"),
               "GTA-MT 0999001");
     // Without a number the row is not saved, and nothing is said: "Grava" drops it.
-    f->SpeedButton2->click();
-    f->SpeedButton5->click();
+    f->b_AdicionaAtestado->click();
+    f->b_GravaAtestado->click();
     EXPECT_FALSE(f->Q_AtestadoSanitario.editing());
     EXPECT_EQ(f->Q_AtestadoSanitario.recordCount(), 1);
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join("|").toStdString();
     // Changing and deleting are committed at once too.
     f->Q_AtestadoSanitario.first();
-    f->SpeedButton4->click();
+    f->b_ModificaAtestado->click();
     f->Q_AtestadoSanitario.fieldByName("NUMERO_ATESTADO").setAsString("GTA-MT 0999002");
-    f->SpeedButton5->click();
+    f->b_GravaAtestado->click();
     EXPECT_EQ(scalar("SELECT string_agg(numero_atestado, ',') FROM zelta_pec.atestado_sanitario WHERE numero_atestado LIKE 'GTA-MT 09990%'"),
               "GTA-MT 0999002");
-    f->SpeedButton6->click();
+    f->b_ExcluiAtestado->click();
     EXPECT_EQ(scalar("SELECT count(*) FROM zelta_pec.atestado_sanitario WHERE numero_atestado LIKE 'GTA-MT 09990%'"), "0");
     f->B_Grava->click();
   };
@@ -259,24 +259,24 @@ TEST_F(InvoiceItemsTest, TheScreenShowsAnElectronicInvoiceWithItsItemsAndCertifi
     campo("CHAVE_ACESSO").setAsString(kChaveCpf);
     incluiItem("1", "10", "1.000,00", "12");
     incluiItem("2", "3", "500,50", "7");
-    f->PageControl1->setCurrentWidget(f->TabAtestados);
-    f->SpeedButton2->click();
+    f->PageControlPrincipal->setCurrentWidget(f->TabAtestados);
+    f->b_AdicionaAtestado->click();
     f->Q_AtestadoSanitario.fieldByName("NUMERO_ATESTADO").setAsString("GTA-MT 0458712");
-    f->SpeedButton5->click();
-    f->PageControl1->setCurrentWidget(f->TabItens);
+    f->b_GravaAtestado->click();
+    f->PageControlPrincipal->setCurrentWidget(f->TabItens);
     QApplication::processEvents();
     // The grid shows the lines with the money format, the unit price as the database rounds it.
-    QAbstractItemModel* m = f->DBGrid1->model();
+    QAbstractItemModel* m = f->DBGridItens->model();
     ASSERT_EQ(m->rowCount(), 2);
     EXPECT_EQ(m->index(1, 3).data().toString(), "166,83");   // 500.50 / 3
     EXPECT_EQ(m->index(1, 4).data().toString(), "500,50");
     EXPECT_EQ(m->index(1, 7).data().toString(), "35,03");
-    EXPECT_EQ(f->DBEdit10ChaveAcesso->text().remove(QRegularExpression("[^0-9]")), kChaveCpf);
+    EXPECT_EQ(f->DBEditChaveAcesso->text().remove(QRegularExpression("[^0-9]")), kChaveCpf);
     const QImage shot = f->grab().toImage();
     EXPECT_FALSE(shot.isNull());
     if (const QByteArray dir = qgetenv("ZELTA_SCREENSHOT_DIR"); !dir.isEmpty()) {
       shot.save(QString::fromLocal8Bit(dir) + "/nota_fiscal_produtor.png");
-      f->PageControl1->setCurrentWidget(f->TabAtestados);
+      f->PageControlPrincipal->setCurrentWidget(f->TabAtestados);
       QApplication::processEvents();
       f->grab().save(QString::fromLocal8Bit(dir) + "/nota_fiscal_produtor_atestados.png");
     }
@@ -302,10 +302,10 @@ TEST_F(InvoiceItemsTest, AQuantityOrValueWithMoreDecimalsThanItsColumnKeepsIsRef
   onForm = [&] {
     preencheNota("1777", "1.000,50");
     onItem = [&](TF_OrdemCompraDetalheNFPItem& d) {
-      digita(d.DBEdit1, "1");
+      digita(d.DBEditEspecie, "1");
       sai(d);
       for (const Case& c : cases) {
-        QLineEdit* edit = c.valor ? d.DBEdit3 : d.DBEdit2;
+        QLineEdit* edit = c.valor ? d.DBEditValorTotal : d.DBEditQuantidade;
         const char* campo = c.valor ? "Valor Total" : "Quantidade";
         const QVariant antes = d.DS_Item.dataSet()->fieldByName(campo).value();
         dialogs.clear();
@@ -322,7 +322,7 @@ TEST_F(InvoiceItemsTest, AQuantityOrValueWithMoreDecimalsThanItsColumnKeepsIsRef
       }
       d.B_Grava->click();
     };
-    f->SpeedButton14->click();
+    f->b_IncluiItem->click();
     f->B_Grava->click();
   };
   f->NovoRegistro(f->Q_NotaFiscal);
@@ -336,11 +336,11 @@ TEST_F(InvoiceItemsTest, ANumberTypedInTheCertificateGridIsStoredByTheTabsGravaW
   QStringList avisosDoQt;
   onForm = [&] {
     preencheNota();
-    f->PageControl1->setCurrentWidget(f->TabAtestados);
-    f->SpeedButton2->click();  // "Adiciona"
-    QAbstractItemModel* m = f->DBGrid2->model();
-    f->DBGrid2->edit(m->index(f->Q_AtestadoSanitario.recNo(), 1));
-    auto* editor = f->DBGrid2->viewport()->findChild<QLineEdit*>();
+    f->PageControlPrincipal->setCurrentWidget(f->TabAtestados);
+    f->b_AdicionaAtestado->click();  // "Adiciona"
+    QAbstractItemModel* m = f->DBGridAtestados->model();
+    f->DBGridAtestados->edit(m->index(f->Q_AtestadoSanitario.recNo(), 1));
+    auto* editor = f->DBGridAtestados->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     typeText(editor, "GTA-MT 0777001");
     // "Grava" is a tool button: the cell keeps the focus, as it does for the clerk.
@@ -349,10 +349,10 @@ TEST_F(InvoiceItemsTest, ANumberTypedInTheCertificateGridIsStoredByTheTabsGravaW
     const QtMessageHandler antes = qInstallMessageHandler([](QtMsgType t, const QMessageLogContext&, const QString& m) {
       if (t != QtDebugMsg && t != QtInfoMsg) *avisos << m;
     });
-    f->SpeedButton5->click();
+    f->b_GravaAtestado->click();
     QCoreApplication::processEvents();
     qInstallMessageHandler(antes);
-    EXPECT_FALSE(f->DBGrid2->editing());
+    EXPECT_FALSE(f->DBGridAtestados->editing());
     f->B_Grava->click();
   };
   f->NovoRegistro(f->Q_NotaFiscal);
@@ -374,25 +374,25 @@ TEST_F(InvoiceItemsTest, ACertificateTheDatabaseRefusesIsDroppedWithAMessageAndT
   auto f = prepara();
   onForm = [&] {
     preencheNota();
-    f->PageControl1->setCurrentWidget(f->TabAtestados);
+    f->PageControlPrincipal->setCurrentWidget(f->TabAtestados);
     // The grid takes no more characters than the number's column keeps (30).
-    f->SpeedButton2->click();
-    QAbstractItemModel* m = f->DBGrid2->model();
-    f->DBGrid2->edit(m->index(f->Q_AtestadoSanitario.recNo(), 1));
-    auto* editor = f->DBGrid2->viewport()->findChild<QLineEdit*>();
+    f->b_AdicionaAtestado->click();
+    QAbstractItemModel* m = f->DBGridAtestados->model();
+    f->DBGridAtestados->edit(m->index(f->Q_AtestadoSanitario.recNo(), 1));
+    auto* editor = f->DBGridAtestados->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     typeText(editor, trintaEUm);
     EXPECT_EQ(editor->text(), trintaEUm.left(30));
-    f->DBGrid2->setFocus(Qt::OtherFocusReason);  // leaving the cell writes it
+    f->DBGridAtestados->setFocus(Qt::OtherFocusReason);  // leaving the cell writes it
     f->Q_AtestadoSanitario.fieldByName("NUMERO_ATESTADO").setAsString(editor->text());
-    f->SpeedButton5->click();
+    f->b_GravaAtestado->click();
     EXPECT_EQ(atestados(), trintaEUm.left(30).toStdString());
 
     // Refused: the change leaves the pending ones with a message naming the certificate.
-    f->SpeedButton2->click();
+    f->b_AdicionaAtestado->click();
     f->Q_AtestadoSanitario.fieldByName("NUMERO_ATESTADO").setAsString("GTA-RECUSADO");
     dialogs.clear();
-    f->SpeedButton5->click();
+    f->b_GravaAtestado->click();
     ASSERT_EQ(dialogs.texts().size(), 1);
     EXPECT_TRUE(dialogs.texts()[0].startsWith("O Atestado Sanitário \"GTA-RECUSADO\" não foi gravado")) << dialogs.texts()[0].toStdString();
     EXPECT_FALSE(f->Q_AtestadoSanitario.updatesPending());
@@ -400,10 +400,10 @@ TEST_F(InvoiceItemsTest, ACertificateTheDatabaseRefusesIsDroppedWithAMessageAndT
     EXPECT_FALSE(module.database().inTransaction());
 
     // The next one stores.
-    f->SpeedButton2->click();
+    f->b_AdicionaAtestado->click();
     f->Q_AtestadoSanitario.fieldByName("NUMERO_ATESTADO").setAsString("GTA-OK-1");
     dialogs.clear();
-    f->SpeedButton5->click();
+    f->b_GravaAtestado->click();
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join("|").toStdString();
     EXPECT_EQ(atestados(), trintaEUm.left(30).toStdString() + ",GTA-OK-1");
     f->B_Grava->click();
@@ -419,7 +419,7 @@ TEST_F(InvoiceItemsTest, ACertificateTypedInTheGridIsStoredWhenTheClerkTurnsToAn
     std::function<void(TF_OrdemCompraDetalheNFP&)> sai;  // what the clerk does after typing
   } cases[] = {
       {"the Itens tab", "GTA-ABA-1", [](TF_OrdemCompraDetalheNFP& f) {
-         f.PageControl1->setCurrentWidget(f.TabItens);
+         f.PageControlPrincipal->setCurrentWidget(f.TabItens);
          f.B_Grava->click();
        }},
       // Every question of the window answered Sim (the dialogs' default answer).
@@ -428,11 +428,11 @@ TEST_F(InvoiceItemsTest, ACertificateTypedInTheGridIsStoredWhenTheClerkTurnsToAn
   for (const Case& c : cases) {
     auto f = prepara(6001);
     onForm = [&] {
-      f->PageControl1->setCurrentWidget(f->TabAtestados);
-      f->SpeedButton2->click();  // "Adiciona"
-      const QModelIndex celula = f->DBGrid2->model()->index(f->Q_AtestadoSanitario.recNo(), 1);
-      f->DBGrid2->edit(celula);
-      auto* editor = qobject_cast<QLineEdit*>(f->DBGrid2->indexWidget(celula));
+      f->PageControlPrincipal->setCurrentWidget(f->TabAtestados);
+      f->b_AdicionaAtestado->click();  // "Adiciona"
+      const QModelIndex celula = f->DBGridAtestados->model()->index(f->Q_AtestadoSanitario.recNo(), 1);
+      f->DBGridAtestados->edit(celula);
+      auto* editor = qobject_cast<QLineEdit*>(f->DBGridAtestados->indexWidget(celula));
       ASSERT_NE(editor, nullptr) << c.nome;
       typeText(editor, c.numero);
       c.sai(*f);
@@ -456,16 +456,16 @@ TEST_F(InvoiceItemsTest, GeneratingItemsAndChangingACertificateAreOfferedOnlyWit
   for (const Case& c : cases) {
     auto f = prepara(c.nota);
     onForm = [&] {
-      EXPECT_EQ(f->SpeedButton7->isEnabled(), c.gerar) << c.nome;
+      EXPECT_EQ(f->b_GeraItens->isEnabled(), c.gerar) << c.nome;
       if (c.nota != 0) {
         // A certificate being typed is already open for change; once saved it may be changed.
-        f->PageControl1->setCurrentWidget(f->TabAtestados);
-        f->SpeedButton2->click();
-        EXPECT_FALSE(f->SpeedButton4->isEnabled());
+        f->PageControlPrincipal->setCurrentWidget(f->TabAtestados);
+        f->b_AdicionaAtestado->click();
+        EXPECT_FALSE(f->b_ModificaAtestado->isEnabled());
         EXPECT_FALSE(f->Modifica2->isEnabled());
         f->Q_AtestadoSanitario.fieldByName("NUMERO_ATESTADO").setAsString("GTA-MT 0999003");
-        f->SpeedButton5->click();
-        EXPECT_TRUE(f->SpeedButton4->isEnabled());
+        f->b_GravaAtestado->click();
+        EXPECT_TRUE(f->b_ModificaAtestado->isEnabled());
         EXPECT_TRUE(f->Modifica2->isEnabled());
       }
       dialogs.answer(zelta::ui::Button::No);

@@ -33,7 +33,7 @@ TEST_F(InvoiceFormTest, ANewInvoiceTakesTheNatureOfItsStateTheServersDateAndMode
       EXPECT_EQ(f->DBDateEditEmissao->date(), hoje);
       EXPECT_EQ(campo("MODELO_DOCUMENTO_FISCAL").asFloat(), 4);
       EXPECT_EQ(campo("ESPECIE").asString(), "NFP");
-      EXPECT_FALSE(f->DBEdit10ChaveAcesso->isEnabled());
+      EXPECT_FALSE(f->DBEditChaveAcesso->isEnabled());
       EXPECT_EQ(campo("Pecuarista").asString(), "João Batista de Oliveira");
       EXPECT_EQ(campo("Propriedade Rural").asString(), "Fazenda Santa Luzia");
     };
@@ -70,11 +70,11 @@ TEST_F(InvoiceFormTest, SavesANewInvoiceAndChangesItThroughTheCallersOperations)
   // Opened again for a change: the document is shown and written back by its key.
   auto g = prepara(id);
   onForm = [&] {
-    EXPECT_EQ(g->DBEdit1->text(), "1777");
-    EXPECT_EQ(g->DBEdit4->text(), "1.500,50");
+    EXPECT_EQ(g->DBEditNumeroNota->text(), "1777");
+    EXPECT_EQ(g->DBEditValorTotal->text(), "1.500,50");
     EXPECT_TRUE(g->Q_NotaFiscal.editing());
-    digita(g->DBEdit1, "1778");
-    digita(g->DBEdit8, "u");  // the series in upper case
+    digita(g->DBEditNumeroNota, "1778");
+    digita(g->DBEditSerie, "u");  // the series in upper case
     g->B_Grava->click();
   };
   EXPECT_EQ(g->AlteraRegistro(g->Q_NotaFiscal), QDialog::Accepted);
@@ -95,7 +95,7 @@ TEST_F(InvoiceFormTest, TheDocumentModelSetsTheKindAndTheAccessKey) {
       if (c.chave) campo("CHAVE_ACESSO").setAsString(kChaveCpf);
       escolheModelo(*f, c.modelo);
       EXPECT_EQ(campo("ESPECIE").asString(), c.especie) << c.modelo;
-      EXPECT_EQ(f->DBEdit10ChaveAcesso->isEnabled(), c.chave) << c.modelo;
+      EXPECT_EQ(f->DBEditChaveAcesso->isEnabled(), c.chave) << c.modelo;
       // A key typed for an electronic invoice is emptied by any other model.
       EXPECT_EQ(campo("CHAVE_ACESSO").isNull(), !c.chave) << c.modelo;
     }
@@ -199,15 +199,15 @@ TEST_F(InvoiceFormTest, AClosedSettlementShowsTheInvoiceReadOnlyAndLetsTheUserLe
   bool closed = false;
   onForm = [&] {
     EXPECT_TRUE(f->somenteLeitura());
-    EXPECT_EQ(f->DBEdit1->text(), "1498");
-    for (QLineEdit* e : {static_cast<QLineEdit*>(f->DBEdit1), static_cast<QLineEdit*>(f->DBEdit2),
-                         static_cast<QLineEdit*>(f->DBEdit4), static_cast<QLineEdit*>(f->DBEdit7)})
+    EXPECT_EQ(f->DBEditNumeroNota->text(), "1498");
+    for (QLineEdit* e : {static_cast<QLineEdit*>(f->DBEditNumeroNota), static_cast<QLineEdit*>(f->DBEditPecuarista),
+                         static_cast<QLineEdit*>(f->DBEditValorTotal), static_cast<QLineEdit*>(f->DBEditNatureza)})
       EXPECT_TRUE(e->isReadOnly() || !e->isEnabled()) << e->objectName().toStdString();
     for (QWidget* w : {static_cast<QWidget*>(f->B_Grava), static_cast<QWidget*>(f->B_Novo),
-                       static_cast<QWidget*>(f->DBLookupComboBox1), static_cast<QWidget*>(f->SpeedButton14),
-                       static_cast<QWidget*>(f->SpeedButton7), static_cast<QWidget*>(f->SpeedButton2)})
+                       static_cast<QWidget*>(f->DBLookupComboBox1), static_cast<QWidget*>(f->b_IncluiItem),
+                       static_cast<QWidget*>(f->b_GeraItens), static_cast<QWidget*>(f->b_AdicionaAtestado)})
       EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-    EXPECT_EQ(f->DBEdit1->palette().color(QPalette::Base), TCF_OrdemCompraDetalheNFP::corMenu());
+    EXPECT_EQ(f->DBEditNumeroNota->palette().color(QPalette::Base), TCF_OrdemCompraDetalheNFP::corMenu());
     EXPECT_TRUE(f->B_Sair->isEnabled());
     f->B_Sair->click();
     closed = !f->isVisible();
@@ -234,7 +234,7 @@ TEST_F(InvoiceFormTest, TheFarmSearchOffersOnlyTheProducersFarmsAlsoAfterTheUser
     return achadas.size() == 1 ? int(QDialog::Accepted) : 0;
   };
   onForm = [&] {
-    f->SpeedButton12->click();
+    f->SpeedButton_Propriedade->click();
     EXPECT_EQ(campo("ID_PROPRIEDADE_RURAL").asFloat(), 901);
   };
   f->NovoRegistro(f->Q_NotaFiscal);
@@ -254,8 +254,8 @@ TEST_F(InvoiceFormTest, AProducerCodeReplacesThePropertyOnlyOnANewInvoice) {
   for (const auto& c : cases) {
     auto f = prepara(c.nota);
     onForm = [&] {
-      f->DBEdit2->setFocus(Qt::OtherFocusReason);  // on enter: the code before the change
-      digita(f->DBEdit2, "1003");
+      f->DBEditPecuarista->setFocus(Qt::OtherFocusReason);  // on enter: the code before the change
+      digita(f->DBEditPecuarista, "1003");
       sai(*f);
       EXPECT_EQ(campo("Pecuarista").asString(), "Antônio Carlos Ferreira") << c.nota;
       EXPECT_EQ(campo("ID_ENTIDADE").asFloat(), 103);
@@ -277,12 +277,12 @@ TEST_F(InvoiceFormTest, AProducerCodeReplacesThePropertyOnlyOnANewInvoice) {
   dialogs.clear();
   auto f = prepara();
   onForm = [&] {
-    digita(f->DBEdit2, "424242");
+    digita(f->DBEditPecuarista, "424242");
     sai(*f);
     EXPECT_EQ(dialogs.texts(), QStringList{"O Código selecionado não é um pecuarista válido! "});
     EXPECT_TRUE(campo("Pecuarista").isNull());
     EXPECT_TRUE(campo("ID_ENTIDADE").isNull());
-    digita(f->DBEdit3, "1");
+    digita(f->DBEditPropriedade, "1");
     sai(*f);
     EXPECT_TRUE(campo("Propriedade Rural").isNull());
   };

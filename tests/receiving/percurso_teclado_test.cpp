@@ -136,7 +136,7 @@ std::function<void(QWidget&)> clique(const char* botao) {
 }
 std::function<void(QWidget&)> aba(const char* pagina) {
   return [pagina](QWidget& w) {
-    auto* abas = w.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    auto* abas = w.findChild<QTabWidget*>(QStringLiteral("PageControlPrincipal"));
     abas->setCurrentWidget(w.findChild<QWidget*>(QString::fromLatin1(pagina)));
     QApplication::processEvents();
   };
@@ -149,10 +149,10 @@ const char* const kNota = "F_OrdemCompraDetalheNFP";
 Passo lista(const char* botao) { return {"F_RecebimentoGado", clique(botao)}; }
 Passo detalhe() { return lista("B_Altera"); }
 // The order's first receipt on the truck receipt window.
-Passo caminhao() { return {"F_RecebimentoGadoDetalhe", clique("SpeedButton6")}; }
+Passo caminhao() { return {"F_RecebimentoGadoDetalhe", clique("b_AlteraRecebimento")}; }
 // A new receipt, which asks for the document check first.
-Passo conferencia() { return {"F_RecebimentoGadoDetalhe", clique("SpeedButton5")}; }
-Passo nota() { return {"F_RecebimentoGadoDetalhe", clique("SpeedButton1")}; }
+Passo conferencia() { return {"F_RecebimentoGadoDetalhe", clique("b_IncluiRecebimento")}; }
+Passo nota() { return {"F_RecebimentoGadoDetalhe", clique("b_AlteraNota")}; }
 // The receipt's first item: its pens, or its weighing on a line that weighs per item.
 Passo item() {
   return {"F_RecebimentoGadoDetalheRecebimento", [](QWidget& w) {
@@ -191,7 +191,7 @@ protected:
   // Lists the orders of `linha` slaughtered tomorrow and puts the cursor on `ordem`.
   void listaOrdem(int linha, int ordem) {
     list->DBLookupComboBox1->setKeyValue(linha);
-    list->AdrockDateTimeEdit1->setDate(zelta::data::DataHoraServidor().date().addDays(1));
+    list->DateAbate->setDate(zelta::data::DataHoraServidor().date().addDays(1));
     list->B_LocalizaClick();
     ASSERT_TRUE(list->MainTable.locate("Número Ordem Compra", ordem)) << ordem;
   }
@@ -216,39 +216,39 @@ TEST_F(KeyboardWalkTest, TabAndEnterWalkOnlyTheEditableControlsInReadingOrder) {
     std::string tab;             // the walk, from the window's first control
     bool enterAvanca;
   } cases[] = {
-      {"receiving list", 1, 1001, {{"F_RecebimentoGado", {}}}, "DBLookupComboBox1, AdrockDateTimeEdit1, DBGrid1", true},
+      {"receiving list", 1, 1001, {{"F_RecebimentoGado", {}}}, "DBLookupComboBox1, DateAbate, DBGridOrdens", true},
       {"receiving list's filter", 1, 1001, {lista("B_Filtro"), {"F_FiltroGlobal2", {}}}, "DBCtrlGrid1", true},
       // The order's data are displays: the receipts' grid is the only stop.
-      {"receiving detail", 1, 1001, {detalhe(), {"F_RecebimentoGadoDetalhe", {}}}, "DBGrid3", true},
+      {"receiving detail", 1, 1001, {detalhe(), {"F_RecebimentoGadoDetalhe", {}}}, "DBGridRecebimentos", true},
       {"truck weighing", 5, 1015, {detalhe(), {"F_RecebimentoGadoDetalhe", clique("b_AlteraPesagem")}, {"F_RecebimentoGadoDetalhePesagem", {}}},
-       "DBNumEdit1, AdrockDBDateTimeEdit1, DBNumEdit2, AdrockDBDateTimeEdit2, DBMemo_Observacao, DBEdit_KmRodado, "
+       "DBNumEdit1, DBDatePesoBruto, DBNumEdit2, DBDateTara, DBMemo_Observacao, DBEdit_KmRodado, "
        "DBDateEdit_Embarque, DBDateEdit_Chegada, DBEdit_Motorista, DBEdit_Placa, DBEdit_QtdeBovino", true},
       // The order's supplier and a producer of its own (while not asked for) are displays or disabled.
       {"truck receipt, weighing tab", 1, 1001, {detalhe(), caminhao(), {"F_RecebimentoGadoDetalheRecebimento", aba("TabSheet_Pesagem")}},
-       "AdrockDBDateTimeEdit1, DBCheckBoxFornecedor, DBNumEdit1, AdrockDBDateTimeEdit2, DBNumEdit2, AdrockDBDateTimeEdit3, DBMemo1", true},
+       "DBDateEmissao, DBCheckBoxFornecedor, DBNumEdit1, DBDatePesoBruto, DBNumEdit2, DBDateTara, DBMemo1", true},
       // The driver's name, filled from his code, is no stop.
       {"truck receipt, transport tab", 1, 1001, {detalhe(), caminhao(), {"F_RecebimentoGadoDetalheRecebimento", aba("TabSheet_Transporte")}},
-       "AdrockDBDateTimeEdit1, DBCheckBoxFornecedor, DBEdit8, edtMotorista, AdrockDBMaskEdit1, DBEdit9, DBNumEdit4, DBEdit4, "
-       "AdrockDBDateTimeEdit5, AdrockDBDateTimeEdit6, cxDBMaskEdit1, DBEdit7", true},
+       "DBDateEmissao, DBCheckBoxFornecedor, DBEditTransportadora, edtMotorista, AdrockDBMaskEdit1, DBEditUFPlaca, DBNumEdit4, DBEditMeioTransporte, "
+       "DBDateEmbarque, DBDateChegada, cxDBMaskEdit1, DBEditMinuta", true},
       {"truck receipt, items tab", 1, 1001, {detalhe(), caminhao(), {"F_RecebimentoGadoDetalheRecebimento", aba("TabSheet_Itens")}},
-       "AdrockDBDateTimeEdit1, DBCheckBoxFornecedor, DBGrid3", true},
+       "DBDateEmissao, DBCheckBoxFornecedor, DBGridItens", true},
       {"pens", 1, 1001, {detalhe(), caminhao(), item(), {"F_RecebimentoGadoDetalheRecebimentoDetalhe", {}}},
-       "DBEdit1, DBEdit2, DBEdit5, edtNumeroLote, cxGrid1", true},
+       "DBEditEspecie, DBEditQuantidade, DBEditRaca, edtNumeroLote, cxGrid1", true},
       // The tare (until F8) and the weight (unless typed by hand) are read-only, the stored item's
       // species cannot change; of the radio buttons only the chosen one is a stop.
       {"item weighing", 2, 1011, {detalhe(), caminhao(), item(), {"F_RecebimentoGadoDetalheRecebimentoPesagem", {}}},
-       "DBEdit5, NumEditLocal, NumEditQuantidade, RadioButtonVivos, CheckBoxManual, b_confirma, GridPesagens, GridAlocacao", true},
+       "DBEditRaca, NumEditLocal, NumEditQuantidade, RadioButtonVivos, CheckBoxManual, b_confirma, GridPesagens, GridAlocacao", true},
       // Enter searches here (and chooses in the grid).
       {"search dialog", 1, 1001, {detalhe(), caminhao(), {"F_RecebimentoGadoDetalheRecebimento", [](QWidget& w) {
           aba("TabSheet_Transporte")(w);
           pressKey(w.findChild<QWidget*>("edtMotorista"), Qt::Key_F3);
-        }}, {"F_PesquisaGlobal5", {}}}, "Word_Search, ComboBox1, ComboBox2, RadioMaiuscula, DBGrid1", false},
+        }}, {"F_PesquisaGlobal5", {}}}, "Word_Search, ComboBox1, ComboBox2, RadioMaiuscula, DBGridResultado", false},
       // The kind and the access key of a producer's invoice are set by the program; taxes are displays.
       {"producer invoice", 1, 1001, {detalhe(), nota(), {"F_OrdemCompraDetalheNFP", {}}},
-       "DBLookupComboBox1, DBEdit1, DBEdit8, DBDateEditEmissao, DBDateEditEntrada, DBEdit4, DBEdtValorIcmsFrete, DBEdit2, "
-       "DBEdit3, DBEdit7, DBGrid1", true},
-      {"producer invoice item", 1, 1001, {detalhe(), nota(), {"F_OrdemCompraDetalheNFP", clique("SpeedButton15")}, {"F_OrdemCompraDetalheNFPItem", {}}},
-       "DBEdit1, DBEdit2, DBEdit3, DBEdit4", true},
+       "DBLookupComboBox1, DBEditNumeroNota, DBEditSerie, DBDateEditEmissao, DBDateEditEntrada, DBEditValorTotal, DBEdtValorIcmsFrete, DBEditPecuarista, "
+       "DBEditPropriedade, DBEditNatureza, DBGridItens", true},
+      {"producer invoice item", 1, 1001, {detalhe(), nota(), {"F_OrdemCompraDetalheNFP", clique("b_AlteraItem")}, {"F_OrdemCompraDetalheNFPItem", {}}},
+       "DBEditEspecie, DBEditQuantidade, DBEditValorTotal, DBEditObservacao", true},
       // The reason is disabled until the documents are refused.
       {"document check", 1, 1001, {detalhe(), conferencia(), {"F_RecebimentoConferenciaDocumentacao", {}}},
        "DBEditNome, DBEditCPF, DBCheckBox1", true},
@@ -257,12 +257,12 @@ TEST_F(KeyboardWalkTest, TabAndEnterWalkOnlyTheEditableControlsInReadingOrder) {
           auto& f = static_cast<TF_RecebimentoConferenciaDocumentacao&>(w);
           f.Q_RECEBIMENTO_GADO_ASSINATURA.fieldByName("RESPONSAVEL_PROPRIEDADE_NOME").setAsString("João Batista de Oliveira");
           f.Q_RECEBIMENTO_GADO_ASSINATURA.fieldByName("RESPONSAVEL_PROPRIEDADE_CPF").setAsString("723.662.998-77");
-          clica(w, "SpeedButton1");
-        }}, {"F_LoginOrdemCompra", {}}}, "Edit1, Edit2, B_Ok, B_Cancel", false},
+          clica(w, "b_Confirmar");
+        }}, {"F_LoginOrdemCompra", {}}}, "EditUsuario, EditSenha, B_Ok, B_Cancel", false},
       // Enter prints here.
-      {"ticket set-up", 1, 1001, {detalhe(), caminhao(), {"F_RecebimentoGadoDetalheRecebimento", clique("SpeedButton8")}, {"MatrixSetupDialog", {}}}, "cbDestino, seCopias, btnOk, btnCancelar", false},
+      {"ticket set-up", 1, 1001, {detalhe(), caminhao(), {"F_RecebimentoGadoDetalheRecebimento", clique("b_ImprimeTicket")}, {"MatrixSetupDialog", {}}}, "cbDestino, seCopias, btnOk, btnCancelar", false},
       // The ticket shown is read, never typed in.
-      {"ticket preview", 1, 1001, {detalhe(), caminhao(), {"F_RecebimentoGadoDetalheRecebimento", clique("SpeedButton8")}, {"MatrixSetupDialog", [](QWidget& w) {
+      {"ticket preview", 1, 1001, {detalhe(), caminhao(), {"F_RecebimentoGadoDetalheRecebimento", clique("b_ImprimeTicket")}, {"MatrixSetupDialog", [](QWidget& w) {
           auto* destino = w.findChild<QComboBox*>("cbDestino");
           destino->setCurrentIndex(destino->findText("Visualizar"));
           clica(w, "btnOk");
@@ -313,10 +313,10 @@ TEST_F(KeyboardWalkTest, APlateTypedRightAfterTheDriversCodeLandsInThePlate) {
     SCOPED_TRACE(c.name);
     QString foco, placa, nome;
     naJanela = {{"F_RecebimentoGado", clique("B_Altera")},
-                {"F_RecebimentoGadoDetalhe", clique("SpeedButton6")},
+                {"F_RecebimentoGadoDetalhe", clique("b_AlteraRecebimento")},
                 {"F_RecebimentoGadoDetalheRecebimento", [&](QWidget& w) {
                    auto& f = static_cast<zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimento&>(w);
-                   f.PageControl1->setCurrentWidget(f.TabSheet_Transporte);
+                   f.PageControlPrincipal->setCurrentWidget(f.TabSheet_Transporte);
                    f.edtMotorista->setFocus(Qt::MouseFocusReason);
                    f.edtMotorista->selectAll();
                    pressKey(f.edtMotorista, Qt::Key_Delete);
@@ -347,21 +347,21 @@ TEST_F(KeyboardWalkTest, TheFunctionKeysWorkWhereTheWindowsNameThem) {
       {"truck receipt, producer", 1, 1001, {detalhe(), caminhao()}, kCaminhao, "DBEditPecuarista", Qt::Key_F3, "Entidade|Nome|CPF/CNPJ"},
       {"truck receipt, farm", 1, 1001, {detalhe(), caminhao()}, kCaminhao, "DBEditPropriedade", Qt::Key_F3,
        "Propriedade Rural|Inscrição Produtor|Cep|CNPJ|Endereço|Telefone"},
-      {"truck receipt, truck weighing", 5, 1015, {detalhe(), caminhao()}, kCaminhao, "DBEdit3", Qt::Key_F3, "Código|Placa|Data|Motorista"},
-      {"truck receipt, carrier", 1, 1001, {detalhe(), caminhao()}, kCaminhao, "DBEdit8", Qt::Key_F3, "Código|Transportadora"},
+      {"truck receipt, truck weighing", 5, 1015, {detalhe(), caminhao()}, kCaminhao, "DBEditPesagemGado", Qt::Key_F3, "Código|Placa|Data|Motorista"},
+      {"truck receipt, carrier", 1, 1001, {detalhe(), caminhao()}, kCaminhao, "DBEditTransportadora", Qt::Key_F3, "Código|Transportadora"},
       {"truck receipt, driver", 1, 1001, {detalhe(), caminhao()}, kCaminhao, "edtMotorista", Qt::Key_F3, "Código|Nome"},
       {"truck receipt, fleet type", 1, 1001, {detalhe(), caminhao()}, kCaminhao, "DBNumEdit4", Qt::Key_F3, "Código|Descrição"},
-      {"pens, species", 1, 1001, {detalhe(), caminhao(), item()}, kCurrais, "DBEdit1", Qt::Key_F3, "Espécie|Código"},
-      {"pens, breed", 1, 1001, {detalhe(), caminhao(), item()}, kCurrais, "DBEdit5", Qt::Key_F3, "Código|Descrição"},
-      {"item weighing, breed", 2, 1011, {detalhe(), caminhao(), item()}, kPesagemItem, "DBEdit5", Qt::Key_F3, "Código|Descrição"},
-      {"item weighing, F9 to the pen", 2, 1011, {detalhe(), caminhao(), item()}, kPesagemItem, "DBEdit5", Qt::Key_F9, "NumEditLocal"},
-      {"item weighing, F7 to the head count", 2, 1011, {detalhe(), caminhao(), item()}, kPesagemItem, "DBEdit5", Qt::Key_F7, "NumEditQuantidade"},
-      {"producer invoice, producer", 1, 1001, {detalhe(), nota()}, kNota, "DBEdit2", Qt::Key_F3, "Entidade|Nome|CPF/CNPJ"},
-      {"producer invoice, farm", 1, 1001, {detalhe(), nota()}, kNota, "DBEdit3", Qt::Key_F3,
+      {"pens, species", 1, 1001, {detalhe(), caminhao(), item()}, kCurrais, "DBEditEspecie", Qt::Key_F3, "Espécie|Código"},
+      {"pens, breed", 1, 1001, {detalhe(), caminhao(), item()}, kCurrais, "DBEditRaca", Qt::Key_F3, "Código|Descrição"},
+      {"item weighing, breed", 2, 1011, {detalhe(), caminhao(), item()}, kPesagemItem, "DBEditRaca", Qt::Key_F3, "Código|Descrição"},
+      {"item weighing, F9 to the pen", 2, 1011, {detalhe(), caminhao(), item()}, kPesagemItem, "DBEditRaca", Qt::Key_F9, "NumEditLocal"},
+      {"item weighing, F7 to the head count", 2, 1011, {detalhe(), caminhao(), item()}, kPesagemItem, "DBEditRaca", Qt::Key_F7, "NumEditQuantidade"},
+      {"producer invoice, producer", 1, 1001, {detalhe(), nota()}, kNota, "DBEditPecuarista", Qt::Key_F3, "Entidade|Nome|CPF/CNPJ"},
+      {"producer invoice, farm", 1, 1001, {detalhe(), nota()}, kNota, "DBEditPropriedade", Qt::Key_F3,
        "Propriedade Rural|Inscrição Produtor|Cep|CNPJ|Endereço|Telefone"},
-      {"producer invoice, nature", 1, 1001, {detalhe(), nota()}, kNota, "DBEdit7", Qt::Key_F3, "Código Natureza|Descrição"},
-      {"producer invoice item, species", 1, 1001, {detalhe(), nota(), {kNota, clique("SpeedButton15")}}, "F_OrdemCompraDetalheNFPItem",
-       "DBEdit1", Qt::Key_F3, "Código|Descrição"},
+      {"producer invoice, nature", 1, 1001, {detalhe(), nota()}, kNota, "DBEditNatureza", Qt::Key_F3, "Código Natureza|Descrição"},
+      {"producer invoice item, species", 1, 1001, {detalhe(), nota(), {kNota, clique("b_AlteraItem")}}, "F_OrdemCompraDetalheNFPItem",
+       "DBEditEspecie", Qt::Key_F3, "Código|Descrição"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -370,7 +370,7 @@ TEST_F(KeyboardWalkTest, TheFunctionKeysWorkWhereTheWindowsNameThem) {
     naJanela.clear();
     for (const Passo& p : c.caminho) naJanela[QString::fromLatin1(p.janela)] = p.acao;
     naJanela["F_PesquisaGlobal5"] = [&](QWidget& w) {
-      auto* grade = w.findChild<zelta::ui::DBGrid*>(QStringLiteral("DBGrid1"));
+      auto* grade = w.findChild<zelta::ui::DBGrid*>(QStringLiteral("DBGridResultado"));
       QStringList titulos;
       for (int i = 0; i < grade->columnCount(); ++i)
         if (grade->column(i).Visible) titulos << grade->column(i).title();
@@ -380,7 +380,7 @@ TEST_F(KeyboardWalkTest, TheFunctionKeysWorkWhereTheWindowsNameThem) {
       auto* campo = w.findChild<QWidget*>(QString::fromLatin1(c.campo));
       ASSERT_NE(campo, nullptr);
       // The control's page in front; the receipt's own producer asked for.
-      if (auto* abas = w.findChild<QTabWidget*>(QStringLiteral("PageControl1")))
+      if (auto* abas = w.findChild<QTabWidget*>(QStringLiteral("PageControlPrincipal")))
         for (int i = 0; i < abas->count(); ++i)
           if (abas->widget(i)->isAncestorOf(campo)) abas->setCurrentIndex(i);
       auto* painel = w.findChild<QWidget*>(QStringLiteral("pnlPecuarista"));

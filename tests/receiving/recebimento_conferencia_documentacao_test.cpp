@@ -87,9 +87,9 @@ protected:
       if (auto* login = qobject_cast<TF_LoginOrdemCompra*>(w)) {
         ++logins;
         showActive(login);
-        login->Edit1->setText(QString::fromStdString(usuario));
+        login->EditUsuario->setText(QString::fromStdString(usuario));
         while (!senhas.isEmpty() && login->isVisible()) {
-          login->Edit2->setText(senhas.takeFirst());
+          login->EditSenha->setText(senhas.takeFirst());
           login->B_Ok->click();
           if (login->isVisible()) loginMensagens << dialogs.texts().last();
         }
@@ -176,7 +176,7 @@ TEST_F(DocumentCheckTest, ConfirmRefusesAnIncompleteCheckOnTheOffendingField) {
     QString foco;
     auto form = confere(1, [&](TF_RecebimentoConferenciaDocumentacao& f) {
       c.fill(f);
-      f.SpeedButton1->click();
+      f.b_Confirmar->click();
       foco = f.focusWidget() ? f.focusWidget()->objectName() : QString();
     });
     EXPECT_TRUE(aberto) << c.name;
@@ -192,7 +192,7 @@ TEST_F(DocumentCheckTest, TheServerChecksThePasswordExactlyAsTypedAndTheCheckCou
   // The password in lower case is another password: refused by the server, the dialog stays.
   auto form = confere(1, [](TF_RecebimentoConferenciaDocumentacao& f) {
     preencheValido(f);
-    f.SpeedButton1->click();
+    f.b_Confirmar->click();
   }, {kSenha.toLower(), QString(), kSenha});
   EXPECT_EQ(loginMensagens, (QStringList{"Senha e usuário não combinam !", "Senha e usuário não combinam !"}));
   EXPECT_FALSE(aberto);
@@ -207,7 +207,7 @@ TEST_F(DocumentCheckTest, TheServerChecksThePasswordExactlyAsTypedAndTheCheckCou
   db.exec("DELETE FROM zelta_pec.recebimento_gado_assinatura");
   form = confere(1, [](TF_RecebimentoConferenciaDocumentacao& f) {
     preencheValido(f);
-    f.SpeedButton1->click();
+    f.b_Confirmar->click();
   });
   EXPECT_TRUE(aberto);
   EXPECT_FALSE(form->inserir_recebimento);
@@ -223,7 +223,7 @@ TEST_F(DocumentCheckTest, ARefusedCheckMovesTheLotsDownOnlyWhereALowerDestinatio
   for (const Case& c : cases) {
     auto form = confere(c.ordem, [](TF_RecebimentoConferenciaDocumentacao& f) {
       recusa(f);
-      f.SpeedButton1->click();
+      f.b_Confirmar->click();
     }, {kSenha});
     EXPECT_EQ(form->inserir_recebimento, c.insere) << c.ordem;
     EXPECT_EQ(db.scalar("SELECT documentacao_aceita || '/' || id_motivo_recusa_documentacao FROM zelta_pec.recebimento_gado_assinatura"
@@ -239,7 +239,7 @@ TEST_F(DocumentCheckTest, ClosingTheWindowActsAsCancel) {
     auto form = confere(1, [&](TF_RecebimentoConferenciaDocumentacao& f) {
       preencheValido(f);
       if (pelaJanela) f.close();
-      else f.SpeedButton2->click();
+      else f.b_Cancelar->click();
     });
     EXPECT_FALSE(aberto);
     EXPECT_FALSE(form->inserir_recebimento);
@@ -253,7 +253,7 @@ TEST_F(DocumentCheckTest, ANewCheckReplacesOnlyThisWorkstationsUnusedOne) {
   auto confirma = [&] {
     return confere(1, [](TF_RecebimentoConferenciaDocumentacao& f) {
       preencheValido(f);
-      f.SpeedButton1->click();
+      f.b_Confirmar->click();
     }, {kSenha})->id_recebimento_gado_assinatura.toDouble();
   };
   const double primeira = confirma();
@@ -298,7 +298,7 @@ TEST_F(DocumentCheckTest, TheSignatureCardOpensFromAPrivateFolderUnderAGenerated
             "' WHERE id_pecuarista_assinatura = 200");
     abridor.abertos.clear();
     dialogs.clear();
-    confere(1, [](TF_RecebimentoConferenciaDocumentacao& f) { f.SpeedButton3->click(); });
+    confere(1, [](TF_RecebimentoConferenciaDocumentacao& f) { f.b_VisualizarCartao->click(); });
     if (!c.abre) {
       EXPECT_TRUE(abridor.abertos.isEmpty()) << c.nome;
       EXPECT_EQ(dialogs.texts(), QStringList{QString::fromUtf8(c.mensagem)}) << c.nome;
@@ -340,7 +340,7 @@ TEST_F(DocumentCheckTest, ACardWithNoProgramToOpenItSaysWhichProgramToInstall) {
     db.exec(std::string("UPDATE zelta_pec.pecuarista_assinatura SET cartao_assinatura_nome = '") + c.nome +
             "' WHERE id_pecuarista_assinatura = 200");
     errors.clear();
-    confere(1, [](TF_RecebimentoConferenciaDocumentacao& f) { f.SpeedButton3->click(); });
+    confere(1, [](TF_RecebimentoConferenciaDocumentacao& f) { f.b_VisualizarCartao->click(); });
     EXPECT_EQ(errors, QStringList{c.mensagem}) << c.nome;
   }
   errors.clear();

@@ -72,7 +72,7 @@ protected:
     F_RecebimentoGado = list.get();
     showActive(list.get());
     list->DBLookupComboBox1->setKeyValue(o.linha);
-    list->AdrockDateTimeEdit1->setDate(hoje.addDays(o.diasAbate));
+    list->DateAbate->setDate(hoje.addDays(o.diasAbate));
     list->B_LocalizaClick();
     ASSERT_TRUE(list->MainTable.locate("Número Ordem Compra", o.id));
     detail = F_RecebimentoGadoDetalhe;
@@ -133,13 +133,13 @@ TEST_F(DetailInvoicesTicketTest, InsertChangeAndDeleteGoThroughTheInvoiceFormAnd
   ASSERT_EQ(notas(), QStringList{"1523"});
 
   // Insert: the form starts from the order's producer and farm and saves a new invoice.
-  int vezes = comForm([&] { detail->SpeedButton11->click(); }, [&](TF_OrdemCompraDetalheNFP& f) {
+  int vezes = comForm([&] { detail->b_IncluiNota->click(); }, [&](TF_OrdemCompraDetalheNFP& f) {
     EXPECT_TRUE(f.Q_NotaFiscal.inserting());
     EXPECT_EQ(f.Q_NotaFiscal.fieldByName("Pecuarista").asString(), "João Batista de Oliveira");
     EXPECT_EQ(f.Q_NotaFiscal.fieldByName("Propriedade Rural").asString(), "Fazenda Santa Luzia");
-    digita(f.DBEdit1, "1777");
-    digita(f.DBEdit8, "1");
-    digita(f.DBEdit4, "1.500,50");
+    digita(f.DBEditNumeroNota, "1777");
+    digita(f.DBEditSerie, "1");
+    digita(f.DBEditValorTotal, "1.500,50");
     zelta::guarded([&] { f.ExecutaOnExit(); });
     f.B_Grava->click();
   });
@@ -151,15 +151,15 @@ TEST_F(DetailInvoicesTicketTest, InsertChangeAndDeleteGoThroughTheInvoiceFormAnd
 
   // Change through the grid's double click and through the popup item, on the current invoice.
   detail->Q_NotaFiscal.locate("Número Nota Fiscal", 1777);
-  vezes = comForm([&] { detail->DBGrid2->OnDblClick(); }, [&](TF_OrdemCompraDetalheNFP& f) {
-    EXPECT_EQ(f.DBEdit1->text(), "1777");
-    digita(f.DBEdit1, "1778");
+  vezes = comForm([&] { detail->DBGridNotas->OnDblClick(); }, [&](TF_OrdemCompraDetalheNFP& f) {
+    EXPECT_EQ(f.DBEditNumeroNota->text(), "1777");
+    digita(f.DBEditNumeroNota, "1778");
     f.B_Grava->click();
   });
   EXPECT_EQ(vezes, 1);
   EXPECT_EQ(notas(), (QStringList{"1523", "1778"}));
   detail->Q_NotaFiscal.locate("Número Nota Fiscal", 1523);
-  vezes = comForm([&] { itemMenu(1)->trigger(); }, [&](TF_OrdemCompraDetalheNFP& f) { EXPECT_EQ(f.DBEdit1->text(), "1523"); });
+  vezes = comForm([&] { itemMenu(1)->trigger(); }, [&](TF_OrdemCompraDetalheNFP& f) { EXPECT_EQ(f.DBEditNumeroNota->text(), "1523"); });
   EXPECT_EQ(vezes, 1);
 
   // Delete through the popup item, confirmed.
@@ -175,7 +175,7 @@ TEST_F(DetailInvoicesTicketTest, AnInvoiceOfASuppliesEntryIsNotDeletedAndTheList
   db.exec("UPDATE zelta_pec.recebimento_gado SET data_fechamento = NULL WHERE id_ordem_compra_gado = 1019");
   abre(k1019);
   ASSERT_EQ(notas(), QStringList{"1190"});
-  ASSERT_TRUE(detail->SpeedButton13->isEnabled());
+  ASSERT_TRUE(detail->b_ExcluiNota->isEnabled());
   // Another workstation adds an invoice meanwhile: the list after the refusal shows it too.
   db.exec("INSERT INTO zelta_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_entidade,"
           " codigo_natureza_operacao, numero_nota_fiscal_produtor, serie, valor_total)"
@@ -183,7 +183,7 @@ TEST_F(DetailInvoicesTicketTest, AnInvoiceOfASuppliesEntryIsNotDeletedAndTheList
           " WHERE id_nota_fiscal_produtor = 6006");
   dialogs.clear();
   dialogs.answer(zelta::ui::Button::Yes);  // would confirm a deletion, were one asked
-  EXPECT_EQ(comForm([&] { detail->SpeedButton13->click(); }, nullptr), 0);
+  EXPECT_EQ(comForm([&] { detail->b_ExcluiNota->click(); }, nullptr), 0);
   const QString entrada = zelta::dateTimeToStr(QDateTime(hoje, QTime(10, 15)));
   ASSERT_EQ(dialogs.shown().size(), 1u);
   EXPECT_EQ(dialogs.shown()[0].kind, zelta::ui::MessageKind::Error);
@@ -200,12 +200,12 @@ TEST_F(DetailInvoicesTicketTest, AClosedSettlementOnlyShowsTheInvoiceAndLeavesTh
   db.exec("UPDATE zelta_pec.recebimento_gado SET data_fechamento = NULL WHERE id_ordem_compra_gado = 1022");
   abre(k1022);
   ASSERT_EQ(notas(), QStringList{"1498"});
-  EXPECT_FALSE(detail->SpeedButton11->isEnabled());
-  EXPECT_FALSE(detail->SpeedButton13->isEnabled());
-  EXPECT_TRUE(detail->SpeedButton1->isEnabled());
-  const int vezes = comForm([&] { detail->DBGrid2->OnDblClick(); }, [&](TF_OrdemCompraDetalheNFP& f) {
+  EXPECT_FALSE(detail->b_IncluiNota->isEnabled());
+  EXPECT_FALSE(detail->b_ExcluiNota->isEnabled());
+  EXPECT_TRUE(detail->b_AlteraNota->isEnabled());
+  const int vezes = comForm([&] { detail->DBGridNotas->OnDblClick(); }, [&](TF_OrdemCompraDetalheNFP& f) {
     EXPECT_TRUE(f.somenteLeitura());
-    EXPECT_EQ(f.DBEdit1->text(), "1498");
+    EXPECT_EQ(f.DBEditNumeroNota->text(), "1498");
     db.exec("UPDATE zelta_pec.nota_fiscal_produtor SET numero_nota_fiscal_produtor = 1499 WHERE id_nota_fiscal_produtor = 6009");
   });
   EXPECT_EQ(vezes, 1);
@@ -220,7 +220,7 @@ TEST_F(DetailInvoicesTicketTest, TheTotalsBoxShowsWhatTheDatabaseHoldsAfterEachI
   ASSERT_EQ(detail->DBText_NotaMachos->text(), "22");
   ASSERT_EQ(detail->DBText_ValorTotal->text(), "114.400,00");
   // The invoice changed in its form: 22 males and 6 cows, its total following its items.
-  const int vezes = comForm([&] { detail->SpeedButton1->click(); }, [&](TF_OrdemCompraDetalheNFP&) {
+  const int vezes = comForm([&] { detail->b_AlteraNota->click(); }, [&](TF_OrdemCompraDetalheNFP&) {
     db.exec("INSERT INTO zelta_pec.item_nota_fiscal_produtor (id_nota_fiscal_produtor, id_especie_gado, quantidade, valor)"
             " VALUES (6001, 2, 6, 15600); UPDATE zelta_pec.nota_fiscal_produtor SET valor_total = 130000 WHERE id_nota_fiscal_produtor = 6001");
   });
@@ -392,8 +392,8 @@ TEST_F(DetailInvoicesTicketTest, TheWeighingsTabMarksTypedWeights) {
     ASSERT_TRUE(detail->Q_Pesagem.locate("ID_PESAGEM_GADO", 3001));
     EXPECT_EQ(detail->Q_Pesagem.fieldByName("Peso Digitado").asString(), c.marca);
     bool coluna = false;
-    for (int i = 0; i < detail->DBGrid1->columnCount(); ++i)
-      coluna = coluna || detail->DBGrid1->column(i).FieldName == "Peso Digitado";
+    for (int i = 0; i < detail->DBGridPesagens->columnCount(); ++i)
+      coluna = coluna || detail->DBGridPesagens->column(i).FieldName == "Peso Digitado";
     EXPECT_TRUE(coluna);
   }
 }
@@ -411,7 +411,7 @@ TEST_F(DetailInvoicesTicketTest, AWeighingSavedIsReadBackSoItsTicketAndTheOrders
   // The module's role, as at a workstation: the server records the typed weights' source.
   module.database().exec(QStringLiteral("SET ROLE zelta_user"));
   abre(k1019);
-  ASSERT_TRUE(detail->PageControl1->isTabVisible(detail->indicePesagem()));
+  ASSERT_TRUE(detail->PageControlPrincipal->isTabVisible(detail->indicePesagem()));
   const double antes = std::stod(db.scalar("SELECT coalesce(sum(peso_liquido), 0) FROM zelta_pec.pesagem_gado WHERE id_ordem_compra_gado = 1019"));
   dialogs.onModal = [&](QWidget* w) {
     auto* f = qobject_cast<TF_RecebimentoGadoDetalhePesagem*>(w);
@@ -518,10 +518,10 @@ TEST_F(DetailInvoicesTicketTest, ChangingAndDeletingAnInvoiceAreOfferedWhileTheO
       {"an order without invoices", [] {}, false},
       {"an invoice added",
        [&] {
-         comForm([&] { detail->SpeedButton11->click(); }, [&](TF_OrdemCompraDetalheNFP& f) {
-           digita(f.DBEdit1, "1777");
-           digita(f.DBEdit8, "1");
-           digita(f.DBEdit4, "1.500,50");
+         comForm([&] { detail->b_IncluiNota->click(); }, [&](TF_OrdemCompraDetalheNFP& f) {
+           digita(f.DBEditNumeroNota, "1777");
+           digita(f.DBEditSerie, "1");
+           digita(f.DBEditValorTotal, "1.500,50");
            zelta::guarded([&] { f.ExecutaOnExit(); });
            f.B_Grava->click();
          });
@@ -530,15 +530,15 @@ TEST_F(DetailInvoicesTicketTest, ChangingAndDeletingAnInvoiceAreOfferedWhileTheO
       {"the invoice deleted",
        [&] {
          dialogs.answer(zelta::ui::Button::Yes);
-         comForm([&] { detail->SpeedButton13->click(); }, nullptr);
+         comForm([&] { detail->b_ExcluiNota->click(); }, nullptr);
        },
        false},
   };
   for (const Case& c : cases) {
     c.acao();
     EXPECT_EQ(notas().size(), c.alterar ? 1 : 0) << c.name;
-    EXPECT_TRUE(detail->SpeedButton11->isEnabled()) << c.name;
-    for (QWidget* b : {static_cast<QWidget*>(detail->SpeedButton1), static_cast<QWidget*>(detail->SpeedButton13)})
+    EXPECT_TRUE(detail->b_IncluiNota->isEnabled()) << c.name;
+    for (QWidget* b : {static_cast<QWidget*>(detail->b_AlteraNota), static_cast<QWidget*>(detail->b_ExcluiNota)})
       EXPECT_EQ(b->isEnabled(), c.alterar) << c.name << " " << b->objectName().toStdString();
     for (int i : {1, 2}) EXPECT_EQ(itemMenu(i)->isEnabled(), c.alterar) << c.name << " menu " << i;
   }

@@ -126,8 +126,8 @@ TEST_F(TruckWeighingWindowTest, NewWeighingTakesGrossFromTheScaleTareTypedAndSav
     showActive(janelaModal);
     EXPECT_EQ(w.windowTitle(), "Recebimento Gado Detalhe Pesagem");
     // Both dates start on today's server date.
-    EXPECT_EQ(w.AdrockDBDateTimeEdit1->date(), hoje);
-    EXPECT_EQ(w.AdrockDBDateTimeEdit2->date(), hoje);
+    EXPECT_EQ(w.DBDatePesoBruto->date(), hoje);
+    EXPECT_EQ(w.DBDateTara->date(), hoje);
     EXPECT_EQ(Q_Pesagem->fieldByName("Data Tara").asDateTime(), QDateTime(hoje, QTime(0, 0)));
     EXPECT_TRUE(w.pnlVisorPesagem->isVisible());
     EXPECT_FALSE(w.b_Configuracao->isEnabled());  // no serial port on this workstation's parameters
@@ -177,7 +177,7 @@ TEST_F(TruckWeighingWindowTest, WithoutAReadingNothingIsTakenAndNoDateIsAskedFor
   TF_RecebimentoGadoDetalhePesagem& w = *janela;
   dialogs.onModal = [&](QWidget* janelaModal) {
     showActive(janelaModal);
-    EXPECT_TRUE(w.AdrockDBDateTimeEdit2->dateText().isEmpty());  // an existing weighing keeps its dates
+    EXPECT_TRUE(w.DBDateTara->dateText().isEmpty());  // an existing weighing keeps its dates
     EXPECT_EQ(w.Label_VisorPesoBruto->text(), "Tara");
     for (const char* botao : {"b_PesoBruto", "b_Tara"}) {
       dialogs.clear();
@@ -191,7 +191,7 @@ TEST_F(TruckWeighingWindowTest, WithoutAReadingNothingIsTakenAndNoDateIsAskedFor
     w.leitura->TrataLeituraBalanca(quadroEstavel(12400));
     w.b_Tara->click();
     EXPECT_TRUE(dialogs.shown().empty()) << dialogs.texts().join("\n").toStdString();
-    EXPECT_EQ(w.AdrockDBDateTimeEdit2->date(), zelta::data::DataHoraServidor().date());
+    EXPECT_EQ(w.DBDateTara->date(), zelta::data::DataHoraServidor().date());
     EXPECT_EQ(w.Label_VisorPesoBruto->text(), "Peso");
     w.B_Grava->click();
     return w.result();

@@ -82,7 +82,7 @@ protected:
     F_RecebimentoGado = list.get();
     showActive(list.get());
     list->DBLookupComboBox1->setKeyValue(11);
-    list->AdrockDateTimeEdit1->setDate(kDia);
+    list->DateAbate->setDate(kDia);
     list->B_LocalizaClick();
     ASSERT_TRUE(list->MainTable.locate("Número Ordem Compra", 1));
     // The scale house's parameters (the scale itself is not reached in these tests).
@@ -130,7 +130,7 @@ protected:
       form->hide();
       return result;
     };
-    detail->SpeedButton5->click();
+    detail->b_IncluiRecebimento->click();
     dialogs.onModal = nullptr;
     r.mensagens = dialogs.texts();
     r.gravou = db.scalar("SELECT count(*) FROM zelta_pec.recebimento_gado") != "0";
@@ -166,7 +166,7 @@ TEST_F(ReceivingDetailTest, ShowsTheOrderWithItsThreeTabsAndTheReceiptTotals) {
     INSERT INTO zelta_pec.item_recebimento_gado (id_recebimento_gado, id_especie_gado, quantidade) VALUES (40, 1, 20), (41, 2, 10), (41, 1, 3);
   )");
   show();
-  QTabWidget* tabs = detail->PageControl1;
+  QTabWidget* tabs = detail->PageControlPrincipal;
   ASSERT_EQ(tabs->count(), 3);
   EXPECT_EQ(tabs->tabText(0), "Pesagem");
   EXPECT_EQ(tabs->tabText(1), "Recebimento");
@@ -183,12 +183,12 @@ TEST_F(ReceivingDetailTest, ShowsTheOrderWithItsThreeTabsAndTheReceiptTotals) {
   EXPECT_EQ(detail->DBText_PesoTotal->text(), "18.001");
   EXPECT_EQ(detail->DBText_Media->text(), "545");
   EXPECT_EQ(detail->B_FecharRecebimento->text(), "&Fechar");
-  for (QWidget* b : {static_cast<QWidget*>(detail->SpeedButton5), static_cast<QWidget*>(detail->SpeedButton6),
-                     static_cast<QWidget*>(detail->SpeedButton7), static_cast<QWidget*>(detail->SpeedButton11)})
+  for (QWidget* b : {static_cast<QWidget*>(detail->b_IncluiRecebimento), static_cast<QWidget*>(detail->b_AlteraRecebimento),
+                     static_cast<QWidget*>(detail->b_ExcluiRecebimento), static_cast<QWidget*>(detail->b_IncluiNota)})
     EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
   // No invoice yet: nothing to change or delete.
-  EXPECT_FALSE(detail->SpeedButton1->isEnabled());
-  EXPECT_FALSE(detail->SpeedButton13->isEnabled());
+  EXPECT_FALSE(detail->b_AlteraNota->isEnabled());
+  EXPECT_FALSE(detail->b_ExcluiNota->isEnabled());
   EXPECT_FALSE(detail->B_Novo->isEnabled());
 
   // A company that weighs trucks on this screen gets the weighing tab, in front.
@@ -225,10 +225,10 @@ TEST_F(ReceivingDetailTest, ClosedSettlementLotOrReceiptLimitWhatTheScreenAllows
   for (const Case& c : cases) {
     db.exec(c.sql);
     show();
-    EXPECT_EQ(detail->SpeedButton5->isEnabled(), c.insere) << c.name;
-    EXPECT_EQ(detail->SpeedButton6->isEnabled(), c.altera) << c.name;
-    EXPECT_EQ(detail->SpeedButton7->isEnabled(), c.exclui) << c.name;
-    EXPECT_EQ(detail->SpeedButton1->isEnabled(), c.verNota) << c.name;
+    EXPECT_EQ(detail->b_IncluiRecebimento->isEnabled(), c.insere) << c.name;
+    EXPECT_EQ(detail->b_AlteraRecebimento->isEnabled(), c.altera) << c.name;
+    EXPECT_EQ(detail->b_ExcluiRecebimento->isEnabled(), c.exclui) << c.name;
+    EXPECT_EQ(detail->b_AlteraNota->isEnabled(), c.verNota) << c.name;
     EXPECT_EQ(detail->B_FecharRecebimento->isEnabled(), c.fechar) << c.name;
     EXPECT_EQ(detail->B_FecharRecebimento->text(), c.legenda) << c.name;
     EXPECT_TRUE(detail->B_Sair->isEnabled()) << c.name;
@@ -241,7 +241,7 @@ TEST_F(ReceivingDetailTest, ClosedSettlementLotOrReceiptLimitWhatTheScreenAllows
     int janelas = 0;
     if (c.exclui) dialogs.answer(zelta::ui::Button::No);
     dialogs.onModal = [&](QWidget*) { return ++janelas, 0; };
-    detail->DBGrid3->OnDblClick();
+    detail->DBGridRecebimentos->OnDblClick();
     detail->Adiciona3->trigger();
     detail->Exclui3->trigger();
     dialogs.onModal = nullptr;
@@ -270,7 +270,7 @@ TEST_F(ReceivingDetailTest, ANewReceiptGetsItsDefaultsAndIsStoredWithItsOwnWeigh
     EXPECT_FALSE(q.fieldByName("Código Pesagem Gado").isNull());
     EXPECT_TRUE(q.fieldByName("ID_RECEBIMENTO_GADO_ASSINATURA").isNull());
     // The truck's own weighing opened with the receipt's weighing id.
-    ASSERT_TRUE(form.PageControl1->isTabVisible(form.PageControl1->indexOf(form.TabSheet_Pesagem)));
+    ASSERT_TRUE(form.PageControlPrincipal->isTabVisible(form.PageControlPrincipal->indexOf(form.TabSheet_Pesagem)));
     EXPECT_EQ(form.DS_Pesagem.dataSet()->fieldByName("ID_PESAGEM_GADO").asFloat(), q.fieldByName("Código Pesagem Gado").asFloat());
     form.DS_Pesagem.dataSet()->fieldByName("Peso Bruto").setAsFloat(31000);
     form.DS_Pesagem.dataSet()->fieldByName("Tara").setAsFloat(12500);
@@ -349,11 +349,11 @@ TEST_F(ReceivingDetailTest, EveryCheckBeforeSavingRefusesWithItsMessageAndKeepsT
       {"vehicle demanded, inactive vehicle", 1, campo("Placa", "INA1T00"),
        "Atenção! Veículo encontra-se Inativo no sistema. Verifique!", nullptr},
       {"no emission date", 0, campo("Data Emissão", QVariant()), "Operação não permitida! Data de Emissão Inválida, Verifique!",
-       "AdrockDBDateTimeEdit1"},
+       "DBDateEmissao"},
       {"boarding 31 days before", 0, data("Data Embarque", -31), "Operação não permitida! Data de Embarque Inválida, Verifique!",
-       "AdrockDBDateTimeEdit5"},
+       "DBDateEmbarque"},
       {"arrival 31 days after", 0, data("Chegada", 31), "Operação não permitida! Data de Chegada Inválida, Verifique!",
-       "AdrockDBDateTimeEdit6"},
+       "DBDateChegada"},
       {"boarding 30 days before passes", 0, data("Data Embarque", -30), {}, nullptr},
       {"arrival 30 days after passes", 0, data("Chegada", 30), {}, nullptr},
       {"vehicle not demanded, unknown plate passes", 0, campo("Placa", "XYZ9Z99"), {}, nullptr},
@@ -365,7 +365,7 @@ TEST_F(ReceivingDetailTest, EveryCheckBeforeSavingRefusesWithItsMessageAndKeepsT
     QString foco;
     Resultado r = insere([&](zelta::db::Query& q, TF_RecebimentoGadoDetalheRecebimento& form) {
       // The dates and the vehicle are typed on the "Transporte" tab.
-      form.PageControl1->setCurrentWidget(form.TabSheet_Transporte);
+      form.PageControlPrincipal->setCurrentWidget(form.TabSheet_Transporte);
       valido(q, form);
       c.fill(q, form);
       QObject::connect(qApp, &QApplication::focusChanged, &form, [&](QWidget*, QWidget* now) {
@@ -490,7 +490,7 @@ TEST_F(ReceivingDetailTest, AnotherWorkstationClosingTheOrderRefusesTheSavesOfAn
     db.exec("DELETE FROM zelta_pec.acerto; DELETE FROM zelta_pec.lote_abate;"
             "UPDATE zelta_pec.recebimento_gado SET data_fechamento = NULL, minuta = NULL");
     show();
-    ASSERT_TRUE(detail->SpeedButton5->isEnabled()) << c.name;
+    ASSERT_TRUE(detail->b_IncluiRecebimento->isEnabled()) << c.name;
     db.exec(c.outraEstacao);
   };
   for (const Case& c : cases) {
@@ -499,15 +499,15 @@ TEST_F(ReceivingDetailTest, AnotherWorkstationClosingTheOrderRefusesTheSavesOfAn
     EXPECT_EQ(novo.mensagens, QStringList{c.recusaAcao}) << c.name;
     EXPECT_EQ(db.scalar("SELECT count(*) FROM zelta_pec.recebimento_gado"), "1") << c.name;
     // The screen now shows the order as the database has it.
-    EXPECT_EQ(detail->SpeedButton5->isEnabled(), c.insereDepois) << c.name;
-    EXPECT_EQ(detail->SpeedButton7->isEnabled(), c.excluiDepois) << c.name;
-    EXPECT_EQ(detail->SpeedButton6->isEnabled(), c.alteraDepois) << c.name;
+    EXPECT_EQ(detail->b_IncluiRecebimento->isEnabled(), c.insereDepois) << c.name;
+    EXPECT_EQ(detail->b_ExcluiRecebimento->isEnabled(), c.excluiDepois) << c.name;
+    EXPECT_EQ(detail->b_AlteraRecebimento->isEnabled(), c.alteraDepois) << c.name;
 
     abreAntes(c);
     dialogs.clear();
-    detail->SpeedButton7->click();  // "Deseja excluir registro?" answered Yes
+    detail->b_ExcluiRecebimento->click();  // "Deseja excluir registro?" answered Yes
     // Refused with the message — or, once the screen has learnt the receipt is closed, not offered.
-    EXPECT_TRUE(dialogs.texts().contains(c.recusaAcao) || !detail->SpeedButton7->isEnabled()) << c.name;
+    EXPECT_TRUE(dialogs.texts().contains(c.recusaAcao) || !detail->b_ExcluiRecebimento->isEnabled()) << c.name;
     EXPECT_EQ(db.scalar("SELECT count(*) FROM zelta_pec.recebimento_gado"), "1") << c.name;
 
     abreAntes(c);
@@ -520,7 +520,7 @@ TEST_F(ReceivingDetailTest, AnotherWorkstationClosingTheOrderRefusesTheSavesOfAn
       form->hide();
       return 0;
     };
-    detail->SpeedButton6->click();
+    detail->b_AlteraRecebimento->click();
     dialogs.onModal = nullptr;
     EXPECT_EQ(db.scalar("SELECT coalesce(minuta, '') FROM zelta_pec.recebimento_gado"), c.alteraPermitido ? "77" : "") << c.name;
     EXPECT_EQ(dialogs.texts().contains(recusa), !c.alteraPermitido) << c.name;
@@ -532,7 +532,7 @@ TEST_F(ReceivingDetailTest, AMissingSequenceCreatesNoReceiptAndOpensNoWindow) {
   show();
   int janelas = 0;
   dialogs.onModal = [&](QWidget*) { return ++janelas, 0; };
-  detail->SpeedButton5->click();
+  detail->b_IncluiRecebimento->click();
   dialogs.onModal = nullptr;
   EXPECT_EQ(janelas, 0);
   EXPECT_EQ(errors, QStringList{"Sequence zelta_pec.sq_recebimento_gado não existe!"});

@@ -139,7 +139,7 @@ protected:
     F_RecebimentoGado = list.get();
     showActive(list.get());
     list->DBLookupComboBox1->setKeyValue(11);
-    list->AdrockDateTimeEdit1->setDate(kDia);
+    list->DateAbate->setDate(kDia);
     list->B_LocalizaClick();
     ASSERT_TRUE(list->MainTable.locate("Número Ordem Compra", 1));
     detail = F_RecebimentoGadoDetalhe;
@@ -181,7 +181,7 @@ protected:
       form->hide();
       return result;
     };
-    detail->SpeedButton5->click();
+    detail->b_IncluiRecebimento->click();
     dialogs.onModal = nullptr;
     return gravou;
   }
@@ -287,10 +287,10 @@ TEST_F(TwoWorkstationsTest, AfterTheOtherStationClosesTheOrderNoActionOfThisScre
       {"Inclui pesagem", [&] { detail->b_IncluiPesagem->click(); }},
       {"Altera pesagem", [&] { detail->b_AlteraPesagem->click(); }},
       {"Exclui pesagem", [&] { detail->b_ExcluiPesagem->click(); }},
-      {"Inclui recebimento", [&] { detail->SpeedButton5->click(); }},
-      {"Exclui recebimento", [&] { detail->SpeedButton7->click(); }},
-      {"Inclui nota fiscal", [&] { detail->SpeedButton11->click(); }},
-      {"Exclui nota fiscal", [&] { detail->SpeedButton13->click(); }},
+      {"Inclui recebimento", [&] { detail->b_IncluiRecebimento->click(); }},
+      {"Exclui recebimento", [&] { detail->b_ExcluiRecebimento->click(); }},
+      {"Inclui nota fiscal", [&] { detail->b_IncluiNota->click(); }},
+      {"Exclui nota fiscal", [&] { detail->b_ExcluiNota->click(); }},
       // The weighing window was already open when the other station closed the order: its save
       // is refused by the server, and the user reads the same sentence.
       {"Grava pesagem aberta antes do fechamento", [&] {

@@ -80,7 +80,7 @@ protected:
     F_RecebimentoGado = list.get();
     showActive(list.get());
     list->DBLookupComboBox1->setKeyValue(11);
-    list->AdrockDateTimeEdit1->setDate(kDia);
+    list->DateAbate->setDate(kDia);
     list->B_LocalizaClick();
     ASSERT_TRUE(list->MainTable.locate("Número Ordem Compra", 1));
     detail = F_RecebimentoGadoDetalhe;
@@ -714,8 +714,8 @@ TEST_F(ReceiptClosingTest, TheHeaderAndTheReceiptActionsFollowTheCloseAndTheReop
   EXPECT_TRUE(cabecalho().contains("Recebida")) << cabecalho().join('|').toStdString();
   EXPECT_TRUE(fechamentoMostrado().startsWith(fechamento)) << fechamentoMostrado().toStdString();
   EXPECT_EQ(list->MainTable.fieldByName("Situação").asString(), "RE");
-  for (QWidget* b : {static_cast<QWidget*>(detail->SpeedButton5), static_cast<QWidget*>(detail->SpeedButton7),
-                     static_cast<QWidget*>(detail->SpeedButton11)})
+  for (QWidget* b : {static_cast<QWidget*>(detail->b_IncluiRecebimento), static_cast<QWidget*>(detail->b_ExcluiRecebimento),
+                     static_cast<QWidget*>(detail->b_IncluiNota)})
     EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
 
   clica();
@@ -723,12 +723,12 @@ TEST_F(ReceiptClosingTest, TheHeaderAndTheReceiptActionsFollowTheCloseAndTheReop
   esperaFechado(false);
   EXPECT_TRUE(cabecalho().contains("Aprovada")) << cabecalho().join('|').toStdString();
   EXPECT_EQ(fechamentoMostrado(), "");
-  EXPECT_TRUE(detail->SpeedButton7->isEnabled());
+  EXPECT_TRUE(detail->b_ExcluiRecebimento->isEnabled());
 
   ASSERT_TRUE(detail->Q_Recebimento.locate("Número Recebimento", 41));
   dialogs.clear();
   dialogs.answer(zelta::ui::Button::Yes);
-  detail->SpeedButton7->click();
+  detail->b_ExcluiRecebimento->click();
   EXPECT_EQ(dialogs.texts(), QStringList{"Deseja excluir registro?"});
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
   EXPECT_EQ(db.scalar("SELECT string_agg(id_recebimento_gado::text, ',') FROM zelta_pec.recebimento_gado"), "40");

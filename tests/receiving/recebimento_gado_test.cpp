@@ -82,7 +82,7 @@ protected:
     auto list = std::make_unique<TF_RecebimentoGado>();
     showActive(list.get());
     list->DBLookupComboBox1->setKeyValue(linha);
-    list->AdrockDateTimeEdit1->setDate(dia);
+    list->DateAbate->setDate(dia);
     return list;
   }
 
@@ -95,7 +95,7 @@ protected:
   static QStringList totals(TF_RecebimentoGado& l) {
     return {l.DBText_BoiAReceber->text(), l.DBText_VacaAReceber->text(), l.DBText_GeralAReceber->text(),
             l.DBText_BoiRecebido->text(), l.DBText_VacaRecebido->text(), l.DBText_GeralRecebido->text(),
-            l.Label11->text(),            l.Label12->text(),            l.Label13->text()};
+            l.DBText_BoiDiferenca->text(),            l.DBText_VacaDiferenca->text(),            l.DBText_GeralDiferenca->text()};
   }
 
   TestDatabase db;
@@ -124,14 +124,14 @@ TEST_F(ReceivingListTest, ListsByTheApprovalRuleAndDrawsReceivedOrdersBlue) {
     // The received order is blue, the other keeps the grid's colour.
     for (int row = 0; row < q.recordCount(); ++row) {
       zelta::ui::CellStyle style;
-      list->DBGrid1->OnDrawColumnCell({row, &list->DBGrid1->column(0), false, false}, style);
+      list->DBGridOrdens->OnDrawColumnCell({row, &list->DBGridOrdens->column(0), false, false}, style);
       const bool recebida = column(q, "Número Ordem Compra")[row] == c.recebida;
       EXPECT_EQ(style.foreground, recebida ? QColor(0, 0, 255) : QColor()) << c.linha << " " << row;
     }
   }
   // The current row of a focused grid is drawn white, received or not.
   zelta::ui::CellStyle style;
-  list->DBGrid1->OnDrawColumnCell({1, &list->DBGrid1->column(0), true, true}, style);
+  list->DBGridOrdens->OnDrawColumnCell({1, &list->DBGridOrdens->column(0), true, true}, style);
   EXPECT_EQ(style.foreground, QColor(Qt::white));
 }
 
@@ -151,7 +151,7 @@ TEST_F(ReceivingListTest, TotalsCountEveryOrderOfTheDayAndShowTheDifference) {
   EXPECT_TRUE(list->B_Altera->isEnabled());
 
   // A day without orders: empty grid, empty totals, differences of 0.
-  list->AdrockDateTimeEdit1->setDate(kDia.addDays(30));
+  list->DateAbate->setDate(kDia.addDays(30));
   EXPECT_TRUE(list->MainTable.isEmpty());
   EXPECT_EQ(totals(*list), (QStringList{"", "", "", "", "", "", "0", "0", "0"}));
   EXPECT_FALSE(list->B_Altera->isEnabled());
@@ -182,7 +182,7 @@ TEST_F(ReceivingListTest, ASearchAfterTheServerDroppedTheConnectionReconnectsOrS
 
   allowConnections(db, false);
   dropConnection();
-  list->AdrockDateTimeEdit1->setDate(kDia.addDays(1));
+  list->DateAbate->setDate(kDia.addDays(1));
   ASSERT_EQ(errors.size(), 1);
   EXPECT_TRUE(errors[0].startsWith("Falha na conexão com o banco de dados.\n\n")) << errors[0].toStdString();
   EXPECT_GT(errors[0].size(), 45);  // libpq's own text follows
@@ -191,7 +191,7 @@ TEST_F(ReceivingListTest, ASearchAfterTheServerDroppedTheConnectionReconnectsOrS
   errors.clear();
 
   allowConnections(db, true);
-  list->AdrockDateTimeEdit1->setDate(kDia);
+  list->DateAbate->setDate(kDia);
   EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
   EXPECT_EQ(totals(*list), dayTotals);
   EXPECT_EQ(shared.handle(), handle);
@@ -210,13 +210,13 @@ TEST_F(ReceivingListTest, ADateTypedDigitByDigitIsSearchedOnceItIsWhole) {
   auto list = open();
   int searches = 0;
   list->MainTable.beforeOpen = [&](zelta::db::Query&) { ++searches; };
-  list->AdrockDateTimeEdit1->clear();
-  typeText(list->AdrockDateTimeEdit1, "11052030");
+  list->DateAbate->clear();
+  typeText(list->DateAbate, "11052030");
   EXPECT_EQ(searches, 1);
   EXPECT_EQ(column(list->MainTable, "Número Ordem Compra"), QStringList{"7"});
   // An impossible date searches nothing and raises nothing.
-  list->AdrockDateTimeEdit1->clear();
-  typeText(list->AdrockDateTimeEdit1, "31022030");
+  list->DateAbate->clear();
+  typeText(list->DateAbate, "31022030");
   EXPECT_EQ(searches, 1);
 }
 
@@ -233,7 +233,7 @@ TEST_F(ReceivingListTest, OpensOnTheServersTomorrowWithTheCurrentCompanysLinesFi
 
   TF_RecebimentoGado list;
   showActive(&list);
-  EXPECT_EQ(list.AdrockDateTimeEdit1->date(), serverToday.addDays(1));
+  EXPECT_EQ(list.DateAbate->date(), serverToday.addDays(1));
   EXPECT_EQ(column(list.Q_Empresa, "DESCRICAO"), (QStringList{"Linha C", "Linha A", "Linha B"}));
   EXPECT_EQ(list.DBLookupComboBox1->keyValue().toDouble(), 21);
   EXPECT_EQ(list.DBLookupComboBox1->currentText(), "Linha C");
@@ -249,7 +249,7 @@ TEST_F(ReceivingListTest, AUserWithoutLinesGetsAnEmptySelectorAndNoError) {
   // A double click on the empty grid opens no detail.
   int details = 0;
   dialogs.onModal = [&](QWidget*) { return ++details, 0; };
-  list.DBGrid1->OnDblClick();
+  list.DBGridOrdens->OnDblClick();
   EXPECT_EQ(details, 0);
 }
 
@@ -297,9 +297,9 @@ TEST_F(ReceivingListTest, ACompanyWithoutScaleParametersKeepsItsScaleModel) {
 
 TEST_F(ReceivingListTest, SortingByATitleIsKeptByThePrintedListing) {
   auto list = open(21);
-  zelta::ui::DBGridColumn* pecuarista = list->DBGrid1->columnByField("Pecuarista");
+  zelta::ui::DBGridColumn* pecuarista = list->DBGridOrdens->columnByField("Pecuarista");
   ASSERT_NE(pecuarista, nullptr);
-  list->DBGrid1->OnTitleClick(*pecuarista);
+  list->DBGridOrdens->OnTitleClick(*pecuarista);
   EXPECT_EQ(column(list->MainTable, "Pecuarista"), (QStringList{"Ana Pecuarista", "Bruno Pecuarista"}));
   EXPECT_EQ(list->MainTable.sql().filter(QRegularExpression("^\\s*ORDER BY")).size(), 1);
 
@@ -310,7 +310,7 @@ TEST_F(ReceivingListTest, SortingByATitleIsKeptByThePrintedListing) {
   EXPECT_EQ(previews, 1);
   QTemporaryDir tmp;
   zelta::framework::TF_Listagem5 listing;
-  listing.CriaRelatorio(*list->DBGrid1);
+  listing.CriaRelatorio(*list->DBGridOrdens);
   const QString pdf = QDir(tmp.path()).filePath("lista.pdf");
   listing.exportPdf(pdf);
   QProcess p;
@@ -351,7 +351,7 @@ TEST_F(ReceivingListTest, ThePopupMenuOffersOnlyWhatTheToolbarDoes) {
     EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
   }
   // Without orders "&Detalhe" is off in the menu too.
-  list->AdrockDateTimeEdit1->setDate(kDia.addDays(30));
+  list->DateAbate->setDate(kDia.addDays(30));
   list->B_LocalizaClick();
   ASSERT_TRUE(list->MainTable.isEmpty());
   EXPECT_FALSE(list->Altera1->isEnabled());

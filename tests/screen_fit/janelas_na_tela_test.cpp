@@ -129,7 +129,7 @@ protected:
     zelta::receiving::F_RecebimentoGado = &lista;
     showActive(&lista);
     lista.DBLookupComboBox1->setKeyValue(linha);
-    lista.AdrockDateTimeEdit1->setDate(QDate::currentDate().addDays(1));
+    lista.DateAbate->setDate(QDate::currentDate().addDays(1));
     lista.B_LocalizaClick();
     ASSERT_TRUE(lista.MainTable.locate(QStringLiteral("Número Ordem Compra"), ordem));
     olha(&lista);
@@ -155,7 +155,7 @@ TEST_F(JanelasNaTela, TheListTheDetailTheTruckWeighingAndTheDocumentCheckFit) {
   acoes[QStringLiteral("F_RecebimentoGado")] = {};
   acoes[QStringLiteral("F_RecebimentoGadoDetalhe")] = [](QWidget* detalhe) {
     clica(detalhe, "b_AlteraPesagem");
-    clica(detalhe, "SpeedButton5");
+    clica(detalhe, "b_IncluiRecebimento");
   };
   abreLista(1, 1001, [](zelta::receiving::TF_RecebimentoGado& lista) {
     clica(&lista, "B_Filtro");
@@ -170,11 +170,11 @@ TEST_F(JanelasNaTela, TheListTheDetailTheTruckWeighingAndTheDocumentCheckFit) {
 // The truck receipt with its weighing, transport and items tabs, the search of a carrier, the
 // pens of an item, and the ticket's printer set-up.
 TEST_F(JanelasNaTela, TheTruckReceiptItsPensItsSearchAndItsTicketFit) {
-  acoes[QStringLiteral("F_RecebimentoGadoDetalhe")] = [](QWidget* detalhe) { clica(detalhe, "SpeedButton6"); };
+  acoes[QStringLiteral("F_RecebimentoGadoDetalhe")] = [](QWidget* detalhe) { clica(detalhe, "b_AlteraRecebimento"); };
   acoes[QStringLiteral("F_RecebimentoGadoDetalheRecebimento")] = [](QWidget* caminhao) {
     clica(caminhao, "b_AlteraItem");
     clica(caminhao, "SpeedButton_Transportadora");
-    clica(caminhao, "SpeedButton8");
+    clica(caminhao, "b_ImprimeTicket");
   };
   abreLista(1, 1001, [](zelta::receiving::TF_RecebimentoGado& lista) { lista.B_AlteraClick(); });
   esperaQueCaibam({"F_RecebimentoGadoDetalheRecebimento", "F_RecebimentoGadoDetalheRecebimentoDetalhe",
@@ -183,7 +183,7 @@ TEST_F(JanelasNaTela, TheTruckReceiptItsPensItsSearchAndItsTicketFit) {
 
 // On a line that weighs its cattle per item, the item weighing takes the place of the pens.
 TEST_F(JanelasNaTela, TheItemWeighingFits) {
-  acoes[QStringLiteral("F_RecebimentoGadoDetalhe")] = [](QWidget* detalhe) { clica(detalhe, "SpeedButton6"); };
+  acoes[QStringLiteral("F_RecebimentoGadoDetalhe")] = [](QWidget* detalhe) { clica(detalhe, "b_AlteraRecebimento"); };
   acoes[QStringLiteral("F_RecebimentoGadoDetalheRecebimento")] = [](QWidget* caminhao) { clica(caminhao, "b_AlteraItem"); };
   abreLista(2, 1011, [](zelta::receiving::TF_RecebimentoGado& lista) { lista.B_AlteraClick(); });
   esperaQueCaibam({"F_RecebimentoGadoDetalheRecebimentoPesagem"});
@@ -191,8 +191,8 @@ TEST_F(JanelasNaTela, TheItemWeighingFits) {
 
 // The producer invoice of an order with its tabs, and the dialog of one of its lines.
 TEST_F(JanelasNaTela, TheProducerInvoiceAndItsItemDialogFit) {
-  acoes[QStringLiteral("F_RecebimentoGadoDetalhe")] = [](QWidget* detalhe) { clica(detalhe, "SpeedButton1"); };
-  acoes[QStringLiteral("F_OrdemCompraDetalheNFP")] = [](QWidget* nota) { clica(nota, "SpeedButton15"); };
+  acoes[QStringLiteral("F_RecebimentoGadoDetalhe")] = [](QWidget* detalhe) { clica(detalhe, "b_AlteraNota"); };
+  acoes[QStringLiteral("F_OrdemCompraDetalheNFP")] = [](QWidget* nota) { clica(nota, "b_AlteraItem"); };
   abreLista(1, 1001, [](zelta::receiving::TF_RecebimentoGado& lista) { lista.B_AlteraClick(); });
   esperaQueCaibam({"F_OrdemCompraDetalheNFP", "F_OrdemCompraDetalheNFPItem"});
 }

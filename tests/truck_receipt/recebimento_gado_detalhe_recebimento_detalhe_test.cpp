@@ -108,7 +108,7 @@ protected:
   }
   // A new pen with its heads: alive, dead, rejected; then the row is posted (and so stored).
   void novoCurral(const QString& curral, const QString& vivos, const QString& mortos = "0", const QString& rejeitados = "0") {
-    form->SpeedButton4->click();
+    form->b_incluiAlocacao->click();
     celula(0, curral);
     celula(1, vivos);
     celula(2, mortos);
@@ -183,9 +183,9 @@ TEST_F(PenFormTest, AddingARejectedHeadIsStoredAtOnceAndThenRefusesTheClose) {
     EXPECT_FALSE(close());
     EXPECT_EQ(dialogs.texts(), QStringList{kExcede});
     // Raising the item's head count and saving lets it go.
-    form->DBEdit2->setFocus();
-    form->DBEdit2->selectAll();
-    typeText(form->DBEdit2, "11");
+    form->DBEditQuantidade->setFocus();
+    form->DBEditQuantidade->selectAll();
+    typeText(form->DBEditQuantidade, "11");
     form->B_Grava->click();
   });
   EXPECT_EQ(scalar("SELECT quantidade FROM zelta_pec.item_recebimento_gado WHERE id_item_recebimento_gado = 400"), "11");
@@ -201,9 +201,9 @@ TEST_F(PenFormTest, ANewPenTakesTheOrdersTracingAndIsStoredTogetherWithTheItemsH
     db.exec("DELETE FROM zelta_pec.lote_abate_curral");
     altera(400, [&] {
       // The head count raised on the screen travels with the pen, in the same unit.
-      form->DBEdit2->setFocus();
-      form->DBEdit2->selectAll();
-      typeText(form->DBEdit2, "12");
+      form->DBEditQuantidade->setFocus();
+      form->DBEditQuantidade->selectAll();
+      typeText(form->DBEditQuantidade, "12");
       zelta::guarded([&] { form->ExecutaOnExit(); });
       novoCurral("7", "12");
       EXPECT_EQ(pens(400), "7:12/0/0/0");
@@ -220,7 +220,7 @@ TEST_F(PenFormTest, ANewPenTakesTheOrdersTracingAndIsStoredTogetherWithTheItemsH
 
 TEST_F(PenFormTest, APendingPenAnsweredNoIsDroppedAndNeverReachesTheNextItem) {
   altera(400, [&] {
-    form->SpeedButton4->click();
+    form->b_incluiAlocacao->click();
     celula(0, "3");
     celula(1, "2");
     dialogs.answer(zelta::ui::Button::No);
@@ -246,7 +246,7 @@ TEST_F(PenFormTest, AFailedPenLeavesNothingAndTheConnectionUsableWithOrWithoutTh
       return q.field(0).asFloat();
     };
     altera(400, [&] {
-      form->SpeedButton4->click();
+      form->b_incluiAlocacao->click();
       celula(0, "5");
       celula(1, "3");
       if (transacaoAberta) {
@@ -325,9 +325,9 @@ TEST_F(PenFormTest, ASpeciesNotInUseOrUnknownIsRefusedWithItsName) {
   for (const auto& c : cases) {
     dialogs.clear();
     altera(400, [&] {
-      form->DBEdit1->setFocus();
-      form->DBEdit1->selectAll();
-      typeText(form->DBEdit1, c.codigo);
+      form->DBEditEspecie->setFocus();
+      form->DBEditEspecie->selectAll();
+      typeText(form->DBEditEspecie, c.codigo);
       const bool aceito = zelta::guarded([&] { form->ExecutaOnExit(); });
       EXPECT_EQ(aceito, c.mensagem.isEmpty()) << c.codigo;
       EXPECT_EQ(item->fieldByName("Espécie").asString(), c.especie) << c.codigo;
@@ -344,12 +344,12 @@ TEST_F(PenFormTest, TheGuardsAreCheckedAgainInsideTheWriteAgainstWhatAnotherStat
   altera(400, [&] {
     // A pen whose lot has carcass weighings cannot be deleted from here.
     ASSERT_TRUE(form->Q_Curral.locate("ID_LOTE_ABATE_CURRAL", 92));
-    EXPECT_FALSE(form->SpeedButton7->isEnabled());
+    EXPECT_FALSE(form->b_excluiAlocacao->isEnabled());
     ASSERT_TRUE(form->Q_Curral.locate("ID_LOTE_ABATE_CURRAL", 91));
-    EXPECT_TRUE(form->SpeedButton7->isEnabled());
+    EXPECT_TRUE(form->b_excluiAlocacao->isEnabled());
     // Meanwhile the carcass scale weighs the first animal of lot 801.
     db.exec("INSERT INTO zelta_pec.carcaca_pesagem (id_lote_abate, id_especie_gado, peso1) VALUES (801, 1, 150)");
-    form->SpeedButton7->click();
+    form->b_excluiAlocacao->click();
     EXPECT_EQ(dialogs.texts().value(1), "Este curral já possui pesagens de carcaça no seu lote de abate e não pode ser excluído!");
     EXPECT_EQ(form->Q_Curral.recordCount(), 2);  // the row is given back
     EXPECT_EQ(pens(400), "1:4/0/0/0 2:3/0/0/0");
@@ -366,10 +366,10 @@ TEST_F(PenFormTest, TheGuardsAreCheckedAgainInsideTheWriteAgainstWhatAnotherStat
   // Shown again, the closed lot freezes the item and its pens.
   altera(400, [&] {
     EXPECT_TRUE(form->loteFechado());
-    EXPECT_FALSE(form->SpeedButton4->isEnabled());
-    EXPECT_FALSE(form->SpeedButton7->isEnabled());
+    EXPECT_FALSE(form->b_incluiAlocacao->isEnabled());
+    EXPECT_FALSE(form->b_excluiAlocacao->isEnabled());
     EXPECT_FALSE(form->B_Novo->isEnabled());
-    EXPECT_TRUE(form->DBEdit2->isReadOnly());
+    EXPECT_TRUE(form->DBEditQuantidade->isReadOnly());
     EXPECT_TRUE(form->cxGrid1->readOnly());
   });
 }
@@ -429,7 +429,7 @@ TEST_F(PenFormTest, NovoStoresTheTypedLotNumberAndThePenBeingTypedBeforeTheNextI
   };
   altera(400, [&] {
     form->edtNumeroLote->setValue(90);
-    form->SpeedButton4->click();
+    form->b_incluiAlocacao->click();
     celula(0, "4");
     celula(1, "5");
     form->B_Novo->click();
@@ -450,10 +450,10 @@ TEST_F(PenFormTest, AClosedReceiptIsOnlyLookedAtAndLeavesWithoutChecks) {
   db.exec("INSERT INTO zelta_pec.lote_abate_curral (id_item_recebimento_gado, numero_curral, quantidade) VALUES (400, 1, 12)");
   altera(400, [&] {
     EXPECT_TRUE(form->recebimentoFechado());
-    for (QLineEdit* e : {static_cast<QLineEdit*>(form->DBEdit1), static_cast<QLineEdit*>(form->DBEdit2),
-                         static_cast<QLineEdit*>(form->DBEdit5)})
+    for (QLineEdit* e : {static_cast<QLineEdit*>(form->DBEditEspecie), static_cast<QLineEdit*>(form->DBEditQuantidade),
+                         static_cast<QLineEdit*>(form->DBEditRaca)})
       EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
-    for (QWidget* w : {static_cast<QWidget*>(form->SpeedButton4), static_cast<QWidget*>(form->SpeedButton7),
+    for (QWidget* w : {static_cast<QWidget*>(form->b_incluiAlocacao), static_cast<QWidget*>(form->b_excluiAlocacao),
                        static_cast<QWidget*>(form->b_alteraAlocacao), static_cast<QWidget*>(form->b_raca),
                        static_cast<QWidget*>(form->edtNumeroLote)})
       EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
@@ -471,7 +471,7 @@ TEST_F(PenFormTest, AlteringAPenNeedsOneThatIsNotBeingTypedAndItsMenuItemFollows
   altera(400, [&] {
     const Step steps[] = {
         {"an item without pens", [] {}, false},
-        {"a new pen being typed", [&] { form->SpeedButton4->click(); }, false},
+        {"a new pen being typed", [&] { form->b_incluiAlocacao->click(); }, false},
         {"the pen posted", [&] {
            celula(0, "3");
            celula(1, "4");

@@ -210,7 +210,7 @@ TEST_F(ItemWeighingWindowTest, ANewItemCountsOneThenTheHeadsOfItsStableGroupsAnd
     EXPECT_FALSE(zelta::data::RegistroAlterado(Q_Item.get()));  // the count is what is stored
     EXPECT_EQ(w.NumEditPeso->value(), 0);
     EXPECT_FALSE(w.LedConfirma->isChecked());
-    EXPECT_FALSE(w.DBEdit1->isEnabled());  // weighed: the species is locked
+    EXPECT_FALSE(w.DBEditEspecie->isEnabled());  // weighed: the species is locked
     EXPECT_EQ(w.Q_Pesagem.recordCount(), 1);
     EXPECT_EQ(w.GridPesagens->footerText(1), "12");
 
@@ -219,7 +219,7 @@ TEST_F(ItemWeighingWindowTest, ANewItemCountsOneThenTheHeadsOfItsStableGroupsAnd
     EXPECT_EQ(pesagens(novoItem), "");
     EXPECT_EQ(quantidadeItem(novoItem), "1");
     EXPECT_EQ(Q_Item->fieldByName("Quantidade").asFloat(), 1);
-    EXPECT_TRUE(w.DBEdit1->isEnabled());
+    EXPECT_TRUE(w.DBEditEspecie->isEnabled());
     w.B_Grava->click();
     return w.result();
   };
@@ -307,7 +307,7 @@ TEST_F(ItemWeighingWindowTest, ATypedWeightCanBeChangedLaterAScaleWeightOnlyInIt
     showActive(modal);
     EXPECT_TRUE(w.CheckBoxManual->isEnabled());
     EXPECT_FALSE(w.CheckBoxManual->isChecked());
-    EXPECT_FALSE(w.DBEdit1->isEnabled());
+    EXPECT_FALSE(w.DBEditEspecie->isEnabled());
     for (const Case& c : cases) {
       dialogs.clear();
       EXPECT_TRUE(w.Q_Pesagem.locate("ID_LOTE_ABATE_PESAGEM", c.pesagem));
@@ -630,15 +630,15 @@ TEST_F(ItemWeighingWindowTest, AnInactiveOrUnknownSpeciesIsRefusedOnLeavingItsCo
     for (const Case& c : cases) {
       dialogs.clear();
       Q_Item->fieldByName("Código Espécie").setAsFloat(c.codigo);
-      EXPECT_FALSE(zelta::guarded([&] { w.DBEdit1Exit(); }));
+      EXPECT_FALSE(zelta::guarded([&] { w.DBEditEspecieExit(); }));
       EXPECT_EQ(dialogs.texts(), QStringList{c.mensagem});
       EXPECT_TRUE(Q_Item->fieldByName("Espécie").isNull());
     }
     Q_Item->fieldByName("Código Espécie").setAsFloat(1);
-    w.DBEdit1Exit();
+    w.DBEditEspecieExit();
     EXPECT_EQ(Q_Item->fieldByName("Espécie").asString(), "Boi");
     Q_Item->fieldByName("CODIGO_RACA").setAsFloat(10);
-    w.DBEdit5Exit();
+    w.DBEditRacaExit();
     EXPECT_EQ(Q_Item->fieldByName("DESCRICAO_RACA").asString(), "Nelore");
     return w.result();
   };

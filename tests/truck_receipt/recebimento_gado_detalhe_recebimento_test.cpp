@@ -95,7 +95,7 @@ protected:
     F_RecebimentoGado = list.get();
     showActive(list.get());
     list->DBLookupComboBox1->setKeyValue(11);
-    list->AdrockDateTimeEdit1->setDate(kDia);
+    list->DateAbate->setDate(kDia);
     list->B_LocalizaClick();
     ASSERT_TRUE(list->MainTable.locate("Número Ordem Compra", 1));
     detail = F_RecebimentoGadoDetalhe;
@@ -145,10 +145,10 @@ protected:
       return r;
     };
     if (novo) {
-      detail->SpeedButton5->click();
+      detail->b_IncluiRecebimento->click();
     } else {
       ASSERT_TRUE(detail->Q_Recebimento.locate("Número Recebimento", 40));
-      detail->SpeedButton6->click();
+      detail->b_AlteraRecebimento->click();
     }
     dialogs.onModal = nullptr;
   }
@@ -162,7 +162,7 @@ protected:
   }
 
   static bool abaVisivel(TF_RecebimentoGadoDetalheRecebimento& f, QWidget* aba) {
-    return f.PageControl1->isTabVisible(f.PageControl1->indexOf(aba));
+    return f.PageControlPrincipal->isTabVisible(f.PageControlPrincipal->indexOf(aba));
   }
 
   TestDatabase db;
@@ -198,23 +198,23 @@ TEST_F(TruckReceiptTest, WhereTheTruckIsWeighedDecidesTheTabsAndPanels) {
     abre(false, [&](TF_RecebimentoGadoDetalheRecebimento& f) {
       EXPECT_EQ(abaVisivel(f, f.TabSheet_Pesagem), c.abaPesagem) << c.name;
       EXPECT_TRUE(abaVisivel(f, f.TabSheet_Transporte)) << c.name;
-      EXPECT_EQ(f.Panel2->isVisible(), c.panel2) << c.name;
-      EXPECT_EQ(f.Panel7->isVisibleTo(f.TabSheet_Transporte), c.panel7) << c.name;
-      EXPECT_TRUE(f.Panel6->isVisibleTo(f.TabSheet_Transporte)) << c.name;
+      EXPECT_EQ(f.Panel_PesagemGado->isVisible(), c.panel2) << c.name;
+      EXPECT_EQ(f.Panel_Viagem->isVisibleTo(f.TabSheet_Transporte), c.panel7) << c.name;
+      EXPECT_TRUE(f.Panel_Transportadora->isVisibleTo(f.TabSheet_Transporte)) << c.name;
       EXPECT_EQ(f.cxDBMaskEdit2->isVisible(), c.tempoViagem) << c.name;
-      EXPECT_EQ(f.PageControl1->tabText(0), c.primeira) << c.name;
-      EXPECT_EQ(f.PageControl1->tabText(f.PageControl1->currentIndex()), c.ativa) << c.name;
+      EXPECT_EQ(f.PageControlPrincipal->tabText(0), c.primeira) << c.name;
+      EXPECT_EQ(f.PageControlPrincipal->tabText(f.PageControlPrincipal->currentIndex()), c.ativa) << c.name;
       if (c.pesagemRecebimento == 1) {
-        EXPECT_EQ(f.PageControl1->tabText(1), "Transporte") << c.name;
+        EXPECT_EQ(f.PageControlPrincipal->tabText(1), "Transporte") << c.name;
       }
       // Showing the window saved nothing.
       EXPECT_FALSE(detail->Q_Recebimento.cachePending()) << c.name;
       if (!c.abaPesagem && c.pesagemRecebimento == 0) {
         // "Novo" stores this receipt, starts the next one and brings the transport in front.
-        f.PageControl1->setCurrentWidget(f.TabSheet_Itens);
+        f.PageControlPrincipal->setCurrentWidget(f.TabSheet_Itens);
         f.B_Novo->click();
         EXPECT_TRUE(f.MainTable->inserting()) << c.name;
-        EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet_Transporte) << c.name;
+        EXPECT_EQ(f.PageControlPrincipal->currentWidget(), f.TabSheet_Transporte) << c.name;
       }
     });
   }
@@ -249,7 +249,7 @@ TEST_F(TruckReceiptTest, TheVehicleStampAndFleetTypeComeFromTheVehicleFound) {
   };
   db.exec("UPDATE zelta_pec.parametros SET informar_veiculo_ponto1 = 1");
   abre(false, [&](TF_RecebimentoGadoDetalheRecebimento& f) {
-    f.PageControl1->setCurrentWidget(f.TabSheet_Transporte);
+    f.PageControlPrincipal->setCurrentWidget(f.TabSheet_Transporte);
     zelta::db::Query& q = *f.MainTable;
     for (const Case& c : cases) {
       q.fieldByName("EQUIPAMENTO_CODIGO").setAsFloat(999);
@@ -272,13 +272,13 @@ TEST_F(TruckReceiptTest, TheOrdersItemsAreAddedOnceWhenTheItemsTabIsFirstOpened)
   db.exec("UPDATE zelta_pec.parametros SET itens_compra_automatico = 1");
   int janelas = 0;
   abre(false, [&](TF_RecebimentoGadoDetalheRecebimento& f) {
-    f.PageControl1->setCurrentWidget(f.TabSheet_Itens);
+    f.PageControlPrincipal->setCurrentWidget(f.TabSheet_Itens);
     EXPECT_EQ(f.Q_Item.recordCount(), 1);
     EXPECT_EQ(f.Q_Item.fieldByName("Quantidade").asFloat(), 20);
     // Back and forth, and an item removed by hand from another workstation's view: no second call
     // while items exist.
-    f.PageControl1->setCurrentWidget(f.TabSheet_Transporte);
-    f.PageControl1->setCurrentWidget(f.TabSheet_Itens);
+    f.PageControlPrincipal->setCurrentWidget(f.TabSheet_Transporte);
+    f.PageControlPrincipal->setCurrentWidget(f.TabSheet_Itens);
     EXPECT_EQ(f.Q_Item.recordCount(), 1);
     // The receipt was saved on the way and is being edited again.
     EXPECT_TRUE(f.MainTable->editing());
@@ -320,7 +320,7 @@ TEST_F(TruckReceiptTest, ANewItemOfASpeciesTheOrderDidNotBuyNeedsTheEmployeesRig
       return 0;
     };
     abre(false, [&](TF_RecebimentoGadoDetalheRecebimento& f) {
-      f.PageControl1->setCurrentWidget(f.TabSheet_Itens);
+      f.PageControlPrincipal->setCurrentWidget(f.TabSheet_Itens);
       f.b_IncluiItem->click();
     });
     EXPECT_EQ(janela, "F_RecebimentoGadoDetalheRecebimentoDetalhe") << c.name;
@@ -342,7 +342,7 @@ TEST_F(TruckReceiptTest, ANewItemOfASpeciesTheOrderDidNotBuyNeedsTheEmployeesRig
   };
   db.exec("UPDATE zelta_rh.funcionario SET permite_recepcionar_especie = 0");
   abre(false, [&](TF_RecebimentoGadoDetalheRecebimento& f) {
-    f.PageControl1->setCurrentWidget(f.TabSheet_Itens);
+    f.PageControlPrincipal->setCurrentWidget(f.TabSheet_Itens);
     f.b_AlteraItem->click();
   });
   EXPECT_EQ(janela, "F_RecebimentoGadoDetalheRecebimentoPesagem");
@@ -365,7 +365,7 @@ TEST_F(TruckReceiptTest, TheBreedIsFoundByItsCodeAndAnUnknownCodeLeavesNone) {
       return 0;
     };
     abre(false, [&](TF_RecebimentoGadoDetalheRecebimento& f) {
-      f.PageControl1->setCurrentWidget(f.TabSheet_Itens);
+      f.PageControlPrincipal->setCurrentWidget(f.TabSheet_Itens);
       f.b_IncluiItem->click();
     });
     EXPECT_EQ(db.scalar("SELECT coalesce(id_raca::text, 'null') FROM zelta_pec.item_recebimento_gado"), c.idRaca)
@@ -429,7 +429,7 @@ TEST_F(TruckReceiptTest, LiveScaleGrossThenTareNeedsAFreshReadingAndAToledoWeigh
     EXPECT_EQ(f.Numero(), 12345.6);
     // The dates are not preset here, and none has to be typed: the gross weight is dated the day
     // it is taken.
-    EXPECT_TRUE(f.AdrockDBDateTimeEdit2->dateText().isEmpty());
+    EXPECT_TRUE(f.DBDatePesoBruto->dateText().isEmpty());
     QThread::msleep(1100);  // the click is later than the showing
     const QDateTime antes = zelta::data::DataHoraServidor();
     dialogs.clear();
@@ -443,7 +443,7 @@ TEST_F(TruckReceiptTest, LiveScaleGrossThenTareNeedsAFreshReadingAndAToledoWeigh
     EXPECT_GE(bruto.time(), antes.time());
     EXPECT_LE(bruto.time(), depois.time());
     EXPECT_NE(bruto.time(), f.Data.time());
-    EXPECT_EQ(f.AdrockDBDateTimeEdit2->date(), antes.date());
+    EXPECT_EQ(f.DBDatePesoBruto->date(), antes.date());
     EXPECT_EQ(f.pnlVisorPesagem->caption(), "Tara");
     // The tare may not take the gross weight's reading again.
     dialogs.clear();
@@ -451,7 +451,7 @@ TEST_F(TruckReceiptTest, LiveScaleGrossThenTareNeedsAFreshReadingAndAToledoWeigh
     EXPECT_EQ(dialogs.texts().size(), 1);
     EXPECT_EQ(p.fieldByName("Tara").asFloat(), 0);
     // A day the clerk gives the tare is the one written.
-    f.AdrockDBDateTimeEdit3->setDate(kDia);
+    f.DBDateTara->setDate(kDia);
     f.leitura->TrataLeituraBalanca(quadro(1000000));
     f.b_TaraClick();
     EXPECT_EQ(p.fieldByName("Tara").asFloat(), 10000);
@@ -472,7 +472,7 @@ TEST_F(TruckReceiptTest, AWeightFileGivesCharactersFourToNineAndIsConsumed) {
   }
   db.exec("UPDATE zelta.config_zelta SET arquivo_balancao = '" + arquivo.toStdString() + "'");
   abre(false, [&](TF_RecebimentoGadoDetalheRecebimento& f) {
-    f.AdrockDBDateTimeEdit2->setDate(kDia);
+    f.DBDatePesoBruto->setDate(kDia);
     f.b_PesoBruto->click();
     EXPECT_EQ(detail->Q_Pesagem.fieldByName("Peso Bruto").asFloat(), 1234);
     EXPECT_EQ(detail->Q_Pesagem.fieldByName("Peso Líquido").asFloat(), 1234 - 12000);
@@ -499,7 +499,7 @@ TEST_F(TruckReceiptTest, TheScaleStaysOpenWhenClosingIsCancelledAndComesBackAfte
     leitura = f.leitura;
     ASSERT_TRUE(f.leitura->ComPort->connected());
     EXPECT_TRUE(f.b_Configuracao->isEnabled());
-    f.PageControl1->setCurrentWidget(f.TabSheet_Itens);
+    f.PageControlPrincipal->setCurrentWidget(f.TabSheet_Itens);
     f.b_IncluiItem->click();
     devolvida = f.leitura->ComPort->connected();
     f.MainTable->fieldByName("Minuta").setAsString("77");
@@ -577,12 +577,12 @@ TEST_F(TruckReceiptTest, AClosedReceiptIsReadOnlyAndAClosedSlaughterLotForbidsNe
   for (const Case& c : cases) {
     db.exec(c.sql);
     abre(false, [&](TF_RecebimentoGadoDetalheRecebimento& f) {
-      for (QLineEdit* e : {static_cast<QLineEdit*>(f.AdrockDBMaskEdit1), static_cast<QLineEdit*>(f.DBEdit8),
+      for (QLineEdit* e : {static_cast<QLineEdit*>(f.AdrockDBMaskEdit1), static_cast<QLineEdit*>(f.DBEditTransportadora),
                            static_cast<QLineEdit*>(f.cxDBMaskEdit1), static_cast<QLineEdit*>(f.DBNumEdit1)})
         EXPECT_EQ(e->isReadOnly(), !c.editavel) << c.name << " " << e->objectName().toStdString();
       EXPECT_EQ(f.b_PesoBruto->isEnabled(), c.editavel) << c.name;
       EXPECT_EQ(f.B_Novo->isEnabled(), c.novo) << c.name;
-      EXPECT_EQ(f.AdrockDBDateTimeEdit1->isEnabled(), c.novo) << c.name;
+      EXPECT_EQ(f.DBDateEmissao->isEnabled(), c.novo) << c.name;
       EXPECT_EQ(f.b_IncluiItem->isEnabled(), c.itens) << c.name;
       EXPECT_EQ(f.b_ExcluiItem->isEnabled(), c.itens) << c.name;
       EXPECT_TRUE(f.b_AlteraItem->isEnabled()) << c.name;
@@ -645,7 +645,7 @@ TEST_F(TruckReceiptTest, TheClerkIsToldWithoutARefusalWhenTheOrderHasReceivedMor
     };
     QStringList mensagens;
     abre(false, [&](TF_RecebimentoGadoDetalheRecebimento& f) {
-      f.PageControl1->setCurrentWidget(f.TabSheet_Itens);
+      f.PageControlPrincipal->setCurrentWidget(f.TabSheet_Itens);
       dialogs.clear();
       f.b_IncluiItem->click();
       mensagens = dialogs.texts();
@@ -665,7 +665,7 @@ TEST_F(TruckReceiptTest, AlteringAndDeletingItemsAreOfferedOnceTheReceiptHasAnIt
     return 0;
   };
   abre(false, [&](TF_RecebimentoGadoDetalheRecebimento& f) {
-    f.PageControl1->setCurrentWidget(f.TabSheet_Itens);
+    f.PageControlPrincipal->setCurrentWidget(f.TabSheet_Itens);
     struct Case {
       const char* name;
       bool alterar;

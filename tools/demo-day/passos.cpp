@@ -67,7 +67,7 @@ void fechaSemGravar(Driver& d, const QString& janela) {
 
 // Clicks the receipt's close/reopen button, confirms, and waits for the caption it must show.
 void alternaFechamento(Driver& d, const QString& confirmacao, const QString& legendaDepois, Resultado& r) {
-  d.showTab(kDetalhe, QStringLiteral("PageControl1"), QStringLiteral("Recebimento"));
+  d.showTab(kDetalhe, QStringLiteral("PageControlPrincipal"), QStringLiteral("Recebimento"));
   d.click(kDetalhe, QStringLiteral("B_FecharRecebimento"));
   const QString pergunta = d.answer(QMessageBox::Yes);
   if (pergunta != confirmacao)
@@ -84,14 +84,14 @@ void alternaFechamento(Driver& d, const QString& confirmacao, const QString& leg
 
 }  // namespace
 
-// F_RecebimentoGado: DBLookupComboBox1 (production line), AdrockDateTimeEdit1 (slaughter date),
-// B_Localiza, DBGrid1 (the orders, column "Ordem Compra").
+// F_RecebimentoGado: DBLookupComboBox1 (production line), DateAbate (slaughter date),
+// B_Localiza, DBGridOrdens (the orders, column "Ordem Compra").
 void escolherLinhaEData(Driver& d, const Dia& dia, Resultado& r) {
   d.waitWindow(kLista, 60000);
   d.choose(kLista, QStringLiteral("DBLookupComboBox1"), dia.linha);
-  d.type(kLista, QStringLiteral("AdrockDateTimeEdit1"), dia.dataAbate.toString(QStringLiteral("dd/MM/yyyy")));
+  d.type(kLista, QStringLiteral("DateAbate"), dia.dataAbate.toString(QStringLiteral("dd/MM/yyyy")));
   d.click(kLista, QStringLiteral("B_Localiza"));
-  d.selectRow(kLista, QStringLiteral("DBGrid1"), QStringLiteral("Ordem Compra"), dia.ordem);
+  d.selectRow(kLista, QStringLiteral("DBGridOrdens"), QStringLiteral("Ordem Compra"), dia.ordem);
   r.foto = d.shot(r.passo);
 }
 
@@ -102,20 +102,20 @@ void abrirOrdem(Driver& d, const Dia&, Resultado& r) {
   r.foto = d.shot(r.passo);
 }
 
-// F_RecebimentoGadoDetalhe: PageControl1 tab "Recebimento", SpeedButton5 (new receipt) runs the
-// document check F_RecebimentoConferenciaDocumentacao: DBEditNome, DBEditCPF, SpeedButton1
-// ("&Confirmar"), which asks for the password in F_LoginOrdemCompra: Edit2, B_Ok. A confirmed
+// F_RecebimentoGadoDetalhe: PageControlPrincipal tab "Recebimento", b_IncluiRecebimento (new receipt) runs the
+// document check F_RecebimentoConferenciaDocumentacao: DBEditNome, DBEditCPF, b_Confirmar
+// ("&Confirmar"), which asks for the password in F_LoginOrdemCompra: EditSenha, B_Ok. A confirmed
 // check opens the truck receipt (F_RecebimentoGadoDetalheRecebimento).
 void conferirDocumentos(Driver& d, const Dia& dia, Resultado& r) {
-  d.showTab(kDetalhe, QStringLiteral("PageControl1"), QStringLiteral("Recebimento"));
-  d.click(kDetalhe, QStringLiteral("SpeedButton5"));
+  d.showTab(kDetalhe, QStringLiteral("PageControlPrincipal"), QStringLiteral("Recebimento"));
+  d.click(kDetalhe, QStringLiteral("b_IncluiRecebimento"));
   d.waitWindow(kConferencia);
   d.type(kConferencia, QStringLiteral("DBEditNome"), dia.responsavel);
   d.type(kConferencia, QStringLiteral("DBEditCPF"), dia.cpf);
   d.shot(QStringLiteral("conferencia"));
-  d.click(kConferencia, QStringLiteral("SpeedButton1"));
+  d.click(kConferencia, QStringLiteral("b_Confirmar"));
   d.waitWindow(kLogin);
-  d.type(kLogin, QStringLiteral("Edit2"), dia.senha, false);
+  d.type(kLogin, QStringLiteral("EditSenha"), dia.senha, false);
   d.shot(QStringLiteral("senha"));
   d.click(kLogin, QStringLiteral("B_Ok"));
   d.waitGone(kLogin);
@@ -124,18 +124,18 @@ void conferirDocumentos(Driver& d, const Dia& dia, Resultado& r) {
   r.foto = d.shot(r.passo);
 }
 
-// F_RecebimentoGadoDetalheRecebimento: DBEdit8 (carrier), edtMotorista (driver code),
-// AdrockDBMaskEdit1 (plate), DBEdit9 (plate state), DBNumEdit4 (fleet), DBEdit7 (waybill),
-// AdrockDBDateTimeEdit5 / AdrockDBDateTimeEdit6 (departure, arrival) on the tab "Transporte";
+// F_RecebimentoGadoDetalheRecebimento: DBEditTransportadora (carrier), edtMotorista (driver code),
+// AdrockDBMaskEdit1 (plate), DBEditUFPlaca (plate state), DBNumEdit4 (fleet), DBEditMinuta (waybill),
+// DBDateEmbarque / DBDateChegada (departure, arrival) on the tab "Transporte";
 // b_PesoBruto / DBNumEdit1 (gross) and b_Tara / DBNumEdit2 (tare) read from the scale on the tab
 // "Pesagem".
 void registrarCaminhao(Driver& d, const Dia& dia, Resultado& r) {
   try {
     d.require(kCaminhao,
-              {QStringLiteral("DBEdit8"), QStringLiteral("edtMotorista"), QStringLiteral("AdrockDBMaskEdit1"),
-               QStringLiteral("DBEdit9"), QStringLiteral("DBNumEdit4"), QStringLiteral("DBEdit7"),
+              {QStringLiteral("DBEditTransportadora"), QStringLiteral("edtMotorista"), QStringLiteral("AdrockDBMaskEdit1"),
+               QStringLiteral("DBEditUFPlaca"), QStringLiteral("DBNumEdit4"), QStringLiteral("DBEditMinuta"),
                QStringLiteral("DBNumEdit1"), QStringLiteral("DBNumEdit2"), QStringLiteral("b_PesoBruto"),
-               QStringLiteral("b_Tara"), QStringLiteral("AdrockDBDateTimeEdit5"), QStringLiteral("AdrockDBDateTimeEdit6")},
+               QStringLiteral("b_Tara"), QStringLiteral("DBDateEmbarque"), QStringLiteral("DBDateChegada")},
               QStringLiteral("recebimento do caminhão"));
   } catch (const NotAvailable& e) {
     // Put away so that the day goes on without it.
@@ -147,14 +147,14 @@ void registrarCaminhao(Driver& d, const Dia& dia, Resultado& r) {
     throw;
   }
   d.showTabAnywhere(kCaminhao, QStringLiteral("Transporte"));
-  d.type(kCaminhao, QStringLiteral("DBEdit8"), dia.transportadora);
+  d.type(kCaminhao, QStringLiteral("DBEditTransportadora"), dia.transportadora);
   d.type(kCaminhao, QStringLiteral("edtMotorista"), dia.motorista);
   d.type(kCaminhao, QStringLiteral("AdrockDBMaskEdit1"), dia.placa);
-  d.type(kCaminhao, QStringLiteral("DBEdit9"), dia.ufPlaca);
+  d.type(kCaminhao, QStringLiteral("DBEditUFPlaca"), dia.ufPlaca);
   d.type(kCaminhao, QStringLiteral("DBNumEdit4"), dia.frota);
-  d.type(kCaminhao, QStringLiteral("DBEdit7"), dia.minuta);
-  d.type(kCaminhao, QStringLiteral("AdrockDBDateTimeEdit5"), dia.embarque);
-  d.type(kCaminhao, QStringLiteral("AdrockDBDateTimeEdit6"), dia.chegada);
+  d.type(kCaminhao, QStringLiteral("DBEditMinuta"), dia.minuta);
+  d.type(kCaminhao, QStringLiteral("DBDateEmbarque"), dia.embarque);
+  d.type(kCaminhao, QStringLiteral("DBDateChegada"), dia.chegada);
   d.shot(QStringLiteral("transporte"));
   d.showTabAnywhere(kCaminhao, QStringLiteral("Pesagem"));
   // The loaded truck on the scale: the gross weight is the simulator's settled reading, dated the
@@ -186,12 +186,12 @@ void registrarCaminhao(Driver& d, const Dia& dia, Resultado& r) {
 }
 
 // The truck receipt's tab "Itens": a company with automatic items finds the order's remaining
-// heads already listed there (DBGrid3, columns "Código" and "Quantidade"); the clerk adjusts them
+// heads already listed there (DBGridItens, columns "Código" and "Quantidade"); the clerk adjusts them
 // to the truck: the item of the truck's species is changed (b_AlteraItem) to the heads that came,
 // the items of species the truck did not bring are deleted (b_ExcluiItem, "Deseja excluir
 // registro?" → Yes). Without such an item the add button (b_IncluiItem) makes one. Either opens
-// the pen allocation (F_RecebimentoGadoDetalheRecebimentoDetalhe): DBEdit1 (species), DBEdit2
-// (heads), SpeedButton4 (add a pen), cxGrid1 (the pens), B_Grava.
+// the pen allocation (F_RecebimentoGadoDetalheRecebimentoDetalhe): DBEditEspecie (species), DBEditQuantidade
+// (heads), b_incluiAlocacao (add a pen), cxGrid1 (the pens), B_Grava.
 void alocarCurrais(Driver& d, const Dia& dia, Resultado& r) {
   if (!d.windowVisible(kCaminhao))
     throw NotAvailable("depende do recebimento do caminhão, que não está disponível");
@@ -200,12 +200,12 @@ void alocarCurrais(Driver& d, const Dia& dia, Resultado& r) {
   QStringList avisos;
   espera(d, 3000, [] { return false; }, &avisos);
   QStringList ajustes;
-  const QStringList especies = d.columnValues(kCaminhao, QStringLiteral("DBGrid3"), QStringLiteral("Código"));
-  const QStringList cabecas = d.columnValues(kCaminhao, QStringLiteral("DBGrid3"), QStringLiteral("Quantidade"));
+  const QStringList especies = d.columnValues(kCaminhao, QStringLiteral("DBGridItens"), QStringLiteral("Código"));
+  const QStringList cabecas = d.columnValues(kCaminhao, QStringLiteral("DBGridItens"), QStringLiteral("Quantidade"));
   for (int i = 0; i < especies.size(); ++i) {
     if (especies[i] == dia.especie) continue;
     // Heads of a species the truck did not bring: the automatic item goes.
-    d.selectRow(kCaminhao, QStringLiteral("DBGrid3"), QStringLiteral("Código"), especies[i]);
+    d.selectRow(kCaminhao, QStringLiteral("DBGridItens"), QStringLiteral("Código"), especies[i]);
     d.click(kCaminhao, QStringLiteral("b_ExcluiItem"));
     const QString pergunta = d.answer(QMessageBox::Yes);
     if (pergunta != QLatin1String("Deseja excluir registro?"))
@@ -213,7 +213,7 @@ void alocarCurrais(Driver& d, const Dia& dia, Resultado& r) {
     ajustes << QStringLiteral("espécie %1 excluída (%2 cabeças)").arg(especies[i], cabecas.value(i));
   }
   if (especies.contains(dia.especie)) {
-    d.selectRow(kCaminhao, QStringLiteral("DBGrid3"), QStringLiteral("Código"), dia.especie);
+    d.selectRow(kCaminhao, QStringLiteral("DBGridItens"), QStringLiteral("Código"), dia.especie);
     ajustes.prepend(QStringLiteral("espécie %1 de %2 para %3 cabeças")
                         .arg(dia.especie, cabecas.value(especies.indexOf(dia.especie)), dia.cabecas));
     d.click(kCaminhao, QStringLiteral("b_AlteraItem"));
@@ -224,7 +224,7 @@ void alocarCurrais(Driver& d, const Dia& dia, Resultado& r) {
   }
   d.waitWindow(kCurrais);
   try {
-    d.require(kCurrais, {QStringLiteral("DBEdit1"), QStringLiteral("DBEdit2"), QStringLiteral("SpeedButton4"),
+    d.require(kCurrais, {QStringLiteral("DBEditEspecie"), QStringLiteral("DBEditQuantidade"), QStringLiteral("b_incluiAlocacao"),
                          QStringLiteral("cxGrid1")},
               QStringLiteral("alocação de currais"));
   } catch (const NotAvailable& e) {
@@ -235,9 +235,9 @@ void alocarCurrais(Driver& d, const Dia& dia, Resultado& r) {
     }
     throw;
   }
-  d.type(kCurrais, QStringLiteral("DBEdit1"), dia.especie);
-  d.type(kCurrais, QStringLiteral("DBEdit2"), dia.cabecas);
-  d.click(kCurrais, QStringLiteral("SpeedButton4"));
+  d.type(kCurrais, QStringLiteral("DBEditEspecie"), dia.especie);
+  d.type(kCurrais, QStringLiteral("DBEditQuantidade"), dia.cabecas);
+  d.click(kCurrais, QStringLiteral("b_incluiAlocacao"));
   d.settle(800);
   // The new pen row opens on its pen column: the pen, then its live heads; Enter stores the row.
   d.typeHere(dia.curral, Qt::Key_Tab);
@@ -255,7 +255,7 @@ void alocarCurrais(Driver& d, const Dia& dia, Resultado& r) {
   }
   if (d.windowVisible(kCurrais)) throw StepFailed("a alocação de currais não fechou");
   // What the truck carries now, as the receipt lists it.
-  const QStringList depois = d.columnValues(kCaminhao, QStringLiteral("DBGrid3"), QStringLiteral("Quantidade"));
+  const QStringList depois = d.columnValues(kCaminhao, QStringLiteral("DBGridItens"), QStringLiteral("Quantidade"));
   double total = 0;
   for (const QString& q : depois) total += numero(q);
   r.detalhe = QStringLiteral("%1 cabeças no curral %2, o caminhão com %3 cabeças em %4 item(ns)")
@@ -280,23 +280,23 @@ void gravarRecebimento(Driver& d, const Dia&, Resultado& r) {
   r.foto = d.shot(r.passo);
 }
 
-// F_RecebimentoGadoDetalhe: PageControl1 tab "Notas Fiscais", SpeedButton11 (new invoice) opens
-// F_OrdemCompraDetalheNFP: DBEdit1 (number), DBEdit8 (series), DBEdit4 (total), tab "Itens" with
-// SpeedButton14 (new item) opening F_OrdemCompraDetalheNFPItem: DBEdit1 (species), DBEdit2
-// (heads), DBEdit3 (value), B_Grava; then the invoice's B_Grava.
+// F_RecebimentoGadoDetalhe: PageControlPrincipal tab "Notas Fiscais", b_IncluiNota (new invoice) opens
+// F_OrdemCompraDetalheNFP: DBEditNumeroNota (number), DBEditSerie (series), DBEditValorTotal (total), tab "Itens" with
+// b_IncluiItem (new item) opening F_OrdemCompraDetalheNFPItem: DBEditEspecie (species), DBEditQuantidade
+// (heads), DBEditValorTotal (value), B_Grava; then the invoice's B_Grava.
 void lancarNotaProdutor(Driver& d, const Dia& dia, Resultado& r) {
-  d.showTab(kDetalhe, QStringLiteral("PageControl1"), QStringLiteral("Notas"));
-  d.click(kDetalhe, QStringLiteral("SpeedButton11"));
+  d.showTab(kDetalhe, QStringLiteral("PageControlPrincipal"), QStringLiteral("Notas"));
+  d.click(kDetalhe, QStringLiteral("b_IncluiNota"));
   d.waitWindow(kNota);
-  d.type(kNota, QStringLiteral("DBEdit1"), dia.numeroNota);
-  d.type(kNota, QStringLiteral("DBEdit8"), dia.serieNota);
-  d.type(kNota, QStringLiteral("DBEdit4"), dia.valorNota);
-  d.showTab(kNota, QStringLiteral("PageControl1"), QStringLiteral("Itens"));
-  d.click(kNota, QStringLiteral("SpeedButton14"));
+  d.type(kNota, QStringLiteral("DBEditNumeroNota"), dia.numeroNota);
+  d.type(kNota, QStringLiteral("DBEditSerie"), dia.serieNota);
+  d.type(kNota, QStringLiteral("DBEditValorTotal"), dia.valorNota);
+  d.showTab(kNota, QStringLiteral("PageControlPrincipal"), QStringLiteral("Itens"));
+  d.click(kNota, QStringLiteral("b_IncluiItem"));
   d.waitWindow(kItemNota);
-  d.type(kItemNota, QStringLiteral("DBEdit1"), dia.especie);
-  d.type(kItemNota, QStringLiteral("DBEdit2"), dia.cabecas);
-  d.type(kItemNota, QStringLiteral("DBEdit3"), dia.valorNota);
+  d.type(kItemNota, QStringLiteral("DBEditEspecie"), dia.especie);
+  d.type(kItemNota, QStringLiteral("DBEditQuantidade"), dia.cabecas);
+  d.type(kItemNota, QStringLiteral("DBEditValorTotal"), dia.valorNota);
   d.shot(QStringLiteral("item-nota"));
   d.click(kItemNota, QStringLiteral("B_Grava"));
   QStringList avisos;
@@ -312,25 +312,25 @@ void lancarNotaProdutor(Driver& d, const Dia& dia, Resultado& r) {
 
 // The day's truck's ticket, printed again later in the day (the driver asks for a copy) from
 // where the clerk finds it. A company that weighs trucks on the receiving detail: its tab
-// "Pesagem" (DBGrid1, the row of the truck's plate) and b_ImprimeTicket. A company that weighs each
+// "Pesagem" (DBGridPesagens, the row of the truck's plate) and b_ImprimeTicket. A company that weighs each
 // truck on its receipt (the detail shows no "Pesagem" tab): the tab "Recebimento", the receipt of
-// the truck's plate (DBGrid3) opened with SpeedButton6, its own tab "Pesagem" and SpeedButton8,
+// the truck's plate (DBGridRecebimentos) opened with b_AlteraRecebimento, its own tab "Pesagem" and b_ImprimeTicket,
 // then the receipt closed unchanged. Either opens MatrixSetupDialog: cbDestino ("Arquivo"),
 // edCaminho (the file), btnOk.
 void imprimirTicket(Driver& d, const Dia& dia, Resultado& r) {
   const QString placa = dia.placa.left(3) + QLatin1Char(' ') + dia.placa.mid(3);  // as the plate mask shows it
-  const bool naTela = d.tabVisible(kDetalhe, QStringLiteral("PageControl1"), QStringLiteral("Pesagem"));
+  const bool naTela = d.tabVisible(kDetalhe, QStringLiteral("PageControlPrincipal"), QStringLiteral("Pesagem"));
   if (naTela) {
-    d.showTab(kDetalhe, QStringLiteral("PageControl1"), QStringLiteral("Pesagem"));
-    d.selectRow(kDetalhe, QStringLiteral("DBGrid1"), QStringLiteral("Placa"), placa);
+    d.showTab(kDetalhe, QStringLiteral("PageControlPrincipal"), QStringLiteral("Pesagem"));
+    d.selectRow(kDetalhe, QStringLiteral("DBGridPesagens"), QStringLiteral("Placa"), placa);
     d.click(kDetalhe, QStringLiteral("b_ImprimeTicket"));
   } else {
-    d.showTab(kDetalhe, QStringLiteral("PageControl1"), QStringLiteral("Recebimento"));
-    d.selectRow(kDetalhe, QStringLiteral("DBGrid3"), QStringLiteral("Placa"), placa);
-    d.click(kDetalhe, QStringLiteral("SpeedButton6"));
+    d.showTab(kDetalhe, QStringLiteral("PageControlPrincipal"), QStringLiteral("Recebimento"));
+    d.selectRow(kDetalhe, QStringLiteral("DBGridRecebimentos"), QStringLiteral("Placa"), placa);
+    d.click(kDetalhe, QStringLiteral("b_AlteraRecebimento"));
     d.waitWindow(kCaminhao);
     d.showTabAnywhere(kCaminhao, QStringLiteral("Pesagem"));
-    d.click(kCaminhao, QStringLiteral("SpeedButton8"));
+    d.click(kCaminhao, QStringLiteral("b_ImprimeTicket"));
   }
   d.waitWindow(kImpressao);
   d.choose(kImpressao, QStringLiteral("cbDestino"), QStringLiteral("Arquivo"));
@@ -348,7 +348,7 @@ void imprimirTicket(Driver& d, const Dia& dia, Resultado& r) {
                   .arg(dia.ticket, placa, naTela ? QStringLiteral("aba Pesagem do detalhe") : QStringLiteral("do seu recebimento"));
 }
 
-// F_RecebimentoGadoDetalheRecebimento: tab "Pesagem", SpeedButton8 prints the truck's weighing
+// F_RecebimentoGadoDetalheRecebimento: tab "Pesagem", b_ImprimeTicket prints the truck's weighing
 // ticket in the plant's layout; the print set-up (F_ConfiguraImpressao) sends it to a file.
 void imprimirTicketCaminhao(Driver& d, const Dia& dia, Resultado& r) {
   if (!d.windowVisible(kCaminhao))
@@ -357,7 +357,7 @@ void imprimirTicketCaminhao(Driver& d, const Dia& dia, Resultado& r) {
   d.showTabAnywhere(kCaminhao, QStringLiteral("Pesagem"));
   // First on the screen ("Visualizar"), then to the file.
   const QString kVisualizar = QStringLiteral("MatrixPreviewDialog");
-  d.click(kCaminhao, QStringLiteral("SpeedButton8"));
+  d.click(kCaminhao, QStringLiteral("b_ImprimeTicket"));
   d.waitWindow(kImpressao);
   d.choose(kImpressao, QStringLiteral("cbDestino"), QStringLiteral("Visualizar"));
   d.click(kImpressao, QStringLiteral("btnOk"));
@@ -365,7 +365,7 @@ void imprimirTicketCaminhao(Driver& d, const Dia& dia, Resultado& r) {
   d.shot(QStringLiteral("ticket-caminhao-visualizar"));
   d.click(kVisualizar, QStringLiteral("btnOk"));
   d.waitGone(kVisualizar);
-  d.click(kCaminhao, QStringLiteral("SpeedButton8"));
+  d.click(kCaminhao, QStringLiteral("b_ImprimeTicket"));
   d.waitWindow(kImpressao);
   d.choose(kImpressao, QStringLiteral("cbDestino"), QStringLiteral("Arquivo"));
   d.type(kImpressao, QStringLiteral("edCaminho"), arquivo, false);
@@ -390,14 +390,14 @@ void reabrirRecebimento(Driver& d, const Dia&, Resultado& r) {
 }
 
 // On a line that weighs received animals per item: F_RecebimentoGadoDetalhe, tab "Recebimento",
-// SpeedButton6 changes the order's first receipt (F_RecebimentoGadoDetalheRecebimento); its tab
+// b_AlteraRecebimento changes the order's first receipt (F_RecebimentoGadoDetalheRecebimento); its tab
 // "Itens" and add button open the item weighing (F_RecebimentoGadoDetalheRecebimentoPesagem):
-// DBEdit1 (species), NumEditLocal, NumEditQuantidade, NumEditPeso (filled by a stable reading),
+// DBEditEspecie (species), NumEditLocal, NumEditQuantidade, NumEditPeso (filled by a stable reading),
 // b_confirma ("(F5) Confirma"), SpeedButtonEstornaUltimaPesagem, B_Sair.
 void pesarItens(Driver& d, const Dia& dia, Resultado& r) {
   const QString kPesagemItens = QStringLiteral("F_RecebimentoGadoDetalheRecebimentoPesagem");
-  d.showTab(kDetalhe, QStringLiteral("PageControl1"), QStringLiteral("Recebimento"));
-  d.click(kDetalhe, QStringLiteral("SpeedButton6"));
+  d.showTab(kDetalhe, QStringLiteral("PageControlPrincipal"), QStringLiteral("Recebimento"));
+  d.click(kDetalhe, QStringLiteral("b_AlteraRecebimento"));
   d.waitWindow(kCaminhao);
   d.showTabAnywhere(kCaminhao, QStringLiteral("Itens"));
   QStringList avisos;
@@ -406,7 +406,7 @@ void pesarItens(Driver& d, const Dia& dia, Resultado& r) {
                                         {QStringLiteral("Inclu"), QStringLiteral("Adicion"), QStringLiteral("Novo")});
   d.click(kCaminhao, incluir);
   d.waitWindow(kPesagemItens);
-  d.type(kPesagemItens, QStringLiteral("DBEdit1"), dia.especie);
+  d.type(kPesagemItens, QStringLiteral("DBEditEspecie"), dia.especie);
   QStringList pesos, confirmados;
   for (int grupo = 1; grupo <= 3; ++grupo) {
     d.type(kPesagemItens, QStringLiteral("NumEditLocal"), dia.curral, false);
@@ -499,7 +499,7 @@ std::vector<Resultado> executaDia(Driver& d, const Dia& dia) {
       const struct {
         QString janela, cancelar;
       } abertas[] = {{kImpressao, QStringLiteral("btnCancelar")}, {kItemNota, {}}, {kNota, {}}, {kCurrais, {}},
-                     {kCaminhao, {}}, {kLogin, QStringLiteral("B_Cancel")}, {kConferencia, QStringLiteral("SpeedButton2")}};
+                     {kCaminhao, {}}, {kLogin, QStringLiteral("B_Cancel")}, {kConferencia, QStringLiteral("b_Cancelar")}};
       for (const auto& a : abertas) {
         try {
           if (a.cancelar.isEmpty()) {

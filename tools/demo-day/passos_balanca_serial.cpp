@@ -33,7 +33,7 @@ bool visorMostra(Driver& d, const QString& texto, int ms = 30000) {
 // F_RecebimentoGadoDetalhe tab "Pesagem", b_IncluiPesagem opens F_RecebimentoGadoDetalhePesagem;
 // its b_Configuracao opens the serial set-up (CB_Predefinicao, B_Ok).
 void escolherPredefinicaoToledo(Driver& d, const Dia&, Resultado& r) {
-  d.showTab(kDetalhe, QStringLiteral("PageControl1"), QStringLiteral("Pesagem"));
+  d.showTab(kDetalhe, QStringLiteral("PageControlPrincipal"), QStringLiteral("Pesagem"));
   d.click(kDetalhe, QStringLiteral("b_IncluiPesagem"));
   d.waitWindow(kPesagem);
   d.click(kPesagem, QStringLiteral("b_Configuracao"));

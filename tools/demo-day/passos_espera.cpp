@@ -21,7 +21,7 @@ const QString kEspera = QStringLiteral("HttpWaitIndicator");
 // HttpWaitIndicator (L_Mensagem: the peer and the seconds; B_Cancelar). The withdrawal that
 // follows goes to the same silent receiver, and its wait is cancelled too.
 void cancelarEspera(Driver& d, const Dia&, Resultado& r) {
-  d.showTab(kDetalhe, QStringLiteral("PageControl1"), QStringLiteral("Recebimento"));
+  d.showTab(kDetalhe, QStringLiteral("PageControlPrincipal"), QStringLiteral("Recebimento"));
   d.click(kDetalhe, QStringLiteral("B_FecharRecebimento"));
   const QString pergunta = d.answer(QMessageBox::Yes);
   if (pergunta != QLatin1String("Confirma o Fechamento do Recebimento Gado?"))

@@ -21,7 +21,7 @@ QString estado(Driver& d) { return d.text(kPesagem, QStringLiteral("state")); }
 // F_RecebimentoGadoDetalhe tab "Pesagem", b_IncluiPesagem opens F_RecebimentoGadoDetalhePesagem;
 // its display pnlVisorPesagem (caption Label_VisorPesoBruto, weight lblPesoBruto, words "state").
 void acompanharVisorCaminhao(Driver& d, const Dia&, Resultado& r) {
-  d.showTab(kDetalhe, QStringLiteral("PageControl1"), QStringLiteral("Pesagem"));
+  d.showTab(kDetalhe, QStringLiteral("PageControlPrincipal"), QStringLiteral("Pesagem"));
   d.click(kDetalhe, QStringLiteral("b_IncluiPesagem"));
   d.waitWindow(kPesagem);
   const auto pesado = [&] { return numero(d.text(kPesagem, QStringLiteral("lblPesoBruto"))) >= 20000; };

@@ -59,15 +59,15 @@ public:
         "                 FROM demo_animal) V\n/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY \"Código\""));
     MainTable.fieldDef(QStringLiteral("Peso")).displayFormat = QStringLiteral("##,###,##0.00");
     MainTable.fieldDef(QStringLiteral("Chegada")).displayFormat = QStringLiteral("dd/mm/yyyy");
-    DBGrid1 = new zelta::ui::DBGrid(Panel_Client, QStringLiteral("DBGrid1"));
-    DBGrid1->setReadOnly(true);
-    DBGrid1->setRowSelect(true);
-    clientLayout()->addWidget(DBGrid1);
-    DBGrid1->setDataSource(&DS_MainTable);
-    DBGrid1->OnTitleClick = [this](zelta::ui::DBGridColumn& c) { CliqueTitulo(c); };
-    Grid = DBGrid1;
+    DBGridLista = new zelta::ui::DBGrid(Panel_Client, QStringLiteral("DBGridLista"));
+    DBGridLista->setReadOnly(true);
+    DBGridLista->setRowSelect(true);
+    clientLayout()->addWidget(DBGridLista);
+    DBGridLista->setDataSource(&DS_MainTable);
+    DBGridLista->OnTitleClick = [this](zelta::ui::DBGridColumn& c) { CliqueTitulo(c); };
+    Grid = DBGridLista;
   }
-  zelta::ui::DBGrid* DBGrid1;
+  zelta::ui::DBGrid* DBGridLista;
 };
 
 class Animal : public TF_DetailGrid5 {
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
 
   // The listing of that grid.
   TF_Listagem5 listing;
-  listing.CriaRelatorio(*list.DBGrid1);
+  listing.CriaRelatorio(*list.DBGridLista);
   listing.QRLabel1->caption = QStringLiteral("Listagem ") + list.windowTitle();
   listing.exportPdf(out + QStringLiteral("/listagem.pdf"));
 

@@ -254,7 +254,7 @@ void Walker::chooseFirstRow(const Window& search) {
   stack_ << search;
   const QString feito = perform(search, [s = search, &escolha] {
     if (!s) return;
-    auto* grade = s->findChild<QAbstractItemView*>(QStringLiteral("DBGrid1"));
+    auto* grade = s->findChild<QAbstractItemView*>(QStringLiteral("DBGridResultado"));
     auto* ok = s->findChild<QAbstractButton*>(QStringLiteral("B_OK"));
     auto* cancela = s->findChild<QAbstractButton*>(QStringLiteral("B_Cancela"));
     if (grade && grade->model() && grade->model()->rowCount() > 0 && ok) {
@@ -441,7 +441,7 @@ void Walker::prepareList(const Window& list, const Pass& pass) {
   });
   say(QStringLiteral("escolhida a linha: %1").arg(feito));
   feito = perform(list, [list, date = pass.date] {
-    auto* data = list ? list->findChild<QWidget*>(QStringLiteral("AdrockDateTimeEdit1")) : nullptr;
+    auto* data = list ? list->findChild<QWidget*>(QStringLiteral("DateAbate")) : nullptr;
     if (!data) return;
     data->setFocus(Qt::TabFocusReason);
     if (auto* e = qobject_cast<QLineEdit*>(data)) {
@@ -459,7 +459,7 @@ void Walker::prepareList(const Window& list, const Pass& pass) {
   say(QStringLiteral("pesquisadas as ordens: %1").arg(feito));
   bool achou = false;
   gui([&] {
-    auto* grade = list ? list->findChild<QAbstractItemView*>(QStringLiteral("DBGrid1")) : nullptr;
+    auto* grade = list ? list->findChild<QAbstractItemView*>(QStringLiteral("DBGridOrdens")) : nullptr;
     if (!grade || !grade->model()) return;
     QAbstractItemModel* m = grade->model();
     for (int c = 0; c < m->columnCount() && !achou; ++c) {
