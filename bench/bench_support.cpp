@@ -37,7 +37,8 @@ public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const auto& r : runs)
-      if (r.run_type == Run::RT_Iteration) seconds[r.benchmark_name()] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+      if (r.run_type == Run::RT_Iteration)
+        seconds[r.benchmark_name()] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
   }
 };
 
@@ -56,8 +57,8 @@ int runAndReport(int argc, char** argv, const std::vector<Ratio>& ratios, const 
     const double ratio = m->second / b->second;
     const bool ok = ratio <= r.target;
     missed += ok ? 0 : 1;
-    std::printf("ratio %s / %s = %.3f (target <= %.2f) %s\n", r.measured.c_str(), r.baseline.c_str(), ratio,
-                r.target, ok ? "ok" : "MISSED");
+    std::printf("ratio %s / %s = %.3f (target <= %.2f) %s\n", r.measured.c_str(), r.baseline.c_str(), ratio, r.target,
+                ok ? "ok" : "MISSED");
   }
   for (const auto& l : limits) {
     auto m = reporter.seconds.find(l.measured);

@@ -13,18 +13,20 @@
 namespace {
 
 constexpr int kRows = 100000;
-const char* const kSelect =
-    "SELECT id, nome AS \"Nome\", peso, chegada, ativo FROM bench_rows WHERE id > $1 ORDER BY id";
+const char* const kSelect = "SELECT id, nome AS \"Nome\", peso, chegada, ativo FROM bench_rows WHERE id > $1 ORDER BY id";
 
 PGconn* g_conn = nullptr;
 
 void prepareTable() {
   bench::exec(g_conn, "DROP TABLE IF EXISTS bench_rows");
-  bench::exec(g_conn, "CREATE TABLE bench_rows (id numeric PRIMARY KEY, nome varchar(60), peso numeric(12,2),"
-                      " chegada timestamp(0), ativo numeric(1))");
-  bench::exec(g_conn, "INSERT INTO bench_rows SELECT g, 'Pecuarista ' || g, (g % 900) + 0.25,"
-                      " timestamp '2026-12-16 06:00' + g * interval '1 minute', g % 2"
-                      " FROM generate_series(1, " + std::to_string(kRows) + ") g");
+  bench::exec(g_conn,
+              "CREATE TABLE bench_rows (id numeric PRIMARY KEY, nome varchar(60), peso numeric(12,2),"
+              " chegada timestamp(0), ativo numeric(1))");
+  bench::exec(g_conn,
+              "INSERT INTO bench_rows SELECT g, 'Pecuarista ' || g, (g % 900) + 0.25,"
+              " timestamp '2026-12-16 06:00' + g * interval '1 minute', g % 2"
+              " FROM generate_series(1, " +
+                  std::to_string(kRows) + ") g");
   bench::exec(g_conn, "ANALYZE bench_rows");
 }
 

@@ -56,7 +56,9 @@ std::vector<Passo> passosGravacao() {
   const double o = g_ordem;
   return {
       {"recebimento_gado_detalhe_estado_ordem.sql", {{"id_ordem_compra_gado", o}}, 1},
-      {"recebimento_gado_detalhe_propriedade_pecuarista.sql", {{"codigo_pecuarista", kPecuarista}, {"id_propriedade_rural", kPropriedade}}, 1},
+      {"recebimento_gado_detalhe_propriedade_pecuarista.sql",
+       {{"codigo_pecuarista", kPecuarista}, {"id_propriedade_rural", kPropriedade}},
+       1},
       {"recebimento_gado_detalhe_cidade_propriedade.sql", {{"id_propriedade_rural", kPropriedade}}, 1},
       {"recebimento_gado_detalhe_tempo_viagem.sql", {{"id_pesagem_gado", o * 2}}, 1},
       {"recebimento_gado_detalhe_motorista.sql", {{"codigo_funcionario", 1}}, 1},
@@ -77,7 +79,8 @@ qint64 raw(const Passo& p) {
   for (const auto& t : texts) values.push_back(t.constData());
   qint64 chars = 0;
   for (int i = 0; i < p.vezes; ++i) {
-    PGresult* r = PQexecParams(g_conn, sql.constData(), static_cast<int>(values.size()), types.data(), values.data(), nullptr, nullptr, 0);
+    PGresult* r =
+        PQexecParams(g_conn, sql.constData(), static_cast<int>(values.size()), types.data(), values.data(), nullptr, nullptr, 0);
     if (PQresultStatus(r) != PGRES_TUPLES_OK) {
       std::fprintf(stderr, "bench: %s: %s\n", p.arquivo, PQresultErrorMessage(r));
       std::exit(2);
@@ -131,13 +134,17 @@ void BM_DetailOpenDataset(benchmark::State& state) {
 }
 
 void BM_ReceiptSaveRaw(benchmark::State& state) {
-  const QByteArray insertRecebimento = zelta::db::parseNamedParams(resource("recebimento_gado_detalhe_recebimento_insert.sql")).text.toUtf8();
+  const QByteArray insertRecebimento =
+      zelta::db::parseNamedParams(resource("recebimento_gado_detalhe_recebimento_insert.sql")).text.toUtf8();
   for (auto _ : state) {
     exec("BEGIN");
     qint64 chars = 0;
     for (const Passo& p : passosGravacao()) chars += raw(p);
-    PGresult* r = PQexec(g_conn, "SELECT nextval('zelta_pec.sq_pesagem_gado') AS pesagem, nextval('zelta_pec.sq_recebimento_gado') AS recebimento");
-    const QByteArray pesagem = PQgetvalue(r, 0, PQfnumber(r, "pesagem")), recebimento = PQgetvalue(r, 0, PQfnumber(r, "recebimento"));
+    PGresult* r =
+        PQexec(g_conn,
+               "SELECT nextval('zelta_pec.sq_pesagem_gado') AS pesagem, nextval('zelta_pec.sq_recebimento_gado') AS recebimento");
+    const QByteArray pesagem = PQgetvalue(r, 0, PQfnumber(r, "pesagem")),
+                     recebimento = PQgetvalue(r, 0, PQfnumber(r, "recebimento"));
     PQclear(r);
     const QByteArray ordem = QByteArray::number(g_ordem, 'f', 0);
     const char* vp[] = {pesagem.constData(), ordem.constData()};
@@ -145,9 +152,30 @@ void BM_ReceiptSaveRaw(benchmark::State& state) {
     if (PQresultStatus(r) != PGRES_COMMAND_OK) std::fprintf(stderr, "bench: %s\n", PQresultErrorMessage(r));
     PQclear(r);
     const QByteArray pec = QByteArray::number(kPecuarista, 'f', 0), prop = QByteArray::number(kPropriedade, 'f', 0);
-    const char* vr[24] = {recebimento.constData(), "conferente", nullptr, ordem.constData(), prop.constData(),
-                          pec.constData(), nullptr, pesagem.constData(), nullptr, "CA", "0", nullptr, nullptr,
-                          "Motorista", "120", "0", nullptr, "ABC1D23", "MT", nullptr, nullptr, nullptr, nullptr, "1"};
+    const char* vr[24] = {recebimento.constData(),
+                          "conferente",
+                          nullptr,
+                          ordem.constData(),
+                          prop.constData(),
+                          pec.constData(),
+                          nullptr,
+                          pesagem.constData(),
+                          nullptr,
+                          "CA",
+                          "0",
+                          nullptr,
+                          nullptr,
+                          "Motorista",
+                          "120",
+                          "0",
+                          nullptr,
+                          "ABC1D23",
+                          "MT",
+                          nullptr,
+                          nullptr,
+                          nullptr,
+                          nullptr,
+                          "1"};
     r = PQexecParams(g_conn, insertRecebimento.constData(), 24, nullptr, vr, nullptr, nullptr, 0);
     if (PQresultStatus(r) != PGRES_COMMAND_OK) std::fprintf(stderr, "bench: %s\n", PQresultErrorMessage(r));
     PQclear(r);
@@ -173,7 +201,8 @@ void BM_ReceiptSaveDataset(benchmark::State& state) {
   pesagem.paramByName("ID_PESAGEM_GADO").setAsFloat(-1);
   pesagem.open();
   zelta::db::Query numeros(&db);
-  numeros.setSql("SELECT nextval('zelta_pec.sq_pesagem_gado') AS PESAGEM, nextval('zelta_pec.sq_recebimento_gado') AS RECEBIMENTO");
+  numeros.setSql(
+      "SELECT nextval('zelta_pec.sq_pesagem_gado') AS PESAGEM, nextval('zelta_pec.sq_recebimento_gado') AS RECEBIMENTO");
   for (auto _ : state) {
     db.startTransaction();
     qint64 chars = 0;
@@ -234,7 +263,8 @@ void printPlans() {
     std::vector<const char*> values;
     std::vector<Oid> types(texts.size(), 1700);
     for (const auto& t : texts) values.push_back(t.constData());
-    PGresult* r = PQexecParams(g_conn, explain.constData(), static_cast<int>(values.size()), types.data(), values.data(), nullptr, nullptr, 0);
+    PGresult* r = PQexecParams(g_conn, explain.constData(), static_cast<int>(values.size()), types.data(), values.data(), nullptr,
+                               nullptr, 0);
     bool scan = false;
     for (int i = 0; i < PQntuples(r); ++i) scan = scan || QByteArray(PQgetvalue(r, i, 0)).contains("Seq Scan");
     std::printf("Plan of %s%s:\n", p.arquivo, scan ? " (scans a table)" : "");
@@ -249,8 +279,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   g_conn = bench::connect();
   // The generator writes its ids itself: the numbers a new receipt takes start above them.
-  bench::exec(g_conn, "SELECT setval('zelta_pec.sq_pesagem_gado', greatest((SELECT max(id_pesagem_gado) FROM zelta_pec.pesagem_gado), 1)::bigint),"
-                      "       setval('zelta_pec.sq_recebimento_gado', greatest((SELECT max(id_recebimento_gado) FROM zelta_pec.recebimento_gado), 1)::bigint)");
+  bench::exec(
+      g_conn,
+      "SELECT setval('zelta_pec.sq_pesagem_gado', greatest((SELECT max(id_pesagem_gado) FROM zelta_pec.pesagem_gado), 1)::bigint),"
+      "       setval('zelta_pec.sq_recebimento_gado', greatest((SELECT max(id_recebimento_gado) FROM zelta_pec.recebimento_gado), 1)::bigint)");
   // An order still being received (no receipt closed, whatever the day the plant was generated)
   // with two trucks already received.
   PGresult* r = PQexec(g_conn,

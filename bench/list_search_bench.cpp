@@ -34,8 +34,9 @@ QString resource(const char* path) {
 }
 
 // The grid's columns and the totals the screen reads after a search.
-const char* const kGridFields[] = {"Número Ordem Compra", "Data", "Assessor", "Pecuarista", "Observação",
-                                   "Quantidade a Receber", "Quantidade Recebida", "Sequencia", "Situação"};
+const char* const kGridFields[] = {"Número Ordem Compra", "Data",       "Assessor",
+                                   "Pecuarista",          "Observação", "Quantidade a Receber",
+                                   "Quantidade Recebida", "Sequencia",  "Situação"};
 
 void BM_ListSearchRaw(benchmark::State& state) {
   std::vector<QByteArray> sql;
@@ -114,7 +115,8 @@ int main(int argc, char** argv) {
   PQclear(r);
   g_dia = QDateTime(QDate::currentDate().addDays(1), QTime(0, 0));
   printPlan();
-  const int rc = bench::runAndReport(argc, argv, {{"BM_ListSearchDataset/min_time:3.000", "BM_ListSearchRaw/min_time:3.000", 1.15}});
+  const int rc =
+      bench::runAndReport(argc, argv, {{"BM_ListSearchDataset/min_time:3.000", "BM_ListSearchRaw/min_time:3.000", 1.15}});
   PQfinish(g_conn);
   return rc;
 }

@@ -111,14 +111,16 @@ int main(int argc, char** argv) {
   bench::exec(host, "SET ROLE zelta_user");
   bench::exec(host, "SELECT zelta.set_nls_parameters()");
   bench::exec(host, "SELECT zelta.pkg_zelta__set_empresa(1)");
-  bench::exec(host, "INSERT INTO zelta.zelta_session (name, c_value, n_value) VALUES "
-                    "('*BDE*LANGUAGE', '1', 1), ('*BDE*DEFAULT COMPANY', '1', 2), ('*BDE*MAX ROWS', '-1', 3)");
+  bench::exec(host,
+              "INSERT INTO zelta.zelta_session (name, c_value, n_value) VALUES "
+              "('*BDE*LANGUAGE', '1', 1), ('*BDE*DEFAULT COMPANY', '1', 2), ('*BDE*MAX ROWS', '-1', 3)");
   // Tomorrow's open orders that already have trucks received, on the list's first line.
-  PGresult* r = PQexec(host,
-                       "SELECT o.id_ordem_compra_gado AS ordem FROM zelta_pec.ordem_compra_gado o"
-                       " WHERE o.data_abate = current_date + 1 AND o.situacao <> 'RE'"
-                       "   AND EXISTS (SELECT 1 FROM zelta_pec.recebimento_gado r WHERE r.id_ordem_compra_gado = o.id_ordem_compra_gado)"
-                       " ORDER BY o.id_ordem_compra_gado");
+  PGresult* r =
+      PQexec(host,
+             "SELECT o.id_ordem_compra_gado AS ordem FROM zelta_pec.ordem_compra_gado o"
+             " WHERE o.data_abate = current_date + 1 AND o.situacao <> 'RE'"
+             "   AND EXISTS (SELECT 1 FROM zelta_pec.recebimento_gado r WHERE r.id_ordem_compra_gado = o.id_ordem_compra_gado)"
+             " ORDER BY o.id_ordem_compra_gado");
   QVariantList ordens;
   for (int i = 0; i < PQntuples(r); ++i) ordens << QByteArray(PQgetvalue(r, i, PQfnumber(r, "ordem"))).toDouble();
   PQclear(r);
@@ -126,12 +128,14 @@ int main(int argc, char** argv) {
   Day day;
   day.before = residentMb();
   day.steps = {
-      {nullptr, [host] {
+      {nullptr,
+       [host] {
          zelta::host::dbSync(nullptr, host, nullptr);
          zelta::host::openReceivingList(nullptr, false);
          return zelta::receiving::F_RecebimentoGado != nullptr;
        }},
-      {"F_RecebimentoGado", [&ordens] {
+      {"F_RecebimentoGado",
+       [&ordens] {
          auto& lista = zelta::receiving::F_RecebimentoGado->MainTable;
          for (const QVariant& o : ordens)
            if (lista.locate(QStringLiteral("Número Ordem Compra"), o)) return click("F_RecebimentoGado", "B_Altera");
@@ -140,7 +144,11 @@ int main(int argc, char** argv) {
          return false;
        }},
       {"F_RecebimentoGadoDetalhe", [] { return click("F_RecebimentoGadoDetalhe", "b_AlteraRecebimento"); }},
-      {"F_RecebimentoGadoDetalheRecebimento", [&day] { day.finish(); return true; }},
+      {"F_RecebimentoGadoDetalheRecebimento",
+       [&day] {
+         day.finish();
+         return true;
+       }},
   };
   day.start();
   return app.exec();

@@ -150,9 +150,8 @@ int main(int argc, char** argv) {
   // The limit that matters is the frame time checked above; the first ratio catches a reading path
   // that grows heavy (a loaded two-core machine measured about 3 ms against 1 ms raw, a ratio near
   // 3); the second is what the state words and the trace may add to the weight alone.
-  return bench::runAndReport(argc, argv,
-                             {{"Visor_TerminalSerial/iterations:300/manual_time",
-                               "Baseline_LeituraBruta/iterations:300/manual_time", 10.0},
-                              {"Visor_TerminalSerial/iterations:300/manual_time",
-                               "Visor_SoPeso/iterations:300/manual_time", 1.10}});
+  return bench::runAndReport(
+      argc, argv,
+      {{"Visor_TerminalSerial/iterations:300/manual_time", "Baseline_LeituraBruta/iterations:300/manual_time", 10.0},
+       {"Visor_TerminalSerial/iterations:300/manual_time", "Visor_SoPeso/iterations:300/manual_time", 1.10}});
 }

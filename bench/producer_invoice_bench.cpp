@@ -33,31 +33,43 @@ std::string scalar(const std::string& sql) {
 void prepareInvoice() {
   g_nota = scalar("SELECT max(id_nota_fiscal_produtor) FROM zelta_pec.nota_fiscal_produtor");
   g_ordem = scalar("SELECT id_ordem_compra_gado FROM zelta_pec.nota_fiscal_produtor WHERE id_nota_fiscal_produtor = " + g_nota);
-  g_propriedade = scalar("SELECT id_propriedade_rural FROM zelta_pec.nota_fiscal_produtor WHERE id_nota_fiscal_produtor = " + g_nota);
+  g_propriedade =
+      scalar("SELECT id_propriedade_rural FROM zelta_pec.nota_fiscal_produtor WHERE id_nota_fiscal_produtor = " + g_nota);
   g_entidade = scalar("SELECT id_entidade FROM zelta_pec.nota_fiscal_produtor WHERE id_nota_fiscal_produtor = " + g_nota);
   g_codigoEntidade = scalar("SELECT codigo_entidade FROM zelta_ven.entidade WHERE id_entidade = " + g_entidade);
   // Its farm belongs to its producer, as the form's checks require.
-  bench::exec(g_conn, "UPDATE zelta_pec.propriedade_rural SET id_entidade = " + g_entidade +
-                      " WHERE id_propriedade_rural = " + g_propriedade);
+  bench::exec(
+      g_conn,
+      "UPDATE zelta_pec.propriedade_rural SET id_entidade = " + g_entidade + " WHERE id_propriedade_rural = " + g_propriedade);
   bench::exec(g_conn, "UPDATE zelta_mat.estado SET codigo_regiao_uf = 'CO' WHERE uf IN ('MT', 'GO')");
-  bench::exec(g_conn, "INSERT INTO zelta_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao)"
-                      " VALUES (51, 'Diferimento', 3) ON CONFLICT DO NOTHING");
+  bench::exec(g_conn,
+              "INSERT INTO zelta_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao)"
+              " VALUES (51, 'Diferimento', 3) ON CONFLICT DO NOTHING");
   bench::exec(g_conn, "UPDATE zelta_pec.parametros SET sequencial_grupo_icms = 1 WHERE codigo_empresa = 1");
-  if (scalar("SELECT count(*) FROM zelta_ven.item_grupo_icms WHERE sequencial_grupo_icms = 1 AND codigo_natureza_operacao = 1101") == "0")
-    bench::exec(g_conn, "INSERT INTO zelta_ven.item_grupo_icms (sequencial_grupo_icms, codigo_natureza_operacao,"
-                        " codigo_situacao_tributaria, destino) VALUES (1, 1101, 51, 'CO')");
+  if (scalar(
+          "SELECT count(*) FROM zelta_ven.item_grupo_icms WHERE sequencial_grupo_icms = 1 AND codigo_natureza_operacao = 1101") ==
+      "0")
+    bench::exec(g_conn,
+                "INSERT INTO zelta_ven.item_grupo_icms (sequencial_grupo_icms, codigo_natureza_operacao,"
+                " codigo_situacao_tributaria, destino) VALUES (1, 1101, 51, 'CO')");
   if (scalar("SELECT count(*) FROM zelta_ven.tipo_entidade WHERE codigo_tipo_entidade = 5") == "0")
     bench::exec(g_conn, "INSERT INTO zelta_ven.tipo_entidade (codigo_tipo_entidade, descricao) VALUES (5, 'Pecuarista')");
-  bench::exec(g_conn, "INSERT INTO zelta_ven.relacionamento_entidade (id_entidade, id_tipo_entidade)"
-                      " SELECT " + g_entidade + ", id_tipo_entidade FROM zelta_ven.tipo_entidade WHERE codigo_tipo_entidade = 5"
-                      " ON CONFLICT DO NOTHING");
+  bench::exec(g_conn,
+              "INSERT INTO zelta_ven.relacionamento_entidade (id_entidade, id_tipo_entidade)"
+              " SELECT " +
+                  g_entidade +
+                  ", id_tipo_entidade FROM zelta_ven.tipo_entidade WHERE codigo_tipo_entidade = 5"
+                  " ON CONFLICT DO NOTHING");
   bench::exec(g_conn, "UPDATE zelta_ven.entidade SET ativa = 1 WHERE id_entidade = " + g_entidade);
   bench::exec(g_conn, "DELETE FROM zelta_pec.item_nota_fiscal_produtor WHERE id_nota_fiscal_produtor = " + g_nota);
   bench::exec(g_conn, "DELETE FROM zelta_pec.atestado_sanitario WHERE id_nota_fiscal_produtor = " + g_nota);
-  bench::exec(g_conn, "INSERT INTO zelta_pec.item_nota_fiscal_produtor (id_nota_fiscal_produtor, id_especie_gado, quantidade, valor)"
-                      " VALUES (" + g_nota + ", 1, 20, 100000.00), (" + g_nota + ", 2, 10, 50000.00)");
-  bench::exec(g_conn, "INSERT INTO zelta_pec.atestado_sanitario (id_nota_fiscal_produtor, numero_atestado) VALUES (" + g_nota +
-                      ", 'GTA-MT 0458712')");
+  bench::exec(g_conn,
+              "INSERT INTO zelta_pec.item_nota_fiscal_produtor (id_nota_fiscal_produtor, id_especie_gado, quantidade, valor)"
+              " VALUES (" +
+                  g_nota + ", 1, 20, 100000.00), (" + g_nota + ", 2, 10, 50000.00)");
+  bench::exec(g_conn,
+              "INSERT INTO zelta_pec.atestado_sanitario (id_nota_fiscal_produtor, numero_atestado) VALUES (" + g_nota +
+                  ", 'GTA-MT 0458712')");
   bench::exec(g_conn, "ANALYZE zelta_pec.item_nota_fiscal_produtor");
 }
 
@@ -102,11 +114,10 @@ qint64 run(const QByteArray& sql, std::vector<const char*> v) {
 // The same statements the form runs to show the invoice and to save it, with the same values.
 void BM_InvoiceRaw(benchmark::State& state) {
   const QByteArray nota = resource("nota_fiscal"), itens = resource("item"), atestados = resource("atestado"),
-                   acerto = resource("consulta_acerto"), parametro = resource("parametro"),
-                   pecuarista = resource("pecuarista"), propriedade = resource("propriedade"),
-                   natureza = resource("natureza"), propriedadePecuarista = resource("propriedade_pecuarista"),
-                   grupo = resource("grupo_icms"), tributacao = resource("verifica_tributacao"),
-                   update = resource("nota_fiscal_update");
+                   acerto = resource("consulta_acerto"), parametro = resource("parametro"), pecuarista = resource("pecuarista"),
+                   propriedade = resource("propriedade"), natureza = resource("natureza"),
+                   propriedadePecuarista = resource("propriedade_pecuarista"), grupo = resource("grupo_icms"),
+                   tributacao = resource("verifica_tributacao"), update = resource("nota_fiscal_update");
   const QByteArray config = "SELECT CODIGO_PAIS_EMPRESA FROM ZELTA.CONFIG_ZELTA";
   const QByteArray ativa = " select ativa    from zelta_ven.entidade   where id_entidade = $1 ";
   for (auto _ : state) {
@@ -132,8 +143,27 @@ void BM_InvoiceRaw(benchmark::State& state) {
     chars += run(grupo, {fazenda, "1101", "1"});
     chars += run(tributacao, {fazenda, "1101", "1"});
     chars += run(ativa, {entidade});
-    chars += run(update, {"1101", ordem, fazenda, codigo, nota_, "2026-12-15 00:00:00", "2026-12-15 00:00:00", "0", "0",
-                          "150000", "1", "0", "4", "NFP", nullptr, "0", nullptr, nullptr, nota_, nota_});
+    chars += run(update,
+                 {"1101",
+                  ordem,
+                  fazenda,
+                  codigo,
+                  nota_,
+                  "2026-12-15 00:00:00",
+                  "2026-12-15 00:00:00",
+                  "0",
+                  "0",
+                  "150000",
+                  "1",
+                  "0",
+                  "4",
+                  "NFP",
+                  nullptr,
+                  "0",
+                  nullptr,
+                  nullptr,
+                  nota_,
+                  nota_});
     run("COMMIT", {});
     benchmark::DoNotOptimize(chars);
   }

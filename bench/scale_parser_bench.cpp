@@ -98,7 +98,11 @@ void ProcessarPesagem_Lider(benchmark::State& state) {
   p.TamanhoString = 6;
   p.CaracterEstab = QStringLiteral("E");
   p.MascaraStringPeso = QStringLiteral("#,##0");
-  const QString texto = QStringLiteral("\x02" "029810O\x03\x02" "029740E\x03\x02" "0297");
+  const QString texto = QStringLiteral(
+      "\x02"
+      "029810O\x03\x02"
+      "029740E\x03\x02"
+      "0297");
   TPesagem w;
   for (auto _ : state) {
     processarPesagem(w, p, texto);

@@ -29,8 +29,9 @@ QByteArray statement(const char* path) {
 
 // What the host writes before it calls the module (not part of the module's start-up).
 void writeSessionRows() {
-  bench::exec(g_host, "INSERT INTO zelta.zelta_session (name, c_value, n_value) VALUES "
-                      "('*BDE*LANGUAGE', '1', 1), ('*BDE*DEFAULT COMPANY', '1', 2), ('*BDE*MAX ROWS', '-1', 3)");
+  bench::exec(g_host,
+              "INSERT INTO zelta.zelta_session (name, c_value, n_value) VALUES "
+              "('*BDE*LANGUAGE', '1', 1), ('*BDE*DEFAULT COMPANY', '1', 2), ('*BDE*MAX ROWS', '-1', 3)");
 }
 
 qint64 readAll(PGresult* r) {

@@ -54,8 +54,8 @@ qint64 rawRun(const QByteArray& sql, const std::vector<QByteArray>& texts, const
               PGresult** keep = nullptr) {
   std::vector<const char*> values;
   for (size_t i = 0; i < texts.size(); ++i) values.push_back(i < nulls.size() && nulls[i] ? nullptr : texts[i].constData());
-  PGresult* r = PQexecParams(g_conn, sql.constData(), static_cast<int>(values.size()), nullptr, values.data(), nullptr,
-                             nullptr, 0);
+  PGresult* r =
+      PQexecParams(g_conn, sql.constData(), static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0);
   const auto st = PQresultStatus(r);
   if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
     std::fprintf(stderr, "bench: %s\nin: %s\n", PQresultErrorMessage(r), sql.left(200).constData());
@@ -64,7 +64,8 @@ qint64 rawRun(const QByteArray& sql, const std::vector<QByteArray>& texts, const
   qint64 chars = 0;
   for (int row = 0; row < PQntuples(r); ++row)
     for (int c = 0; c < PQnfields(r); ++c) chars += QString::fromUtf8(PQgetvalue(r, row, c), PQgetlength(r, row, c)).size();
-  if (keep) *keep = r; else PQclear(r);
+  if (keep) *keep = r;
+  else PQclear(r);
   return chars;
 }
 
@@ -99,7 +100,8 @@ qint64 rawRunUnderSavepoint(const QByteArray& sql, const std::vector<QByteArray>
       chars += QString::fromUtf8(PQgetvalue(results[1], row, c), PQgetlength(results[1], row, c)).size();
   PQclear(results[0]);
   PQclear(results[2]);
-  if (keep) *keep = results[1]; else PQclear(results[1]);
+  if (keep) *keep = results[1];
+  else PQclear(results[1]);
   return chars;
 }
 
@@ -211,16 +213,21 @@ const Busca kBuscas[] = {
 };
 
 QString buscaSql(const Busca& b) {
-  QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = $1").arg(QLatin1String(b.coluna), QLatin1String(b.tabela), QLatin1String(b.chave));
+  QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = $1")
+                    .arg(QLatin1String(b.coluna), QLatin1String(b.tabela), QLatin1String(b.chave));
   if (*b.condicao) sql += QStringLiteral("\nAND (%1)").arg(QLatin1String(b.condicao));
   return sql;
 }
 
 void BM_OpenRaw(benchmark::State& state) {
-  const QByteArray recebimentos = zelta::db::parseNamedParams(resource(":/receiving/recebimento_gado_detalhe_recebimento.sql")).text.toUtf8();
-  const QByteArray itens = zelta::db::parseNamedParams(resource(":/truck_receipt/recebimento_gado_detalhe_recebimento_item.sql")).text.toUtf8();
-  const QByteArray pecuarista = zelta::db::parseNamedParams(resource(":/truck_receipt/recebimento_gado_detalhe_recebimento_pecuarista.sql")).text.toUtf8();
-  const QByteArray propriedade = zelta::db::parseNamedParams(resource(":/truck_receipt/recebimento_gado_detalhe_recebimento_propriedade.sql")).text.toUtf8();
+  const QByteArray recebimentos =
+      zelta::db::parseNamedParams(resource(":/receiving/recebimento_gado_detalhe_recebimento.sql")).text.toUtf8();
+  const QByteArray itens =
+      zelta::db::parseNamedParams(resource(":/truck_receipt/recebimento_gado_detalhe_recebimento_item.sql")).text.toUtf8();
+  const QByteArray pecuarista =
+      zelta::db::parseNamedParams(resource(":/truck_receipt/recebimento_gado_detalhe_recebimento_pecuarista.sql")).text.toUtf8();
+  const QByteArray propriedade =
+      zelta::db::parseNamedParams(resource(":/truck_receipt/recebimento_gado_detalhe_recebimento_propriedade.sql")).text.toUtf8();
   const QByteArray ativa = "select ativa from zelta_ven.entidade where id_entidade = $1";
   const QByteArray equipamento = zelta::db::parseNamedParams(QString::fromUtf8(kEquipamento)).text.toUtf8();
   const QByteArray tempo = zelta::db::parseNamedParams(QString::fromUtf8(kTempoViagem)).text.toUtf8();
@@ -237,7 +244,7 @@ void BM_OpenRaw(benchmark::State& state) {
     chars += rawRun(propriedade, {num(g_propriedade)});
     for (size_t i = 0; i < buscas.size(); ++i) chars += rawRun(buscas[i], {num(*kBuscas[i].valor)});
     chars += rawRun(ativa, {num(g_transportadora)});  // the carrier's entity
-    chars += rawRun(ativa, {num(g_motorista)});        // the driver's entity
+    chars += rawRun(ativa, {num(g_motorista)});       // the driver's entity
     chars += rawRun(equipamento, {g_placa.toUtf8(), g_uf.toUtf8()});
     chars += rawRun(tempo, {g_chegada.toUtf8(), g_embarque.toUtf8()});
     benchmark::DoNotOptimize(chars);
@@ -272,8 +279,8 @@ void BM_OpenDataset(benchmark::State& state) {
     propriedade.open();
     chars += propriedade.field(0).asString().size();
     for (const Busca& b : kBuscas)
-      chars += zelta::data::BuscaValor(QString::fromLatin1(b.tabela), QString::fromLatin1(b.coluna),
-                                       QString::fromLatin1(b.chave), QString::fromLatin1(b.condicao), *b.valor)
+      chars += zelta::data::BuscaValor(QString::fromLatin1(b.tabela), QString::fromLatin1(b.coluna), QString::fromLatin1(b.chave),
+                                       QString::fromLatin1(b.condicao), *b.valor)
                    .toString()
                    .size();
     chars += zelta::data::EntidadeAtiva(g_transportadora) + zelta::data::EntidadeAtiva(g_motorista);
@@ -327,8 +334,8 @@ void saveRaw(benchmark::State& state, bool savepoints) {
   // The receipt's row and the items' rows as read when the form opened.
   PGresult* recebimento = nullptr;
   const zelta::db::ParsedSql sel = zelta::db::parseNamedParams(resource(":/receiving/recebimento_gado_detalhe_recebimento.sql"));
-  rawRun(("SELECT * FROM (" + sel.text + ") R WHERE \"Número Recebimento\" = $2").toUtf8(), {num(g_ordem), num(g_recebimento)}, {},
-         &recebimento);
+  rawRun(("SELECT * FROM (" + sel.text + ") R WHERE \"Número Recebimento\" = $2").toUtf8(), {num(g_ordem), num(g_recebimento)},
+         {}, &recebimento);
   PGresult* item = nullptr;
   rawRun(zelta::db::parseNamedParams(resource(":/truck_receipt/recebimento_gado_detalhe_recebimento_item.sql")).text.toUtf8(),
          {num(g_recebimento)}, {}, &item);
@@ -391,7 +398,8 @@ void BM_SaveDataset(benchmark::State& state) {
     itens->fieldByName("Quantidade").setAsFloat(quantidade);
     itens->post();
     itens->append();
-    itens->fieldByName("ID_ITEM_RECEBIMENTO_GADO").setAsFloat(zelta::data::ProximoSequencial("zelta_pec.sq_item_recebimento_gado"));
+    itens->fieldByName("ID_ITEM_RECEBIMENTO_GADO")
+        .setAsFloat(zelta::data::ProximoSequencial("zelta_pec.sq_item_recebimento_gado"));
     itens->fieldByName("ID_RECEBIMENTO_GADO").setAsFloat(g_recebimento);
     itens->fieldByName("Código Espécie").setAsFloat(3);
     itens->fieldByName("Quantidade").setAsFloat(5);
@@ -421,14 +429,17 @@ void printPlans() {
 // plant was generated), given a carrier, a driver and a fleet type (the generator leaves them
 // empty) and a producer of the plant.
 void prepareReceipt() {
-  if (scalar("SELECT count(*) FROM zelta_ven.transportadora") == "0" || scalar("SELECT count(*) FROM zelta_rh.funcionario") == "0") {
+  if (scalar("SELECT count(*) FROM zelta_ven.transportadora") == "0" ||
+      scalar("SELECT count(*) FROM zelta_rh.funcionario") == "0") {
     std::fprintf(stderr, "bench: the plant has no carriers or drivers; regenerate it (drop zelta_bench)\n");
     std::exit(2);
   }
   // The generator writes its ids itself: a new item takes a number above them.
-  bench::exec(g_conn, "SELECT setval('zelta_pec.sq_item_recebimento_gado', greatest((SELECT max(id_item_recebimento_gado)"
-                      " FROM zelta_pec.item_recebimento_gado), 1)::bigint)");
-  const std::string aberto = scalar("SELECT max(id_recebimento_gado) FROM zelta_pec.recebimento_gado WHERE data_fechamento IS NULL");
+  bench::exec(g_conn,
+              "SELECT setval('zelta_pec.sq_item_recebimento_gado', greatest((SELECT max(id_item_recebimento_gado)"
+              " FROM zelta_pec.item_recebimento_gado), 1)::bigint)");
+  const std::string aberto =
+      scalar("SELECT max(id_recebimento_gado) FROM zelta_pec.recebimento_gado WHERE data_fechamento IS NULL");
   if (aberto.empty()) {
     std::fprintf(stderr, "bench: the plant has no open receipt; regenerate it (drop zelta_bench)\n");
     std::exit(2);
@@ -438,22 +449,30 @@ void prepareReceipt() {
   g_ordem = std::stod(scalar("SELECT id_ordem_compra_gado FROM zelta_pec.recebimento_gado WHERE id_recebimento_gado = " + id));
   g_transportadora = std::stod(scalar("SELECT min(sequencial_transportadora) FROM zelta_ven.transportadora"));
   g_motorista = std::stod(scalar("SELECT min(codigo_funcionario) FROM zelta_rh.funcionario WHERE situacao = 'A'"));
-  bench::exec(g_conn, "UPDATE zelta_pec.recebimento_gado SET sequencial_transportadora = " + num(g_transportadora).toStdString() +
-                          ", codigo_motorista = " + num(g_motorista).toStdString() +
-                          ", codigo_tipo_frota = 1 WHERE id_recebimento_gado = " + id);
+  bench::exec(g_conn,
+              "UPDATE zelta_pec.recebimento_gado SET sequencial_transportadora = " + num(g_transportadora).toStdString() +
+                  ", codigo_motorista = " + num(g_motorista).toStdString() +
+                  ", codigo_tipo_frota = 1 WHERE id_recebimento_gado = " + id);
   // The owner must be a producer of the plant (the generator makes every farm owner one).
-  g_propriedade = std::stod(scalar("SELECT id_propriedade_rural FROM zelta_pec.recebimento_gado WHERE id_recebimento_gado = " + id));
+  g_propriedade =
+      std::stod(scalar("SELECT id_propriedade_rural FROM zelta_pec.recebimento_gado WHERE id_recebimento_gado = " + id));
   g_entidadeDona = std::stod(scalar("SELECT id_entidade FROM zelta_pec.propriedade_rural WHERE id_propriedade_rural = " +
                                     num(g_propriedade).toStdString()));
-  g_codigoPecuarista = std::stod(scalar("SELECT codigo_entidade FROM zelta_ven.entidade WHERE id_entidade = " +
-                                        num(g_entidadeDona).toStdString()));
-  g_placa = QString::fromStdString(scalar("SELECT placa_caminhao FROM zelta_pec.recebimento_gado WHERE id_recebimento_gado = " + id));
+  g_codigoPecuarista = std::stod(
+      scalar("SELECT codigo_entidade FROM zelta_ven.entidade WHERE id_entidade = " + num(g_entidadeDona).toStdString()));
+  g_placa =
+      QString::fromStdString(scalar("SELECT placa_caminhao FROM zelta_pec.recebimento_gado WHERE id_recebimento_gado = " + id));
   g_uf = QString::fromStdString(scalar("SELECT uf_placa FROM zelta_pec.recebimento_gado WHERE id_recebimento_gado = " + id));
-  g_embarque = QString::fromStdString(scalar("SELECT to_char(data_embarque, 'DD/MM/YYYY HH24:MI:SS') FROM zelta_pec.recebimento_gado"
-                                             " WHERE id_recebimento_gado = " + id));
-  g_chegada = QString::fromStdString(scalar("SELECT to_char(data_chegada, 'DD/MM/YYYY HH24:MI:SS') FROM zelta_pec.recebimento_gado"
-                                            " WHERE id_recebimento_gado = " + id));
-  std::printf("receipt %.0f of order %.0f, producer %.0f, farm %.0f\n", g_recebimento, g_ordem, g_codigoPecuarista, g_propriedade);
+  g_embarque =
+      QString::fromStdString(scalar("SELECT to_char(data_embarque, 'DD/MM/YYYY HH24:MI:SS') FROM zelta_pec.recebimento_gado"
+                                    " WHERE id_recebimento_gado = " +
+                                    id));
+  g_chegada =
+      QString::fromStdString(scalar("SELECT to_char(data_chegada, 'DD/MM/YYYY HH24:MI:SS') FROM zelta_pec.recebimento_gado"
+                                    " WHERE id_recebimento_gado = " +
+                                    id));
+  std::printf("receipt %.0f of order %.0f, producer %.0f, farm %.0f\n", g_recebimento, g_ordem, g_codigoPecuarista,
+              g_propriedade);
 }
 
 }  // namespace
@@ -473,14 +492,20 @@ int main(int argc, char** argv) {
   for (const Pesquisa& p : kPesquisas) {
     const std::string raw = std::string("BM_SearchRaw/") + p.nome, dataset = std::string("BM_SearchDataset/") + p.nome;
     benchmark::RegisterBenchmark(raw.c_str(), BM_SearchRaw, &p)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-    benchmark::RegisterBenchmark(dataset.c_str(), BM_SearchDataset, &p)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+    benchmark::RegisterBenchmark(dataset.c_str(), BM_SearchDataset, &p)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2.0)
+        ->UseRealTime();
     ratios.push_back({dataset + "/min_time:2.000/real_time", raw + "/min_time:2.000/real_time", 1.15});
     limits.push_back({dataset + "/min_time:2.000/real_time", 0.030});
   }
   benchmark::RegisterBenchmark("BM_OpenRaw", BM_OpenRaw)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
   benchmark::RegisterBenchmark("BM_OpenDataset", BM_OpenDataset)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
   benchmark::RegisterBenchmark("BM_SaveRaw", BM_SaveRaw)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-  benchmark::RegisterBenchmark("BM_SaveRawSavepoints", BM_SaveRawSavepoints)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+  benchmark::RegisterBenchmark("BM_SaveRawSavepoints", BM_SaveRawSavepoints)
+      ->Unit(benchmark::kMillisecond)
+      ->MinTime(2.0)
+      ->UseRealTime();
   benchmark::RegisterBenchmark("BM_SaveDataset", BM_SaveDataset)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
   ratios.push_back({"BM_OpenDataset/min_time:2.000/real_time", "BM_OpenRaw/min_time:2.000/real_time", 1.15});
   ratios.push_back({"BM_SaveDataset/min_time:2.000/real_time", "BM_SaveRaw/min_time:2.000/real_time", 1.3});

@@ -62,9 +62,9 @@ enum Acao { Lista, Abertura, Gravacao, Fechamento, kAcoes };
 const char* const kNomes[] = {"list search", "detail open", "receipt save", "close"};
 
 const char* const kAbertura[] = {
-    "recebimento_gado_detalhe_pesagem.sql",      "recebimento_gado_detalhe_parametro.sql",
-    "recebimento_gado_detalhe_recebimento.sql",  "recebimento_gado_detalhe_nota_fiscal.sql",
-    "recebimento_gado_detalhe_total_nota.sql",   "recebimento_gado_detalhe_total_recebimento.sql",
+    "recebimento_gado_detalhe_pesagem.sql",         "recebimento_gado_detalhe_parametro.sql",
+    "recebimento_gado_detalhe_recebimento.sql",     "recebimento_gado_detalhe_nota_fiscal.sql",
+    "recebimento_gado_detalhe_total_nota.sql",      "recebimento_gado_detalhe_total_recebimento.sql",
     "recebimento_gado_detalhe_consulta_acerto.sql", "recebimento_gado_detalhe_existe_escala_abate.sql",
 };
 
@@ -95,28 +95,47 @@ public:
 
   void run(Acao a, const Ordem& o) {
     switch (a) {
-      case Lista:
-        exec(s_.lista, {{"id_linha_producao", o.linha}, {"data_abate", o.dataAbate}});
-        break;
+      case Lista: exec(s_.lista, {{"id_linha_producao", o.linha}, {"data_abate", o.dataAbate}}); break;
       case Abertura:
         for (const Statement& st : s_.abertura)
-          exec(st, {{"id_ordem_compra_gado", o.id}, {"id_ordem_compra", o.id}, {"id_pesagem_gado", "0"}, {"codigo_empresa", o.empresa}});
+          exec(st,
+               {{"id_ordem_compra_gado", o.id},
+                {"id_ordem_compra", o.id},
+                {"id_pesagem_gado", "0"},
+                {"codigo_empresa", o.empresa}});
         break;
       case Gravacao: {
         db_.startTransaction();
         exec(s_.estado, {{"id_ordem_compra_gado", o.id}});
-        const zelta::db::ResultPtr r = db_.execute(
-            QStringLiteral("SELECT nextval('zelta_pec.sq_pesagem_gado') AS pesagem, nextval('zelta_pec.sq_recebimento_gado') AS recebimento"));
+        const zelta::db::ResultPtr r = db_.execute(QStringLiteral(
+            "SELECT nextval('zelta_pec.sq_pesagem_gado') AS pesagem, nextval('zelta_pec.sq_recebimento_gado') AS recebimento"));
         const QByteArray pesagem = PQgetvalue(r.get(), 0, PQfnumber(r.get(), "pesagem"));
         const QByteArray recebimento = PQgetvalue(r.get(), 0, PQfnumber(r.get(), "recebimento"));
-        exec(s_.pesagem, {{"id_pesagem_gado", pesagem}, {"id_ordem_compra_gado", o.id}, {"peso bruto", "31000"},
-                          {"peso líquido", "18500"}, {"tara", "12500"}, {"balanceiro", "balanceiro"}, {"placa", "ABC1D23"},
-                          {"uf placa", "MT"}, {"km rodado", "120"}, {"motorista", "Motorista"}});
-        exec(s_.recebimento, {{"número recebimento", recebimento}, {"conferente", "conferente"}, {"número ordem", o.id},
-                              {"código propriedade rural", o.propriedade}, {"id_entidade_proprietario", o.proprietario},
-                              {"código pesagem gado", pesagem}, {"meio_transporte", "CA"}, {"pecuarista_principal", "0"},
-                              {"motorista", "Motorista"}, {"km recebimento", "120"}, {"km negociado", "0"},
-                              {"placa", "ABC1D23"}, {"uf placa", "MT"}});
+        exec(s_.pesagem,
+             {{"id_pesagem_gado", pesagem},
+              {"id_ordem_compra_gado", o.id},
+              {"peso bruto", "31000"},
+              {"peso líquido", "18500"},
+              {"tara", "12500"},
+              {"balanceiro", "balanceiro"},
+              {"placa", "ABC1D23"},
+              {"uf placa", "MT"},
+              {"km rodado", "120"},
+              {"motorista", "Motorista"}});
+        exec(s_.recebimento,
+             {{"número recebimento", recebimento},
+              {"conferente", "conferente"},
+              {"número ordem", o.id},
+              {"código propriedade rural", o.propriedade},
+              {"id_entidade_proprietario", o.proprietario},
+              {"código pesagem gado", pesagem},
+              {"meio_transporte", "CA"},
+              {"pecuarista_principal", "0"},
+              {"motorista", "Motorista"},
+              {"km recebimento", "120"},
+              {"km negociado", "0"},
+              {"placa", "ABC1D23"},
+              {"uf placa", "MT"}});
         db_.rollback();
         break;
       }
@@ -126,8 +145,7 @@ public:
         exec(s_.fechar, {{"id_ordem_compra_gado", o.id}, {"operacao", "F"}});
         db_.rollback();
         break;
-      default:
-        break;
+      default: break;
     }
   }
 
@@ -203,7 +221,8 @@ Figures phase(const Statements& s, const std::vector<Ordem>& ordens, int station
       while (!go) std::this_thread::yield();
       const auto fim = Clock::now() + std::chrono::duration<double>(seconds);
       // Clerks do not press their buttons in step: each starts somewhere within one pause.
-      if (pauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, pauseMs)(rng)));
+      if (pauseMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, pauseMs)(rng)));
       // The clerk's day: search, open, several trucks saved, now and then a close.
       const Acao ciclo[] = {Lista, Abertura, Gravacao, Gravacao, Gravacao, Fechamento};
       for (int k = i % 6; Clock::now() < fim; k = (k + 1) % 6) {
@@ -234,8 +253,10 @@ void print(const std::string& titulo, const Figures& f) {
 std::vector<Ordem> ordensAbertas(int wanted) {
   PGconn* c = bench::connect();
   // The generator and the demo write their ids themselves: new numbers start above them.
-  bench::exec(c, "SELECT setval('zelta_pec.sq_pesagem_gado', greatest((SELECT max(id_pesagem_gado) FROM zelta_pec.pesagem_gado), 1)::bigint),"
-                 "       setval('zelta_pec.sq_recebimento_gado', greatest((SELECT max(id_recebimento_gado) FROM zelta_pec.recebimento_gado), 1)::bigint)");
+  bench::exec(
+      c,
+      "SELECT setval('zelta_pec.sq_pesagem_gado', greatest((SELECT max(id_pesagem_gado) FROM zelta_pec.pesagem_gado), 1)::bigint),"
+      "       setval('zelta_pec.sq_recebimento_gado', greatest((SELECT max(id_recebimento_gado) FROM zelta_pec.recebimento_gado), 1)::bigint)");
   const std::string sql =
       "SELECT o.id_ordem_compra_gado AS id, o.id_linha_producao AS linha, o.data_abate, o.codigo_empresa,"
       "       o.id_propriedade_rural, o.id_entidade_proprietario"
@@ -246,13 +267,14 @@ std::vector<Ordem> ordensAbertas(int wanted) {
       "                    WHERE r.id_ordem_compra_gado = o.id_ordem_compra_gado AND r.data_fechamento IS NOT NULL)"
       " ORDER BY (SELECT count(*) FROM zelta_pec.recebimento_gado r WHERE r.id_ordem_compra_gado = o.id_ordem_compra_gado) DESC,"
       "          o.id_ordem_compra_gado"
-      " LIMIT " + std::to_string(wanted);
+      " LIMIT " +
+      std::to_string(wanted);
   PGresult* r = PQexec(c, sql.c_str());
   const auto col = [r](int row, const char* name) { return QByteArray(PQgetvalue(r, row, PQfnumber(r, name))); };
   std::vector<Ordem> ordens;
   for (int i = 0; i < PQntuples(r); ++i)
-    ordens.push_back({col(i, "id"), col(i, "linha"), col(i, "data_abate"), col(i, "codigo_empresa"), col(i, "id_propriedade_rural"),
-                      col(i, "id_entidade_proprietario")});
+    ordens.push_back({col(i, "id"), col(i, "linha"), col(i, "data_abate"), col(i, "codigo_empresa"),
+                      col(i, "id_propriedade_rural"), col(i, "id_entidade_proprietario")});
   PQclear(r);
   PQfinish(c);
   return ordens;
@@ -316,7 +338,7 @@ int main(int argc, char** argv) {
     std::printf("figure workstations at plant pace when some p95 first passes %.0f ms = %d (target > %d) %s\n", targetMs,
                 firstOver, plantStations, firstOver > plantStations ? "ok" : "MISSED");
   else
-    std::printf("figure workstations at plant pace when some p95 first passes %.0f ms = beyond %d (target > %d) ok\n", targetMs, step,
-                plantStations);
+    std::printf("figure workstations at plant pace when some p95 first passes %.0f ms = beyond %d (target > %d) ok\n", targetMs,
+                step, plantStations);
   return ok ? 0 : 1;
 }

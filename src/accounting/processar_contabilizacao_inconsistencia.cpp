@@ -54,17 +54,15 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
   retranslateUi();
 }
 
-TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() {
-  cxGrid1->setDataSource(nullptr);
-}
+TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() { cxGrid1->setDataSource(nullptr); }
 
 void TF_ProcessarContabilizacaoInconsistencia::retranslateUi() {
   TF_Single_Form5::retranslateUi();
   setWindowTitle(tr("Inconsistências Contábeis"));
   B_Imprime->setText(tr("&Imprime"));
   B_Imprime->setToolTip(tr("Imprimir o relatório"));
-  const char* titles[] = {QT_TR_NOOP("Empresa"), QT_TR_NOOP("Data"), QT_TR_NOOP("Chave"), QT_TR_NOOP("Espécie"),
-                          QT_TR_NOOP("Documento"), QT_TR_NOOP("Descrição")};
+  const char* titles[] = {QT_TR_NOOP("Empresa"), QT_TR_NOOP("Data"),      QT_TR_NOOP("Chave"),
+                          QT_TR_NOOP("Espécie"), QT_TR_NOOP("Documento"), QT_TR_NOOP("Descrição")};
   for (int i = 0; i < 6; ++i) cxGrid1->column(i).Title = tr(titles[i]);
   cxGrid1->refreshColumns();
 }
@@ -99,14 +97,14 @@ void TF_ProcessarContabilizacaoInconsistencia::buildReport() {
     const char* caption;
     const char* field;
     int left, width;
-  } cols[] = {{"Empresa", "CODIGO_EMPRESA", 0, 50},   {"Data", "DATA", 54, 64},
-              {"Chave", "CHAVE", 122, 110},           {"Espécie", "ESPECIE", 236, 90},
-              {"Documento", "DOCUMENTO", 330, 100},   {"Descrição", "DESCRICAO_ERRO", 434, 284}};
+  } cols[] = {{"Empresa", "CODIGO_EMPRESA", 0, 50}, {"Data", "DATA", 54, 64},
+              {"Chave", "CHAVE", 122, 110},         {"Espécie", "ESPECIE", 236, 90},
+              {"Documento", "DOCUMENTO", 330, 100}, {"Descrição", "DESCRICAO_ERRO", 434, 284}};
   for (const auto& c : cols) {
     label(header, QStringLiteral("ppHead") + QString::fromLatin1(c.field), tr(c.caption), c.left, 74, c.width).bold = true;
-    ReportItem& d = Relatorio.Detail.add(std::string_view(c.field) == "DESCRICAO_ERRO" ? ReportItem::Kind::Memo
-                                                                                      : ReportItem::Kind::DBText,
-                                         QStringLiteral("ppDB") + QString::fromLatin1(c.field));
+    ReportItem& d =
+        Relatorio.Detail.add(std::string_view(c.field) == "DESCRICAO_ERRO" ? ReportItem::Kind::Memo : ReportItem::Kind::DBText,
+                             QStringLiteral("ppDB") + QString::fromLatin1(c.field));
     d.dataField = QString::fromLatin1(c.field);
     d.left = c.left;
     d.top = 1;

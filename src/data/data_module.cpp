@@ -16,14 +16,14 @@ namespace {
 // The parameters the connection had before the host's replaced them. None of them names a
 // server, a user or a password: those come only from the host.
 const QStringList kDesignTimeParams = {
-    QStringLiteral("NET PROTOCOL=TNS"),      QStringLiteral("OPEN MODE=READ/WRITE"),
-    QStringLiteral("SCHEMA CACHE SIZE=8"),   QStringLiteral("LANGDRIVER=BLLT1PT0"),
-    QStringLiteral("SQLQRYMODE=SERVER"),     QStringLiteral("SQLPASSTHRU MODE=SHARED AUTOCOMMIT"),
-    QStringLiteral("SCHEMA CACHE TIME=-1"),  QStringLiteral("MAX ROWS=-1"),
-    QStringLiteral("BATCH COUNT=200"),       QStringLiteral("ENABLE SCHEMA CACHE=FALSE"),
-    QStringLiteral("ENABLE BCD=FALSE"),      QStringLiteral("ENABLE INTEGERS=FALSE"),
-    QStringLiteral("LIST SYNONYMS=NONE"),    QStringLiteral("ROWSET SIZE=20"),
-    QStringLiteral("BLOBS TO CACHE=6144"),   QStringLiteral("BLOB SIZE=8192"),
+    QStringLiteral("NET PROTOCOL=TNS"),     QStringLiteral("OPEN MODE=READ/WRITE"),
+    QStringLiteral("SCHEMA CACHE SIZE=8"),  QStringLiteral("LANGDRIVER=BLLT1PT0"),
+    QStringLiteral("SQLQRYMODE=SERVER"),    QStringLiteral("SQLPASSTHRU MODE=SHARED AUTOCOMMIT"),
+    QStringLiteral("SCHEMA CACHE TIME=-1"), QStringLiteral("MAX ROWS=-1"),
+    QStringLiteral("BATCH COUNT=200"),      QStringLiteral("ENABLE SCHEMA CACHE=FALSE"),
+    QStringLiteral("ENABLE BCD=FALSE"),     QStringLiteral("ENABLE INTEGERS=FALSE"),
+    QStringLiteral("LIST SYNONYMS=NONE"),   QStringLiteral("ROWSET SIZE=20"),
+    QStringLiteral("BLOBS TO CACHE=6144"),  QStringLiteral("BLOB SIZE=8192"),
     QStringLiteral("DEFAULT COMPANY=1"),
 };
 
@@ -39,8 +39,9 @@ TDataModule_Library::TDataModule_Library(QObject* owner)
   Database1.afterReconnect = [this](zelta::db::Database& db) { Database1AfterReconnect(db); };
   Database1.afterAttach = [this](zelta::db::Database& db) {
     zelta::db::Query q(&db);
-    q.setSql(QStringLiteral("SELECT current_setting('zelta.empresa', true) AS EMPRESA,\n"
-                            "       CASE WHEN current_user <> session_user THEN current_user END AS PAPEL"));
+    q.setSql(
+        QStringLiteral("SELECT current_setting('zelta.empresa', true) AS EMPRESA,\n"
+                       "       CASE WHEN current_user <> session_user THEN current_user END AS PAPEL"));
     q.open();
     empresaSessao_ = q.fieldByName(QStringLiteral("EMPRESA")).asString().trimmed();
     papelSessao_ = q.fieldByName(QStringLiteral("PAPEL")).asString();

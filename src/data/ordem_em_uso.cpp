@@ -15,8 +15,7 @@ void esperandoOrdem(const std::function<void()>& passo) {
     passo();
   } catch (const zelta::db::DbError& e) {
     if (e.sqlState() != QLatin1String("55P03")) throw;
-    throw zelta::db::DbError(textoOrdemEmUso() + QStringLiteral("\n\n") + e.message(), e.sqlState(), e.detail(),
-                             e.statement());
+    throw zelta::db::DbError(textoOrdemEmUso() + QStringLiteral("\n\n") + e.message(), e.sqlState(), e.detail(), e.statement());
   }
 }
 

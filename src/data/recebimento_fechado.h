@@ -15,8 +15,8 @@ namespace zelta::data {
 
 enum class SituacaoRecebimento { Aberto, Fechado, AcertoEncerrado };
 
-extern const QString kMensagemRecebimentoFechado;   // the server's refusal while the receipt is closed
-extern const QString kMensagemAcertoEncerrado;      // the server's refusal while the settlement is closed
+extern const QString kMensagemRecebimentoFechado;  // the server's refusal while the receipt is closed
+extern const QString kMensagemAcertoEncerrado;     // the server's refusal while the settlement is closed
 
 // The order's state as the server has it now (an order that does not exist is open: nothing
 // under it can be written anyway).

@@ -55,9 +55,9 @@ QString textOf(const QVariant& v) {
 }
 
 const char* const kRecursos[] = {
-    "riGRUPO", "riFAMILIA", "riPRODUTO", "riRECEBIMENTOANIMAIS", "riACERTOPECUARISTA", "riABATE",
-    "riQUARTEIO", "riDESOSSA", "riRECLASSIFICACAO", "riREPROCESSO", "riINVENTARIO",
-    "riROMANEIOEXPEDICAO", "riDEVOLUCAOFISICA", "riRECEPCAOPRODUTO",
+    "riGRUPO",      "riFAMILIA",           "riPRODUTO",         "riRECEBIMENTOANIMAIS", "riACERTOPECUARISTA",
+    "riABATE",      "riQUARTEIO",          "riDESOSSA",         "riRECLASSIFICACAO",    "riREPROCESSO",
+    "riINVENTARIO", "riROMANEIOEXPEDICAO", "riDEVOLUCAOFISICA", "riRECEPCAOPRODUTO",
 };
 
 const QRegularExpression& plainName() {
@@ -81,8 +81,9 @@ QString NomeEmpresa(double codigoEmpresa) {
 
 std::optional<QImage> LogotipoEmpresa() {
   try {
-    auto q = statement(QStringLiteral("SELECT LOGOTIPO FROM ZELTA_FIS.EMPRESA\n"
-                                      " WHERE CODIGO_EMPRESA = ZELTA.PKG_ZELTA__GET_EMPRESA()"));
+    auto q =
+        statement(QStringLiteral("SELECT LOGOTIPO FROM ZELTA_FIS.EMPRESA\n"
+                                 " WHERE CODIGO_EMPRESA = ZELTA.PKG_ZELTA__GET_EMPRESA()"));
     const QByteArray bytes = firstValue(*q).toByteArray();
     if (bytes.isEmpty()) return std::nullopt;
     QImage image;
@@ -100,10 +101,10 @@ QString UsuarioAtual() {
   return textOf(firstValue(*q));
 }
 
-QVariant BuscaValor(const QString& tabela, const QString& coluna, const QString& colunaChave,
-                    const QString& condicao, const QVariant& valorChave) {
-  auto q = statement(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM ") + tabela +
-                     QStringLiteral(" WHERE ") + colunaChave + QStringLiteral(" = :1"));
+QVariant BuscaValor(const QString& tabela, const QString& coluna, const QString& colunaChave, const QString& condicao,
+                    const QVariant& valorChave) {
+  auto q = statement(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM ") + tabela + QStringLiteral(" WHERE ") +
+                     colunaChave + QStringLiteral(" = :1"));
   if (!condicao.isEmpty()) q->sql() << QStringLiteral("AND (") + condicao + QStringLiteral(")");
   q->paramByName(QStringLiteral("1")).setAsString(textOf(valorChave));
   return firstValue(*q);
@@ -163,9 +164,8 @@ void HabilitaControles(QWidget* container, bool habilitar) {
   for (QObject* o : container->children()) {
     auto* w = qobject_cast<QWidget*>(o);
     if (!w) continue;
-    if (!w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty() &&
-        !qobject_cast<QAbstractSpinBox*>(w) && !qobject_cast<QComboBox*>(w) &&
-        !qobject_cast<QAbstractItemView*>(w))
+    if (!w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty() && !qobject_cast<QAbstractSpinBox*>(w) &&
+        !qobject_cast<QComboBox*>(w) && !qobject_cast<QAbstractItemView*>(w))
       HabilitaControles(w, habilitar);
     const QString cls = QString::fromLatin1(w->metaObject()->className());
     auto* line = qobject_cast<QLineEdit*>(w);
@@ -185,9 +185,8 @@ void HabilitaControles(QWidget* container, bool habilitar) {
         }
       }
       line->setReadOnly(!habilitar);
-    } else if (line || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
-               qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractButton*>(w) ||
-               qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w) ||
+    } else if (line || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+               qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w) ||
                (qobject_cast<QGroupBox*>(w) && w->property("radioGroup").toBool())) {
       w->setEnabled(habilitar);
     }
@@ -197,15 +196,13 @@ void HabilitaControles(QWidget* container, bool habilitar) {
 QString NomeEstacao(const QString& clientName, const QString& computerName) {
   const QString trimmed = clientName.trimmed();
   const bool useComputer = trimmed.isEmpty() || trimmed == QLatin1String("Console") ||
-                           trimmed == QLatin1String("MS Sans Serif") || trimmed.size() < 4 ||
-                           clientName.contains(QLatin1Char('?')) || clientName.contains(QChar(0x00FF));
+      trimmed == QLatin1String("MS Sans Serif") || trimmed.size() < 4 || clientName.contains(QLatin1Char('?')) ||
+      clientName.contains(QChar(0x00FF));
   // The computer name is read into a buffer of 16 characters (15 and the terminator).
   return (useComputer ? computerName.left(15) : clientName).toUpper();
 }
 
-QString NomeEstacao() {
-  return NomeEstacao(qEnvironmentVariable("ClientName"), QSysInfo::machineHostName());
-}
+QString NomeEstacao() { return NomeEstacao(qEnvironmentVariable("ClientName"), QSysInfo::machineHostName()); }
 
 QString DigitoModulo11(const QString& digitos, int pesoMaximo, bool somenteResto) {
   int soma = 0;
@@ -228,13 +225,11 @@ QString PreencheZerosEsquerda(const QString& texto, int tamanho) {
   return QString(zeros, QLatin1Char('0')) + texto.trimmed();
 }
 
-QString ValidaChaveAcesso(const QString& chave, int codigoEstado, const QString& cnpjCpfEmitente,
-                          const QDateTime& dataEmissao, int modelo, int serie, qlonglong numero,
-                          const QString& documentoAlternativo) {
+QString ValidaChaveAcesso(const QString& chave, int codigoEstado, const QString& cnpjCpfEmitente, const QDateTime& dataEmissao,
+                          int modelo, int serie, qlonglong numero, const QString& documentoAlternativo) {
   const QString nl = QStringLiteral("\n");
   if (chave.size() != 44) return QStringLiteral("Chave de Acesso deve possuir 44 dígitos") + nl;
-  if (chave.mid(43, 1) != DigitoModulo11(chave.left(43), 9, false))
-    return QStringLiteral("Chave de Acesso Inválida!") + nl;
+  if (chave.mid(43, 1) != DigitoModulo11(chave.left(43), 9, false)) return QStringLiteral("Chave de Acesso Inválida!") + nl;
   if (cnpjCpfEmitente.isEmpty()) return {};
   QString linhas;
   if (strToInt(chave.mid(0, 2)) != codigoEstado) linhas += QStringLiteral("   Estado inválido") + nl;
@@ -252,7 +247,7 @@ QString ValidaChaveAcesso(const QString& chave, int codigoEstado, const QString&
   if (chave.mid(25, 9).toLongLong() != numero) linhas += QStringLiteral("   Número inválido") + nl;
   if (linhas.isEmpty()) return {};
   return QStringLiteral("Divergencia entre Chave de Acesso e Informação Digitada na Nota: ") + nl + linhas +
-         QStringLiteral("Por Favor Corrija a Informação e Tente Novamente!");
+      QStringLiteral("Por Favor Corrija a Informação e Tente Novamente!");
 }
 
 int EntidadeAtiva(double idEntidade) {
@@ -263,19 +258,19 @@ int EntidadeAtiva(double idEntidade) {
 }
 
 bool IntegracaoProtheusAtiva() {
-  auto q = statement(QStringLiteral(" SELECT 1 \n   FROM ZELTA_MAT.INTEGRACAO_API I \n"
-                                    "  WHERE UPPER(I.NOME) LIKE '%PROTHEUS%'  \n    AND I.URL IS NOT NULL "));
+  auto q =
+      statement(QStringLiteral(" SELECT 1 \n   FROM ZELTA_MAT.INTEGRACAO_API I \n"
+                               "  WHERE UPPER(I.NOME) LIKE '%PROTHEUS%'  \n    AND I.URL IS NOT NULL "));
   q->open();
   return !q->isEmpty();
 }
 
-bool ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus recurso, const QString& id, int operacao,
-                               const QString& extra) {
+bool ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus recurso, const QString& id, int operacao, const QString& extra) {
   const QString nomeRecurso = NomeRecursoIntegracao(recurso);
-  auto q = statement(QStringLiteral(
-      " SELECT IR.STORED_PROCEDURE \n   FROM ZELTA_MAT.INTEGRACAO_RECURSO IR, ZELTA_MAT.INTEGRACAO_API IA \n"
-      "  WHERE IR.NOME_RECURSO = :NOME_RECURSO \n    AND IR.ID_INTEGRACAO_API = IA.ID_INTEGRACAO_API \n"
-      "    AND UPPER(IA.NOME) LIKE '%PROTHEUS%' \n    AND IA.URL IS NOT NULL "));
+  auto q = statement(
+      QStringLiteral(" SELECT IR.STORED_PROCEDURE \n   FROM ZELTA_MAT.INTEGRACAO_RECURSO IR, ZELTA_MAT.INTEGRACAO_API IA \n"
+                     "  WHERE IR.NOME_RECURSO = :NOME_RECURSO \n    AND IR.ID_INTEGRACAO_API = IA.ID_INTEGRACAO_API \n"
+                     "    AND UPPER(IA.NOME) LIKE '%PROTHEUS%' \n    AND IA.URL IS NOT NULL "));
   q->paramByName(QStringLiteral("NOME_RECURSO")).setAsString(nomeRecurso);
   q->open();
   if (q->isEmpty()) {
@@ -291,9 +286,10 @@ bool ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus recurso, const QString
     if (!plainName().match(procedimento).hasMatch())
       throw zelta::db::DatasetError(QStringLiteral("Procedimento de integração inválido: ") + procedimento);
     const bool comExtra = recurso == TRecursoIntegracaoProtheus::riRECLASSIFICACAO;
-    auto kind = statement(QStringLiteral("SELECT p.prokind FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace\n"
-                                         " WHERE lower(n.nspname || '.' || p.proname) = lower(:NOME)\n"
-                                         "    OR (lower(p.proname) = lower(:NOME) AND n.nspname = ANY (current_schemas(false)))"));
+    auto kind =
+        statement(QStringLiteral("SELECT p.prokind FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace\n"
+                                 " WHERE lower(n.nspname || '.' || p.proname) = lower(:NOME)\n"
+                                 "    OR (lower(p.proname) = lower(:NOME) AND n.nspname = ANY (current_schemas(false)))"));
     kind->paramByName(QStringLiteral("NOME")).setAsString(procedimento);
     const bool isProcedure = firstValue(*kind).toString() == QLatin1String("p");
     auto call = statement((isProcedure ? QStringLiteral("CALL ") : QStringLiteral("SELECT ")) + procedimento +

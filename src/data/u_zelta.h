@@ -13,16 +13,27 @@ class QWidget;
 namespace zelta::db {
 class Database;
 class Query;
-}
+}  // namespace zelta::db
 
 namespace zelta::data {
 
 // The integration resources of the Protheus console; a resource's name in the integration
 // tables is its identifier without the "ri" prefix (RECEBIMENTOANIMAIS).
 enum class TRecursoIntegracaoProtheus {
-  riGRUPO, riFAMILIA, riPRODUTO, riRECEBIMENTOANIMAIS, riACERTOPECUARISTA, riABATE, riQUARTEIO,
-  riDESOSSA, riRECLASSIFICACAO, riREPROCESSO, riINVENTARIO, riROMANEIOEXPEDICAO,
-  riDEVOLUCAOFISICA, riRECEPCAOPRODUTO,
+  riGRUPO,
+  riFAMILIA,
+  riPRODUTO,
+  riRECEBIMENTOANIMAIS,
+  riACERTOPECUARISTA,
+  riABATE,
+  riQUARTEIO,
+  riDESOSSA,
+  riRECLASSIFICACAO,
+  riREPROCESSO,
+  riINVENTARIO,
+  riROMANEIOEXPEDICAO,
+  riDEVOLUCAOFISICA,
+  riRECEPCAOPRODUTO,
 };
 QString NomeRecursoIntegracao(TRecursoIntegracaoProtheus recurso);
 
@@ -30,8 +41,8 @@ QString NomeEmpresa(double codigoEmpresa);
 std::optional<QImage> LogotipoEmpresa();
 QString UsuarioAtual();
 // Table, column and key names come from code only; the key value is always a bound parameter.
-QVariant BuscaValor(const QString& tabela, const QString& coluna, const QString& colunaChave,
-                    const QString& condicao, const QVariant& valorChave);
+QVariant BuscaValor(const QString& tabela, const QString& coluna, const QString& colunaChave, const QString& condicao,
+                    const QVariant& valorChave);
 QVariant BuscaConfig(const QString& coluna);
 QVariant EmpresaAtual();
 // Raises "Sequence <name> não existe!" for a missing sequence or a name that is not a plain
@@ -45,13 +56,11 @@ void HabilitaControles(QWidget* container, bool habilitar);
 QString NomeEstacao();
 // The workstation name from a terminal-session client name and the computer name.
 QString NomeEstacao(const QString& clientName, const QString& computerName);
-QString ValidaChaveAcesso(const QString& chave, int codigoEstado, const QString& cnpjCpfEmitente,
-                          const QDateTime& dataEmissao, int modelo, int serie, qlonglong numero,
-                          const QString& documentoAlternativo);
+QString ValidaChaveAcesso(const QString& chave, int codigoEstado, const QString& cnpjCpfEmitente, const QDateTime& dataEmissao,
+                          int modelo, int serie, qlonglong numero, const QString& documentoAlternativo);
 int EntidadeAtiva(double idEntidade);
 bool IntegracaoProtheusAtiva();
-bool ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus recurso, const QString& id, int operacao,
-                               const QString& extra = {});
+bool ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus recurso, const QString& id, int operacao, const QString& extra = {});
 bool RecursoIntegracaoConfigurado(const QString& nomeApi, const QString& nomeRecurso);
 bool UtilizaIntegracaoApi(const zelta::db::Query& query);
 int ModoOperacaoIntegracao(const zelta::db::Query& query);

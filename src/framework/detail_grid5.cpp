@@ -125,8 +125,7 @@ int TF_DetailGrid5::AlteraRegistro(Query& query) {
 }
 
 void TF_DetailGrid5::ExcluiRegistro(Query& query, bool ask, zelta::ui::Button answer) {
-  if (ask)
-    answer = zelta::ui::dialogs().confirm(tr("Deseja excluir registro?")) ? zelta::ui::Button::Yes : zelta::ui::Button::No;
+  if (ask) answer = zelta::ui::dialogs().confirm(tr("Deseja excluir registro?")) ? zelta::ui::Button::Yes : zelta::ui::Button::No;
   if (answer != zelta::ui::Button::Yes) return;
   MainTable = &query;
   try {

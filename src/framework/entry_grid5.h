@@ -40,8 +40,7 @@ public:
   explicit TF_EntryGrid5(QWidget* parent = nullptr);
   ~TF_EntryGrid5() override;
 
-  zelta::ui::SpeedButton *B_Novo, *B_Altera, *B_Exclui, *B_Localiza, *B_Pesquisa_Principal, *B_Filtro, *B_Print,
-      *B_Sair;
+  zelta::ui::SpeedButton *B_Novo, *B_Altera, *B_Exclui, *B_Localiza, *B_Pesquisa_Principal, *B_Filtro, *B_Print, *B_Sair;
   QMenu* PopupMenu1;
   QAction *Novo1, *Altera1, *Exclui1, *Filtro1, *Imprime1, *Sair1;
 

@@ -19,11 +19,10 @@ InvalidFilterDate::InvalidFilterDate(const QString& value)
 InvalidFilterCriteria::InvalidFilterCriteria(const QString& why) : std::runtime_error(why.toStdString()) {}
 
 const QStringList& filterOperators() {
-  static const QStringList ops = {
-      QStringLiteral("CONTENDO"), QStringLiteral("DENTRO"),      QStringLiteral("DIFERENTE"),
-      QStringLiteral("ENTRE"),    QStringLiteral("FINALIZADO"),  QStringLiteral("IGUAL"),
-      QStringLiteral("INICIADO"), QStringLiteral("MAIOR"),       QStringLiteral("MAIOR IGUAL"),
-      QStringLiteral("MENOR"),    QStringLiteral("MENOR IGUAL"), QStringLiteral("NULO")};
+  static const QStringList ops = {QStringLiteral("CONTENDO"), QStringLiteral("DENTRO"),      QStringLiteral("DIFERENTE"),
+                                  QStringLiteral("ENTRE"),    QStringLiteral("FINALIZADO"),  QStringLiteral("IGUAL"),
+                                  QStringLiteral("INICIADO"), QStringLiteral("MAIOR"),       QStringLiteral("MAIOR IGUAL"),
+                                  QStringLiteral("MENOR"),    QStringLiteral("MENOR IGUAL"), QStringLiteral("NULO")};
   return ops;
 }
 
@@ -31,12 +30,12 @@ namespace {
 
 QString sqlOperator(const QString& op) {
   static const QHash<QString, QString> map = {
-      {QStringLiteral("IGUAL"), QStringLiteral("=")},          {QStringLiteral("DIFERENTE"), QStringLiteral("<>")},
-      {QStringLiteral("MAIOR"), QStringLiteral(">")},          {QStringLiteral("MAIOR IGUAL"), QStringLiteral(">=")},
-      {QStringLiteral("MENOR"), QStringLiteral("<")},          {QStringLiteral("MENOR IGUAL"), QStringLiteral("<=")},
-      {QStringLiteral("ENTRE"), QStringLiteral("BETWEEN")},    {QStringLiteral("INICIADO"), QStringLiteral("LIKE")},
-      {QStringLiteral("FINALIZADO"), QStringLiteral("LIKE")},  {QStringLiteral("CONTENDO"), QStringLiteral("LIKE")},
-      {QStringLiteral("NULO"), QStringLiteral("IS NULL")},     {QStringLiteral("DENTRO"), QStringLiteral("IN")}};
+      {QStringLiteral("IGUAL"), QStringLiteral("=")},         {QStringLiteral("DIFERENTE"), QStringLiteral("<>")},
+      {QStringLiteral("MAIOR"), QStringLiteral(">")},         {QStringLiteral("MAIOR IGUAL"), QStringLiteral(">=")},
+      {QStringLiteral("MENOR"), QStringLiteral("<")},         {QStringLiteral("MENOR IGUAL"), QStringLiteral("<=")},
+      {QStringLiteral("ENTRE"), QStringLiteral("BETWEEN")},   {QStringLiteral("INICIADO"), QStringLiteral("LIKE")},
+      {QStringLiteral("FINALIZADO"), QStringLiteral("LIKE")}, {QStringLiteral("CONTENDO"), QStringLiteral("LIKE")},
+      {QStringLiteral("NULO"), QStringLiteral("IS NULL")},    {QStringLiteral("DENTRO"), QStringLiteral("IN")}};
   const auto it = map.constFind(op.trimmed().toUpper());
   if (it == map.constEnd()) throw InvalidFilterCriteria(QStringLiteral("Operador inválido: %1").arg(op));
   return *it;
@@ -46,8 +45,7 @@ QString sqlOperator(const QString& op) {
 QString literal(const Field& field, const QString& value) {
   switch (field.type()) {
     case FieldType::String:
-    case FieldType::Unknown:
-      return zelta::db::Database::quoteLiteral(value);
+    case FieldType::Unknown: return zelta::db::Database::quoteLiteral(value);
     case FieldType::DateTime: {
       const QDate d = QDate::fromString(value, QStringLiteral("dd/MM/yyyy"));
       if (!d.isValid()) throw InvalidFilterDate(value);
@@ -77,8 +75,7 @@ FilteredSql buildFilteredSql(const zelta::db::Query& query, const std::vector<Fi
   bool first = true;
   for (const FilterCriterion& c : criteria) {
     const Field* field = query.findField(c.campo.trimmed());
-    if (!field || field->sqlName().isEmpty())
-      throw InvalidFilterCriteria(QStringLiteral("Campo inválido: %1").arg(c.campo));
+    if (!field || field->sqlName().isEmpty()) throw InvalidFilterCriteria(QStringLiteral("Campo inválido: %1").arg(c.campo));
     const QString op = c.operador.trimmed().toUpper();
     const QString sqlOp = sqlOperator(op);
     QString connector;

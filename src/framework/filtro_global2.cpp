@@ -77,8 +77,8 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent)
   // The first value takes no entry for NULO, the second only for ENTRE.
   DBCtrlGrid1->CanEditCell = [this](int row, const zelta::ui::DBGridColumn& col) {
     const zelta::db::Field* op = Q_Criterio.findField(QStringLiteral("OPERADOR"));
-    const QString value = op ? (row == Q_Criterio.recNo() ? op->asString() : Q_Criterio.valueAt(row, op->index()).toString()).trimmed()
-                             : QString();
+    const QString value =
+        op ? (row == Q_Criterio.recNo() ? op->asString() : Q_Criterio.valueAt(row, op->index()).toString()).trimmed() : QString();
     if (col.FieldName == QLatin1String("VALOR1")) return value != QLatin1String("NULO");
     if (col.FieldName == QLatin1String("VALOR2")) return value == QLatin1String("ENTRE");
     return true;

@@ -82,8 +82,7 @@ QFrame* TF_Global_Form5::addToolDivider(const QString& name) {
   return line;
 }
 
-QAction* TF_Global_Form5::addMenuItem(QMenu* menu, const QString& name, const QKeySequence& shortcut,
-                                      QAbstractButton* clicks) {
+QAction* TF_Global_Form5::addMenuItem(QMenu* menu, const QString& name, const QKeySequence& shortcut, QAbstractButton* clicks) {
   auto* a = new QAction(menu);
   a->setObjectName(name);
   a->setShortcut(shortcut);
@@ -104,8 +103,7 @@ void TF_Global_Form5::setFormMenu(QMenu* menu) {
   formMenu_ = menu;
   for (QAction* a : menu->actions()) addAction(a);
   setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(this, &QWidget::customContextMenuRequested, menu,
-          [this, menu](const QPoint& pos) { menu->popup(mapToGlobal(pos)); });
+  connect(this, &QWidget::customContextMenuRequested, menu, [this, menu](const QPoint& pos) { menu->popup(mapToGlobal(pos)); });
 }
 
 void TF_Global_Form5::reject() { close(); }
@@ -126,9 +124,12 @@ void TF_Global_Form5::showEvent(QShowEvent* e) {
   showing_ = false;
   setProperty("zeltaShowing", false);
   if (std::exchange(closeWhenShown_, false))
-    QMetaObject::invokeMethod(this, [w = QPointer<TF_Global_Form5>(this)] {
-      if (w) w->close();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [w = QPointer<TF_Global_Form5>(this)] {
+          if (w) w->close();
+        },
+        Qt::QueuedConnection);
 }
 
 void TF_Global_Form5::closeEvent(QCloseEvent* e) {

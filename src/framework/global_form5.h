@@ -24,8 +24,6 @@ class QFrame;
 class QHBoxLayout;
 class QMenu;
 
-
-
 namespace zelta::framework {
 
 class TF_Global_Form5 : public QDialog {
@@ -77,8 +75,8 @@ private:
   QVBoxLayout* clientLayout_;
   QMenu* formMenu_ = nullptr;
   int modalResult_ = QDialog::Rejected;
-  bool showing_ = false;          // the show step runs (also the property "zeltaShowing")
-  bool closeWhenShown_ = false;   // a close asked for during it
+  bool showing_ = false;         // the show step runs (also the property "zeltaShowing")
+  bool closeWhenShown_ = false;  // a close asked for during it
 };
 
 }  // namespace zelta::framework

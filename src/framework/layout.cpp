@@ -9,8 +9,7 @@ QLabel* rotulo(QWidget* parent, const QString& text, const QString& name, Qt::Al
   return l;
 }
 
-zelta::ui::DBText* valor(QWidget* parent, const QString& name, zelta::ui::DataSource* ds, const QString& field,
-                         int largura) {
+zelta::ui::DBText* valor(QWidget* parent, const QString& name, zelta::ui::DataSource* ds, const QString& field, int largura) {
   auto* t = new zelta::ui::DBText(parent, name);
   if (ds) t->bind(ds, field);
   t->setFrameShape(QFrame::StyledPanel);

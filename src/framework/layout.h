@@ -30,8 +30,7 @@ T* ligado(QWidget* parent, const QString& name, zelta::ui::DataSource* ds, const
   return c;
 }
 
-zelta::ui::DBText* valor(QWidget* parent, const QString& name, zelta::ui::DataSource* ds, const QString& field,
-                         int largura);
+zelta::ui::DBText* valor(QWidget* parent, const QString& name, zelta::ui::DataSource* ds, const QString& field, int largura);
 
 zelta::ui::SpeedButton* botao(QWidget* parent, const QString& name, QStyle::StandardPixmap glyph, const QString& hint,
                               const QString& text = {});

@@ -102,8 +102,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
   zelta::ui::bindPopupMenu(Word_Search, PopupMenu2);
   zelta::ui::onTriggered(Localizar1, [this] { searchFromBox(); });
 
-  connect(Word_Search, &QLineEdit::textChanged, this,
-          [this](const QString& t) { B_Localiza->setEnabled(!t.isEmpty()); });
+  connect(Word_Search, &QLineEdit::textChanged, this, [this](const QString& t) { B_Localiza->setEnabled(!t.isEmpty()); });
   B_Localiza->setEnabled(false);
 
   // A ROWID column is for the statement, never for the user.
@@ -137,15 +136,14 @@ void TF_PesquisaGlobal5::retranslateUi() {
   Localizar1->setText(tr("Localizar"));
 }
 
-QVariant TF_PesquisaGlobal5::Open(const QString& statement, int resultColumn, int defaultSearchColumn,
-                                  int defaultOperator, pgStyle style, const QString& orderColumn) {
-  return Open(statement, std::function<void(zelta::db::Query&)>(), resultColumn, defaultSearchColumn, defaultOperator,
-              style, orderColumn);
+QVariant TF_PesquisaGlobal5::Open(const QString& statement, int resultColumn, int defaultSearchColumn, int defaultOperator,
+                                  pgStyle style, const QString& orderColumn) {
+  return Open(statement, std::function<void(zelta::db::Query&)>(), resultColumn, defaultSearchColumn, defaultOperator, style,
+              orderColumn);
 }
 
-QVariant TF_PesquisaGlobal5::Open(const QString& statement, const QVariantMap& params, int resultColumn,
-                                  int defaultSearchColumn, int defaultOperator, pgStyle style,
-                                  const QString& orderColumn) {
+QVariant TF_PesquisaGlobal5::Open(const QString& statement, const QVariantMap& params, int resultColumn, int defaultSearchColumn,
+                                  int defaultOperator, pgStyle style, const QString& orderColumn) {
   return Open(
       statement,
       [&](zelta::db::Query& q) {
@@ -154,9 +152,8 @@ QVariant TF_PesquisaGlobal5::Open(const QString& statement, const QVariantMap& p
       resultColumn, defaultSearchColumn, defaultOperator, style, orderColumn);
 }
 
-QVariant TF_PesquisaGlobal5::Open(const QString& statement, const std::function<void(zelta::db::Query&)>& bind,
-                                  int resultColumn, int defaultSearchColumn, int defaultOperator, pgStyle style,
-                                  const QString& orderColumn) {
+QVariant TF_PesquisaGlobal5::Open(const QString& statement, const std::function<void(zelta::db::Query&)>& bind, int resultColumn,
+                                  int defaultSearchColumn, int defaultOperator, pgStyle style, const QString& orderColumn) {
   Query.close();
   Query.sql() = searchStatement(statement, orderColumn);
   if (bind) bind(Query);
@@ -175,8 +172,8 @@ QVariant TF_PesquisaGlobal5::Open(const QString& statement, const std::function<
     B_Localiza->setEnabled(!Word_Search->text().isEmpty());
   }
   QVariant result;
-  if (zelta::ui::dialogs().execModal(this) == QDialog::Accepted && Query.hasRows() &&
-      resultColumn >= 1 && resultColumn <= Query.fieldCount())
+  if (zelta::ui::dialogs().execModal(this) == QDialog::Accepted && Query.hasRows() && resultColumn >= 1 &&
+      resultColumn <= Query.fieldCount())
     result = Query.field(resultColumn - 1).value();
   Query.close();
   return result;
@@ -200,9 +197,9 @@ void TF_PesquisaGlobal5::B_LocalizaClick() {
   WaitCursor wait;
   const zelta::db::Field* field = Query.findField(ComboBox1->currentText());
   if (!field) return;
-  const SearchCase mode = RadioMaiuscula->isChecked()   ? SearchCase::Upper
-                          : RadioMinuscula->isChecked() ? SearchCase::Lower
-                                                        : SearchCase::AsTyped;
+  const SearchCase mode = RadioMaiuscula->isChecked() ? SearchCase::Upper
+      : RadioMinuscula->isChecked()                   ? SearchCase::Lower
+                                                      : SearchCase::AsTyped;
   const QString condition = searchCondition(*field, ComboBox2->currentText(), Word_Search->text(), mode);
   Query.close();
   rewriteSearch(Query.sql(), condition);

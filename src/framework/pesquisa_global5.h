@@ -49,8 +49,8 @@ public:
 
   // statement; 1-based result column; 1-based default search column; 1-based default operator
   // ("Contendo" is 3); style; a column alias to order by, or empty.
-  QVariant Open(const QString& statement, int resultColumn, int defaultSearchColumn, int defaultOperator,
-                pgStyle style, const QString& orderColumn);
+  QVariant Open(const QString& statement, int resultColumn, int defaultSearchColumn, int defaultOperator, pgStyle style,
+                const QString& orderColumn);
   // The same for a statement with :NAME parameters (the entity whose farms are offered, a type
   // code): their values are bound, never written into the statement, and stay bound through the
   // user's searches and sorts.

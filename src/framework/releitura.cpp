@@ -17,8 +17,8 @@ bool RelerRegistroAtual(zelta::db::Query& query, const QString& campoChave) {
   zelta::db::Query linha(query.database());
   // The statement as the query runs it, narrowed to the one record: the rows it yields, their
   // columns and their values are the query's own.
-  linha.setSql(QStringLiteral("SELECT R.* FROM (\n") + query.sqlText() + QStringLiteral("\n) R WHERE R.") +
-               quotedColumn(chave) + QStringLiteral(" = :") + kParametroChave);
+  linha.setSql(QStringLiteral("SELECT R.* FROM (\n") + query.sqlText() + QStringLiteral("\n) R WHERE R.") + quotedColumn(chave) +
+               QStringLiteral(" = :") + kParametroChave);
   for (const QString& nome : query.paramNames()) linha.paramByName(nome) = query.paramByName(nome);
   linha.paramByName(kParametroChave).setValue(chave.value());
   linha.open();

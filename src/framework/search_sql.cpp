@@ -23,17 +23,15 @@ const QStringList& searchOperators() {
   return ops;
 }
 
-QString searchCondition(const zelta::db::Field& field, const QString& operatorText, const QString& word,
-                        SearchCase mode) {
+QString searchCondition(const zelta::db::Field& field, const QString& operatorText, const QString& word, SearchCase mode) {
   const QString column = quotedColumn(field);
   const bool isText = field.type() == FieldType::String || field.type() == FieldType::Unknown;
   // The text form of a column that is not text: dates as the short date, numbers as written.
-  const QString asText = isText ? column
-                         : field.type() == FieldType::DateTime
-                             ? QStringLiteral("to_char(%1, 'DD/MM/YYYY HH24:MI:SS')").arg(column)
-                             : QStringLiteral("CAST(%1 AS text)").arg(column);
+  const QString asText = isText             ? column
+      : field.type() == FieldType::DateTime ? QStringLiteral("to_char(%1, 'DD/MM/YYYY HH24:MI:SS')").arg(column)
+                                            : QStringLiteral("CAST(%1 AS text)").arg(column);
   const bool like = operatorText == QLatin1String("Iniciado") || operatorText == QLatin1String("Finalizado") ||
-                    operatorText == QLatin1String("Contendo");
+      operatorText == QLatin1String("Contendo");
   QString expr;
   QString value = word.trimmed();
   switch (mode) {
@@ -45,9 +43,7 @@ QString searchCondition(const zelta::db::Field& field, const QString& operatorTe
       expr = QStringLiteral("Lower(%1)").arg(asText);
       value = value.toLower();
       break;
-    case SearchCase::AsTyped:
-      expr = like ? asText : column;
-      break;
+    case SearchCase::AsTyped: expr = like ? asText : column; break;
   }
   QString predicate;
   if (like) value = likeWord(value);
@@ -59,8 +55,7 @@ QString searchCondition(const zelta::db::Field& field, const QString& operatorTe
     predicate = QStringLiteral("LIKE ") + zelta::db::Database::quoteLiteral(QLatin1Char('%') + value);
   else if (searchOperators().contains(operatorText))
     predicate = operatorText + QLatin1Char(' ') + zelta::db::Database::quoteLiteral(value);
-  else
-    predicate = QStringLiteral("= ") + zelta::db::Database::quoteLiteral(value);
+  else predicate = QStringLiteral("= ") + zelta::db::Database::quoteLiteral(value);
   return QStringLiteral("WHERE ") + expr + QLatin1Char(' ') + predicate;
 }
 

@@ -22,8 +22,7 @@ const QStringList& searchOperators();
 // "WHERE <column expression> <condition>" for the word typed. The word is written only as a text
 // literal; the column is the field's own result column. Non-text columns are compared as text in
 // upper and lower case modes, and with LIKE.
-QString searchCondition(const zelta::db::Field& field, const QString& operatorText, const QString& word,
-                        SearchCase mode);
+QString searchCondition(const zelta::db::Field& field, const QString& operatorText, const QString& word, SearchCase mode);
 
 // Replaces any previous search condition with a new one (between the last filter place and the
 // last order place).

@@ -20,8 +20,7 @@ using zelta::receiving::TF_RecebimentoGado;
 
 void dbSync(void*, void* databaseHandle, void*) {
   ensureLoaded();
-  if (!DataModule_Library)
-    throw std::runtime_error("O módulo precisa do objeto de aplicação do hospedeiro antes de DBSync");
+  if (!DataModule_Library) throw std::runtime_error("O módulo precisa do objeto de aplicação do hospedeiro antes de DBSync");
   installErrorHandler();
   zelta::db::Database& db = DataModule_Library->Database1;
   db.close();  // closes every dataset of the module, then lets go of the previous handle
@@ -50,8 +49,7 @@ void openReceivingList(void*, bool modal) {
       const QDateTime local = QDateTime::currentDateTime();
       if (relogiosDivergem(servidor, local))
         zelta::ui::dialogs().warning(QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
-      else
-        zelta::ui::dialogs().execModal(list.get());
+      else zelta::ui::dialogs().execModal(list.get());
       return;
     }
     // Closing a non-modal list only hides it; it lives until the library is unloaded.

@@ -12,5 +12,4 @@ __attribute__((visibility("default"))) void Ex_F_RecebimentoGado(void* reserved,
 }
 
 __attribute__((visibility("default"))) void LibExit() { zelta::host::libExit(); }
-
 }

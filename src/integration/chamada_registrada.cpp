@@ -11,7 +11,7 @@ namespace {
 // host:port of the peer (an address's user part, where credentials may travel, is left out).
 QString enderecoDoPeer(const QUrl& url) {
   return url.host() + QLatin1Char(':') +
-         QString::number(url.port(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) ? 80 : 443));
+      QString::number(url.port(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) ? 80 : 443));
 }
 
 QString descricao(const net::HttpRequest& pedido, const QString& api, const QString& recurso, const QString& chave) {
@@ -37,13 +37,15 @@ net::HttpResponse enviarRegistrado(net::HttpClient& http, const net::HttpRequest
         << QStringLiteral("%1: HTTP %2 em %3").arg(descricao(pedido, api, recurso, chave)).arg(resposta.status).arg(tempo());
     return resposta;
   } catch (const net::HttpStatusError& e) {
-    qCWarning(lcIntegration).noquote()
-        << QStringLiteral("%1: recusada com HTTP %2 em %3").arg(descricao(pedido, api, recurso, chave)).arg(e.status()).arg(tempo());
+    qCWarning(lcIntegration).noquote() << QStringLiteral("%1: recusada com HTTP %2 em %3")
+                                              .arg(descricao(pedido, api, recurso, chave))
+                                              .arg(e.status())
+                                              .arg(tempo());
     throw;
   } catch (const net::HttpTransportError& e) {
     if (e.kind() == net::TransportFailure::Cancelled) {
-      qCWarning(lcIntegration).noquote()
-          << QStringLiteral("%1: cancelada pelo usuário em %2: %3").arg(descricao(pedido, api, recurso, chave), tempo(), e.message());
+      qCWarning(lcIntegration).noquote() << QStringLiteral("%1: cancelada pelo usuário em %2: %3")
+                                                .arg(descricao(pedido, api, recurso, chave), tempo(), e.message());
       throw;
     }
     qCWarning(lcIntegration).noquote()

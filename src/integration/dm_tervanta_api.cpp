@@ -49,10 +49,23 @@ TDMTervantaAPI::TDMTervantaAPI(db::Database& dataBase)
 }
 
 std::vector<db::Query*> TDMTervantaAPI::todas() {
-  return {&q_recebimento_gado, &q_recebimento_gado_item, &q_recebimento_curral, &q_recebimento_balancao,
-          &q_recebimento_nota_produtor, &q_recebimento_nota_produtor_item, &Q_recebimento_cnpj, &Q_OrdemCompraGado,
-          &Q_LinhaProducaoOrdemCompra, &q_lote_abate, &q_lote_abate_curral, &Q_LinhaProducao, &q_carcaca_pesagem,
-          &q_carcaca_pesagem_lote, &q_lote_abate_cnpj, &Q_TervantaApi_Contingencia, &q_log_integracao,
+  return {&q_recebimento_gado,
+          &q_recebimento_gado_item,
+          &q_recebimento_curral,
+          &q_recebimento_balancao,
+          &q_recebimento_nota_produtor,
+          &q_recebimento_nota_produtor_item,
+          &Q_recebimento_cnpj,
+          &Q_OrdemCompraGado,
+          &Q_LinhaProducaoOrdemCompra,
+          &q_lote_abate,
+          &q_lote_abate_curral,
+          &Q_LinhaProducao,
+          &q_carcaca_pesagem,
+          &q_carcaca_pesagem_lote,
+          &q_lote_abate_cnpj,
+          &Q_TervantaApi_Contingencia,
+          &q_log_integracao,
           &Q_InsereLog};
 }
 

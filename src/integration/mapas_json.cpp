@@ -173,8 +173,7 @@ void carregarRastreabilidade(TMapasJson& m) {
              {"E_MAIL", "prod_email"},
              {kSemColuna, "dt_alteracao_escala", tpDate},
              {"NUMERO_MONITORAMENTO_TAC", "id_monitoramento"}});
-  preencher(m.MapaNotasFiscais,
-            {{"CHAVE_ACESSO", "chave"}, {"NUMERO_NOTA_FISCAL_PRODUTOR", "numero"}, {"SERIE", "serie"}});
+  preencher(m.MapaNotasFiscais, {{"CHAVE_ACESSO", "chave"}, {"NUMERO_NOTA_FISCAL_PRODUTOR", "numero"}, {"SERIE", "serie"}});
   preencher(m.MapaClassificacaoCarcaca,
             {{"id_acabamento", "in_id_acabamento", tpInteger},
              {"id_conformacao", "in_id_conformacao", tpInteger},
@@ -206,22 +205,25 @@ void carregarRastreabilidade(TMapasJson& m) {
   preencher(m.MapaPesagemCarcacaLote, pesagemCarcaca);
   preencher(m.MapaPesagemCarcacaLote, {{"ID_LOTE_ECOTRACE", "in_nr_lote_abate"}});
   preencher(m.MapaPesagemCarcaca, pesagemCarcaca);
-  preencher(m.MapaCarcacaLote, {{"DATA_ABATE", "in_dt_abate", tpDate},
-                                {"SEQUENCIA", "in_nr_sequencial", tpInteger},
-                                {"CARCACA", "in_nr_banda", tpInteger},
-                                {"ID_LOTE_ECOTRACE", "in_nr_lote_abate"}});
-  preencher(m.MapaFornecedorLote, {{"data_abate", "v_dt_abate", tpDate},
-                                   {"st_forn_cpf_cnpj", "v_forn_cpf_cnpj"},
-                                   {"st_forn_ie", "v_forn_ie"},
-                                   {"forn_nfs", "v_forn_nfes"},
-                                   {"nr_lote_abate", "v_nr_lote_abate"},
-                                   {"nr_sequencial", "v_nr_sequencial", tpInteger},
-                                   {"nr_sequencial_final", "v_nr_sequencial_final", tpInteger},
-                                   {"id_escala_abate", "v_nr_escala_abate", tpInteger}});
-  preencher(m.MapaLadoCarcaca, {{"dt_abate", "in_dt_abate", tpDate},
-                                {"nr_sequencial", "in_nr_sequencial", tpInteger},
-                                {"nr_lote_abate", "in_nr_lote_abate"},
-                                {"nr_lado", "in_nr_lado", tpInteger}});
+  preencher(m.MapaCarcacaLote,
+            {{"DATA_ABATE", "in_dt_abate", tpDate},
+             {"SEQUENCIA", "in_nr_sequencial", tpInteger},
+             {"CARCACA", "in_nr_banda", tpInteger},
+             {"ID_LOTE_ECOTRACE", "in_nr_lote_abate"}});
+  preencher(m.MapaFornecedorLote,
+            {{"data_abate", "v_dt_abate", tpDate},
+             {"st_forn_cpf_cnpj", "v_forn_cpf_cnpj"},
+             {"st_forn_ie", "v_forn_ie"},
+             {"forn_nfs", "v_forn_nfes"},
+             {"nr_lote_abate", "v_nr_lote_abate"},
+             {"nr_sequencial", "v_nr_sequencial", tpInteger},
+             {"nr_sequencial_final", "v_nr_sequencial_final", tpInteger},
+             {"id_escala_abate", "v_nr_escala_abate", tpInteger}});
+  preencher(m.MapaLadoCarcaca,
+            {{"dt_abate", "in_dt_abate", tpDate},
+             {"nr_sequencial", "in_nr_sequencial", tpInteger},
+             {"nr_lote_abate", "in_nr_lote_abate"},
+             {"nr_lado", "in_nr_lado", tpInteger}});
 }
 
 }  // namespace
@@ -241,9 +243,9 @@ void liberarMapasJson() {
     for (auto& par : mapa) par.second.reset();
   };
   TMapasJson& m = *registro();
-  for (TMapaJson* mapa : {&m.MapaEscalaRastreabilidade, &m.MapaNotasFiscais, &m.MapaClassificacaoCarcaca,
-                          &m.MapaPesagemCarcacaLote, &m.MapaPesagemCarcaca, &m.MapaCarcacaLote,
-                          &m.MapaFornecedorLote, &m.MapaLadoCarcaca})
+  for (TMapaJson* mapa :
+       {&m.MapaEscalaRastreabilidade, &m.MapaNotasFiscais, &m.MapaClassificacaoCarcaca, &m.MapaPesagemCarcacaLote,
+        &m.MapaPesagemCarcaca, &m.MapaCarcacaLote, &m.MapaFornecedorLote, &m.MapaLadoCarcaca})
     liberarEntradas(*mapa);
   for (TMapaJson& mapa : m.MapasBoleto) liberarEntradas(mapa);
   registro().reset();

@@ -7,12 +7,10 @@ namespace zelta::integration {
 
 namespace {
 // The parameters of the shared connection that identify the server, the database and the user.
-const char* const kConnectionParams[] = {"SERVER NAME", "PORT", "DATABASE NAME", "USER NAME",
-                                         "PASSWORD", "DEFAULT COMPANY"};
+const char* const kConnectionParams[] = {"SERVER NAME", "PORT", "DATABASE NAME", "USER NAME", "PASSWORD", "DEFAULT COMPANY"};
 }  // namespace
 
-OwnConnection::OwnConnection(const db::Database& shared, const QString& name)
-    : db_(std::make_unique<db::Database>(name)) {
+OwnConnection::OwnConnection(const db::Database& shared, const QString& name) : db_(std::make_unique<db::Database>(name)) {
   for (const char* p : kConnectionParams) {
     const QString value = shared.paramValue(QString::fromLatin1(p));
     if (!value.isEmpty()) db_->setParamValue(QString::fromLatin1(p), value);

@@ -37,5 +37,4 @@ private:
   std::unique_ptr<db::Database> db_;
 };
 
-
 }  // namespace zelta::integration

@@ -13,9 +13,7 @@ Json documentoDaLinha(const db::Query& query) {
       case db::FieldType::String: row[name] = utf8(f.asString()); break;
       case db::FieldType::Float: row[name] = jsonNumber(f.asFloat()); break;
       case db::FieldType::Integer: row[name] = f.asInteger(); break;
-      case db::FieldType::DateTime:
-        row[name] = f.isNull() ? Json(nullptr) : Json(utf8(dataHoraJson(f.asDateTime())));
-        break;
+      case db::FieldType::DateTime: row[name] = f.isNull() ? Json(nullptr) : Json(utf8(dataHoraJson(f.asDateTime()))); break;
       default: break;
     }
   }

@@ -25,7 +25,6 @@ QString textoDoNumero(double v) { return QString::number(v, 'g', 15); }
 QString textoDaData(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 QDateTime inicioDoDia(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 
-
 // A document made of the rows of several queries, each under its member name, every query opened
 // with the same parameter.
 using Parte = std::pair<const char*, db::Query*>;
@@ -60,8 +59,7 @@ QDate dataDaChave(const QString& chave) {
 
 }  // namespace
 
-tTervantaApi::tTervantaApi(db::Database& dataBase)
-    : FDataBase(dataBase), dm_(std::make_unique<TDMTervantaAPI>(dataBase)) {
+tTervantaApi::tTervantaApi(db::Database& dataBase) : FDataBase(dataBase), dm_(std::make_unique<TDMTervantaAPI>(dataBase)) {
   carregarParametrosApi();
   QBuscaRecurso = std::make_unique<db::Query>(&FDataBase);
   QBuscaRecurso->loadSql(QStringLiteral(":/integration/tervanta_api_busca_recurso.sql"));
@@ -85,8 +83,7 @@ void tTervantaApi::carregarParametrosApi() {
   bool ok = false;
   const uint porta = segundo < 0 ? 0 : url.mid(segundo + 1).toUInt(&ok);
   if (!ok || porta > 65535)
-    throw IntegrationError(
-        QStringLiteral("Porta de comunicação não detectada na url TervantaAPI\" Por favor verifique"));
+    throw IntegrationError(QStringLiteral("Porta de comunicação não detectada na url TervantaAPI\" Por favor verifique"));
   FPorta = static_cast<quint16>(porta);
   FUsuario = q.fieldByName(QStringLiteral("USUARIO")).asString();
   FSenha = q.fieldByName(QStringLiteral("SENHA")).asString();
@@ -111,8 +108,7 @@ bool tTervantaApi::localizarRecurso(const QString& nome) {
   api.loadSql(QStringLiteral(":/integration/tervanta_api_parametros.sql"));
   api.open();
   if (!api.isEmpty())
-    throw IntegrationError(
-        QStringLiteral("Recurso %1 não parametrizado na TervantaAPI! Por forvor verifique").arg(nome));
+    throw IntegrationError(QStringLiteral("Recurso %1 não parametrizado na TervantaAPI! Por forvor verifique").arg(nome));
   return false;
 }
 
@@ -192,8 +188,8 @@ TResultado tTervantaApi::avaliarResultado(const QString& corpo, const QString& r
     if (resposta.trimmed().isEmpty())
       r.mensagemRetorno = QStringLiteral("A TervantaAPI não confirmou a operação: a resposta veio vazia.");
     else if (r.mensagemRetorno.trimmed().isEmpty())
-      r.mensagemRetorno = QStringLiteral("A TervantaAPI recusou a operação sem informar o motivo (%1).")
-                              .arg(resposta.simplified().left(200));
+      r.mensagemRetorno =
+          QStringLiteral("A TervantaAPI recusou a operação sem informar o motivo (%1).").arg(resposta.simplified().left(200));
   }
   if (FModoOperacao == toffline) {
     r.result = true;
@@ -206,8 +202,8 @@ void tTervantaApi::abrirConexaoLog() {
   if (!FConexaoLog) FConexaoLog = std::make_unique<OwnConnection>(FDataBase, QStringLiteral("TervantaAPI_Log"));
 }
 
-void tTervantaApi::gravarLogIntegracao(const QString& chave, const QString& identificador,
-                                       const TResultado& resultado, double idRecurso) {
+void tTervantaApi::gravarLogIntegracao(const QString& chave, const QString& identificador, const TResultado& resultado,
+                                       double idRecurso) {
   if (FidTervantaAPIContingencia.isNull() || !FidTervantaAPIContingencia.isValid()) FidTervantaAPIContingencia = 0.0;
   // The row goes in on a connection of the client's own, committed at once: when the screen rolls
   // its transaction back, the record of a call the API may have acted on stays.
@@ -249,31 +245,28 @@ TResultado tTervantaApi::executar(const QString& recurso, net::HttpMethod metodo
 // --- the six operations --------------------------------------------------------------------------------
 
 TResultado tTervantaApi::enviarRecebimento(double id) {
-  return executar(QStringLiteral("Recebimento"), net::HttpMethod::Put, kIdentEnviarRecebimento, textoDoNumero(id),
-                  [&] {
-                    return documentoDasConsultas({{"cnpj", &dm_->Q_recebimento_cnpj},
-                        {"recebimento", &dm_->q_recebimento_gado},
-                        {"recebimento_item", &dm_->q_recebimento_gado_item},
-                        {"recebimento_curral", &dm_->q_recebimento_curral},
-                        {"recebimento_pesagens", &dm_->q_recebimento_balancao},
-                        {"recebimento_npr", &dm_->q_recebimento_nota_produtor},
-                        {"recebimento_npr_item", &dm_->q_recebimento_nota_produtor_item}},
-                                                 QStringLiteral("ID_ORDEM_COMPRA_GADO"), id);
-                  });
+  return executar(QStringLiteral("Recebimento"), net::HttpMethod::Put, kIdentEnviarRecebimento, textoDoNumero(id), [&] {
+    return documentoDasConsultas({{"cnpj", &dm_->Q_recebimento_cnpj},
+                                  {"recebimento", &dm_->q_recebimento_gado},
+                                  {"recebimento_item", &dm_->q_recebimento_gado_item},
+                                  {"recebimento_curral", &dm_->q_recebimento_curral},
+                                  {"recebimento_pesagens", &dm_->q_recebimento_balancao},
+                                  {"recebimento_npr", &dm_->q_recebimento_nota_produtor},
+                                  {"recebimento_npr_item", &dm_->q_recebimento_nota_produtor_item}},
+                                 QStringLiteral("ID_ORDEM_COMPRA_GADO"), id);
+  });
 }
 
 TResultado tTervantaApi::excluirRecebimento(double id) {
-  return executar(QStringLiteral("Recebimento"), net::HttpMethod::Post, kIdentExcluirRecebimento, textoDoNumero(id),
-                  [&] {
-                    db::Query& q = dm_->Q_OrdemCompraGado;
-                    q.close();
-                    q.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(id);
-                    q.open();
-                    Json body = Json::object();
-                    body["id_ordem_compra_gado"] =
-                        jsonNumber(q.fieldByName(QStringLiteral("ID_ORDEM_COMPRA_INTEGRACAO")).asFloat());
-                    return body;
-                  });
+  return executar(QStringLiteral("Recebimento"), net::HttpMethod::Post, kIdentExcluirRecebimento, textoDoNumero(id), [&] {
+    db::Query& q = dm_->Q_OrdemCompraGado;
+    q.close();
+    q.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(id);
+    q.open();
+    Json body = Json::object();
+    body["id_ordem_compra_gado"] = jsonNumber(q.fieldByName(QStringLiteral("ID_ORDEM_COMPRA_INTEGRACAO")).asFloat());
+    return body;
+  });
 }
 
 TResultado tTervantaApi::enviarEscalaAbate(const QDate& data) {
@@ -292,22 +285,20 @@ TResultado tTervantaApi::excluirEscalaAbate(const QDate& data) {
 }
 
 TResultado tTervantaApi::enviarPesagensAbate(double lote) {
-  return executar(QStringLiteral("PesagemAbate"), net::HttpMethod::Put, kIdentEnviarPesagens, textoDoNumero(lote),
-                  [&] {
-                    return documentoDasConsultas({{"cnpj", &dm_->q_lote_abate_cnpj},
-                        {"lote_abate", &dm_->q_carcaca_pesagem_lote},
-                        {"carcaca_pesagem", &dm_->q_carcaca_pesagem}},
-                                                 QStringLiteral("ID_LOTE_ABATE"), lote);
-                  });
+  return executar(QStringLiteral("PesagemAbate"), net::HttpMethod::Put, kIdentEnviarPesagens, textoDoNumero(lote), [&] {
+    return documentoDasConsultas({{"cnpj", &dm_->q_lote_abate_cnpj},
+                                  {"lote_abate", &dm_->q_carcaca_pesagem_lote},
+                                  {"carcaca_pesagem", &dm_->q_carcaca_pesagem}},
+                                 QStringLiteral("ID_LOTE_ABATE"), lote);
+  });
 }
 
 TResultado tTervantaApi::excluirPesagensAbate(double lote) {
-  return executar(QStringLiteral("PesagemAbate"), net::HttpMethod::Post, kIdentExcluirPesagens, textoDoNumero(lote),
-                  [&] {
-                    Json body = Json::object();
-                    body["id_lote_abate"] = jsonNumber(lote);
-                    return body;
-                  });
+  return executar(QStringLiteral("PesagemAbate"), net::HttpMethod::Post, kIdentExcluirPesagens, textoDoNumero(lote), [&] {
+    Json body = Json::object();
+    body["id_lote_abate"] = jsonNumber(lote);
+    return body;
+  });
 }
 
 // --- entry points --------------------------------------------------------------------------------------
@@ -329,20 +320,20 @@ TResultado tTervantaApi::integrarRecebimentoGado(double id_ordem_compra_gado, tO
   return operacao == tInsere ? enviarRecebimento(id_ordem_compra_gado) : excluirRecebimento(id_ordem_compra_gado);
 }
 
-TResultado tTervantaApi::desfazerRecebimentoGado(double id_ordem_compra_gado, tOperacao operacaoAceita,
-                                                 bool semResposta) {
+TResultado tTervantaApi::desfazerRecebimentoGado(double id_ordem_compra_gado, tOperacao operacaoAceita, bool semResposta) {
   const tOperacao contraria = operacaoAceita == tInsere ? tDelete : tInsere;
   try {
     return integrarRecebimentoGado(id_ordem_compra_gado, contraria);
   } catch (const std::exception& e) {
     // A call that got no answer may or may not have reached the API: the user is told which.
     const QString estado = semResposta ? QStringLiteral("pode ter ficado") : QStringLiteral("continua");
-    const QString texto =
-        operacaoAceita == tInsere
-            ? QStringLiteral("A TervantaAPI %1 com o fechamento do recebimento da ordem %2, que foi desfeito no "
-                             "banco de dados: a exclusão enviada não foi aceita. Verifique o log de integração.\n%3")
-            : QStringLiteral("A TervantaAPI %1 sem o recebimento da ordem %2, cuja reabertura foi desfeita no "
-                             "banco de dados: o reenvio não foi aceito. Verifique o log de integração.\n%3");
+    const QString texto = operacaoAceita == tInsere
+        ? QStringLiteral(
+              "A TervantaAPI %1 com o fechamento do recebimento da ordem %2, que foi desfeito no "
+              "banco de dados: a exclusão enviada não foi aceita. Verifique o log de integração.\n%3")
+        : QStringLiteral(
+              "A TervantaAPI %1 sem o recebimento da ordem %2, cuja reabertura foi desfeita no "
+              "banco de dados: o reenvio não foi aceito. Verifique o log de integração.\n%3");
     throw IntegrationError(texto.arg(estado, textoDoNumero(id_ordem_compra_gado), exceptionMessage(e)));
   }
 }
@@ -388,8 +379,7 @@ TResultado tTervantaApi::resolverIntegracao(double id_log) {
     }
   } depois{*this, log};
 
-  if (log.isEmpty() || log.fieldByName(QStringLiteral("NOMEAPI")).asString().toUpper() != QLatin1String("TERVANTAAPI"))
-    return {};
+  if (log.isEmpty() || log.fieldByName(QStringLiteral("NOMEAPI")).asString().toUpper() != QLatin1String("TERVANTAAPI")) return {};
   const QString identificador = log.fieldByName(QStringLiteral("IDENTIFICADOR")).asString();
   const QString chave = log.fieldByName(QStringLiteral("CHAVE")).asString();
   if (identificador == kIdentEnviarRecebimento) return enviarRecebimento(numeroDaChave(chave));

@@ -69,16 +69,15 @@ private:
   // talvezRecebida: the request went out and no answer came back.
   QString enviarRequisicao(net::HttpMethod metodo, const QString& corpo, bool& talvezRecebida);
   TResultado avaliarResultado(const QString& corpo, const QString& resposta) const;
-  void gravarLogIntegracao(const QString& chave, const QString& identificador, const TResultado& resultado,
-                           double idRecurso);
+  void gravarLogIntegracao(const QString& chave, const QString& identificador, const TResultado& resultado, double idRecurso);
   void carregarContingencia(double id_linha_producao);
   void abrirConexaoLog();
   // After the gate: the mode and the open contingency of the gate query's production line.
   void prepararIntegracao(const db::Query& linha);
 
   // One call: resource, body, request (online), evaluation, log, raise on refusal.
-  TResultado executar(const QString& recurso, net::HttpMethod metodo, const QString& identificador,
-                      const QString& chave, const std::function<Json()>& corpo);
+  TResultado executar(const QString& recurso, net::HttpMethod metodo, const QString& identificador, const QString& chave,
+                      const std::function<Json()>& corpo);
 
   TResultado enviarRecebimento(double id_ordem_compra_gado);
   TResultado excluirRecebimento(double id_ordem_compra_gado);

@@ -48,14 +48,12 @@ QString resumoDaResposta(const QString& resposta) {
 // The status to log for a failure without an HTTP status: the network layer words a refused
 // connection with the socket error number 10061 at characters 16 to 20.
 int statusDaFalha(const QString& mensagem) {
-  return mensagem.trimmed().mid(15, 5) == QLatin1String("10061") ? kStatusConexaoRecusada
-                                                                  : kStatusFalhaGenerica;
+  return mensagem.trimmed().mid(15, 5) == QLatin1String("10061") ? kStatusConexaoRecusada : kStatusFalhaGenerica;
 }
 
 }  // namespace
 
-TConexao::TConexao(db::Database& shared)
-    : shared_(shared), own_(shared, QStringLiteral("Webhooks_Conn")) {}
+TConexao::TConexao(db::Database& shared) : shared_(shared), own_(shared, QStringLiteral("Webhooks_Conn")) {}
 
 TConexao::~TConexao() = default;
 
@@ -165,8 +163,8 @@ TConexao::Api TConexao::lerApi(const QString& nomeApi) {
   });
 }
 
-QString TConexao::respostaDoPeer(const Api& api, const QString& operacao, const QString& servico,
-                                 const QByteArray& corpo, int& statusCode) {
+QString TConexao::respostaDoPeer(const Api& api, const QString& operacao, const QString& servico, const QByteArray& corpo,
+                                 int& statusCode) {
   net::HttpRequest r = pedidoPadrao();
   switch (codigoOperacao(operacao)) {
     case opInclusao: r.method = net::HttpMethod::Post; break;
@@ -187,8 +185,8 @@ QString TConexao::respostaDoPeer(const Api& api, const QString& operacao, const 
 }
 
 QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico,
-                              const QString& Aid_integracao, const Json& AJson, int& AStatusCode,
-                              const QString& AMetodoLog, const QString& AJsonRetorno) {
+                              const QString& Aid_integracao, const Json& AJson, int& AStatusCode, const QString& AMetodoLog,
+                              const QString& AJsonRetorno) {
   const Api api = lerApi(ANomeApi);
   if (api.url.isEmpty()) return jsonText(erroJson(QStringLiteral("URL API não informado.")));
 
@@ -204,27 +202,24 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
       // The receiver answered with an error status: that answer is the result, logged, not raised.
       AStatusCode = e.status();
       const QString corpo = QString::fromUtf8(e.body());
-      const QString resultado = e.status() == 403 && corpo.trimmed().isEmpty()
-                                    ? jsonText(erroJson(QStringLiteral("403 : Permissão negada")))
-                                    : corpo;
-      gravarLog(AServico, codigoLog, std::nullopt, ANomeApi, QString(), resultado, documento, Aid_integracao,
-                AStatusCode);
+      const QString resultado =
+          e.status() == 403 && corpo.trimmed().isEmpty() ? jsonText(erroJson(QStringLiteral("403 : Permissão negada"))) : corpo;
+      gravarLog(AServico, codigoLog, std::nullopt, ANomeApi, QString(), resultado, documento, Aid_integracao, AStatusCode);
       return resultado;
     }
     resposta = normalizarMensagem(resposta);
     if (!resposta.isEmpty()) lembrada = resposta;
     if (!resposta.contains(QLatin1String("status")) || !resposta.contains(QLatin1String("message")))
-      throw IntegrationError(QStringLiteral(
-          "Atenção Json fora do padrão esperado pelo Tervanta ERP! Campos esperados: status e message, "
-          "por favor verifique!"));
-    gravarLog(AServico, codigoLog, std::nullopt, ANomeApi, QString(), resposta, documento, Aid_integracao,
-              AStatusCode);
+      throw IntegrationError(
+          QStringLiteral("Atenção Json fora do padrão esperado pelo Tervanta ERP! Campos esperados: status e message, "
+                         "por favor verifique!"));
+    gravarLog(AServico, codigoLog, std::nullopt, ANomeApi, QString(), resposta, documento, Aid_integracao, AStatusCode);
     if (AJsonRetorno != QLatin1String("N")) return resposta;
     // Parsed without exceptions: the JSON library's own English texts are no message for the user.
     const Json answer = Json::parse(utf8(resposta), nullptr, /*allow_exceptions=*/false);
     if (!answer.is_object())
-      throw IntegrationError(QStringLiteral("A resposta do servidor não é um objeto JSON válido (%1).")
-                                 .arg(resumoDaResposta(resposta)));
+      throw IntegrationError(
+          QStringLiteral("A resposta do servidor não é um objeto JSON válido (%1).").arg(resumoDaResposta(resposta)));
     if (!answer.contains("status")) return resposta;
     const QString status = textoDoMembro(answer["status"]);
     if (status != QLatin1String("OK"))
@@ -234,8 +229,8 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
     const QString mensagem = exceptionMessage(e);
     const QString resultado = lembrada ? *lembrada : jsonText(erroJson(mensagem));
     AStatusCode = statusDaFalha(mensagem);
-    gravarLog(AServico, codigoLog, lembrada ? std::optional<QString>(mensagem) : std::nullopt, ANomeApi,
-              QString(), resultado, documento, Aid_integracao, AStatusCode);
+    gravarLog(AServico, codigoLog, lembrada ? std::optional<QString>(mensagem) : std::nullopt, ANomeApi, QString(), resultado,
+              documento, Aid_integracao, AStatusCode);
     // No answer after the document went out: the receiver may hold it.
     const auto* transporte = dynamic_cast<const net::HttpTransportError*>(&e);
     throw IntegrationError(mensagem, transporte && transporte->requestSent());
@@ -245,8 +240,8 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
 // --- the log -----------------------------------------------------------------------------------------
 
 void TConexao::gravarLog(const QString& servico, int codigoOperacao, const std::optional<QString>& mensagem,
-                         const QString& nomeApi, const QString& prefixo, const QString& resposta,
-                         const QString& jsonEnvio, const QString& chave, int status) {
+                         const QString& nomeApi, const QString& prefixo, const QString& resposta, const QString& jsonEnvio,
+                         const QString& chave, int status) {
   const QString identificador =
       prefixo.isEmpty() ? rotuloOperacao(codigoOperacao) : prefixo + QLatin1Char(' ') + rotuloOperacao(codigoOperacao);
   const ClassificacaoLog classe = classificarStatus(status);

@@ -49,9 +49,8 @@ public:
   //    request is sent once; a dropped call is not repeated. When the document had gone out, the
   //    error raised says the receiver may hold it (IntegrationError::talvezAceita).
   // AStatusCode receives the HTTP status, or the status the failure was logged with.
-  QString RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico,
-                      const QString& Aid_integracao, const Json& AJson, int& AStatusCode,
-                      const QString& AMetodoLog, const QString& AJsonRetorno);
+  QString RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico, const QString& Aid_integracao,
+                      const Json& AJson, int& AStatusCode, const QString& AMetodoLog, const QString& AJsonRetorno);
 
   // Longest silence of the receiver before a call is given up (and logged as a failure).
   static constexpr int kTempoLimiteLeituraMs = 60000;
@@ -76,9 +75,8 @@ private:
   Api lerApi(const QString& nomeApi);
   QString respostaDoPeer(const Api& api, const QString& operacao, const QString& servico, const QByteArray& corpo,
                          int& statusCode);
-  void gravarLog(const QString& servico, int codigoOperacao, const std::optional<QString>& mensagem,
-                 const QString& nomeApi, const QString& prefixo, const QString& resposta,
-                 const QString& jsonEnvio, const QString& chave, int status);
+  void gravarLog(const QString& servico, int codigoOperacao, const std::optional<QString>& mensagem, const QString& nomeApi,
+                 const QString& prefixo, const QString& resposta, const QString& jsonEnvio, const QString& chave, int status);
   QString nomeRecursoDoServico(const QString& nomeApi, const QString& servico);
   // The resource's own proxy setting (empty: the environment's).
   QString proxyDoServico(const QString& nomeApi, const QString& servico);

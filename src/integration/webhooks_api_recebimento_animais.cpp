@@ -24,8 +24,8 @@ double numeroDaOrdem(const QString& texto) {
 TRecebimentoAnimais::TRecebimentoAnimais(db::Database& shared) : shared_(shared) {}
 
 Json TRecebimentoAnimais::documentoDaNota(const QString& AOperacao, db::Query& nota, db::Query& itens) {
-  Json documento = TConexao::RetornaHeadJson(kNomeRecurso, TConexao::RetornaOperacao(AOperacao),
-                                             nota.fieldByName(kIdNota).asFloat());
+  Json documento =
+      TConexao::RetornaHeadJson(kNomeRecurso, TConexao::RetornaOperacao(AOperacao), nota.fieldByName(kIdNota).asFloat());
   Json dados = documentoDaLinha(nota);
   dados.erase(utf8(kIdNota.toLower()));  // it travels as "id_integracao"
   if (!itens.isEmpty()) {
@@ -42,16 +42,16 @@ QString TRecebimentoAnimais::Post_RecebimentoAnimais(const QString& AId_Recebime
   return enviar(AId_Recebimento_Gado, AOperacao, AJsonRetorno, nullptr, false);
 }
 
-QString TRecebimentoAnimais::Desfaz_RecebimentoAnimais(const QString& AId_Recebimento_Gado,
-                                                       const QString& AOperacaoAceita, const QList<double>& notas) {
+QString TRecebimentoAnimais::Desfaz_RecebimentoAnimais(const QString& AId_Recebimento_Gado, const QString& AOperacaoAceita,
+                                                       const QList<double>& notas) {
   if (notas.isEmpty()) return QStringLiteral("OK");
-  const QString contraria = AOperacaoAceita.startsWith(QLatin1Char('D'), Qt::CaseInsensitive) ? QStringLiteral("I")
-                                                                                             : QStringLiteral("D");
+  const QString contraria =
+      AOperacaoAceita.startsWith(QLatin1Char('D'), Qt::CaseInsensitive) ? QStringLiteral("I") : QStringLiteral("D");
   return enviar(AId_Recebimento_Gado, contraria, QStringLiteral("N"), &notas, true);
 }
 
-QString TRecebimentoAnimais::enviar(const QString& AId_Recebimento_Gado, const QString& AOperacao,
-                                    const QString& AJsonRetorno, const QList<double>* somente, bool todas) {
+QString TRecebimentoAnimais::enviar(const QString& AId_Recebimento_Gado, const QString& AOperacao, const QString& AJsonRetorno,
+                                    const QList<double>* somente, bool todas) {
   notasAceitas_.clear();
   notasTalvezAceitas_.clear();
   TConexao conexao(shared_);
@@ -84,12 +84,11 @@ QString TRecebimentoAnimais::enviar(const QString& AId_Recebimento_Gado, const Q
       int status = 0;
       bool aceita = false;
       try {
-        resultado = conexao.RequestJson(kNomeApi, QStringLiteral("I"), servico, AId_Recebimento_Gado, documento,
-                                        status, AOperacao, AJsonRetorno);
+        resultado = conexao.RequestJson(kNomeApi, QStringLiteral("I"), servico, AId_Recebimento_Gado, documento, status,
+                                        AOperacao, AJsonRetorno);
         // A refusal answered with an HTTP error status comes back as text, not raised: it ends the
         // sending all the same, so that a later invoice's "OK" cannot hide it.
-        aceita = status >= 200 && status <= 299 &&
-                 (AJsonRetorno != QLatin1String("N") || resultado == QLatin1String("OK"));
+        aceita = status >= 200 && status <= 299 && (AJsonRetorno != QLatin1String("N") || resultado == QLatin1String("OK"));
       } catch (const std::exception& e) {
         const auto* falha = dynamic_cast<const IntegrationError*>(&e);
         if (falha && falha->talvezAceita()) notasTalvezAceitas_.append(idNota);

@@ -25,8 +25,7 @@ public:
   // "OK" on success. Returns "OK" when nothing is configured or every invoice was accepted,
   // otherwise the text of the first failure; never raises for a failure of the invoices or of
   // their sending.
-  QString Post_RecebimentoAnimais(const QString& AId_Recebimento_Gado, const QString& AOperacao,
-                                  const QString& AJsonRetorno);
+  QString Post_RecebimentoAnimais(const QString& AId_Recebimento_Gado, const QString& AOperacao, const QString& AJsonRetorno);
 
   // The invoices (id_nota_fiscal_produtor) the receiver accepted in the last
   // Post_RecebimentoAnimais, in sending order: those it holds even when that call failed later.

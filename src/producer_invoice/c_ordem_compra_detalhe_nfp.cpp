@@ -25,7 +25,9 @@ using zelta::framework::valor;
 
 namespace {
 
-QString sql(const char* name) { return QStringLiteral(":/producer_invoice/ordem_compra_detalhe_nfp_%1.sql").arg(QLatin1String(name)); }
+QString sql(const char* name) {
+  return QStringLiteral(":/producer_invoice/ordem_compra_detalhe_nfp_%1.sql").arg(QLatin1String(name));
+}
 
 }  // namespace
 
@@ -108,7 +110,8 @@ void TCF_OrdemCompraDetalheNFP::montaDocumento() {
   DBDateEditEmissao = ligado<DBDateEdit>(Panel_Documento, "DBDateEditEmissao", &DS_NotaFiscal, QStringLiteral("Data Emissão"));
   DBDateEditEntrada = ligado<DBDateEdit>(Panel_Documento, "DBDateEditEntrada", &DS_NotaFiscal, QStringLiteral("Data Entrada"));
   DBEditValorTotal = ligado<DBEdit>(Panel_Documento, "DBEditValorTotal", &DS_NotaFiscal, QStringLiteral("Valor Total"));
-  DBEdtValorIcmsFrete = ligado<DBEdit>(Panel_Documento, "DBEdtValorIcmsFrete", &DS_NotaFiscal, QStringLiteral("VALOR_ICMS_FRETE_REC_ORIGEM"));
+  DBEdtValorIcmsFrete =
+      ligado<DBEdit>(Panel_Documento, "DBEdtValorIcmsFrete", &DS_NotaFiscal, QStringLiteral("VALOR_ICMS_FRETE_REC_ORIGEM"));
   for (DBEdit* e : {DBEditValorTotal, DBEdtValorIcmsFrete}) e->setAlignment(Qt::AlignRight);
 
   g->addWidget(rotulo(Panel_Documento, tr("Modelo Documento")), 0, 0);
@@ -138,15 +141,21 @@ void TCF_OrdemCompraDetalheNFP::montaPecuarista() {
   Panel_Pecuarista->setObjectName(QStringLiteral("Panel_Pecuarista"));
   auto* g = new QGridLayout(Panel_Pecuarista);
   DBEditPecuarista = ligado<DBEdit>(Panel_Pecuarista, "DBEditPecuarista", &DS_NotaFiscal, QStringLiteral("Código Pecuarista"));
-  SpeedButton_Pecuarista = botao(Panel_Pecuarista, "SpeedButton_Pecuarista", QStyle::SP_FileDialogContentsView, tr("Pesquisa Pecuarista"));
+  SpeedButton_Pecuarista =
+      botao(Panel_Pecuarista, "SpeedButton_Pecuarista", QStyle::SP_FileDialogContentsView, tr("Pesquisa Pecuarista"));
   DBText_Pecuarista = valor(Panel_Pecuarista, "DBText_Pecuarista", &DS_NotaFiscal, QStringLiteral("Pecuarista"), 260);
-  DBEditPropriedade = ligado<DBEdit>(Panel_Pecuarista, "DBEditPropriedade", &DS_NotaFiscal, QStringLiteral("ID_PROPRIEDADE_RURAL"));
-  SpeedButton_Propriedade = botao(Panel_Pecuarista, "SpeedButton_Propriedade", QStyle::SP_FileDialogContentsView, tr("Pesquisa Propriedade Rural"));
+  DBEditPropriedade =
+      ligado<DBEdit>(Panel_Pecuarista, "DBEditPropriedade", &DS_NotaFiscal, QStringLiteral("ID_PROPRIEDADE_RURAL"));
+  SpeedButton_Propriedade =
+      botao(Panel_Pecuarista, "SpeedButton_Propriedade", QStyle::SP_FileDialogContentsView, tr("Pesquisa Propriedade Rural"));
   DBText_Propriedade = valor(Panel_Pecuarista, "DBText_Propriedade", &DS_NotaFiscal, QStringLiteral("Propriedade Rural"), 260);
   DBEditNatureza = ligado<DBEdit>(Panel_Pecuarista, "DBEditNatureza", &DS_NotaFiscal, QStringLiteral("Código Natureza Operação"));
-  SpeedButton_Natureza = botao(Panel_Pecuarista, "SpeedButton_Natureza", QStyle::SP_FileDialogContentsView, tr("Pesquisa Natureza Operação"));
-  DBText_Natureza = valor(Panel_Pecuarista, "DBText_Natureza", &DS_NotaFiscal, QStringLiteral("Descrição Natureza Operação"), 260);
-  DBEditBaseCalculoIcms = ligado<DBEdit>(Panel_Pecuarista, "DBEditBaseCalculoIcms", &DS_NotaFiscal, QStringLiteral("BASE_CALCULO_ICMS"));
+  SpeedButton_Natureza =
+      botao(Panel_Pecuarista, "SpeedButton_Natureza", QStyle::SP_FileDialogContentsView, tr("Pesquisa Natureza Operação"));
+  DBText_Natureza =
+      valor(Panel_Pecuarista, "DBText_Natureza", &DS_NotaFiscal, QStringLiteral("Descrição Natureza Operação"), 260);
+  DBEditBaseCalculoIcms =
+      ligado<DBEdit>(Panel_Pecuarista, "DBEditBaseCalculoIcms", &DS_NotaFiscal, QStringLiteral("BASE_CALCULO_ICMS"));
   DBEditAliquotaIcms = ligado<DBEdit>(Panel_Pecuarista, "DBEditAliquotaIcms", &DS_NotaFiscal, QStringLiteral("Alíquota ICMS"));
   DBEditValorIcms = ligado<DBEdit>(Panel_Pecuarista, "DBEditValorIcms", &DS_NotaFiscal, QStringLiteral("Valor Icms"));
   for (DBEdit* e : {DBEditBaseCalculoIcms, DBEditAliquotaIcms, DBEditValorIcms}) {
@@ -183,7 +192,8 @@ void TCF_OrdemCompraDetalheNFP::montaTimbrado() {
   PnlControleTimbrado->setObjectName(QStringLiteral("PnlControleTimbrado"));
   auto* row = new QHBoxLayout(PnlControleTimbrado);
   DBETimbrado = ligado<DBEdit>(PnlControleTimbrado, "DBETimbrado", &DS_NotaFiscal, QStringLiteral("NUMERO_TIMBRADO"));
-  DBDateEditValidade = ligado<DBDateEdit>(PnlControleTimbrado, "DBDateEditValidade", &DS_NotaFiscal, QStringLiteral("DATA_VALIDADE"));
+  DBDateEditValidade =
+      ligado<DBDateEdit>(PnlControleTimbrado, "DBDateEditValidade", &DS_NotaFiscal, QStringLiteral("DATA_VALIDADE"));
   DBDateEditValidade->link->readOnly = true;
   DBDateEditValidade->setReadOnly(true);
   DBComboBox2 = ligado<DBComboBox>(PnlControleTimbrado, "DBComboBox2", &DS_NotaFiscal, QStringLiteral("FORMA_PAGAMENTO"));
@@ -214,7 +224,8 @@ void TCF_OrdemCompraDetalheNFP::montaAbas() {
   b_IncluiItem = botao(TabItens, "b_IncluiItem", QStyle::SP_FileIcon, tr("Inclui Itens na NFP"), tr("Incluir"));
   b_AlteraItem = botao(TabItens, "b_AlteraItem", QStyle::SP_FileDialogDetailedView, tr("Altera Itens na NFP"), tr("Alterar"));
   b_ExcluiItem = botao(TabItens, "b_ExcluiItem", QStyle::SP_TrashIcon, tr("Exclui Itens na NFP"), tr("Excluir"));
-  b_GeraItens = botao(TabItens, "b_GeraItens", QStyle::SP_BrowserReload, tr("Gera os itens pelos animais recebidos"), tr("&Gerar Itens "));
+  b_GeraItens =
+      botao(TabItens, "b_GeraItens", QStyle::SP_BrowserReload, tr("Gera os itens pelos animais recebidos"), tr("&Gerar Itens "));
   for (QWidget* b : {b_IncluiItem, b_AlteraItem, b_ExcluiItem, b_GeraItens}) botoes->addWidget(b);
   botoes->addStretch();
   itens->addLayout(botoes);
@@ -235,17 +246,21 @@ void TCF_OrdemCompraDetalheNFP::montaAbas() {
 
   auto* atestados = new QVBoxLayout(TabAtestados);
   auto* botoes2 = new QHBoxLayout;
-  b_AdicionaAtestado = botao(TabAtestados, "b_AdicionaAtestado", QStyle::SP_FileIcon, tr("Adiciona Atestado Sanitário"), tr("&Adiciona"));
-  b_ModificaAtestado = botao(TabAtestados, "b_ModificaAtestado", QStyle::SP_FileDialogDetailedView, tr("Modifica Atestado Sanitário"), tr("&Modifica"));
-  b_GravaAtestado = botao(TabAtestados, "b_GravaAtestado", QStyle::SP_DialogSaveButton, tr("Grava Atestado Sanitário"), tr("Grava"));
-  b_ExcluiAtestado = botao(TabAtestados, "b_ExcluiAtestado", QStyle::SP_TrashIcon, tr("Exclui Atestado Sanitário"), tr("&Exclui"));
+  b_AdicionaAtestado =
+      botao(TabAtestados, "b_AdicionaAtestado", QStyle::SP_FileIcon, tr("Adiciona Atestado Sanitário"), tr("&Adiciona"));
+  b_ModificaAtestado = botao(TabAtestados, "b_ModificaAtestado", QStyle::SP_FileDialogDetailedView,
+                             tr("Modifica Atestado Sanitário"), tr("&Modifica"));
+  b_GravaAtestado =
+      botao(TabAtestados, "b_GravaAtestado", QStyle::SP_DialogSaveButton, tr("Grava Atestado Sanitário"), tr("Grava"));
+  b_ExcluiAtestado =
+      botao(TabAtestados, "b_ExcluiAtestado", QStyle::SP_TrashIcon, tr("Exclui Atestado Sanitário"), tr("&Exclui"));
   for (QWidget* b : {b_AdicionaAtestado, b_ModificaAtestado, b_GravaAtestado, b_ExcluiAtestado}) botoes2->addWidget(b);
   botoes2->addStretch();
   atestados->addLayout(botoes2);
   DBGridAtestados = new DBGrid(TabAtestados, QStringLiteral("DBGridAtestados"));
   DBGridAtestados->setDataSource(&Ds_AtestadoSanitario);
-  DBGridColumn& codigo = DBGridAtestados->addColumn(QStringLiteral("ID_ATESTADO_SANITARIO"), tr("Código"), 80,
-                                            Qt::AlignRight | Qt::AlignVCenter);
+  DBGridColumn& codigo =
+      DBGridAtestados->addColumn(QStringLiteral("ID_ATESTADO_SANITARIO"), tr("Código"), 80, Qt::AlignRight | Qt::AlignVCenter);
   codigo.ReadOnly = true;
   DBGridAtestados->addColumn(QStringLiteral("NUMERO_ATESTADO"), tr("Atestados Sanitários"), 300);
   atestados->addWidget(DBGridAtestados);

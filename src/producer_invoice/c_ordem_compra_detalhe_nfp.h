@@ -75,7 +75,7 @@ public:
   QGroupBox* PnlControleTimbrado;
   zelta::ui::DBEdit* DBETimbrado;
   zelta::ui::DBDateEdit* DBDateEditValidade;
-  zelta::ui::DBComboBox* DBComboBox2;              // FORMA_PAGAMENTO
+  zelta::ui::DBComboBox* DBComboBox2;  // FORMA_PAGAMENTO
   // Items and certificates.
   QTabWidget* PageControlPrincipal;
   QWidget* TabItens;

@@ -31,7 +31,6 @@
 
 namespace zelta::producer_invoice {
 
-
 using zelta::Decimal;
 using zelta::db::Field;
 using zelta::db::Query;
@@ -75,9 +74,14 @@ void limitaCasasDecimais(zelta::db::Field& campo, int casas, const QString& rotu
     if (valor.scale() <= casas) return;
     const QString digitado = valor.toString().replace(QLatin1Char('.'), QLatin1Char(','));
     zelta::ui::dialogs().warning(
-        casas == 0 ? QCoreApplication::translate("zelta::producer_invoice::TF_OrdemCompraDetalheNFP", "O campo \"%1\" aceita apenas números inteiros: %2 não pode ser gravado.").arg(rotulo, digitado)
-                   : QCoreApplication::translate("zelta::producer_invoice::TF_OrdemCompraDetalheNFP", "O campo \"%1\" aceita no máximo %2 casas decimais: %3 não pode ser gravado.")
-                         .arg(rotulo).arg(casas).arg(digitado));
+        casas == 0 ? QCoreApplication::translate("zelta::producer_invoice::TF_OrdemCompraDetalheNFP",
+                                                 "O campo \"%1\" aceita apenas números inteiros: %2 não pode ser gravado.")
+                         .arg(rotulo, digitado)
+                   : QCoreApplication::translate("zelta::producer_invoice::TF_OrdemCompraDetalheNFP",
+                                                 "O campo \"%1\" aceita no máximo %2 casas decimais: %3 não pode ser gravado.")
+                         .arg(rotulo)
+                         .arg(casas)
+                         .arg(digitado));
     zelta::Abort();
   };
 }
@@ -169,9 +173,7 @@ TF_OrdemCompraDetalheNFP::TF_OrdemCompraDetalheNFP(QWidget* owner) : TCF_OrdemCo
 TF_OrdemCompraDetalheNFP::~TF_OrdemCompraDetalheNFP() = default;
 
 double TF_OrdemCompraDetalheNFP::idNotaFiscal() const {
-  return Q_NotaFiscal.hasRows()
-             ? Q_NotaFiscal.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).asFloat()
-             : 0;
+  return Q_NotaFiscal.hasRows() ? Q_NotaFiscal.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).asFloat() : 0;
 }
 
 void TF_OrdemCompraDetalheNFP::SetId_Nota_Fiscal_Produtor(double value) {
@@ -223,8 +225,8 @@ void TF_OrdemCompraDetalheNFP::FormShow() {
   // workstation may have closed the order after the receiving detail read it). Nothing is saved on
   // the way out.
   somenteLeitura_ = !Q_Consulta_Acerto.isEmpty() ||
-                    zelta::data::situacaoRecebimento(*Q_NotaFiscal.database(), ID_ORDEM_COMPRA_GADO) !=
-                        zelta::data::SituacaoRecebimento::Aberto;
+      zelta::data::situacaoRecebimento(*Q_NotaFiscal.database(), ID_ORDEM_COMPRA_GADO) !=
+          zelta::data::SituacaoRecebimento::Aberto;
   if (somenteLeitura_) NO_Insert = NO_Update = NO_Delete = true;
 
   if (Q_NotaFiscal.inserting()) {
@@ -266,7 +268,8 @@ void TF_OrdemCompraDetalheNFP::bloqueia(bool bloquear) {
                              static_cast<QWidget*>(PnlControleTimbrado), TabItens, TabAtestados})
     for (QLineEdit* e : container->findChildren<QLineEdit*>())
       if (zelta::ui::FieldDataLink* link = zelta::ui::FieldDataLink::of(e)) {
-        const bool sempre = e == DBEditBaseCalculoIcms || e == DBEditAliquotaIcms || e == DBEditValorIcms || e == DBDateEditValidade;
+        const bool sempre =
+            e == DBEditBaseCalculoIcms || e == DBEditAliquotaIcms || e == DBEditValorIcms || e == DBDateEditValidade;
         link->readOnly = bloquear || sempre;
         e->setReadOnly(link->readOnly);
       }
@@ -277,9 +280,10 @@ void TF_OrdemCompraDetalheNFP::bloqueia(bool bloquear) {
   Novo1->setEnabled(!bloquear);
   Grava1->setEnabled(!bloquear);
   DBLookupComboBox1->setEnabled(!bloquear);
-  for (QWidget* w : {static_cast<QWidget*>(DBEditNumeroNota), static_cast<QWidget*>(DBEditSerie), static_cast<QWidget*>(DBEditPecuarista),
-                     static_cast<QWidget*>(DBEditPropriedade), static_cast<QWidget*>(DBEditNatureza), static_cast<QWidget*>(DBEditValorTotal),
-                     static_cast<QWidget*>(DBEdtValorIcmsFrete)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(DBEditNumeroNota), static_cast<QWidget*>(DBEditSerie), static_cast<QWidget*>(DBEditPecuarista),
+        static_cast<QWidget*>(DBEditPropriedade), static_cast<QWidget*>(DBEditNatureza), static_cast<QWidget*>(DBEditValorTotal),
+        static_cast<QWidget*>(DBEdtValorIcmsFrete)})
     pinta(w, bloquear ? corMenu() : corJanela());
   Adiciona1->setEnabled(!bloquear);
   DBGridAtestados->setReadOnly(bloquear);
@@ -293,9 +297,8 @@ void TF_OrdemCompraDetalheNFP::habilitaBotoesDasGrades() {
   for (QWidget* b : {static_cast<QWidget*>(b_AlteraItem), static_cast<QWidget*>(b_ExcluiItem)}) b->setEnabled(livre && itens);
   for (QAction* a : {Modifica1, Exclui1}) a->setEnabled(livre && itens);
   // The package generates a document's items once, for a company that has it do so.
-  const bool geraItens = !Q_Parametro.hasRows()
-                             ? false
-                             : Q_Parametro.fieldByName(QStringLiteral("itens_recebido_automatico")).asFloat() == 1;
+  const bool geraItens =
+      !Q_Parametro.hasRows() ? false : Q_Parametro.fieldByName(QStringLiteral("itens_recebido_automatico")).asFloat() == 1;
   b_GeraItens->setEnabled(livre && geraItens && Q_ItemNotaFiscal.active() && Q_ItemNotaFiscal.isEmpty());
   const bool atestados = Q_AtestadoSanitario.hasRows();
   // A certificate being typed is already open for change.
@@ -313,7 +316,8 @@ void TF_OrdemCompraDetalheNFP::habilitaChave(bool habilitar, bool foco) {
 // --- a new document --------------------------------------------------------------------------
 
 void TF_OrdemCompraDetalheNFP::Q_NotaFiscalNewRecord(Query& q) {
-  q.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("zelta_pec.sq_nota_fiscal_produtor")));
+  q.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR"))
+      .setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("zelta_pec.sq_nota_fiscal_produtor")));
   q.fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(ID_ORDEM_COMPRA_GADO);
   q.fieldByName(QStringLiteral("ESPECIE")).setAsString(QStringLiteral("NF"));
   q.fieldByName(QStringLiteral("ID_RECEBIMENTO_GADO")).setAsFloat(ID_RECEBIMENTO_GADO);
@@ -331,8 +335,9 @@ void TF_OrdemCompraDetalheNFP::Q_NotaFiscalNewRecord(Query& q) {
   n->paramByName(QStringLiteral("codigo_empresa")).setAsFloat(CODIGO_EMPRESA);
   n->open();
   const QString ufEmpresa = n->fieldByName(QStringLiteral("UF")).asString();
-  const QString nota = tr(" Verifique em parâmetros Compra Gado Aba \"Faturamento\" - \"Natureza da Operação / Categoria\" - "
-                                      "\"Faturamento Entrada\" - \"Natureza Operação\".");
+  const QString nota =
+      tr(" Verifique em parâmetros Compra Gado Aba \"Faturamento\" - \"Natureza da Operação / Categoria\" - "
+         "\"Faturamento Entrada\" - \"Natureza Operação\".");
   Field* natureza = nullptr;
   QString falta;
   if (ufEmpresa != UF_PROPRIEDADE) {
@@ -368,7 +373,8 @@ void TF_OrdemCompraDetalheNFP::DBEditPecuaristaExit() {
     const double idEntidade = p->fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat();
     Q_NotaFiscal.fieldByName(QStringLiteral("ID_ENTIDADE")).setAsFloat(idEntidade);
     if (zelta::data::EntidadeAtiva(idEntidade) != 1) {
-      zelta::ui::dialogs().error(tr("Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+      zelta::ui::dialogs().error(
+          tr("Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
       zelta::Abort();
     }
   } else {
@@ -385,8 +391,10 @@ void TF_OrdemCompraDetalheNFP::DBEditPecuaristaExit() {
     pr->paramByName(QStringLiteral("id_propriedade_rural")).clear(zelta::db::ParamType::Float);
     pr->open();
     if (!pr->isEmpty()) {
-      Q_NotaFiscal.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).setAsFloat(pr->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat());
-      Q_NotaFiscal.fieldByName(QStringLiteral("Propriedade Rural")).setAsString(pr->fieldByName(QStringLiteral("DESCRICAO")).asString());
+      Q_NotaFiscal.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))
+          .setAsFloat(pr->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat());
+      Q_NotaFiscal.fieldByName(QStringLiteral("Propriedade Rural"))
+          .setAsString(pr->fieldByName(QStringLiteral("DESCRICAO")).asString());
     } else {
       zelta::ui::dialogs().information(tr("Não existe Propriedade Rural cadastrada para o Pecuarista! "));
       if (DBEditPecuarista->isVisible()) DBEditPecuarista->setFocus(Qt::OtherFocusReason);
@@ -407,7 +415,8 @@ void TF_OrdemCompraDetalheNFP::DBEditPropriedadeExit() {
     return;
   }
   auto p = consulta("propriedade");
-  p->paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(Q_NotaFiscal.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat());
+  p->paramByName(QStringLiteral("id_propriedade_rural"))
+      .setAsFloat(Q_NotaFiscal.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat());
   p->paramByName(QStringLiteral("id_entidade")).setAsFloat(Q_NotaFiscal.fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat());
   p->open();
   if (p->isEmpty()) nome.clear();
@@ -422,7 +431,8 @@ void TF_OrdemCompraDetalheNFP::DBEditNaturezaExit() {
     return;
   }
   auto n = consulta("natureza");
-  n->paramByName(QStringLiteral("codigo_natureza_operacao")).setAsFloat(Q_NotaFiscal.fieldByName(QStringLiteral("Código Natureza Operação")).asFloat());
+  n->paramByName(QStringLiteral("codigo_natureza_operacao"))
+      .setAsFloat(Q_NotaFiscal.fieldByName(QStringLiteral("Código Natureza Operação")).asFloat());
   n->open();
   if (n->isEmpty()) nome.clear();
   else nome.setAsString(n->fieldByName(QStringLiteral("NOME")).asString());
@@ -459,8 +469,10 @@ void TF_OrdemCompraDetalheNFP::DBETimbradoExit() {
     zelta::ui::dialogs().error(tr("Número Timbrado inválido ou não cadastrado! Por favor, verifique!"));
     zelta::Abort();
   }
-  Q_NotaFiscal.fieldByName(QStringLiteral("ID_CONTROLE_TIMBRADO")).setAsFloat(t->fieldByName(QStringLiteral("id_controle_timbrado")).asFloat());
-  Q_NotaFiscal.fieldByName(QStringLiteral("DATA_VALIDADE")).setAsDateTime(t->fieldByName(QStringLiteral("data_validade")).asDateTime());
+  Q_NotaFiscal.fieldByName(QStringLiteral("ID_CONTROLE_TIMBRADO"))
+      .setAsFloat(t->fieldByName(QStringLiteral("id_controle_timbrado")).asFloat());
+  Q_NotaFiscal.fieldByName(QStringLiteral("DATA_VALIDADE"))
+      .setAsDateTime(t->fieldByName(QStringLiteral("data_validade")).asDateTime());
 }
 
 void TF_OrdemCompraDetalheNFP::SpeedButton_PecuaristaClick() {
@@ -495,14 +507,17 @@ void TF_OrdemCompraDetalheNFP::SpeedButton_NaturezaClick() {
 // --- tax -------------------------------------------------------------------------------------
 
 bool TF_OrdemCompraDetalheNFP::VerificaTributacao() {
-  if (codigoVazio(QStringLiteral("ID_PROPRIEDADE_RURAL")) || codigoVazio(QStringLiteral("Código Natureza Operação"))) return false;
+  if (codigoVazio(QStringLiteral("ID_PROPRIEDADE_RURAL")) || codigoVazio(QStringLiteral("Código Natureza Operação")))
+    return false;
   Q_Verifica_tributacao.close();
-  Q_Verifica_tributacao.paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(Q_NotaFiscal.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat());
+  Q_Verifica_tributacao.paramByName(QStringLiteral("id_propriedade_rural"))
+      .setAsFloat(Q_NotaFiscal.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat());
   Q_Verifica_tributacao.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(CODIGO_EMPRESA);
-  Q_Verifica_tributacao.paramByName(QStringLiteral("codigo_natureza_operacao")).setAsString(
-      QString::number(Q_NotaFiscal.fieldByName(QStringLiteral("Código Natureza Operação")).asInteger()));
+  Q_Verifica_tributacao.paramByName(QStringLiteral("codigo_natureza_operacao"))
+      .setAsString(QString::number(Q_NotaFiscal.fieldByName(QStringLiteral("Código Natureza Operação")).asInteger()));
   Q_Verifica_tributacao.open();
-  return !Q_Verifica_tributacao.isEmpty() && Q_Verifica_tributacao.fieldByName(QStringLiteral("codigo_tipo_tributacao")).asFloat() == 1;
+  return !Q_Verifica_tributacao.isEmpty() &&
+      Q_Verifica_tributacao.fieldByName(QStringLiteral("codigo_tipo_tributacao")).asFloat() == 1;
 }
 
 Decimal TF_OrdemCompraDetalheNFP::Valor_ICMS(const Decimal& valorTotal, const Decimal& aliquota) {
@@ -521,7 +536,8 @@ void TF_OrdemCompraDetalheNFP::Q_NotaFiscalBeforePost(Query& q) {
   // 1. The property belongs to the producer.
   auto pr = consulta("propriedade_pecuarista");
   pr->paramByName(QStringLiteral("codigo_entidade")).setAsFloat(q.fieldByName(QStringLiteral("Código Pecuarista")).asFloat());
-  pr->paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(q.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat());
+  pr->paramByName(QStringLiteral("id_propriedade_rural"))
+      .setAsFloat(q.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat());
   if (!codigoVazio(QStringLiteral("Código Pecuarista")) && !codigoVazio(QStringLiteral("ID_PROPRIEDADE_RURAL"))) pr->open();
   if (!pr->hasRows()) {
     d.information(tr("Propriedade Rural inválida para o Pecuarista informado ! "));
@@ -544,8 +560,10 @@ void TF_OrdemCompraDetalheNFP::Q_NotaFiscalBeforePost(Query& q) {
   // 5. An ICMS group for the nature and the property's region.
   const QString natureza = QString::number(q.fieldByName(QStringLiteral("Código Natureza Operação")).asInteger());
   auto g = consulta("grupo_icms");
-  g->paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(q.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat());
-  g->paramByName(QStringLiteral("codigo_natureza_operacao")).setAsFloat(q.fieldByName(QStringLiteral("Código Natureza Operação")).asFloat());
+  g->paramByName(QStringLiteral("id_propriedade_rural"))
+      .setAsFloat(q.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat());
+  g->paramByName(QStringLiteral("codigo_natureza_operacao"))
+      .setAsFloat(q.fieldByName(QStringLiteral("Código Natureza Operação")).asFloat());
   g->paramByName(QStringLiteral("codigo_empresa")).setAsFloat(CODIGO_EMPRESA);
   g->open();
   if (g->isEmpty()) {
@@ -564,7 +582,8 @@ void TF_OrdemCompraDetalheNFP::Q_NotaFiscalBeforePost(Query& q) {
       zelta::Abort();
     }
     auto c = consulta("chave_documentos");
-    c->paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(q.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat());
+    c->paramByName(QStringLiteral("id_propriedade_rural"))
+        .setAsFloat(q.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat());
     c->open();
     const QString emitente = chave.mid(6, 14);
     const QString cpfCnpj = c->isEmpty() ? QString() : c->fieldByName(QStringLiteral("cpf_cnpj")).asString();
@@ -575,15 +594,14 @@ void TF_OrdemCompraDetalheNFP::Q_NotaFiscalBeforePost(Query& q) {
         return !t.isEmpty() && zelta::data::PreencheZerosEsquerda(t, 14) == emitente;
       };
       const Field& cnpjPropriedade = c->fieldByName(QStringLiteral("cnpj_propriedade"));
-      confere = mesmo(cpfCnpj) ||
-                (cnpjPropriedade.asFloat() != 0 && mesmo(QString::number(cnpjPropriedade.asInteger()))) ||
-                mesmo(c->fieldByName(QStringLiteral("cnpj_pecuarista")).asString()) ||
-                mesmo(c->fieldByName(QStringLiteral("cnpj_entidade")).asString());
+      confere = mesmo(cpfCnpj) || (cnpjPropriedade.asFloat() != 0 && mesmo(QString::number(cnpjPropriedade.asInteger()))) ||
+          mesmo(c->fieldByName(QStringLiteral("cnpj_pecuarista")).asString()) ||
+          mesmo(c->fieldByName(QStringLiteral("cnpj_entidade")).asString());
     }
     if (!confere) {
       d.error(tr("O CNPJ ") + emitente +
-              tr(" informado na chave de acesso diverge do CNPJ/CPF cadastrado na Propriedade rural ou Entidade ") +
-              cpfCnpj + QStringLiteral(" !"));
+              tr(" informado na chave de acesso diverge do CNPJ/CPF cadastrado na Propriedade rural ou Entidade ") + cpfCnpj +
+              QStringLiteral(" !"));
       zelta::Abort();
     }
     const QString mensagem = zelta::data::ValidaChaveAcesso(
@@ -591,8 +609,7 @@ void TF_OrdemCompraDetalheNFP::Q_NotaFiscalBeforePost(Query& q) {
         QDateTime(DBDateEditEmissao->date().isValid() ? DBDateEditEmissao->date()
                                                       : q.fieldByName(QStringLiteral("Data Emissão")).asDateTime().date(),
                   QTime(0, 0)),
-        55,
-        q.fieldByName(QStringLiteral("Serie Nota Fiscal")).asString().trimmed().toInt(),
+        55, q.fieldByName(QStringLiteral("Serie Nota Fiscal")).asString().trimmed().toInt(),
         q.fieldByName(QStringLiteral("Número Nota Fiscal")).asInteger(), QString());
     if (!mensagem.trimmed().isEmpty()) {
       d.error(mensagem);
@@ -609,7 +626,8 @@ void TF_OrdemCompraDetalheNFP::Q_NotaFiscalBeforePost(Query& q) {
     const QDate emissao = q.fieldByName(QStringLiteral("Data Emissão")).asDateTime().date();
     const QDateTime validade = q.fieldByName(QStringLiteral("DATA_VALIDADE")).asDateTime();
     if (validade.isValid() && emissao > validade.date()) {
-      d.error(tr("A Data de Emissão da Nota (") + zelta::formatDateTime(QStringLiteral("dd/mm/yyyy"), QDateTime(emissao, QTime(0, 0))) +
+      d.error(tr("A Data de Emissão da Nota (") +
+              zelta::formatDateTime(QStringLiteral("dd/mm/yyyy"), QDateTime(emissao, QTime(0, 0))) +
               tr(") é Maior que a Data de Validade (") + zelta::dateTimeToStr(validade) +
               tr(") do Número do Timbrado! Por favor, verifique!"));
       zelta::Abort();
@@ -625,10 +643,12 @@ void TF_OrdemCompraDetalheNFP::Q_NotaFiscalBeforePost(Query& q) {
 
 void TF_OrdemCompraDetalheNFP::Q_NotaFiscalBeforeDelete(Query& q) {
   auto i = consulta("existem_itens");
-  i->paramByName(QStringLiteral("id_nota_fiscal_produtor")).setAsFloat(q.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).asFloat());
+  i->paramByName(QStringLiteral("id_nota_fiscal_produtor"))
+      .setAsFloat(q.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).asFloat());
   i->open();
   if (!i->isEmpty()) {
-    zelta::ui::dialogs().error(tr("Não é possível excluir esta nota pois existem itens informados na mesma! Por favor, exclua-os e tente novamente!"));
+    zelta::ui::dialogs().error(
+        tr("Não é possível excluir esta nota pois existem itens informados na mesma! Por favor, exclua-os e tente novamente!"));
     zelta::Abort();
   }
 }
@@ -688,7 +708,8 @@ void TF_OrdemCompraDetalheNFP::gravaNotaAntes() {
 // --- items -----------------------------------------------------------------------------------
 
 void TF_OrdemCompraDetalheNFP::Q_ItemNotaFiscalNewRecord(Query& q) {
-  q.fieldByName(QStringLiteral("ID_ITEM_NOTA_FISCAL_PRODUTOR")).setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("zelta_pec.sq_item_nota_fiscal_produtor")));
+  q.fieldByName(QStringLiteral("ID_ITEM_NOTA_FISCAL_PRODUTOR"))
+      .setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("zelta_pec.sq_item_nota_fiscal_produtor")));
   q.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).setAsFloat(idNotaFiscal());
   for (const char* f : {"BASE_CALCULO_ICMS", "ALIQUOTA_ICMS", "VALOR_ICMS"}) q.fieldByName(QString::fromUtf8(f)).setAsFloat(0);
 }
@@ -712,7 +733,7 @@ void TF_OrdemCompraDetalheNFP::b_IncluiItemClick(QObject* sender) {
     Q_ItemNotaFiscal.cancelUpdates();
     Q_ItemNotaFiscal.close();
     Q_ItemNotaFiscal.open();
-      if (Q_NotaFiscal.cachePending()) {
+    if (Q_NotaFiscal.cachePending()) {
       escreveTotais();
       Grava();
     }
@@ -723,7 +744,7 @@ void TF_OrdemCompraDetalheNFP::b_IncluiItemClick(QObject* sender) {
     else if (excluir) item->ExcluiRegistro(Q_ItemNotaFiscal, true);
     else item->AlteraRegistro(Q_ItemNotaFiscal);
   } catch (...) {
-      depois();
+    depois();
     throw;
   }
   depois();
@@ -760,7 +781,8 @@ void TF_OrdemCompraDetalheNFP::b_GeraItensClick() {
 // --- certificates ----------------------------------------------------------------------------
 
 void TF_OrdemCompraDetalheNFP::Q_AtestadoSanitarioNewRecord(Query& q) {
-  q.fieldByName(QStringLiteral("ID_ATESTADO_SANITARIO")).setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("ZELTA_PEC.SQ_ATESTADO_SANITARIO")));
+  q.fieldByName(QStringLiteral("ID_ATESTADO_SANITARIO"))
+      .setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("ZELTA_PEC.SQ_ATESTADO_SANITARIO")));
   q.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).setAsFloat(idNotaFiscal());
 }
 
@@ -818,8 +840,7 @@ void TF_OrdemCompraDetalheNFP::b_GravaAtestadoClick() {
     // (a new row goes away, a changed one shows its number again) instead of leaving it open.
     if (Q_AtestadoSanitario.fieldByName(QStringLiteral("NUMERO_ATESTADO")).asString().trimmed().isEmpty())
       Q_AtestadoSanitario.cancel();
-    else
-      Q_AtestadoSanitario.post();
+    else Q_AtestadoSanitario.post();
   }
   Ds_AtestadoSanitario.autoEdit = false;
 }

@@ -66,7 +66,8 @@ TF_OrdemCompraDetalheNFPItem::TF_OrdemCompraDetalheNFPItem(TF_OrdemCompraDetalhe
   DBEditAliquotaIcms = edit("DBEditAliquotaIcms", QStringLiteral("ALIQUOTA_ICMS"));
   DBEditValorIcms = edit("DBEditValorIcms", QStringLiteral("VALOR_ICMS"));
   DBEditObservacao = edit("DBEditObservacao", QStringLiteral("OBSERVACAO"));
-  for (DBEdit* e : {DBEditQuantidade, DBEditValorTotal, DBEditBaseCalculoIcms, DBEditAliquotaIcms, DBEditValorIcms}) e->setAlignment(Qt::AlignRight);
+  for (DBEdit* e : {DBEditQuantidade, DBEditValorTotal, DBEditBaseCalculoIcms, DBEditAliquotaIcms, DBEditValorIcms})
+    e->setAlignment(Qt::AlignRight);
   int row = 0;
   auto line = [&](const QString& caption, QWidget* a, QWidget* b = nullptr, QWidget* c = nullptr) {
     g->addWidget(new QLabel(caption, Panel_Client), row, 0);
@@ -90,9 +91,13 @@ TF_OrdemCompraDetalheNFPItem::TF_OrdemCompraDetalheNFPItem(TF_OrdemCompraDetalhe
   FirstTabField = DBEditEspecie;
 
   DBEditEspecie->link->OnExit = [this](QWidget*) { DBEditEspecieExit(); };
-  DBEditValorTotal->link->OnEnter = [this](QWidget*) { v_ValorTotalOld = dec(DS_Item.dataSet()->fieldByName(QStringLiteral("Valor Total"))); };
+  DBEditValorTotal->link->OnEnter = [this](QWidget*) {
+    v_ValorTotalOld = dec(DS_Item.dataSet()->fieldByName(QStringLiteral("Valor Total")));
+  };
   DBEditValorTotal->link->OnExit = [this](QWidget*) { DBEditValorTotalExit(); };
-  DBEditBaseCalculoIcms->link->OnEnter = [this](QWidget*) { v_BaseICMSOld = dec(DS_Item.dataSet()->fieldByName(QStringLiteral("BASE_CALCULO_ICMS"))); };
+  DBEditBaseCalculoIcms->link->OnEnter = [this](QWidget*) {
+    v_BaseICMSOld = dec(DS_Item.dataSet()->fieldByName(QStringLiteral("BASE_CALCULO_ICMS")));
+  };
   DBEditBaseCalculoIcms->link->OnExit = [this](QWidget*) { DBEditBaseCalculoIcmsExit(); };
   DBEditAliquotaIcms->link->OnExit = [this](QWidget*) { DBEditAliquotaIcmsExit(); };
   zelta::ui::onClicked(b_especie, [this] { b_especieClick(); });
@@ -105,7 +110,8 @@ bool TF_OrdemCompraDetalheNFPItem::editando() const { return DS_Item.dataSet() &
 void TF_OrdemCompraDetalheNFPItem::habilitaIcms(bool habilitar) {
   for (zelta::ui::DBEdit* e : {DBEditBaseCalculoIcms, DBEditAliquotaIcms, DBEditValorIcms}) {
     e->setEnabled(habilitar);
-    TCF_OrdemCompraDetalheNFP::pinta(e, habilitar ? TCF_OrdemCompraDetalheNFP::corJanela() : TCF_OrdemCompraDetalheNFP::corMenu());
+    TCF_OrdemCompraDetalheNFP::pinta(e,
+                                     habilitar ? TCF_OrdemCompraDetalheNFP::corJanela() : TCF_OrdemCompraDetalheNFP::corMenu());
   }
 }
 
@@ -119,7 +125,8 @@ void TF_OrdemCompraDetalheNFPItem::FormShow() {
     habilitaIcms(true);
   } else {
     if (editando())
-      for (const char* f : {"BASE_CALCULO_ICMS", "ALIQUOTA_ICMS", "VALOR_ICMS"}) q.fieldByName(QString::fromUtf8(f)).setAsFloat(0);
+      for (const char* f : {"BASE_CALCULO_ICMS", "ALIQUOTA_ICMS", "VALOR_ICMS"})
+        q.fieldByName(QString::fromUtf8(f)).setAsFloat(0);
     habilitaIcms(false);
   }
 }
@@ -159,13 +166,15 @@ void TF_OrdemCompraDetalheNFPItem::DBEditValorTotalExit() {
   const bool tributado = nota_->DBEditNatureza->isReadOnly() || nota_->VerificaTributacao();
   if (!tributado) {
     if (editando())
-      for (const char* f : {"BASE_CALCULO_ICMS", "ALIQUOTA_ICMS", "VALOR_ICMS"}) q.fieldByName(QString::fromUtf8(f)).setAsFloat(0);
+      for (const char* f : {"BASE_CALCULO_ICMS", "ALIQUOTA_ICMS", "VALOR_ICMS"})
+        q.fieldByName(QString::fromUtf8(f)).setAsFloat(0);
     habilitaIcms(false);
   }
   v_ValorTotalNew = valor;
   if (editando() && DBEditBaseCalculoIcms->isEnabled() && v_ValorTotalNew != v_ValorTotalOld) {
     setDec(q.fieldByName(QStringLiteral("BASE_CALCULO_ICMS")), valor);
-    setDec(q.fieldByName(QStringLiteral("VALOR_ICMS")), nota_->Valor_ICMS(valor, dec(q.fieldByName(QStringLiteral("ALIQUOTA_ICMS")))));
+    setDec(q.fieldByName(QStringLiteral("VALOR_ICMS")),
+           nota_->Valor_ICMS(valor, dec(q.fieldByName(QStringLiteral("ALIQUOTA_ICMS")))));
   }
 }
 
@@ -173,14 +182,16 @@ void TF_OrdemCompraDetalheNFPItem::DBEditBaseCalculoIcmsExit() {
   Query& q = *DS_Item.dataSet();
   v_BaseICMSNew = dec(q.fieldByName(QStringLiteral("BASE_CALCULO_ICMS")));
   if (editando() && v_BaseICMSNew != v_BaseICMSOld)
-    setDec(q.fieldByName(QStringLiteral("VALOR_ICMS")), nota_->Valor_ICMS(v_BaseICMSNew, dec(q.fieldByName(QStringLiteral("ALIQUOTA_ICMS")))));
+    setDec(q.fieldByName(QStringLiteral("VALOR_ICMS")),
+           nota_->Valor_ICMS(v_BaseICMSNew, dec(q.fieldByName(QStringLiteral("ALIQUOTA_ICMS")))));
 }
 
 void TF_OrdemCompraDetalheNFPItem::DBEditAliquotaIcmsExit() {
   Query& q = *DS_Item.dataSet();
   if (editando())
     setDec(q.fieldByName(QStringLiteral("VALOR_ICMS")),
-           nota_->Valor_ICMS(dec(q.fieldByName(QStringLiteral("BASE_CALCULO_ICMS"))), dec(q.fieldByName(QStringLiteral("ALIQUOTA_ICMS")))));
+           nota_->Valor_ICMS(dec(q.fieldByName(QStringLiteral("BASE_CALCULO_ICMS"))),
+                             dec(q.fieldByName(QStringLiteral("ALIQUOTA_ICMS")))));
 }
 
 void TF_OrdemCompraDetalheNFPItem::b_especieClick() {

@@ -90,10 +90,14 @@ void TCF_RecebimentoGado::montaGrade() {
     int largura;
   };
   const Coluna colunas[] = {
-      {"Número Ordem Compra", QT_TR_NOOP("Ordem Compra"), 100}, {"Data", QT_TR_NOOP("Data"), 85},
-      {"Assessor", QT_TR_NOOP("Assessor Pecuário"), 180},     {"Pecuarista", QT_TR_NOOP("Pecuarista"), 220},
-      {"Observação", QT_TR_NOOP("Observação"), 200},          {"Quantidade a Receber", QT_TR_NOOP("Qtde Receber"), 95},
-      {"Quantidade Recebida", QT_TR_NOOP("Qtde Recebida"), 95}, {"Sequencia", QT_TR_NOOP("Seq Abate"), 80},
+      {"Número Ordem Compra", QT_TR_NOOP("Ordem Compra"), 100},
+      {"Data", QT_TR_NOOP("Data"), 85},
+      {"Assessor", QT_TR_NOOP("Assessor Pecuário"), 180},
+      {"Pecuarista", QT_TR_NOOP("Pecuarista"), 220},
+      {"Observação", QT_TR_NOOP("Observação"), 200},
+      {"Quantidade a Receber", QT_TR_NOOP("Qtde Receber"), 95},
+      {"Quantidade Recebida", QT_TR_NOOP("Qtde Recebida"), 95},
+      {"Sequencia", QT_TR_NOOP("Seq Abate"), 80},
   };
   for (const auto& c : colunas) {
     auto& col = DBGridOrdens->addColumn(QString::fromUtf8(c.campo), tr(c.titulo), c.largura);

@@ -37,9 +37,12 @@ QMenu* menuGrade(QWidget* owner, const QString& name, QAction** adiciona = nullp
     menu->addAction(a);
     return a;
   };
-  QAction* a = item(QCoreApplication::translate("zelta::receiving::TCF_RecebimentoGadoDetalhe", "Adiciona"), QKeySequence(Qt::Key_Insert));
-  QAction* m = item(QCoreApplication::translate("zelta::receiving::TCF_RecebimentoGadoDetalhe", "Modifica"), QKeySequence(Qt::Key_Return));
-  QAction* e = item(QCoreApplication::translate("zelta::receiving::TCF_RecebimentoGadoDetalhe", "Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+  QAction* a =
+      item(QCoreApplication::translate("zelta::receiving::TCF_RecebimentoGadoDetalhe", "Adiciona"), QKeySequence(Qt::Key_Insert));
+  QAction* m =
+      item(QCoreApplication::translate("zelta::receiving::TCF_RecebimentoGadoDetalhe", "Modifica"), QKeySequence(Qt::Key_Return));
+  QAction* e = item(QCoreApplication::translate("zelta::receiving::TCF_RecebimentoGadoDetalhe", "Exclui"),
+                    QKeySequence(Qt::CTRL | Qt::Key_Delete));
   if (adiciona) *adiciona = a;
   if (modifica) *modifica = m;
   if (exclui) *exclui = e;
@@ -65,7 +68,8 @@ struct Acao {
 void linhaDeAcoes(QWidget* aba, QVBoxLayout* v, std::initializer_list<Acao> acoes) {
   auto* botoes = new QHBoxLayout();
   for (const Acao& a : acoes) {
-    *a.botao = botao(aba, QString::fromLatin1(a.nome), a.icone, QCoreApplication::translate("zelta::receiving::TCF_RecebimentoGadoDetalhe", a.dica));
+    *a.botao = botao(aba, QString::fromLatin1(a.nome), a.icone,
+                     QCoreApplication::translate("zelta::receiving::TCF_RecebimentoGadoDetalhe", a.dica));
     botoes->addWidget(*a.botao);
   }
   botoes->addStretch();
@@ -90,7 +94,8 @@ struct Total {
 void linhaDeTotais(QWidget* aba, QVBoxLayout* v, zelta::ui::DataSource* ds, int largura, std::initializer_list<Total> totais) {
   auto* linha = new QHBoxLayout();
   for (const Total& t : totais) {
-    linha->addWidget(rotulo(aba, QCoreApplication::translate("zelta::receiving::TCF_RecebimentoGadoDetalhe", t.rotulo), {}, kADireita));
+    linha->addWidget(
+        rotulo(aba, QCoreApplication::translate("zelta::receiving::TCF_RecebimentoGadoDetalhe", t.rotulo), {}, kADireita));
     *t.alvo = valor(aba, t.nome, ds, QString::fromUtf8(t.campo), largura);
     (*t.alvo)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     linha->addWidget(*t.alvo);
@@ -124,9 +129,12 @@ TCF_RecebimentoGadoDetalhe::TCF_RecebimentoGadoDetalhe(QWidget* parent)
     ds->autoEdit = false;
 
   Q_Recebimento.loadSql(QStringLiteral(":/receiving/recebimento_gado_detalhe_recebimento.sql"));
-  Upd_Recebimento.insertSql = zelta::db::sqlResource(QStringLiteral(":/receiving/recebimento_gado_detalhe_recebimento_insert.sql"));
-  Upd_Recebimento.modifySql = zelta::db::sqlResource(QStringLiteral(":/receiving/recebimento_gado_detalhe_recebimento_update.sql"));
-  Upd_Recebimento.deleteSql = zelta::db::sqlResource(QStringLiteral(":/receiving/recebimento_gado_detalhe_recebimento_delete.sql"));
+  Upd_Recebimento.insertSql =
+      zelta::db::sqlResource(QStringLiteral(":/receiving/recebimento_gado_detalhe_recebimento_insert.sql"));
+  Upd_Recebimento.modifySql =
+      zelta::db::sqlResource(QStringLiteral(":/receiving/recebimento_gado_detalhe_recebimento_update.sql"));
+  Upd_Recebimento.deleteSql =
+      zelta::db::sqlResource(QStringLiteral(":/receiving/recebimento_gado_detalhe_recebimento_delete.sql"));
   Q_Recebimento.cachedUpdates = true;
   Q_Recebimento.updateObject = &Upd_Recebimento;
   Q_Total_Recebimento.loadSql(QStringLiteral(":/receiving/recebimento_gado_detalhe_total_recebimento.sql"));
@@ -179,10 +187,14 @@ void TCF_RecebimentoGadoDetalhe::montaCabecalho() {
     int linha, coluna, largura;
   };
   const Campo campos[] = {
-      {QT_TR_NOOP("Número"), "Número Ordem Compra", 0, 0, 90},   {QT_TR_NOOP("Assessor Pecuário"), "Assessor Pecuário", 0, 2, 220},
-      {QT_TR_NOOP("Pecuarista"), "Pecuarista", 1, 0, 260},       {QT_TR_NOOP("Propriedade Rural"), "Propriedade Rural", 1, 2, 220},
-      {QT_TR_NOOP("Cidade"), "Cidade", 2, 0, 160},               {QT_TR_NOOP("UF"), "UF", 2, 2, 40},
-      {QT_TR_NOOP("KM Asfalto"), "Distância Asfalto", 3, 0, 70}, {QT_TR_NOOP("KM Terra"), "Distância Terra", 3, 2, 70},
+      {QT_TR_NOOP("Número"), "Número Ordem Compra", 0, 0, 90},
+      {QT_TR_NOOP("Assessor Pecuário"), "Assessor Pecuário", 0, 2, 220},
+      {QT_TR_NOOP("Pecuarista"), "Pecuarista", 1, 0, 260},
+      {QT_TR_NOOP("Propriedade Rural"), "Propriedade Rural", 1, 2, 220},
+      {QT_TR_NOOP("Cidade"), "Cidade", 2, 0, 160},
+      {QT_TR_NOOP("UF"), "UF", 2, 2, 40},
+      {QT_TR_NOOP("KM Asfalto"), "Distância Asfalto", 3, 0, 70},
+      {QT_TR_NOOP("KM Terra"), "Distância Terra", 3, 2, 70},
       {QT_TR_NOOP("KM Total"), "Distância Total", 3, 4, 70},
   };
   int n = 0;
@@ -190,7 +202,8 @@ void TCF_RecebimentoGadoDetalhe::montaCabecalho() {
   // would sit at its far right, where the windows opened from this screen cover it.
   for (const Campo& c : campos) {
     g->addWidget(rotulo(Panel_Cabecalho, tr(c.rotulo), {}, kADireita), c.linha, c.coluna);
-    zelta::ui::DBText* t = valor(Panel_Cabecalho, QStringLiteral("DBText_OC%1").arg(++n), &DS_OrdemCompra, QString::fromUtf8(c.campo), c.largura);
+    zelta::ui::DBText* t =
+        valor(Panel_Cabecalho, QStringLiteral("DBText_OC%1").arg(++n), &DS_OrdemCompra, QString::fromUtf8(c.campo), c.largura);
     g->addWidget(t, c.linha, c.coluna + 1, Qt::AlignLeft);
   }
   linha->addLayout(g);
@@ -201,9 +214,11 @@ void TCF_RecebimentoGadoDetalhe::montaCabecalho() {
   auto* s = new QGridLayout(caixa);
   const Campo situacao[] = {
       {QT_TR_NOOP("Abertura"), "Data", 0, 0, 90},
-      {QT_TR_NOOP("Fechamento"), "Data Fechamento", 1, 0, 90},  {"", "Usuário Fechamento", 1, 2, 100},
+      {QT_TR_NOOP("Fechamento"), "Data Fechamento", 1, 0, 90},
+      {"", "Usuário Fechamento", 1, 2, 100},
       {QT_TR_NOOP("Situação"), "Descrição Situação", 2, 0, 120},
-      {QT_TR_NOOP("Aprovação"), "Data Aprovação", 3, 0, 90},   {"", "Usuário Aprovação", 3, 2, 100},
+      {QT_TR_NOOP("Aprovação"), "Data Aprovação", 3, 0, 90},
+      {"", "Usuário Aprovação", 3, 2, 100},
       {QT_TR_NOOP("Comprador"), "Comprador", 4, 0, 120},
   };
   for (const Campo& c : situacao) {
@@ -219,15 +234,17 @@ void TCF_RecebimentoGadoDetalhe::montaCabecalho() {
 QWidget* TCF_RecebimentoGadoDetalhe::montaPesagem() {
   QVBoxLayout* v = nullptr;
   TabSheet_Pesagem = novaAba(Panel_Client, QStringLiteral("TabSheet_Pesagem"), v);
-  linhaDeAcoes(TabSheet_Pesagem, v,
-               {{&b_IncluiPesagem, "b_IncluiPesagem", QT_TR_NOOP("Inclui Recebimento do Gado"), QStyle::SP_FileIcon},
-                {&b_AlteraPesagem, "b_AlteraPesagem", QT_TR_NOOP("Altera Recebimento do Gado"), QStyle::SP_FileDialogContentsView},
-                {&b_ExcluiPesagem, "b_ExcluiPesagem", QT_TR_NOOP("Exclui Recebimento do Gado"), QStyle::SP_TrashIcon},
-                {&b_ImprimeTicket, "b_ImprimeTicket", QT_TR_NOOP("Imprimir Ticket da Pesagem"), QStyle::SP_DialogSaveButton}});
+  linhaDeAcoes(
+      TabSheet_Pesagem, v,
+      {{&b_IncluiPesagem, "b_IncluiPesagem", QT_TR_NOOP("Inclui Recebimento do Gado"), QStyle::SP_FileIcon},
+       {&b_AlteraPesagem, "b_AlteraPesagem", QT_TR_NOOP("Altera Recebimento do Gado"), QStyle::SP_FileDialogContentsView},
+       {&b_ExcluiPesagem, "b_ExcluiPesagem", QT_TR_NOOP("Exclui Recebimento do Gado"), QStyle::SP_TrashIcon},
+       {&b_ImprimeTicket, "b_ImprimeTicket", QT_TR_NOOP("Imprimir Ticket da Pesagem"), QStyle::SP_DialogSaveButton}});
   b_ImprimeTicket->setText(tr("Imprimir &Ticket"));
   b_ImprimeTicket->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   DBGridPesagens = gradeDeLinhas(TabSheet_Pesagem, "DBGridPesagens", &DS_Pesagem);
-  for (const char* c : {QT_TR_NOOP("Placa"), QT_TR_NOOP("Km Rodado"), QT_TR_NOOP("Data Embarque"), QT_TR_NOOP("Data Chegada"), QT_TR_NOOP("Motorista"), QT_TR_NOOP("Quantidade Bovino")})
+  for (const char* c : {QT_TR_NOOP("Placa"), QT_TR_NOOP("Km Rodado"), QT_TR_NOOP("Data Embarque"), QT_TR_NOOP("Data Chegada"),
+                        QT_TR_NOOP("Motorista"), QT_TR_NOOP("Quantidade Bovino")})
     DBGridPesagens->addColumn(QString::fromUtf8(c), tr(c));
   // The weights, with the ones typed instead of read marked: plants audit typed truck weights.
   for (const char* c : {QT_TR_NOOP("Peso Bruto"), QT_TR_NOOP("Tara"), QT_TR_NOOP("Peso Líquido"), QT_TR_NOOP("Peso Digitado")})
@@ -243,10 +260,11 @@ QWidget* TCF_RecebimentoGadoDetalhe::montaPesagem() {
 QWidget* TCF_RecebimentoGadoDetalhe::montaRecebimento() {
   QVBoxLayout* v = nullptr;
   TabSheet_Recebimento = novaAba(Panel_Client, QStringLiteral("TabSheet_Recebimento"), v);
-  linhaDeAcoes(TabSheet_Recebimento, v,
-               {{&b_IncluiRecebimento, "b_IncluiRecebimento", QT_TR_NOOP("Inclui Recebimento do Gado"), QStyle::SP_FileIcon},
-                {&b_AlteraRecebimento, "b_AlteraRecebimento", QT_TR_NOOP("Altera Recebimento do Gado"), QStyle::SP_FileDialogContentsView},
-                {&b_ExcluiRecebimento, "b_ExcluiRecebimento", QT_TR_NOOP("Exclui Recebimento do Gado"), QStyle::SP_TrashIcon}});
+  linhaDeAcoes(
+      TabSheet_Recebimento, v,
+      {{&b_IncluiRecebimento, "b_IncluiRecebimento", QT_TR_NOOP("Inclui Recebimento do Gado"), QStyle::SP_FileIcon},
+       {&b_AlteraRecebimento, "b_AlteraRecebimento", QT_TR_NOOP("Altera Recebimento do Gado"), QStyle::SP_FileDialogContentsView},
+       {&b_ExcluiRecebimento, "b_ExcluiRecebimento", QT_TR_NOOP("Exclui Recebimento do Gado"), QStyle::SP_TrashIcon}});
   DBGridRecebimentos = gradeDeLinhas(TabSheet_Recebimento, "DBGridRecebimentos", &DS_Recebimento);
   struct Coluna {
     const char* campo;
@@ -254,10 +272,17 @@ QWidget* TCF_RecebimentoGadoDetalhe::montaRecebimento() {
     int largura;
   };
   const Coluna colunas[] = {
-      {"Número Recebimento", QT_TR_NOOP("Número"), 70}, {"Pecuarista", QT_TR_NOOP("Pecuarista"), 200}, {"Propriedade Rural", QT_TR_NOOP("Propriedade Rural"), 180},
-      {"Cidade", QT_TR_NOOP("Cidade"), 120},             {"UF", QT_TR_NOOP("UF"), 30},                  {"Conferente", QT_TR_NOOP("Conferente"), 90},
-      {"Transportadora", QT_TR_NOOP("Transportadora"), 90}, {"Razão Social", QT_TR_NOOP("Razão Social"), 160}, {"Placa", QT_TR_NOOP("Placa"), 80},
-      {"Cabeças", QT_TR_NOOP("Cabeças"), 60},            {"OBSERVACAO_MOSTRA", QT_TR_NOOP("Observação"), 200},
+      {"Número Recebimento", QT_TR_NOOP("Número"), 70},
+      {"Pecuarista", QT_TR_NOOP("Pecuarista"), 200},
+      {"Propriedade Rural", QT_TR_NOOP("Propriedade Rural"), 180},
+      {"Cidade", QT_TR_NOOP("Cidade"), 120},
+      {"UF", QT_TR_NOOP("UF"), 30},
+      {"Conferente", QT_TR_NOOP("Conferente"), 90},
+      {"Transportadora", QT_TR_NOOP("Transportadora"), 90},
+      {"Razão Social", QT_TR_NOOP("Razão Social"), 160},
+      {"Placa", QT_TR_NOOP("Placa"), 80},
+      {"Cabeças", QT_TR_NOOP("Cabeças"), 60},
+      {"OBSERVACAO_MOSTRA", QT_TR_NOOP("Observação"), 200},
   };
   for (const Coluna& c : colunas) DBGridRecebimentos->addColumn(QString::fromUtf8(c.campo), tr(c.titulo), c.largura);
   DBGridRecebimentos->refreshColumns();
@@ -283,7 +308,8 @@ QWidget* TCF_RecebimentoGadoDetalhe::montaNotaFiscal() {
                 {&b_ExcluiNota, "b_ExcluiNota", QT_TR_NOOP("Exclui Nota Fiscal"), QStyle::SP_TrashIcon}});
   DBGridNotas = gradeDeLinhas(TabSheet_NotaFiscal, "DBGridNotas", &DS_NotaFiscal);
   DBGridNotas->addColumn(QStringLiteral("Número Nota Fiscal"), tr("Número"), 90);
-  for (const char* c : {QT_TR_NOOP("Data Emissão"), QT_TR_NOOP("Pecuarista"), QT_TR_NOOP("Propriedade Rural"), QT_TR_NOOP("Valor Total")})
+  for (const char* c :
+       {QT_TR_NOOP("Data Emissão"), QT_TR_NOOP("Pecuarista"), QT_TR_NOOP("Propriedade Rural"), QT_TR_NOOP("Valor Total")})
     DBGridNotas->addColumn(QString::fromUtf8(c), tr(c));
   DBGridNotas->addColumn(QStringLiteral("Valor Icms"), tr("Valor ICMS"));
   DBGridNotas->refreshColumns();

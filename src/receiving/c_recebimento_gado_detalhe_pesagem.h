@@ -34,7 +34,7 @@ public:
 
   // The live weight: which side is being weighed, the weight, its state and its trace.
   zelta::ui::WeightDisplay* pnlVisorPesagem;
-  QLabel* lblPesoBruto;  // the live weight
+  QLabel* lblPesoBruto;          // the live weight
   QLabel* Label_VisorPesoBruto;  // the side being weighed
 
   QGroupBox* GroupBox_Pesagem;

@@ -1,6 +1,5 @@
 #include "receiving/q_pesagem.h"
 
-
 #include "platform/db/db_error.h"
 
 namespace zelta::receiving {
@@ -9,9 +8,7 @@ namespace {
 // The query keeps the update statements it applies: they live exactly as long as it does.
 class QPesagem : public zelta::db::Query {
 public:
-  QPesagem(zelta::db::Database* db) : Query(db, QStringLiteral("Q_Pesagem"), nullptr) {
-    criarQPesagem(*this, UpdPesagem);
-  }
+  QPesagem(zelta::db::Database* db) : Query(db, QStringLiteral("Q_Pesagem"), nullptr) { criarQPesagem(*this, UpdPesagem); }
   zelta::db::UpdateSql UpdPesagem;
 };
 

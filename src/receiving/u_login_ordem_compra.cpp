@@ -22,8 +22,8 @@ ResultadoSenha verificaSenha(PGconn* modulo, const QString& usuario, const QStri
   const QByteArray password = senha.toUtf8();
   const QByteArray timeout = QByteArray::number(segundos);
   const char* chaves[] = {"host", "port", "dbname", "user", "password", "connect_timeout", "application_name", nullptr};
-  const char* valores[] = {host.constData(), port.constData(), db.constData(), user.constData(), password.constData(),
-                           timeout.constData(), "zelta conferencia", nullptr};
+  const char* valores[] = {host.constData(),     port.constData(),    db.constData(),      user.constData(),
+                           password.constData(), timeout.constData(), "zelta conferencia", nullptr};
   PGconn* c = PQconnectdbParams(chaves, valores, 0);
   const bool ok = c && PQstatus(c) == CONNECTION_OK;
   PQfinish(c);
@@ -32,8 +32,7 @@ ResultadoSenha verificaSenha(PGconn* modulo, const QString& usuario, const QStri
   const char* chavesPing[] = {"host", "port", "dbname", "connect_timeout", nullptr};
   const char* valoresPing[] = {host.constData(), port.constData(), db.constData(), timeout.constData(), nullptr};
   const PGPing ping = PQpingParams(chavesPing, valoresPing, 0);
-  return ping == PQPING_NO_RESPONSE || ping == PQPING_NO_ATTEMPT ? ResultadoSenha::ServidorInacessivel
-                                                                 : ResultadoSenha::Recusada;
+  return ping == PQPING_NO_RESPONSE || ping == PQPING_NO_ATTEMPT ? ResultadoSenha::ServidorInacessivel : ResultadoSenha::Recusada;
 }
 
 TF_LoginOrdemCompra::TF_LoginOrdemCompra(QWidget* parent) : TCF_Login(parent) {
@@ -78,8 +77,9 @@ void TF_LoginOrdemCompra::B_OkClick() {
       break;
     case ResultadoSenha::ServidorInacessivel:
       conectou = false;
-      zelta::ui::dialogs().error(tr("Não foi possível conectar ao servidor de banco de dados para conferir a "
-                                                "senha. Verifique a rede e tente novamente."));
+      zelta::ui::dialogs().error(
+          tr("Não foi possível conectar ao servidor de banco de dados para conferir a "
+             "senha. Verifique a rede e tente novamente."));
       break;
   }
   EditSenha->setFocus(Qt::OtherFocusReason);

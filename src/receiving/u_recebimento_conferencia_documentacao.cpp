@@ -41,7 +41,8 @@ std::map<double, std::set<QString>>& conferenciasDestaEstacao() {
   return ids;
 }
 
-const QStringList kExtensoesCartao = {QStringLiteral("pdf"), QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg")};
+const QStringList kExtensoesCartao = {QStringLiteral("pdf"), QStringLiteral("png"), QStringLiteral("jpg"),
+                                      QStringLiteral("jpeg")};
 
 }  // namespace
 
@@ -49,7 +50,9 @@ QString pastaCartoesAssinatura() {
   QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
   if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.cache");
   const QString pasta = base + QStringLiteral("/zelta/cartoes-assinatura");
-  if (!QDir().mkpath(pasta)) throw zelta::db::DatasetError(QCoreApplication::translate("zelta::receiving::TF_RecebimentoConferenciaDocumentacao", "Erro ao Abrir o Cartão de Assinatura!"));
+  if (!QDir().mkpath(pasta))
+    throw zelta::db::DatasetError(QCoreApplication::translate("zelta::receiving::TF_RecebimentoConferenciaDocumentacao",
+                                                              "Erro ao Abrir o Cartão de Assinatura!"));
   // Only the user may read the cards: they are the producer's signatures.
   QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   return pasta;
@@ -71,12 +74,16 @@ TF_RecebimentoConferenciaDocumentacao::TF_RecebimentoConferenciaDocumentacao(QWi
   DS_MOTIVO.autoEdit = false;
 
   Q_RECEBIMENTO_GADO_ASSINATURA.loadSql(QStringLiteral(":/receiving/recebimento_conferencia_documentacao_assinatura.sql"));
-  UpdateSQL.insertSql = zelta::db::sqlResource(QStringLiteral(":/receiving/recebimento_conferencia_documentacao_assinatura_insert.sql"));
-  UpdateSQL.modifySql = zelta::db::sqlResource(QStringLiteral(":/receiving/recebimento_conferencia_documentacao_assinatura_update.sql"));
-  UpdateSQL.deleteSql = zelta::db::sqlResource(QStringLiteral(":/receiving/recebimento_conferencia_documentacao_assinatura_delete.sql"));
+  UpdateSQL.insertSql =
+      zelta::db::sqlResource(QStringLiteral(":/receiving/recebimento_conferencia_documentacao_assinatura_insert.sql"));
+  UpdateSQL.modifySql =
+      zelta::db::sqlResource(QStringLiteral(":/receiving/recebimento_conferencia_documentacao_assinatura_update.sql"));
+  UpdateSQL.deleteSql =
+      zelta::db::sqlResource(QStringLiteral(":/receiving/recebimento_conferencia_documentacao_assinatura_delete.sql"));
   Q_RECEBIMENTO_GADO_ASSINATURA.cachedUpdates = true;
   Q_RECEBIMENTO_GADO_ASSINATURA.updateObject = &UpdateSQL;
-  Q_RECEBIMENTO_GADO_ASSINATURA.fieldDef(QStringLiteral("RESPONSAVEL_PROPRIEDADE_CPF")).editMask = QStringLiteral("999.999.999-99;1;_");
+  Q_RECEBIMENTO_GADO_ASSINATURA.fieldDef(QStringLiteral("RESPONSAVEL_PROPRIEDADE_CPF")).editMask =
+      QStringLiteral("999.999.999-99;1;_");
   Q_MOTIVO.loadSql(QStringLiteral(":/receiving/recebimento_conferencia_documentacao_motivo.sql"));
   Q_Pecuarista.loadSql(QStringLiteral(":/receiving/recebimento_conferencia_documentacao_pecuarista.sql"));
   Q_CartaoAssinatura.loadSql(QStringLiteral(":/receiving/recebimento_conferencia_documentacao_cartao.sql"));
@@ -164,8 +171,8 @@ void TF_RecebimentoConferenciaDocumentacao::ConferirAssinatura(double idOrdemCom
   Q_Procedencia.open();
   Q_MOTIVO.close();
   Q_MOTIVO.open();
-  conferencia_exigida = !Q_Procedencia.isEmpty() &&
-                        Q_Procedencia.fieldByName(QStringLiteral("exige_conferencia_assinatura")).asInteger() == 1;
+  conferencia_exigida =
+      !Q_Procedencia.isEmpty() && Q_Procedencia.fieldByName(QStringLiteral("exige_conferencia_assinatura")).asInteger() == 1;
   if (!conferencia_exigida) {
     inserir_recebimento = true;
     return;
@@ -177,7 +184,8 @@ void TF_RecebimentoConferenciaDocumentacao::ConferirAssinatura(double idOrdemCom
   Q_CartaoAssinatura.paramByName(QStringLiteral("id_pecuarista"))
       .setAsFloat(Q_Pecuarista.isEmpty() ? 0 : Q_Pecuarista.fieldByName(QStringLiteral("id_pecuarista")).asFloat());
   Q_CartaoAssinatura.open();
-  const QString pecuarista = Q_Pecuarista.isEmpty() ? QString() : Q_Pecuarista.fieldByName(QStringLiteral("pecuarista")).asString();
+  const QString pecuarista =
+      Q_Pecuarista.isEmpty() ? QString() : Q_Pecuarista.fieldByName(QStringLiteral("pecuarista")).asString();
   if (Q_CartaoAssinatura.isEmpty()) {
     zelta::ui::dialogs().warning(tr("O fornecedor ") + pecuarista +
                                  tr(" não possui Cartão de Assinatura Vigente! Verifique o Cadastro de Entidades - Pecuarista!"));
@@ -254,34 +262,40 @@ void TF_RecebimentoConferenciaDocumentacao::b_ConfirmarClick() {
 
   // A refused check may move the order's lots down to the next destination without the check.
   QVariant proximoDestino;
-  if (!aceita && !Q_Procedencia.isEmpty() && Q_Procedencia.fieldByName(QStringLiteral("rebaixa_procedencia_lote_aut")).asInteger() == 1) {
+  if (!aceita && !Q_Procedencia.isEmpty() &&
+      Q_Procedencia.fieldByName(QStringLiteral("rebaixa_procedencia_lote_aut")).asInteger() == 1) {
     Q_ProximaProcedencia.close();
-    Q_ProximaProcedencia.paramByName(QStringLiteral("prioridade")).setAsFloat(Q_Procedencia.fieldByName(QStringLiteral("prioridade")).asFloat());
+    Q_ProximaProcedencia.paramByName(QStringLiteral("prioridade"))
+        .setAsFloat(Q_Procedencia.fieldByName(QStringLiteral("prioridade")).asFloat());
     Q_ProximaProcedencia.open();
-    if (!Q_ProximaProcedencia.isEmpty()) proximoDestino = Q_ProximaProcedencia.fieldByName(QStringLiteral("ID_DESTINO_ABATE")).value();
+    if (!Q_ProximaProcedencia.isEmpty())
+      proximoDestino = Q_ProximaProcedencia.fieldByName(QStringLiteral("ID_DESTINO_ABATE")).value();
   }
 
   // The move, the removal of this workstation's unused earlier checks and the new check are one
   // transaction: the check counts only once it is committed.
   zelta::db::Database* db = q.database();
-  db->atomically([&] {
-    if (proximoDestino.isValid() && !proximoDestino.isNull()) {
-      Query mover(db);
-      mover.loadSql(QStringLiteral(":/receiving/recebimento_conferencia_documentacao_move_lote.sql"));
-      mover.paramByName(QStringLiteral("id_destino_abate")).setValue(proximoDestino);
-      mover.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ordem_);
-      mover.execSql();
-    }
-    auto& anteriores = conferenciasDestaEstacao()[ordem_];
-    if (!anteriores.empty()) {
-      Query remover(db);
-      remover.loadSql(QStringLiteral(":/receiving/recebimento_conferencia_documentacao_remove_anteriores.sql"));
-      remover.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ordem_);
-      remover.paramByName(QStringLiteral("ids")).setAsString(QStringList(anteriores.begin(), anteriores.end()).join(QLatin1Char(',')));
-      remover.execSql();
-    }
-    q.applyUpdates();
-  }, zelta::db::Database::WhenOpen::Join);
+  db->atomically(
+      [&] {
+        if (proximoDestino.isValid() && !proximoDestino.isNull()) {
+          Query mover(db);
+          mover.loadSql(QStringLiteral(":/receiving/recebimento_conferencia_documentacao_move_lote.sql"));
+          mover.paramByName(QStringLiteral("id_destino_abate")).setValue(proximoDestino);
+          mover.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ordem_);
+          mover.execSql();
+        }
+        auto& anteriores = conferenciasDestaEstacao()[ordem_];
+        if (!anteriores.empty()) {
+          Query remover(db);
+          remover.loadSql(QStringLiteral(":/receiving/recebimento_conferencia_documentacao_remove_anteriores.sql"));
+          remover.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ordem_);
+          remover.paramByName(QStringLiteral("ids"))
+              .setAsString(QStringList(anteriores.begin(), anteriores.end()).join(QLatin1Char(',')));
+          remover.execSql();
+        }
+        q.applyUpdates();
+      },
+      zelta::db::Database::WhenOpen::Join);
   q.commitUpdates();
   auto& anteriores = conferenciasDestaEstacao()[ordem_];
   anteriores.clear();
@@ -320,7 +334,8 @@ void TF_RecebimentoConferenciaDocumentacao::AbreCartaoAssinatura() {
   }
   Query q(Q_CartaoAssinatura.database());
   q.loadSql(QStringLiteral(":/receiving/recebimento_conferencia_documentacao_cartao_arquivo.sql"));
-  q.paramByName(QStringLiteral("id_pecuarista_assinatura")).setAsFloat(Q_CartaoAssinatura.fieldByName(QStringLiteral("id_pecuarista_assinatura")).asFloat());
+  q.paramByName(QStringLiteral("id_pecuarista_assinatura"))
+      .setAsFloat(Q_CartaoAssinatura.fieldByName(QStringLiteral("id_pecuarista_assinatura")).asFloat());
   q.open();
   const QString nome = q.isEmpty() ? QString() : q.fieldByName(QStringLiteral("cartao_assinatura_nome")).asString().trimmed();
   if (nome.isEmpty()) {
@@ -340,7 +355,7 @@ void TF_RecebimentoConferenciaDocumentacao::AbreCartaoAssinatura() {
   bool aberto = false;
   try {
     const QString caminho = pastaCartoesAssinatura() + QStringLiteral("/cartao-") +
-                            QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('.') + extensao;
+        QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('.') + extensao;
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly | QIODevice::NewOnly)) throw std::runtime_error("open");
     arquivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -353,12 +368,11 @@ void TF_RecebimentoConferenciaDocumentacao::AbreCartaoAssinatura() {
   // The card was written, but the workstation has no program for its type: the clerk is told
   // which one to have installed.
   if (!aberto) {
-    const QString programa = extensao == QLatin1String("pdf")
-                                 ? tr("um leitor de PDF")
-                                 : tr("um visualizador de imagens (%1)").arg(extensao.toUpper());
+    const QString programa =
+        extensao == QLatin1String("pdf") ? tr("um leitor de PDF") : tr("um visualizador de imagens (%1)").arg(extensao.toUpper());
     throw zelta::db::DatasetError(
         tr("Erro ao Abrir o Cartão de Assinatura! Esta estação não tem programa para abrir arquivos %1: "
-                       "peça a instalação de %2.")
+           "peça a instalação de %2.")
             .arg(extensao.toUpper(), programa));
   }
 }

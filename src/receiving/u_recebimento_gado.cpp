@@ -24,8 +24,8 @@ void setDateParam(zelta::db::Query& q, const QString& name, const QDateTime& dat
 }
 
 // The amount to receive minus the amount received, as plain decimal text (nothing counts as 0).
-QString diferenca(const zelta::db::Query& aReceber, const QString& campoAReceber,
-                  const zelta::db::Query& recebidas, const QString& campoRecebido) {
+QString diferenca(const zelta::db::Query& aReceber, const QString& campoAReceber, const zelta::db::Query& recebidas,
+                  const QString& campoRecebido) {
   const double a = aReceber.isEmpty() ? 0 : aReceber.fieldByName(campoAReceber).asFloat();
   const double r = recebidas.isEmpty() ? 0 : recebidas.fieldByName(campoRecebido).asFloat();
   return zelta::floatToStr(a - r);
@@ -47,7 +47,9 @@ TF_RecebimentoGado::TF_RecebimentoGado(QWidget* owner) : TCF_RecebimentoGado(own
   connect(DateAbate, &QLineEdit::textChanged, this, [this] { zelta::guarded([this] { DateAbateChange(); }); });
   DBGridOrdens->OnTitleClick = [this](zelta::ui::DBGridColumn& c) { CliqueTitulo(c); };
   DBGridOrdens->OnDblClick = [this] { B_AlteraClick(); };
-  DBGridOrdens->OnDrawColumnCell = [this](const zelta::ui::CellInfo& c, zelta::ui::CellStyle& s) { DBGridOrdensDrawColumnCell(c, s); };
+  DBGridOrdens->OnDrawColumnCell = [this](const zelta::ui::CellInfo& c, zelta::ui::CellStyle& s) {
+    DBGridOrdensDrawColumnCell(c, s);
+  };
 }
 
 TF_RecebimentoGado::~TF_RecebimentoGado() {
@@ -68,13 +70,14 @@ void TF_RecebimentoGado::FormShow() {
   TCF_RecebimentoGado::FormShow();
   if (recusaPorConfiguracao(QStringLiteral("LOTES_ABATE_MANUAL_RESERVADOS"),
                             tr("Operação não permitida! O sistema está configurado para utilizar lotes "
-                                           "reservados por pecuarista e para isso é preciso utilizar o novo cadastro "
-                                           "de Recebimentos de Animais!")))
+                               "reservados por pecuarista e para isso é preciso utilizar o novo cadastro "
+                               "de Recebimentos de Animais!")))
     return;
   Q_Empresa.close();
   Q_Empresa.open();
   Q_Empresa.first();
-  DBLookupComboBox1->setKeyValue(Q_Empresa.isEmpty() ? QVariant() : Q_Empresa.fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).value());
+  DBLookupComboBox1->setKeyValue(Q_Empresa.isEmpty() ? QVariant()
+                                                     : Q_Empresa.fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).value());
   // Tomorrow by the server's clock, not the workstation's.
   {
     const QSignalBlocker quiet(DateAbate);
@@ -83,7 +86,7 @@ void TF_RecebimentoGado::FormShow() {
   B_LocalizaClick();
   recusaPorConfiguracao(QStringLiteral("UTILIZA_ORDEM_RECEBIMENTO"),
                         tr("Atenção! Para utilizar esta tela é necessario que o parametro \"Utiliza Ordem "
-                                       "Recebimento\" nas Configurações do Sistema seja igual a zero\"!"));
+                           "Recebimento\" nas Configurações do Sistema seja igual a zero\"!"));
 }
 
 void TF_RecebimentoGado::B_LocalizaClick() {
@@ -94,8 +97,8 @@ void TF_RecebimentoGado::B_LocalizaClick() {
 
   // The totals of the previous search go first: a search that fails half-way must not leave
   // another day's figures under this day's date.
-  for (QLabel* l : {DBText_BoiAReceber, DBText_VacaAReceber, DBText_GeralAReceber, DBText_BoiRecebido,
-                    DBText_VacaRecebido, DBText_GeralRecebido, DBText_BoiDiferenca, DBText_VacaDiferenca, DBText_GeralDiferenca})
+  for (QLabel* l : {DBText_BoiAReceber, DBText_VacaAReceber, DBText_GeralAReceber, DBText_BoiRecebido, DBText_VacaRecebido,
+                    DBText_GeralRecebido, DBText_BoiDiferenca, DBText_VacaDiferenca, DBText_GeralDiferenca})
     l->clear();
   MainTable.close();
   for (zelta::db::Query* q : {&Q_TotalAReceber, &Q_TotalRecebidas}) q->close();
@@ -115,18 +118,20 @@ void TF_RecebimentoGado::B_LocalizaClick() {
   DBText_BoiRecebido->setText(textoTotal(Q_TotalRecebidas, QStringLiteral("Total Boi Recebido")));
   DBText_VacaRecebido->setText(textoTotal(Q_TotalRecebidas, QStringLiteral("Total Vaca Recebido")));
   DBText_GeralRecebido->setText(textoTotal(Q_TotalRecebidas, QStringLiteral("Total Geral Recebido")));
-  DBText_BoiDiferenca->setText(diferenca(Q_TotalAReceber, QStringLiteral("Total Boi a Receber"), Q_TotalRecebidas, QStringLiteral("Total Boi Recebido")));
-  DBText_VacaDiferenca->setText(diferenca(Q_TotalAReceber, QStringLiteral("Total Vaca a Receber"), Q_TotalRecebidas, QStringLiteral("Total Vaca Recebido")));
-  DBText_GeralDiferenca->setText(diferenca(Q_TotalAReceber, QStringLiteral("Total Geral a Receber"), Q_TotalRecebidas, QStringLiteral("Total Geral Recebido")));
+  DBText_BoiDiferenca->setText(
+      diferenca(Q_TotalAReceber, QStringLiteral("Total Boi a Receber"), Q_TotalRecebidas, QStringLiteral("Total Boi Recebido")));
+  DBText_VacaDiferenca->setText(diferenca(Q_TotalAReceber, QStringLiteral("Total Vaca a Receber"), Q_TotalRecebidas,
+                                          QStringLiteral("Total Vaca Recebido")));
+  DBText_GeralDiferenca->setText(diferenca(Q_TotalAReceber, QStringLiteral("Total Geral a Receber"), Q_TotalRecebidas,
+                                           QStringLiteral("Total Geral Recebido")));
 
   carregaParametroPeriferico();
 }
 
 void TF_RecebimentoGado::carregaParametroPeriferico() {
-  const double empresa = Q_Empresa.hasRows()
-                             ? Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat() : 0;
-  parametroPeriferico = zelta::scale::carregarParametrizacaoPeriferico(
-      *MainTable.database(), static_cast<int>(empresa), zelta::data::NomeEstacao(), 0);
+  const double empresa = Q_Empresa.hasRows() ? Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat() : 0;
+  parametroPeriferico = zelta::scale::carregarParametrizacaoPeriferico(*MainTable.database(), static_cast<int>(empresa),
+                                                                       zelta::data::NomeEstacao(), 0);
   if (parametroPeriferico.Parametrizado) return;
   // Without parameters for this workstation the company's default scale model still applies.
   Q_BalancaPec.close();

@@ -88,7 +88,8 @@ TF_RecebimentoGadoDetalhe::TF_RecebimentoGadoDetalhe(QWidget* owner) : TCF_Receb
   DBGridPesagens->OnDblClick = [this] { b_IncluiPesagemClick(DBGridPesagens); };
   DBGridRecebimentos->OnTitleClick = [this](zelta::ui::DBGridColumn& c) { CliqueTitulo(c); };
   DBGridNotas->OnTitleClick = [this](zelta::ui::DBGridColumn& c) { CliqueTitulo(c); };
-  connect(PageControlPrincipal, &QTabWidget::currentChanged, this, [this](int i) { zelta::guarded([&] { PageControlPrincipalChange(i); }); });
+  connect(PageControlPrincipal, &QTabWidget::currentChanged, this,
+          [this](int i) { zelta::guarded([&] { PageControlPrincipalChange(i); }); });
   ligaNotasETicket();
 }
 
@@ -160,7 +161,8 @@ void TF_RecebimentoGadoDetalhe::FormShow() {
   // 2. Receipts, invoices, totals, settlement and the company's parameters.
   Q_Parametro.close();
   const double empresa = F_RecebimentoGado && F_RecebimentoGado->Q_Empresa.hasRows()
-                             ? F_RecebimentoGado->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat() : 0;
+      ? F_RecebimentoGado->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat()
+      : 0;
   Q_Parametro.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(empresa);
   Q_Parametro.open();
   Q_Recebimento.close();
@@ -216,15 +218,16 @@ void TF_RecebimentoGadoDetalhe::aplicaEstadoDaOrdem() {
   if (abertoAcertoEncerrado_) {
     // 6.
     B_Sair->setEnabled(true);
-    for (QWidget* b : {b_IncluiPesagem, b_AlteraPesagem, b_ExcluiPesagem, b_IncluiRecebimento, b_AlteraRecebimento, b_ExcluiRecebimento,
-                       b_IncluiNota, b_ExcluiNota})
+    for (QWidget* b : {b_IncluiPesagem, b_AlteraPesagem, b_ExcluiPesagem, b_IncluiRecebimento, b_AlteraRecebimento,
+                       b_ExcluiRecebimento, b_IncluiNota, b_ExcluiNota})
       b->setEnabled(false);
   } else {
     // 7.
     B_Novo->setEnabled(false);  // hidden on this screen whatever the lot says
     b_IncluiRecebimento->setEnabled(!abertoLoteFechado_);
     b_ExcluiRecebimento->setEnabled(!abertoLoteFechado_);
-    for (QWidget* b : {b_IncluiPesagem, b_AlteraPesagem, b_ExcluiPesagem, b_AlteraRecebimento, b_IncluiNota, b_AlteraNota, b_ExcluiNota})
+    for (QWidget* b :
+         {b_IncluiPesagem, b_AlteraPesagem, b_ExcluiPesagem, b_AlteraRecebimento, b_IncluiNota, b_AlteraNota, b_ExcluiNota})
       b->setEnabled(true);
   }
   // 8. Invoices can always be looked at while the receipt is open.
@@ -252,8 +255,8 @@ void TF_RecebimentoGadoDetalhe::posicionaAbaixoDoCabecalho(QWidget* janela) cons
   const QSize tamanho = janela->size() + QSize(0, 32);
   const int abaixo = Panel_Cabecalho->mapToGlobal(QPoint(0, Panel_Cabecalho->height())).y();
   const int y = std::max(area.top(), std::min(abaixo, area.bottom() + 1 - tamanho.height()));
-  const int x = std::max(area.left(), std::min(frameGeometry().center().x() - tamanho.width() / 2,
-                                               area.right() + 1 - tamanho.width()));
+  const int x =
+      std::max(area.left(), std::min(frameGeometry().center().x() - tamanho.width() / 2, area.right() + 1 - tamanho.width()));
   janela->move(x, y);
 }
 
@@ -290,10 +293,8 @@ void TF_RecebimentoGadoDetalhe::RelerAposAcao(int releituras) {
   // gives "Altera"/"Exclui" something to act on, the last one deleted takes it away.
   if (releituras & (rlOrdem | rlNotas | rlPesagens)) {
     aplicaEstadoDaOrdem();
-    if (abertoAcertoEncerrado_)
-      b_ImprimeTicket->setEnabled(false);
-    else if (Q_Pesagem.active())
-      Q_PesagemAfterScroll(Q_Pesagem);
+    if (abertoAcertoEncerrado_) b_ImprimeTicket->setEnabled(false);
+    else if (Q_Pesagem.active()) Q_PesagemAfterScroll(Q_Pesagem);
   }
 }
 
@@ -377,7 +378,9 @@ void TF_RecebimentoGadoDetalhe::b_ExcluiRecebimentoClick() {
   if (!b_ExcluiRecebimento->isEnabled() || !Q_Recebimento.hasRows() || !recebimentoAbertoAgora()) return;
   struct Fim {
     TF_RecebimentoGadoDetalhe* self;
-    ~Fim() { zelta::guarded([s = self] { s->RelerAposAcao(rlOrdem | rlRecebimentos | rlPesagens | rlTotais); }); }
+    ~Fim() {
+      zelta::guarded([s = self] { s->RelerAposAcao(rlOrdem | rlRecebimentos | rlPesagens | rlTotais); });
+    }
   } fim{this};
   TF_RecebimentoGadoDetalheRecebimento form(this);
   form.ExcluiRegistro(Q_Recebimento, true);
@@ -391,10 +394,10 @@ void TF_RecebimentoGadoDetalhe::DBGridRecebimentosDblClick() {
 
 void TF_RecebimentoGadoDetalhe::Q_RecebimentoAfterInsert(Query& q) {
   // A weighing stored with an earlier receipt of this window is no longer pending.
-  if (Q_Pesagem.active() && Q_Pesagem.updatesPending() && !Q_Pesagem.editing() && !q.database()->inTransaction())
-    reabrePesagem();
+  if (Q_Pesagem.active() && Q_Pesagem.updatesPending() && !Q_Pesagem.editing() && !q.database()->inTransaction()) reabrePesagem();
   auto f = [&q](const char* nome) -> zelta::db::Field& { return q.fieldByName(QString::fromUtf8(nome)); };
-  if (!pesagemNaTela()) f("Código Pesagem Gado").setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("ZELTA_PEC.SQ_PESAGEM_GADO")));
+  if (!pesagemNaTela())
+    f("Código Pesagem Gado").setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("ZELTA_PEC.SQ_PESAGEM_GADO")));
   f("Número Recebimento").setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("zelta_pec.sq_recebimento_gado")));
   f("Número Ordem").setAsFloat(ordem());
   f("Conferente").setAsString(zelta::data::UsuarioAtual());
@@ -410,7 +413,8 @@ void TF_RecebimentoGadoDetalhe::Q_RecebimentoAfterInsert(Query& q) {
   auto fornecedor = consulta(q, "recebimento_gado_detalhe_fornecedor_ordem.sql");
   fornecedor->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ordem());
   fornecedor->open();
-  const double receb = fornecedor->isEmpty() ? 0 : fornecedor->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL_RECEB")).asFloat();
+  const double receb =
+      fornecedor->isEmpty() ? 0 : fornecedor->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL_RECEB")).asFloat();
   if (receb != 0) {
     f("Código Propriedade Rural").setAsFloat(receb);
     f("Propriedade Rural").setValue(fornecedor->fieldByName(QStringLiteral("DESCRICAO_PROPRIEDADE_RECEB")).value());
@@ -423,14 +427,16 @@ void TF_RecebimentoGadoDetalhe::Q_RecebimentoAfterInsert(Query& q) {
     f("Propriedade Rural").setValue(campoOrdem(QStringLiteral("Propriedade Rural")));
     f("Código Pecuarista").setValue(campoOrdem(QStringLiteral("Codigo Pecuarista")));
     f("Pecuarista").setValue(campoOrdem(QStringLiteral("Pecuarista")));
-    f("ID_ENTIDADE_PROPRIETARIO").setValue(fornecedor->isEmpty() ? QVariant()
-                                                                 : fornecedor->fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO")).value());
+    f("ID_ENTIDADE_PROPRIETARIO")
+        .setValue(fornecedor->isEmpty() ? QVariant()
+                                        : fornecedor->fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO")).value());
     f("PECUARISTA_PRINCIPAL").setAsFloat(0);
   }
   f("KM Negociado").setAsFloat(0);
   f("Chegada").setAsDateTime(zelta::data::DataHoraServidor());
   const QVariant transportadora = campoOrdem(QStringLiteral("Transportadora"));
-  f("Transportadora").setValue(transportadora.isNull() || transportadora.toString().trimmed().isEmpty() ? QVariant() : transportadora);
+  f("Transportadora")
+      .setValue(transportadora.isNull() || transportadora.toString().trimmed().isEmpty() ? QVariant() : transportadora);
   f("KM Recebimento").setValue(campoOrdem(QStringLiteral("Distância Total")));
 
   // The check this workstation has just committed; never another workstation's.
@@ -449,7 +455,8 @@ void TF_RecebimentoGadoDetalhe::Q_PesagemAfterInsert(Query& q) {
   if (pesagemNaTela())
     f("ID_PESAGEM_GADO").setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("ZELTA_PEC.SQ_PESAGEM_GADO")));
   else
-    f("ID_PESAGEM_GADO").setValue(Q_Recebimento.active() ? Q_Recebimento.fieldByName(QStringLiteral("Código Pesagem Gado")).value() : QVariant());
+    f("ID_PESAGEM_GADO")
+        .setValue(Q_Recebimento.active() ? Q_Recebimento.fieldByName(QStringLiteral("Código Pesagem Gado")).value() : QVariant());
   f("ID_ORDEM_COMPRA_GADO").setAsFloat(ordem());
   f("Balanceiro").setAsString(zelta::data::UsuarioAtual());
   f("Peso Líquido").setAsFloat(0);
@@ -483,11 +490,11 @@ TF_RecebimentoGadoDetalhe::EstadoOrdem TF_RecebimentoGadoDetalhe::travaOrdem(boo
   e.loteFechado = q->fieldByName(QStringLiteral("LOTE_FECHADO")).asInteger() == 1;
   e.propriedadeReceb = q->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL_RECEB")).asFloat();
   const bool mudou = e.recebimentoFechado != abertoRecebimentoFechado_ || e.acertoEncerrado != abertoAcertoEncerrado_ ||
-                     ((inserindo || excluindo) && e.loteFechado != abertoLoteFechado_);
+      ((inserindo || excluindo) && e.loteFechado != abertoLoteFechado_);
   if (mudou) {
-    zelta::ui::dialogs().warning(QStringLiteral(
-        "Operação não permitida! O recebimento desta Ordem de Compra foi fechado, acertado ou teve lote de abate "
-        "fechado em outra estação depois que esta tela foi aberta. Feche a tela e abra a ordem novamente."));
+    zelta::ui::dialogs().warning(
+        QStringLiteral("Operação não permitida! O recebimento desta Ordem de Compra foi fechado, acertado ou teve lote de abate "
+                       "fechado em outra estação depois que esta tela foi aberta. Feche a tela e abra a ordem novamente."));
     zelta::Abort();
   }
   return e;
@@ -566,8 +573,7 @@ void TF_RecebimentoGadoDetalhe::preencheTempoViagem(Query& q) {
   const double idPesagem = campoDe(q, "Código Pesagem Gado").asFloat();
   bool existe = false;
   QDateTime embarque, chegada;
-  if (Q_Pesagem.hasRows() && idPesagem != 0 &&
-      Q_Pesagem.fieldByName(QStringLiteral("ID_PESAGEM_GADO")).asFloat() == idPesagem) {
+  if (Q_Pesagem.hasRows() && idPesagem != 0 && Q_Pesagem.fieldByName(QStringLiteral("ID_PESAGEM_GADO")).asFloat() == idPesagem) {
     existe = true;
     embarque = Q_Pesagem.fieldByName(QStringLiteral("Data Embarque")).asDateTime();
     chegada = Q_Pesagem.fieldByName(QStringLiteral("Data Chegada")).asDateTime();
@@ -590,7 +596,8 @@ void TF_RecebimentoGadoDetalhe::preencheTempoViagem(Query& q) {
 void TF_RecebimentoGadoDetalhe::conferePecuaristaAtivo(Query& q) {
   const zelta::db::Field& entidade = campoDe(q, "ID_ENTIDADE_PROPRIETARIO");
   if (!entidade.isNull() && zelta::data::EntidadeAtiva(entidade.asFloat()) == 0) {
-    zelta::ui::dialogs().error(tr("Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+    zelta::ui::dialogs().error(
+        tr("Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
     zelta::Abort();
   }
 }
@@ -604,7 +611,8 @@ void TF_RecebimentoGadoDetalhe::confereTransportadora(Query& q) {
   if (t->isEmpty() || t->field(0).isNull()) {
     campoDe(q, "Transportadora").clear();
   } else if (zelta::data::EntidadeAtiva(t->field(0).asFloat()) == 0) {
-    zelta::ui::dialogs().error(tr("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "));
+    zelta::ui::dialogs().error(
+        tr("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "));
     zelta::Abort();
   }
 }
@@ -618,7 +626,8 @@ void TF_RecebimentoGadoDetalhe::confereMotorista(Query& q) {
   if (m->isEmpty() || m->field(0).isNull()) {
     campoDe(q, "CODIGO_MOTORISTA").clear();
   } else if (zelta::data::EntidadeAtiva(m->field(0).asFloat()) == 0) {
-    zelta::ui::dialogs().error(tr("Atenção! Esse Motorista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+    zelta::ui::dialogs().error(
+        tr("Atenção! Esse Motorista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
     zelta::Abort();
   }
 }
@@ -634,7 +643,8 @@ bool TF_RecebimentoGadoDetalhe::confereOutroFornecedor(Query& q) {
     zelta::Abort();
   }
   Q_VerificaSituacao.close();
-  Q_VerificaSituacao.paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(campoDe(q, "Código Propriedade Rural").asFloat());
+  Q_VerificaSituacao.paramByName(QStringLiteral("id_propriedade_rural"))
+      .setAsFloat(campoDe(q, "Código Propriedade Rural").asFloat());
   Q_VerificaSituacao.open();
   if (!Q_VerificaSituacao.isEmpty() && Q_VerificaSituacao.fieldByName(QStringLiteral("TIPO")).asString() == QLatin1String("B")) {
     dialogs.warning(tr("Atenção! Propriedade Rural Bloqueada!\rMotivo: ") +
@@ -678,8 +688,9 @@ void TF_RecebimentoGadoDetalhe::gravaFornecedorDaOrdem(Query& q) {
   u->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(campoDe(q, "Número Ordem").asFloat());
   u->execSql();
   if (u->rowsAffected() != 1) {
-    zelta::ui::dialogs().warning(tr("Operação não permitida! O fornecedor do recebimento desta Ordem de Compra foi "
-                                     "informado em outra estação. Feche a tela e abra a ordem novamente."));
+    zelta::ui::dialogs().warning(
+        tr("Operação não permitida! O fornecedor do recebimento desta Ordem de Compra foi "
+           "informado em outra estação. Feche a tela e abra a ordem novamente."));
     zelta::Abort();
   }
 }

@@ -47,18 +47,18 @@ std::unique_ptr<Query> consulta(zelta::db::Database* db, const char* recurso) {
 
 QString textoDoNumero(double n) { return QString::number(n, 'f', 0); }
 
-const char* const kWebhookErro = QT_TRANSLATE_NOOP("zelta::receiving::TF_RecebimentoGadoDetalhe", "Erro ao comunicar com o WebHooks \r");
+const char* const kWebhookErro =
+    QT_TRANSLATE_NOOP("zelta::receiving::TF_RecebimentoGadoDetalhe", "Erro ao comunicar com o WebHooks \r");
 
 bool webhookConfigurado() {
-  return zelta::data::RecursoIntegracaoConfigurado(QStringLiteral("TervantaWebhooks"),
-                                                    QStringLiteral("RecebimentoAnimais"));
+  return zelta::data::RecursoIntegracaoConfigurado(QStringLiteral("TervantaWebhooks"), QStringLiteral("RecebimentoAnimais"));
 }
 
 // Announces the close ("I") or reopen ("D") of the order to the webhook receiver; `aceitas`
 // receives the invoices it accepted, also when a later one failed, and `semResposta` the one whose
 // sending got no answer after it went out.
-void notificaWebhook(zelta::db::Database& db, double oc, const QString& operacao, int tempoLimiteMs,
-                     QList<double>& aceitas, QList<double>& semResposta) {
+void notificaWebhook(zelta::db::Database& db, double oc, const QString& operacao, int tempoLimiteMs, QList<double>& aceitas,
+                     QList<double>& semResposta) {
   aceitas.clear();
   semResposta.clear();
   if (!webhookConfigurado()) return;
@@ -70,7 +70,8 @@ void notificaWebhook(zelta::db::Database& db, double oc, const QString& operacao
     semResposta = webhook.notasTalvezAceitas();
     if (resultado != QLatin1String("OK")) throw IntegrationError(resultado);
   } catch (const std::exception& e) {
-    throw IntegrationError(QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", kWebhookErro) + QString::fromUtf8(e.what()));
+    throw IntegrationError(QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", kWebhookErro) +
+                           QString::fromUtf8(e.what()));
   }
 }
 
@@ -84,36 +85,50 @@ void desfazWebhook(zelta::db::Database& db, double oc, const QString& operacaoAc
   const QList<double> notas = aceitas + semResposta;
   const QString resultado = webhook.Desfaz_RecebimentoAnimais(textoDoNumero(oc), operacaoAceita, notas);
   if (resultado == QLatin1String("OK")) return;
-  const QString estado = aceitas.isEmpty() ? QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", "pode ter ficado") : QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", "continua");
-  const QString texto =
-      operacaoAceita == QLatin1String("I")
-          ? QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", "O WebHooks %1 com o fechamento do recebimento da ordem %2 (%3 nota(s) fiscal(is)), que "
-                           "foi desfeito no banco de dados: a exclusão enviada não foi aceita. Verifique o log de "
-                           "integração.\n%4")
-          : QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", "O WebHooks %1 sem o recebimento da ordem %2 (%3 nota(s) fiscal(is)), cuja reabertura "
-                           "foi desfeita no banco de dados: o reenvio não foi aceito. Verifique o log de integração.\n%4");
+  const QString estado = aceitas.isEmpty()
+      ? QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", "pode ter ficado")
+      : QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", "continua");
+  const QString texto = operacaoAceita == QLatin1String("I")
+      ? QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe",
+                                    "O WebHooks %1 com o fechamento do recebimento da ordem %2 (%3 nota(s) fiscal(is)), que "
+                                    "foi desfeito no banco de dados: a exclusão enviada não foi aceita. Verifique o log de "
+                                    "integração.\n%4")
+      : QCoreApplication::translate(
+            "zelta::receiving::TF_RecebimentoGadoDetalhe",
+            "O WebHooks %1 sem o recebimento da ordem %2 (%3 nota(s) fiscal(is)), cuja reabertura "
+            "foi desfeita no banco de dados: o reenvio não foi aceito. Verifique o log de integração.\n%4");
   throw IntegrationError(texto.arg(estado, textoDoNumero(oc)).arg(notas.size()).arg(resultado));
 }
 
 // The commit of the action was lost with its connection and the server could not tell whether it
 // was carried out: nothing is undone at the peers on a guess; the user checks the order.
-[[noreturn]] void desfechoDesconhecido(double oc, bool fechando, bool apiAvisada, bool webhookAvisado,
-                                       const QString& causa) {
-  QString texto = fechando ? QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", "Não foi possível saber se o fechamento do recebimento da ordem %1 foi "
-                                            "gravado: a conexão com o banco de dados foi interrompida durante a "
-                                            "confirmação.")
-                           : QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", "Não foi possível saber se a reabertura do recebimento da ordem %1 foi "
-                                            "gravada: a conexão com o banco de dados foi interrompida durante a "
-                                            "confirmação.");
+[[noreturn]] void desfechoDesconhecido(double oc, bool fechando, bool apiAvisada, bool webhookAvisado, const QString& causa) {
+  QString texto = fechando ? QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe",
+                                                         "Não foi possível saber se o fechamento do recebimento da ordem %1 foi "
+                                                         "gravado: a conexão com o banco de dados foi interrompida durante a "
+                                                         "confirmação.")
+                           : QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe",
+                                                         "Não foi possível saber se a reabertura do recebimento da ordem %1 foi "
+                                                         "gravada: a conexão com o banco de dados foi interrompida durante a "
+                                                         "confirmação.");
   texto = texto.arg(textoDoNumero(oc));
-  const QString acao = fechando ? QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", "do fechamento") : QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", "da reabertura");
+  const QString acao = fechando ? QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", "do fechamento")
+                                : QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", "da reabertura");
   if (apiAvisada && webhookAvisado)
-    texto += QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", " A TervantaAPI e o WebHooks já foram avisados %1, e nada foi desfeito neles.").arg(acao);
+    texto += QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe",
+                                         " A TervantaAPI e o WebHooks já foram avisados %1, e nada foi desfeito neles.")
+                 .arg(acao);
   else if (apiAvisada)
-    texto += QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", " A TervantaAPI já foi avisada %1, e nada foi desfeito nela.").arg(acao);
+    texto += QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe",
+                                         " A TervantaAPI já foi avisada %1, e nada foi desfeito nela.")
+                 .arg(acao);
   else if (webhookAvisado)
-    texto += QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", " O WebHooks já foi avisado %1, e nada foi desfeito nele.").arg(acao);
-  texto += QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe", " Confira a situação da ordem antes de repetir a operação.\n\n") + causa;
+    texto += QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe",
+                                         " O WebHooks já foi avisado %1, e nada foi desfeito nele.")
+                 .arg(acao);
+  texto += QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe",
+                                       " Confira a situação da ordem antes de repetir a operação.\n\n") +
+      causa;
   throw zelta::db::CommitOutcomeUnknown(texto, QStringLiteral("08007"));
 }
 
@@ -140,8 +155,8 @@ void TF_RecebimentoGadoDetalhe::ValidaRecebimentoIntegracao(double idOrdemCompra
   if (q->isEmpty()) return;
   const zelta::db::Field& integra = q->fieldByName(QStringLiteral("ID_RECEBIMENTO_GADO_INTEGRA"));
   if (integra.isNull() || integra.asString().trimmed().isEmpty()) return;
-  zelta::ui::dialogs().error(QStringLiteral(
-      "Atenção! Não é possível reabrir o Recebimento pois o mesmo foi originado da API de Integração."));
+  zelta::ui::dialogs().error(
+      QStringLiteral("Atenção! Não é possível reabrir o Recebimento pois o mesmo foi originado da API de Integração."));
   zelta::Abort();
 }
 
@@ -154,11 +169,11 @@ void TF_RecebimentoGadoDetalhe::NotificaWebhookRecebimento(const QString& operac
 struct TF_RecebimentoGadoDetalhe::AcaoFechamento {
   bool fechando = true;
   double oc = 0;
-  QString principal;             // the receipt the Protheus integration is told about
-  QString operacaoWebhook;       // "I" closes, "D" reopens
-  bool falha = false;            // the action is undone in the database
+  QString principal;        // the receipt the Protheus integration is told about
+  QString operacaoWebhook;  // "I" closes, "D" reopens
+  bool falha = false;       // the action is undone in the database
   bool apiAceitou = false;
-  bool apiSemResposta = false;   // the API's call went out and got no answer: it may have accepted
+  bool apiSemResposta = false;  // the API's call went out and got no answer: it may have accepted
   // The invoices the webhook receiver accepted in this action, and those it may have.
   QList<double> notasAceitas, notasSemResposta;
   bool desfechoIncerto = false;  // the commit's outcome is not known
@@ -177,9 +192,8 @@ void TF_RecebimentoGadoDetalhe::B_FecharRecebimentoClick() {
   AcaoFechamento acao;
   acao.fechando = recebimentoAberto_;
   acao.oc = ordem();
-  acao.principal = Q_Recebimento.hasRows()
-                       ? Q_Recebimento.fieldByName(QStringLiteral("ID_RECEBIMENTO_PRINCIPAL")).asString()
-                       : QString();
+  acao.principal =
+      Q_Recebimento.hasRows() ? Q_Recebimento.fieldByName(QStringLiteral("ID_RECEBIMENTO_PRINCIPAL")).asString() : QString();
   acao.operacaoWebhook = acao.fechando ? QStringLiteral("I") : QStringLiteral("D");
 
   if (!zelta::ui::dialogs().confirm(acao.fechando ? tr("Confirma o Fechamento do Recebimento Gado?")
@@ -268,8 +282,7 @@ void TF_RecebimentoGadoDetalhe::gravaFechamento(AcaoFechamento& acao) {
 void TF_RecebimentoGadoDetalhe::avisaParceiros(AcaoFechamento& acao) {
   TResultado r;
   try {
-    r = tervantaAPI().integrarRecebimentoGado(acao.oc, acao.fechando ? zelta::integration::tInsere
-                                                                     : zelta::integration::tDelete);
+    r = tervantaAPI().integrarRecebimentoGado(acao.oc, acao.fechando ? zelta::integration::tInsere : zelta::integration::tDelete);
   } catch (const IntegrationError& e) {
     acao.apiSemResposta = e.talvezAceita();
     throw;
@@ -277,9 +290,9 @@ void TF_RecebimentoGadoDetalhe::avisaParceiros(AcaoFechamento& acao) {
   // A result without a situation: the API is not in use for this order, nothing was sent.
   if (!r.situacaoIntegracao.isEmpty()) {
     if (!r.result)
-      throw IntegrationError(tr("A TervantaAPI não aceitou o %1 do recebimento da ordem %2.")
-                                 .arg(acao.fechando ? QStringLiteral("fechamento") : QStringLiteral("reabertura"),
-                                      textoDoNumero(acao.oc)));
+      throw IntegrationError(
+          tr("A TervantaAPI não aceitou o %1 do recebimento da ordem %2.")
+              .arg(acao.fechando ? QStringLiteral("fechamento") : QStringLiteral("reabertura"), textoDoNumero(acao.oc)));
     acao.apiAceitou = true;
   }
   notificaWebhook(*Q_Recebimento.database(), acao.oc, acao.operacaoWebhook, tempoLimiteWebhookMs, acao.notasAceitas,
@@ -309,8 +322,7 @@ void TF_RecebimentoGadoDetalhe::desfazNosParceiros(const AcaoFechamento& acao) {
   }
   if (acao.apiAceitou || acao.apiSemResposta) {
     try {
-      tervantaAPI().desfazerRecebimentoGado(acao.oc, acao.fechando ? zelta::integration::tInsere
-                                                                  : zelta::integration::tDelete,
+      tervantaAPI().desfazerRecebimentoGado(acao.oc, acao.fechando ? zelta::integration::tInsere : zelta::integration::tDelete,
                                             acao.apiSemResposta);
     } catch (...) {
       zelta::reportError(std::current_exception());

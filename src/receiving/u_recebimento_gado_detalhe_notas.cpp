@@ -55,8 +55,8 @@ void TF_RecebimentoGadoDetalhe::ligaNotasETicket() {
 
 double TF_RecebimentoGadoDetalhe::empresaDaLista() const {
   return F_RecebimentoGado && F_RecebimentoGado->Q_Empresa.hasRows()
-             ? F_RecebimentoGado->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat()
-             : 0;
+      ? F_RecebimentoGado->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat()
+      : 0;
 }
 
 void TF_RecebimentoGadoDetalhe::Q_NotaFiscalAfterOpen(Query& q) {
@@ -66,8 +66,8 @@ void TF_RecebimentoGadoDetalhe::Q_NotaFiscalAfterOpen(Query& q) {
   zelta::db::Field& numero = q.fieldByName(QStringLiteral("Número Nota Fiscal"));
   if (zelta::data::BuscaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toDouble() == kPaisMascaraDocumento) {
     const QString mascara = Q_NotaEntradaParametro->isEmpty()
-                                ? QString()
-                                : Q_NotaEntradaParametro->fieldByName(QStringLiteral("mascara_numero_documento")).asString();
+        ? QString()
+        : Q_NotaEntradaParametro->fieldByName(QStringLiteral("mascara_numero_documento")).asString();
     numero.displayFormat = mascara;
     numero.editMask = mascara;
   } else {
@@ -115,9 +115,8 @@ void TF_RecebimentoGadoDetalhe::b_IncluiNotaClick(QObject* sender) {
       F->SetId_Ordem_Compra_Gado(ordem());
       F->SetCodigo_Pecuarista(campoOrdem(QStringLiteral("Codigo Pecuarista")).toDouble());
       // Without a receipt the form gets no emission date to start from.
-      F->SetData_Emissao(Q_Recebimento.hasRows()
-                             ? Q_Recebimento.fieldByName(QStringLiteral("Data Emissão")).asDateTime()
-                             : QDateTime());
+      F->SetData_Emissao(Q_Recebimento.hasRows() ? Q_Recebimento.fieldByName(QStringLiteral("Data Emissão")).asDateTime()
+                                                 : QDateTime());
       F->SetId_Recebimento_Gado(0);
       F->SetUf_Propriedade(campoOrdem(QStringLiteral("UF")).toString());
       F->SetId_Propriedade_Rural(campoOrdem(QStringLiteral("ID_PROPRIEDADE_RURAL")).toDouble());
@@ -135,8 +134,8 @@ void TF_RecebimentoGadoDetalhe::b_IncluiNotaClick(QObject* sender) {
         auto f = [&suprimentos](const char* nome) { return suprimentos.fieldByName(QString::fromLatin1(nome)); };
         zelta::ui::dialogs().error(
             tr("Atenção! Operação não Permitida, esta nota de produtor esta referenciada em uma nota de suprimentos. Nota Entrada: ") +
-            f("nota_entrada").asString() + QStringLiteral(" | Série: ") + f("serie").asString() +
-            QStringLiteral(" | Empresa: ") + f("codigo_empresa").asString() + QStringLiteral(" | Data Entrada: ") +
+            f("nota_entrada").asString() + QStringLiteral(" | Série: ") + f("serie").asString() + QStringLiteral(" | Empresa: ") +
+            f("codigo_empresa").asString() + QStringLiteral(" | Data Entrada: ") +
             zelta::dateTimeToStr(f("data_entrada").asDateTime()) +
             tr(". Para continuar com a operação, exclua o vinculo pelo programa de Notas de Entrada. "));
         zelta::Abort();
@@ -153,9 +152,7 @@ void TF_RecebimentoGadoDetalhe::b_IncluiNotaClick(QObject* sender) {
     if (!temNota) return;
     struct Fim {
       TF_OrdemCompraDetalheNFP* form;
-      ~Fim() {
-        delete form;
-      }
+      ~Fim() { delete form; }
     } fim{new TF_OrdemCompraDetalheNFP(this)};
     TF_OrdemCompraDetalheNFP* F = fim.form;
     posicionaAbaixoDoCabecalho(F);

@@ -55,9 +55,7 @@ void TF_RecebimentoGadoDetalhePesagem::leContextoDaLista() {
   if (!lista) return;
   parametroPeriferico = lista->parametroPeriferico;
   dataAbate = lista->DateAbate->date();
-  codigoEmpresa = lista->Q_Empresa.hasRows()
-                      ? lista->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat()
-                      : 0;
+  codigoEmpresa = lista->Q_Empresa.hasRows() ? lista->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat() : 0;
 }
 
 void TF_RecebimentoGadoDetalhePesagem::FormShow() {
@@ -113,9 +111,7 @@ void TF_RecebimentoGadoDetalhePesagem::b_PesoBrutoClick() { procedimento.lerPeso
 
 void TF_RecebimentoGadoDetalhePesagem::b_TaraClick() { procedimento.lerPeso(zelta::scale::LadoPesagem::Tara); }
 
-void TF_RecebimentoGadoDetalhePesagem::b_PesagemClick() {
-  procedimento.tomarPesagemRegistrada(dataAbate, pesquisaPesagem);
-}
+void TF_RecebimentoGadoDetalhePesagem::b_PesagemClick() { procedimento.tomarPesagemRegistrada(dataAbate, pesquisaPesagem); }
 
 void TF_RecebimentoGadoDetalhePesagem::b_ConfiguracaoClick() {
   if (!b_Configuracao->isEnabled()) return;

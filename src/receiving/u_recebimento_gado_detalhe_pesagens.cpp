@@ -23,12 +23,9 @@ void TF_RecebimentoGadoDetalhe::b_IncluiPesagemClick(QObject* sender) {
       zelta::guarded([s = self] { s->RelerAposAcao(rlPesagens | rlTotais); });
     }
   } fim{this};
-  if (sender == b_IncluiPesagem)
-    form.NovoRegistro(Q_Pesagem);
-  else if (sender == b_ExcluiPesagem)
-    form.ExcluiRegistro(Q_Pesagem, true);
-  else if (Q_Pesagem.hasRows())
-    form.AlteraRegistro(Q_Pesagem);
+  if (sender == b_IncluiPesagem) form.NovoRegistro(Q_Pesagem);
+  else if (sender == b_ExcluiPesagem) form.ExcluiRegistro(Q_Pesagem, true);
+  else if (Q_Pesagem.hasRows()) form.AlteraRegistro(Q_Pesagem);
 }
 
 }  // namespace zelta::receiving

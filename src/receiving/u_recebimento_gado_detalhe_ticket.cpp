@@ -39,8 +39,8 @@ void TF_RecebimentoGadoDetalhe::RDprint1NewPage(int) {
     int linha, coluna;
     const char* texto;
   } titulos[] = {
-      {12, 1, "  Pesagem"}, {12, 25, "Data"}, {13, 1, "Categoria"}, {14, 1, "    Placa"}, {16, 20, "Data"},
-      {16, 28, "Hora"},     {16, 38, "Peso"}, {18, 1, "Peso Bruto"}, {18, 45, "Kg"},       {20, 1, "      Tara"},
+      {12, 1, "  Pesagem"}, {12, 25, "Data"},   {13, 1, "Categoria"},  {14, 1, "    Placa"}, {16, 20, "Data"},
+      {16, 28, "Hora"},     {16, 38, "Peso"},   {18, 1, "Peso Bruto"}, {18, 45, "Kg"},       {20, 1, "      Tara"},
       {20, 45, "Kg"},       {22, 1, "Liquido"}, {22, 45, "Kg"},
   };
   for (const auto& t : titulos) RDprint1->print(t.linha, t.coluna, QString::fromUtf8(t.texto), MatrixFont::Bold);
@@ -78,8 +78,7 @@ void TF_RecebimentoGadoDetalhe::b_ImprimeTicketClick() {
   RDprint1->print(20, 13, momento(f("Data Tara")), fonte);
   RDprint1->print(20, 34, peso(f("Tara")), fonte);
   RDprint1->print(22, 34, peso(f("Peso Líquido")), fonteLiquido);
-  for (int i = 0; i < 3; ++i)
-    RDprint1->print(26 + i, 1, observacao.mid(i * kLarguraObservacao, kLarguraObservacao), fonte);
+  for (int i = 0; i < 3; ++i) RDprint1->print(26 + i, 1, observacao.mid(i * kLarguraObservacao, kLarguraObservacao), fonte);
   RDprint1->print(31, 12, f("Balanceiro").asString(), fonte);
   RDprint1->close();
 }

@@ -115,18 +115,14 @@ std::optional<double> TBalanca::lerPesoProtocolo2(const QString& x) {
   removerPrimeiro(t, QLatin1Char(']'));
   t.replace(QLatin1Char('.'), separadorDecimal());
   // A leading "U" (or blank) marks a weight still moving.
-  const bool estavel =
-      !t.isEmpty() && (t[0] == QLatin1Char('-') || (t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9')));
+  const bool estavel = !t.isEmpty() && (t[0] == QLatin1Char('-') || (t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9')));
   if (t.startsWith(QLatin1Char('U'))) t.remove(0, 1);
   const auto v = textoParaNumero(t, separadorDecimal());
   if (!v || !std::isfinite(*v)) return std::nullopt;
   pesoEstavel_ = estavel;
-  if (*v == FPesoAnterior && !FSequenciaInterrompida)
-    ++QuantidadeVezesPesoVerificado;
-  else
-    QuantidadeVezesPesoVerificado = 0;
-  if (UtilizaEstabilizacaoBalanca == 0 && QuantidadeVezesPesoVerificado < QuantidadeVerificacoesPeso)
-    pesoEstavel_ = false;
+  if (*v == FPesoAnterior && !FSequenciaInterrompida) ++QuantidadeVezesPesoVerificado;
+  else QuantidadeVezesPesoVerificado = 0;
+  if (UtilizaEstabilizacaoBalanca == 0 && QuantidadeVezesPesoVerificado < QuantidadeVerificacoesPeso) pesoEstavel_ = false;
   if (QuantidadeVerificacoesPeso == 0 && UtilizaEstabilizacaoBalanca == 0) pesoEstavel_ = false;
   FPesoAnterior = peso_;
   return *v;
@@ -136,8 +132,7 @@ void TBalanca::processarString(const QVariant& stringBalanca) noexcept {
   try {
     if (stringBalanca.metaType() == QMetaType::fromType<QByteArray>())
       processarString(QString::fromLatin1(stringBalanca.toByteArray()));
-    else if (stringBalanca.canConvert<QString>())
-      processarString(stringBalanca.toString());
+    else if (stringBalanca.canConvert<QString>()) processarString(stringBalanca.toString());
     else {
       StringProcessada = false;
       manterLeituraAnterior();
@@ -223,21 +218,15 @@ void TBalanca::processar(QString x) {
     liquido_ = st.liquido;
     casasLidas_ = casas;
     peso_ = *lido;
-    if (peso_ == FPesoAnterior && !FSequenciaInterrompida)
-      ++QuantidadeVezesPesoVerificado;
-    else
-      QuantidadeVezesPesoVerificado = 0;
+    if (peso_ == FPesoAnterior && !FSequenciaInterrompida) ++QuantidadeVezesPesoVerificado;
+    else QuantidadeVezesPesoVerificado = 0;
 
-    if (FormaEnvioPeso == 1)
-      pesoEstavel_ = true;
+    if (FormaEnvioPeso == 1) pesoEstavel_ = true;
     else if (UtilizaEstabilizacaoBalanca == 1 &&
-             (st.estavel ? *st.estavel
-                         : !CaracterPesoEstavel.isEmpty() && lerCaracterEstabilizacao(x) == CaracterPesoEstavel))
+             (st.estavel ? *st.estavel : !CaracterPesoEstavel.isEmpty() && lerCaracterEstabilizacao(x) == CaracterPesoEstavel))
       pesoEstavel_ = true;
-    else if (UtilizaEstabilizacaoBalanca != 0)
-      pesoEstavel_ = false;
-    else
-      pesoEstavel_ = QuantidadeVezesPesoVerificado >= QuantidadeVerificacoesPeso;
+    else if (UtilizaEstabilizacaoBalanca != 0) pesoEstavel_ = false;
+    else pesoEstavel_ = QuantidadeVezesPesoVerificado >= QuantidadeVerificacoesPeso;
     // Without a stability character and without a number of readings there is no way to know.
     if (QuantidadeVerificacoesPeso == 0 && UtilizaEstabilizacaoBalanca == 0) pesoEstavel_ = false;
     if (UtilizaProtocoloPrt1) pesoEstavel_ = true;
@@ -249,10 +238,8 @@ void TBalanca::processar(QString x) {
 
   if (protocolo2) {
     // Protocol 2 takes a weight only once it has been read the same way again.
-    if (peso_ == FPesoAnteriorChecagem && !FSequenciaInterrompida)
-      ++QuantidadeChecagemPeso;
-    else
-      QuantidadeChecagemPeso = 0;
+    if (peso_ == FPesoAnteriorChecagem && !FSequenciaInterrompida) ++QuantidadeChecagemPeso;
+    else QuantidadeChecagemPeso = 0;
     FPesoAnteriorChecagem = peso_;
     if (QuantidadeChecagemPeso >= 2) {
       StringProcessada = true;
@@ -277,8 +264,8 @@ QString TBalanca::geraStringLeitura(const QString& str) noexcept {
     QString quadro;
     if (FStringSerial.size() >= tamanho) {
       const QChar inicio = CaracterInicioString >= 0 && CaracterInicioString <= 0xFFFF
-                               ? QChar(static_cast<char16_t>(CaracterInicioString))
-                               : QChar(QChar::ReplacementCharacter);
+          ? QChar(static_cast<char16_t>(CaracterInicioString))
+          : QChar(QChar::ReplacementCharacter);
       const qsizetype a = FStringSerial.indexOf(inicio);  // 0-based
       if (a >= 0) {
         if (FStringSerial.size() - (a + 1) < tamanho) {
@@ -289,8 +276,7 @@ QString TBalanca::geraStringLeitura(const QString& str) noexcept {
         }
       }
     }
-    if (FStringSerial.size() > kLimiteTextoColetado)
-      FStringSerial.remove(0, FStringSerial.size() - kLimiteTextoColetado);
+    if (FStringSerial.size() > kLimiteTextoColetado) FStringSerial.remove(0, FStringSerial.size() - kLimiteTextoColetado);
     return quadro;
   } catch (...) {
     FStringSerial.clear();

@@ -40,23 +40,23 @@ public:
   TBalanca() = default;
 
   // Settings (the weighing windows copy the first seven from the workstation's parameters).
-  qint16 PosicaoCaracterEstabilizacao = 0;  // 1-based position of the stability character
-  QString CaracterPesoEstavel;              // the character that means "stable"
-  qint16 PosicaoInicioPeso = 0;             // 1-based position of the weight field
-  qint16 TamanhoPeso = 0;                   // its length
-  qint16 CasasDecimaisPeso = 0;             // its implied decimals
-  qint16 UtilizaEstabilizacaoBalanca = 0;   // 1 = stability character; 0 = repeated readings
-  qint16 QuantidadeVerificacoesPeso = 0;    // identical readings needed for "stable"
-  bool StringProcessada = false;            // the last frame was consumed
-  bool UtilizaProtocoloPrt1 = false;        // every accepted reading counts as stable
-  qint16 ProtocoloCapturaPeso = 0;          // 2 = protocol 2
-  int CaracterInicioString = 0;             // character code that starts a frame (geraStringLeitura)
-  QDateTime UltimaLeituraBalanca;           // kept for the caller; not used here
-  qint16 TamanhoBuffer = 0;                 // expected frame length (0 = any)
-  qint16 FormaEnvioPeso = 0;                // 1 = frames carry a weighing sequence indicator
+  qint16 PosicaoCaracterEstabilizacao = 0;   // 1-based position of the stability character
+  QString CaracterPesoEstavel;               // the character that means "stable"
+  qint16 PosicaoInicioPeso = 0;              // 1-based position of the weight field
+  qint16 TamanhoPeso = 0;                    // its length
+  qint16 CasasDecimaisPeso = 0;              // its implied decimals
+  qint16 UtilizaEstabilizacaoBalanca = 0;    // 1 = stability character; 0 = repeated readings
+  qint16 QuantidadeVerificacoesPeso = 0;     // identical readings needed for "stable"
+  bool StringProcessada = false;             // the last frame was consumed
+  bool UtilizaProtocoloPrt1 = false;         // every accepted reading counts as stable
+  qint16 ProtocoloCapturaPeso = 0;           // 2 = protocol 2
+  int CaracterInicioString = 0;              // character code that starts a frame (geraStringLeitura)
+  QDateTime UltimaLeituraBalanca;            // kept for the caller; not used here
+  qint16 TamanhoBuffer = 0;                  // expected frame length (0 = any)
+  qint16 FormaEnvioPeso = 0;                 // 1 = frames carry a weighing sequence indicator
   qint16 PosicaoInicioIndicadorPesagem = 0;  // 1-based position of the indicator
-  qint16 TamanhoIndicadorPesagem = 0;       // its length, found in each frame
-  LayoutStatus Status;                      // status bytes, sign and checksum of the frames
+  qint16 TamanhoIndicadorPesagem = 0;        // its length, found in each frame
+  LayoutStatus Status;                       // status bytes, sign and checksum of the frames
 
   // The last frame read said "over range": its digits are no weight (Peso keeps the one before).
   bool Sobrecarga() const { return sobrecarga_; }
@@ -65,7 +65,7 @@ public:
   // The decimals of the last weight read: the frame's own, else CasasDecimaisPeso.
   int CasasDecimaisLidas() const { return casasLidas_.value_or(CasasDecimaisPeso); }
 
-  double Peso() const { return peso_; }        // last accepted weight
+  double Peso() const { return peso_; }  // last accepted weight
   bool PesoEstavel() const { return pesoEstavel_; }
 
   // When the last frame that gave a weight arrived (not set by frames that failed to parse).

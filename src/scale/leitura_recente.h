@@ -21,9 +21,7 @@ public:
   // Milliseconds since the weight was read; -1 when there is none.
   qint64 idadeMs() const { return relogio_.isValid() ? relogio_.elapsed() : -1; }
   // Read no more than maxIdadeMs ago.
-  bool recente(qint64 maxIdadeMs = kIdadeMaximaLeituraMs) const {
-    return relogio_.isValid() && relogio_.elapsed() <= maxIdadeMs;
-  }
+  bool recente(qint64 maxIdadeMs = kIdadeMaximaLeituraMs) const { return relogio_.isValid() && relogio_.elapsed() <= maxIdadeMs; }
 
 private:
   QElapsedTimer relogio_;

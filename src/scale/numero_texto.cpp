@@ -37,8 +37,7 @@ std::optional<double> textoParaNumero(const QString& texto, QChar separador) {
   // from_chars reads the C notation whatever the process locale is; out of range is no number.
   double valor = 0;
   const auto [fimLido, erro] = std::from_chars(numero.data(), numero.data() + numero.size(), valor);
-  if (erro != std::errc() || fimLido != numero.data() + numero.size() || !std::isfinite(valor))
-    return std::nullopt;
+  if (erro != std::errc() || fimLido != numero.data() + numero.size() || !std::isfinite(valor)) return std::nullopt;
   return valor;
 }
 

@@ -9,9 +9,7 @@ namespace {
 
 // Port names are stored as the plant types them ("com3"); the routines compare them upper-cased.
 // A device path keeps its case: on Linux "/dev/ttyUSB0" and "/DEV/TTYUSB0" are different files.
-QString nomePorta(const QString& texto) {
-  return serial::isDevicePath(texto) ? texto.trimmed() : texto.toUpper();
-}
+QString nomePorta(const QString& texto) { return serial::isDevicePath(texto) ? texto.trimmed() : texto.toUpper(); }
 
 class Linha {
 public:
@@ -75,10 +73,8 @@ void lerQuadroELinha(const Linha& r, TParametrizacaoPeriferico& p) {
 }
 
 void vincularNumero(db::Param& param, const QVariant& valor) {
-  if (valor.isNull() || !valor.isValid())
-    param.clear(db::ParamType::Float);
-  else
-    param.setAsFloat(valor.toDouble());
+  if (valor.isNull() || !valor.isValid()) param.clear(db::ParamType::Float);
+  else param.setAsFloat(valor.toDouble());
 }
 
 }  // namespace
@@ -135,8 +131,8 @@ void aplicarPredefinicaoBalanca(db::Database& db, TParametrizacaoPeriferico& p, 
   if (!q.isEmpty()) lerQuadroELinha(Linha(q), p);
 }
 
-TParametrizacaoPeriferico carregarParametrizacaoPeriferico(db::Database& db, int codigoEmpresa,
-                                                           const QString& nomeEstacao, int itemBalanca) {
+TParametrizacaoPeriferico carregarParametrizacaoPeriferico(db::Database& db, int codigoEmpresa, const QString& nomeEstacao,
+                                                           int itemBalanca) {
   TParametrizacaoPeriferico p;
   db::Query q(&db);
   q.loadSql(QStringLiteral(":/scale/parametrizacao_periferico.sql"));

@@ -12,7 +12,7 @@
 namespace zelta::db {
 class Database;
 class Query;
-}
+}  // namespace zelta::db
 
 namespace zelta::scale {
 
@@ -28,10 +28,10 @@ TControleFluxo controleFluxoPorTexto(const QString& texto);
 struct TParametrizacaoPeriferico {
   bool Parametrizado = false;  // the workstation has a parameter row
   bool ArmazenaBuffer = false;
-  QString Balanca;             // make/model, upper case: "TOLEDO", "LIDER"…
-  QString TipoRotinaBalanca;   // "G" = generic frame parser (TBalanca)
-  QString PortaComunicacao;    // "COM3" (upper case) or a device path as configured
-  int TempoEspera = 0;         // ms to wait before parsing each frame
+  QString Balanca;            // make/model, upper case: "TOLEDO", "LIDER"…
+  QString TipoRotinaBalanca;  // "G" = generic frame parser (TBalanca)
+  QString PortaComunicacao;   // "COM3" (upper case) or a device path as configured
+  int TempoEspera = 0;        // ms to wait before parsing each frame
   QString CaracterEstab;
   QString CaracterOsc;
   QString MascaraStringPeso;
@@ -146,8 +146,7 @@ QList<PredefinicaoBalanca> listarPredefinicoesBalanca(zelta::db::Database& db);
 // and line settings, in the database and in `parametros`, which then reads as the reloaded
 // parameters would. The scale's routine becomes the generic parser ("G"). Database errors (an
 // unknown preset, a workstation without a scale item) reach the caller.
-void aplicarPredefinicaoBalanca(zelta::db::Database& db, TParametrizacaoPeriferico& parametros,
-                                const QVariant& idPredefinicao);
+void aplicarPredefinicaoBalanca(zelta::db::Database& db, TParametrizacaoPeriferico& parametros, const QVariant& idPredefinicao);
 
 struct PredefinicaoBalanca {
   QVariant id;
@@ -158,7 +157,7 @@ struct PredefinicaoBalanca {
 // Loads the parameters of the workstation for the company; `itemBalanca` chooses a scale of the
 // workstation (0 = its default scale). Without a parameter row the record comes back reset, with
 // Parametrizado false. Database errors reach the caller.
-TParametrizacaoPeriferico carregarParametrizacaoPeriferico(zelta::db::Database& db, int codigoEmpresa,
-                                                           const QString& nomeEstacao, int itemBalanca = 0);
+TParametrizacaoPeriferico carregarParametrizacaoPeriferico(zelta::db::Database& db, int codigoEmpresa, const QString& nomeEstacao,
+                                                           int itemBalanca = 0);
 
 }  // namespace zelta::scale

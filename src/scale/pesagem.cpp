@@ -29,8 +29,8 @@ std::optional<QString> formatarPeso(const QString& mascara, double peso) {
   };
   static Ultimo ultimo;
   const zelta::FormatSettings& fs = zelta::formatSettings();
-  if (!ultimo.texto.isEmpty() && ultimo.peso == peso && ultimo.mascara == mascara &&
-      ultimo.decimal == fs.decimalSeparator && ultimo.milhar == fs.thousandSeparator)
+  if (!ultimo.texto.isEmpty() && ultimo.peso == peso && ultimo.mascara == mascara && ultimo.decimal == fs.decimalSeparator &&
+      ultimo.milhar == fs.thousandSeparator)
     return ultimo.texto;
   try {
     QString texto = zelta::formatFloat(mascara, peso);
@@ -89,22 +89,16 @@ void processarPesagem(TPesagem& w, const TParametrizacaoPeriferico& p, const QSt
     w.EstabilizadoSistema = false;
     w.LeuString = false;
     w.Sobrecarga = false;
-    if (p.ArmazenaBuffer)
-      w.StringLida += t;
-    else
-      w.StringLida = t;
+    if (p.ArmazenaBuffer) w.StringLida += t;
+    else w.StringLida = t;
 
     const QChar s = caracter(p.CaracterInicio), e = caracter(p.CaracterFim);
     QString f;
     const bool porTamanho = p.TamanhoQuadro > 0;
-    if (p.Balanca != QStringLiteral("TOLEDO") && p.Balanca != QStringLiteral("LIDER"))
-      return;
-    if (porTamanho)
-      f = ultimoQuadroPorTamanho(s, p.TamanhoQuadro, w.StringLida);
-    else if (p.Balanca == QStringLiteral("TOLEDO"))
-      f = w.StringLida;
-    else
-      f = extrairUltimoQuadro(s, e, w.StringLida);
+    if (p.Balanca != QStringLiteral("TOLEDO") && p.Balanca != QStringLiteral("LIDER")) return;
+    if (porTamanho) f = ultimoQuadroPorTamanho(s, p.TamanhoQuadro, w.StringLida);
+    else if (p.Balanca == QStringLiteral("TOLEDO")) f = w.StringLida;
+    else f = extrairUltimoQuadro(s, e, w.StringLida);
 
     // A frame cut by length is complete as found; any other runs from its start to its end character.
     const qsizetype i = porTamanho ? (f.isEmpty() ? 0 : 1) : posicao(s, f);
@@ -123,8 +117,7 @@ void processarPesagem(TPesagem& w, const TParametrizacaoPeriferico& p, const QSt
         // at the front it would hide every later frame, so it goes.
         w.StringLida.remove(0, j);
       }
-      if (w.StringLida.size() > kLimiteTextoAcumulado)
-        w.StringLida.remove(0, w.StringLida.size() - kLimiteTextoAcumulado);
+      if (w.StringLida.size() > kLimiteTextoAcumulado) w.StringLida.remove(0, w.StringLida.size() - kLimiteTextoAcumulado);
       return;
     }
 
@@ -162,8 +155,7 @@ void processarPesagem(TPesagem& w, const TParametrizacaoPeriferico& p, const QSt
     if (w.Peso - p.VariacaoVerificacaoPeso <= novo && novo <= w.Peso + p.VariacaoVerificacaoPeso && novo > 0 &&
         !w.LeituraInterrompida)
       ++w.LeiturasIdenticas;
-    else
-      w.LeiturasIdenticas = 0;
+    else w.LeiturasIdenticas = 0;
     w.LeituraInterrompida = false;
     w.EstabilizadoSistema = w.LeiturasIdenticas >= p.QuantidadeVerificacaoPeso;
     // The stability character is read from the frame the weight came from: the positions count

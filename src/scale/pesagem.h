@@ -21,23 +21,22 @@ namespace zelta::scale {
 
 // State of a weighing, one per weighing window.
 struct TPesagem {
-  double Peso = 0;               // last weight read
-  QString PesoTela;              // Peso in the workstation's weight mask
-  QString StringLida;            // received text not yet consumed
-  bool LeuString = false;        // the last call found a weight
-  int LeiturasIdenticas = 0;     // consecutive readings within the tolerance
+  double Peso = 0;                   // last weight read
+  QString PesoTela;                  // Peso in the workstation's weight mask
+  QString StringLida;                // received text not yet consumed
+  bool LeuString = false;            // the last call found a weight
+  int LeiturasIdenticas = 0;         // consecutive readings within the tolerance
   bool EstabilizadoModulo = false;   // the frame's stability character says stable
   bool EstabilizadoSistema = false;  // enough identical readings
   MomentoLeitura UltimaLeitura;      // when a frame last gave a weight
   bool LeituraInterrompida = false;  // a frame was dropped since: the next reading starts a new run
-  bool Sobrecarga = false;       // the last frame said "over range": no weight was read from it
-  bool Liquido = false;          // the last weight read is a net weight
+  bool Sobrecarga = false;           // the last frame said "over range": no weight was read from it
+  bool Liquido = false;              // the last weight read is a net weight
 };
 
 // Takes the text received from the scale. Never raises: text that holds no frame leaves the weight
 // as it was.
-void processarPesagem(TPesagem& pesagem, const TParametrizacaoPeriferico& parametros,
-                      const QString& texto) noexcept;
+void processarPesagem(TPesagem& pesagem, const TParametrizacaoPeriferico& parametros, const QString& texto) noexcept;
 
 // Forgets the weighing, as a new one: no weight, no text kept, no identical readings, no last
 // reading. For a connection that dropped or a scale that went silent.

@@ -23,9 +23,11 @@
 namespace zelta::scale {
 namespace {
 
-const QString kMensagemProblemasBalanca = QString::fromUtf8(QT_TRANSLATE_NOOP("zelta::scale::PesagemBrutoTara","Problemas com a balança! Verifique ou tente novamente!"));
-const QString kMensagemSemParametros = QString::fromUtf8(QT_TRANSLATE_NOOP("zelta::scale::PesagemBrutoTara",
-    "Atenção! Balança não parametrizada, verifique as Parametrizações da Estação em Parâmetros da Produção!"));
+const QString kMensagemProblemasBalanca = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("zelta::scale::PesagemBrutoTara", "Problemas com a balança! Verifique ou tente novamente!"));
+const QString kMensagemSemParametros = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("zelta::scale::PesagemBrutoTara",
+                      "Atenção! Balança não parametrizada, verifique as Parametrizações da Estação em Parâmetros da Produção!"));
 
 QString caracterDeCodigo(int codigo) {
   return codigo > 0 && codigo <= 0xFF ? QString(QChar(static_cast<char16_t>(codigo))) : QString();
@@ -104,8 +106,8 @@ LeituraBalanca::~LeituraBalanca() {
   vigia_.stop();
 }
 
-LeituraBalanca::Abertura LeituraBalanca::abrir(zelta::db::Database& db, const TParametrizacaoPeriferico& p,
-                                               bool modoArquivo, bool avisarSemParametros) {
+LeituraBalanca::Abertura LeituraBalanca::abrir(zelta::db::Database& db, const TParametrizacaoPeriferico& p, bool modoArquivo,
+                                               bool avisarSemParametros) {
   configurar(p);
   db_ = &db;
   if (visor) visor->clearReadings();
@@ -129,7 +131,8 @@ LeituraBalanca::Abertura LeituraBalanca::abrir(zelta::db::Database& db, const TP
   if (p.Parametrizado) {
     r.visorVisivel = true;
   } else if (avisarSemParametros) {
-    ui::dialogs().warning(QCoreApplication::translate("zelta::scale::PesagemBrutoTara", kMensagemSemParametros.toUtf8().constData()));
+    ui::dialogs().warning(
+        QCoreApplication::translate("zelta::scale::PesagemBrutoTara", kMensagemSemParametros.toUtf8().constData()));
   }
   return r;
 }
@@ -158,8 +161,7 @@ void LeituraBalanca::configurarPorta(bool abrirDireto) {
   QList<PredefinicaoBalanca> predefinicoes;
   if (db_ && p_.Parametrizado && !p_.id_parametro_balanca_item.isNull()) predefinicoes = listarPredefinicoesBalanca(*db_);
   QList<serial::SettingsPreset> linhas;
-  for (const PredefinicaoBalanca& pr : predefinicoes)
-    linhas.append({pr.nome, linhaSerial(pr.parametros, ComPort->settings())});
+  for (const PredefinicaoBalanca& pr : predefinicoes) linhas.append({pr.nome, linhaSerial(pr.parametros, ComPort->settings())});
   int escolhida = -1;
   ComPort->showSetupDialog(visor ? visor->window() : nullptr, linhas, &escolhida);
   if (escolhida >= 0) {
@@ -202,10 +204,8 @@ void LeituraBalanca::TrataLeituraBalanca(const QString& texto) {
   }
   // Only the newest text is parsed once the scale has settled; the Toledo/Líder routine that
   // gathers split frames gets everything received.
-  if (p_.TipoRotinaBalanca != QLatin1String("G") && p_.ArmazenaBuffer)
-    pendente_ += texto;
-  else
-    pendente_ = texto;
+  if (p_.TipoRotinaBalanca != QLatin1String("G") && p_.ArmazenaBuffer) pendente_ += texto;
+  else pendente_ = texto;
   chegadaPendente_ = chegada;
   if (!espera_.isActive()) espera_.start(p_.TempoEspera);
 }
@@ -236,8 +236,7 @@ void LeituraBalanca::processar(const QString& texto, qint64 chegada) {
     // A frame the parser did not take (too short, not yet confirmed) says nothing new.
     valeComoLeitura = objBalanca.StringProcessada;
     const int casas = qBound(0, objBalanca.CasasDecimaisLidas(), 9);
-    tela = zelta::formatFloat(casas > 0 ? QStringLiteral("#,##0.") + QString(casas, QLatin1Char('0'))
-                                        : QStringLiteral("#,##0"),
+    tela = zelta::formatFloat(casas > 0 ? QStringLiteral("#,##0.") + QString(casas, QLatin1Char('0')) : QStringLiteral("#,##0"),
                               peso);
   }
   if (valeComoLeitura) {
@@ -297,22 +296,31 @@ void LeituraBalanca::exibirSemComunicacao() { exibir({false, 0, false, false, te
 LeituraBalanca::Verificacao LeituraBalanca::pesoParaRegistro() const {
   Verificacao v;
   if (perdida_) {
-    v.motivo = QCoreApplication::translate("zelta::scale::LeituraBalanca", "A comunicação com a balança foi perdida! Verifique a balança e tente novamente.");
+    v.motivo = QCoreApplication::translate("zelta::scale::LeituraBalanca",
+                                           "A comunicação com a balança foi perdida! Verifique a balança e tente novamente.");
   } else if (!ultima_.valida) {
-    v.motivo = QCoreApplication::translate("zelta::scale::LeituraBalanca", "Nenhum peso foi lido da balança! Verifique se a balança está ligada e tente novamente.");
+    v.motivo = QCoreApplication::translate(
+        "zelta::scale::LeituraBalanca", "Nenhum peso foi lido da balança! Verifique se a balança está ligada e tente novamente.");
   } else if (relogio_.elapsed() - ultima_.chegada > validadeMs) {
-    v.motivo = QCoreApplication::translate("zelta::scale::LeituraBalanca", "A balança não envia peso há mais de %1 segundos! Verifique a balança e tente novamente.")
-                   .arg(zelta::floatToStr(validadeMs / 1000.0));
+    v.motivo =
+        QCoreApplication::translate("zelta::scale::LeituraBalanca",
+                                    "A balança não envia peso há mais de %1 segundos! Verifique a balança e tente novamente.")
+            .arg(zelta::floatToStr(validadeMs / 1000.0));
   } else if (ultima_.sobrecarga) {
-    v.motivo = QCoreApplication::translate("zelta::scale::LeituraBalanca", "A balança está em sobrecarga! O peso passa da capacidade da balança e não pode ser registrado.");
+    v.motivo = QCoreApplication::translate(
+        "zelta::scale::LeituraBalanca",
+        "A balança está em sobrecarga! O peso passa da capacidade da balança e não pode ser registrado.");
     v.pesoInvalido = true;
   } else if (!ultima_.estavel) {
-    v.motivo = QCoreApplication::translate("zelta::scale::LeituraBalanca", "O peso da balança não está estável! Aguarde a estabilização e tente novamente.");
+    v.motivo = QCoreApplication::translate("zelta::scale::LeituraBalanca",
+                                           "O peso da balança não está estável! Aguarde a estabilização e tente novamente.");
   } else if (ultima_.peso < 0) {
-    v.motivo = QCoreApplication::translate("zelta::scale::LeituraBalanca", "O peso da balança está negativo! Um peso negativo não pode ser registrado.");
+    v.motivo = QCoreApplication::translate("zelta::scale::LeituraBalanca",
+                                           "O peso da balança está negativo! Um peso negativo não pode ser registrado.");
     v.pesoInvalido = true;
   } else if (!(ultima_.peso > 0)) {
-    v.motivo = QCoreApplication::translate("zelta::scale::LeituraBalanca", "A balança está sem peso! Verifique a balança e tente novamente.");
+    v.motivo = QCoreApplication::translate("zelta::scale::LeituraBalanca",
+                                           "A balança está sem peso! Verifique a balança e tente novamente.");
   } else {
     v.aceita = true;
     v.peso = ultima_.peso;
@@ -330,9 +338,7 @@ PesagemBrutoTara::~PesagemBrutoTara() {
   for (const QMetaObject::Connection& c : acompanhamento_) QObject::disconnect(c);
 }
 
-const CamposLado& PesagemBrutoTara::campos(LadoPesagem lado) const {
-  return lado == LadoPesagem::Bruto ? p_.bruto : p_.tara;
-}
+const CamposLado& PesagemBrutoTara::campos(LadoPesagem lado) const { return lado == LadoPesagem::Bruto ? p_.bruto : p_.tara; }
 
 QString PesagemBrutoTara::arquivoBalancao() {
   const QVariant v = zelta::data::BuscaConfig(QStringLiteral("arquivo_balancao"));
@@ -369,9 +375,9 @@ std::optional<LadoPesagem> PesagemBrutoTara::ladoAPesar() const {
 void PesagemBrutoTara::mostrarLado() {
   if (!leitura_ || !leitura_->visor) return;
   const auto lado = ladoAPesar();
-  const char* legenda = !lado                         ? QT_TRANSLATE_NOOP("zelta::scale::PesagemBrutoTara", "Peso")
-                        : *lado == LadoPesagem::Bruto ? QT_TRANSLATE_NOOP("zelta::scale::PesagemBrutoTara", "Peso Bruto")
-                                                      : QT_TRANSLATE_NOOP("zelta::scale::PesagemBrutoTara", "Tara");
+  const char* legenda = !lado       ? QT_TRANSLATE_NOOP("zelta::scale::PesagemBrutoTara", "Peso")
+      : *lado == LadoPesagem::Bruto ? QT_TRANSLATE_NOOP("zelta::scale::PesagemBrutoTara", "Peso Bruto")
+                                    : QT_TRANSLATE_NOOP("zelta::scale::PesagemBrutoTara", "Tara");
   leitura_->visor->setCaption(QCoreApplication::translate("zelta::scale::PesagemBrutoTara", legenda));
 }
 
@@ -397,10 +403,8 @@ QDateTime PesagemBrutoTara::registrarLeitura(LadoPesagem lado, double peso, Orig
   q.paramByName(QStringLiteral("PESO")).setAsFloat(peso);
   q.paramByName(QStringLiteral("ORIGEM")).setAsString(codigoOrigem(origem));
   zelta::db::Param& registrada = q.paramByName(QStringLiteral("ID_PESAGEM"));
-  if (idPesagem.isNull() || !idPesagem.isValid())
-    registrada.clear(zelta::db::ParamType::Float);
-  else
-    registrada.setAsFloat(idPesagem.toDouble());
+  if (idPesagem.isNull() || !idPesagem.isValid()) registrada.clear(zelta::db::ParamType::Float);
+  else registrada.setAsFloat(idPesagem.toDouble());
   q.open();
   return q.fieldByName(QStringLiteral("MOMENTO")).asDateTime();
 }
@@ -408,7 +412,8 @@ QDateTime PesagemBrutoTara::registrarLeitura(LadoPesagem lado, double peso, Orig
 double PesagemBrutoTara::lerArquivo(const QString& caminho) {
   QFile arquivo(caminho);
   if (!arquivo.exists() || !arquivo.open(QIODevice::ReadOnly)) {
-    ui::dialogs().warning(QCoreApplication::translate("zelta::scale::PesagemBrutoTara", kMensagemProblemasBalanca.toUtf8().constData()));
+    ui::dialogs().warning(
+        QCoreApplication::translate("zelta::scale::PesagemBrutoTara", kMensagemProblemasBalanca.toUtf8().constData()));
     zelta::Abort();
   }
   QString linha = QString::fromLatin1(arquivo.readLine(4096));
@@ -417,12 +422,16 @@ double PesagemBrutoTara::lerArquivo(const QString& caminho) {
   // The outside program writes the weight in characters 4 to 9 of the first line.
   const QString campo = copiar(linha, 4, 6);
   const auto peso = textoParaNumero(campo, separadorDecimal());
-  if (!peso) throw std::runtime_error(QCoreApplication::translate("zelta::scale::PesagemBrutoTara", "'%1' não é um valor numérico válido.").arg(campo).toStdString());
+  if (!peso)
+    throw std::runtime_error(QCoreApplication::translate("zelta::scale::PesagemBrutoTara", "'%1' não é um valor numérico válido.")
+                                 .arg(campo)
+                                 .toStdString());
   // A file left behind would weigh the next truck with this one's weight.
   if (!arquivo.remove())
-    throw std::runtime_error(QCoreApplication::translate("zelta::scale::PesagemBrutoTara", "Não foi possível apagar o arquivo de peso \"%1\": %2")
-                                 .arg(caminho, arquivo.errorString())
-                                 .toStdString());
+    throw std::runtime_error(
+        QCoreApplication::translate("zelta::scale::PesagemBrutoTara", "Não foi possível apagar o arquivo de peso \"%1\": %2")
+            .arg(caminho, arquivo.errorString())
+            .toStdString());
   return *peso;
 }
 
@@ -444,15 +453,17 @@ void PesagemBrutoTara::lerPeso(LadoPesagem lado) {
     peso = lerArquivo(arquivo);
     origem = OrigemPeso::Arquivo;
   } else {
-    const LeituraBalanca::Verificacao v =
-        leitura_ ? leitura_->pesoParaRegistro()
-                 : LeituraBalanca::Verificacao{false, 0, QCoreApplication::translate("zelta::scale::PesagemBrutoTara", "Nenhum peso foi lido da balança!")};
+    const LeituraBalanca::Verificacao v = leitura_
+        ? leitura_->pesoParaRegistro()
+        : LeituraBalanca::Verificacao{
+              false, 0, QCoreApplication::translate("zelta::scale::PesagemBrutoTara", "Nenhum peso foi lido da balança!")};
     if (!v.aceita) {
       ui::dialogs().warning(v.motivo);
       zelta::Abort();
     }
     if (v.leitura == leituraTomada_) {
-      ui::dialogs().warning(QCoreApplication::translate("zelta::scale::PesagemBrutoTara",
+      ui::dialogs().warning(QCoreApplication::translate(
+          "zelta::scale::PesagemBrutoTara",
           "Esta leitura da balança já foi usada nesta pesagem! Aguarde uma nova leitura e tente novamente."));
       zelta::Abort();
     }
@@ -469,7 +480,8 @@ void PesagemBrutoTara::lerPeso(LadoPesagem lado) {
   garantirEdicao();
   q.fieldByName(c.peso).setAsFloat(peso);
   q.fieldByName(c.data).setAsDateTime(QDateTime(dia, QTime(horario.hour(), horario.minute(), horario.second())));
-  if (zelta::db::Field* h = q.findField(c.horario)) h->setAsString(zelta::formatDateTime(QStringLiteral("hh:nn"), QDateTime(dia, horario)));
+  if (zelta::db::Field* h = q.findField(c.horario))
+    h->setAsString(zelta::formatDateTime(QStringLiteral("hh:nn"), QDateTime(dia, horario)));
   registrarOrigem(lado, origem, agora);
   conhecido_[i] = q.fieldByName(c.peso).value();
   diaConhecido_[i] = dia;
@@ -521,10 +533,8 @@ bool PesagemBrutoTara::tomarPesagemRegistrada(const QDate& dataAbate, const Pesq
   const QVariant escolhida = pesquisar(instrucao, [dataAbate, excluir](zelta::db::Query& q) {
     // The slaughter day as a date, whatever the workstation's date format.
     zelta::db::Param& dia = q.paramByName(QStringLiteral("DATA_ABATE"));
-    if (dataAbate.isValid())
-      dia.setAsDateTime(QDateTime(dataAbate, QTime(0, 0)));
-    else
-      dia.clear(zelta::db::ParamType::DateTime);
+    if (dataAbate.isValid()) dia.setAsDateTime(QDateTime(dataAbate, QTime(0, 0)));
+    else dia.clear(zelta::db::ParamType::DateTime);
     q.paramByName(QStringLiteral("EXCLUIR_CANCELADAS")).setAsInteger(excluir ? 1 : 0);
   });
   if (escolhida.isNull() || !escolhida.isValid()) return false;

@@ -86,7 +86,7 @@ public:
   serial::SerialPort* const ComPort;
   serial::PacketSplitter* const ComDataPacketBalanca;
   net::TcpClient* const ssClientBalanca;
-  TPesagem Pesagem;   // Toledo/Líder routine state
+  TPesagem Pesagem;     // Toledo/Líder routine state
   TBalanca objBalanca;  // generic parser
 
   // The live display the readings go to (may be none).
@@ -141,9 +141,9 @@ public:
   struct Verificacao {
     bool aceita = false;
     double peso = 0;
-    QString motivo;  // the message for the user when refused
+    QString motivo;             // the message for the user when refused
     bool pesoInvalido = false;  // refused for what the scale shows: over range or a negative weight
-    quint64 leitura = 0;  // which reading it is (each reading parsed has a number of its own)
+    quint64 leitura = 0;        // which reading it is (each reading parsed has a number of its own)
   };
   // Whether a gross or tare may be taken from the scale now, and which weight.
   Verificacao pesoParaRegistro() const;
@@ -179,7 +179,7 @@ private:
   qint64 abertaEm_ = 0;
   double numero_ = 0;
   bool perdida_ = false;
-  quint64 leituras_ = 0;  // readings parsed since the screen was created
+  quint64 leituras_ = 0;          // readings parsed since the screen was created
   bool silencioAvisado_ = false;  // semLeitura was emitted for the current silence
   struct {
     bool valida = false;
@@ -201,12 +201,12 @@ struct CamposLado {
 
 // What differs between the screens that weigh trucks.
 struct ParametrosPesagem {
-  zelta::db::Query* pesagem = nullptr;  // the truck weighing row being edited
+  zelta::db::Query* pesagem = nullptr;             // the truck weighing row being edited
   QString id = QStringLiteral("ID_PESAGEM_GADO");  // its key, which the server's readings name
-  CamposLado bruto{QStringLiteral("Peso Bruto"), QStringLiteral("Data Peso Bruto"), QStringLiteral("Horário Peso Bruto"),
-                   QStringLiteral("ORIGEM_PESO_BRUTO"), QStringLiteral("USUARIO_PESO_BRUTO"),
-                   QStringLiteral("MOMENTO_PESO_BRUTO")};
-  CamposLado tara{QStringLiteral("Tara"), QStringLiteral("Data Tara"), QStringLiteral("Horário Tara"),
+  CamposLado bruto{QStringLiteral("Peso Bruto"),         QStringLiteral("Data Peso Bruto"),
+                   QStringLiteral("Horário Peso Bruto"), QStringLiteral("ORIGEM_PESO_BRUTO"),
+                   QStringLiteral("USUARIO_PESO_BRUTO"), QStringLiteral("MOMENTO_PESO_BRUTO")};
+  CamposLado tara{QStringLiteral("Tara"),        QStringLiteral("Data Tara"),    QStringLiteral("Horário Tara"),
                   QStringLiteral("ORIGEM_TARA"), QStringLiteral("USUARIO_TARA"), QStringLiteral("MOMENTO_TARA")};
   QString liquido = QStringLiteral("Peso Líquido");
   QString balanceiro = QStringLiteral("Balanceiro");
@@ -225,8 +225,7 @@ struct ParametrosPesagem {
 
 // The search of a registered weighing: runs the search dialog on the statement (whose parameters
 // `vincular` binds on the dialog's query) and returns the chosen "Número", or null.
-using PesquisaPesagem =
-    std::function<QVariant(const QString& instrucao, const std::function<void(zelta::db::Query&)>& vincular)>;
+using PesquisaPesagem = std::function<QVariant(const QString& instrucao, const std::function<void(zelta::db::Query&)>& vincular)>;
 
 // The gross/tare procedure of a truck weighing screen.
 class PesagemBrutoTara {
@@ -272,10 +271,10 @@ private:
 
   ParametrosPesagem p_;
   LeituraBalanca* leitura_;
-  QVariant conhecido_[2];  // the weight of each side as last taken or shown
-  QDate diaConhecido_[2];  // the day of each side's date edit as last shown or written
+  QVariant conhecido_[2];                      // the weight of each side as last taken or shown
+  QDate diaConhecido_[2];                      // the day of each side's date edit as last shown or written
   QMetaObject::Connection acompanhamento_[3];  // the caption following the row
-  quint64 leituraTomada_ = 0;  // the scale reading the last weight was taken from
+  quint64 leituraTomada_ = 0;                  // the scale reading the last weight was taken from
 };
 
 }  // namespace zelta::scale

@@ -39,10 +39,8 @@ void configurarLinha(serial::SerialPort& porta, const TParametrizacaoPeriferico&
 }
 
 bool abrirSerial(serial::SerialPort& porta, const TParametrizacaoPeriferico& p, const QString& diretorio) {
-  if (p.Parametrizado)
-    configurarLinha(porta, p);
-  else if (!diretorio.isEmpty())
-    porta.loadSettings(diretorio + kArquivoConfiguracao);
+  if (p.Parametrizado) configurarLinha(porta, p);
+  else if (!diretorio.isEmpty()) porta.loadSettings(diretorio + kArquivoConfiguracao);
   if (p.PortaComunicacao.isEmpty()) return false;
   if (!portaSerialExiste(p.PortaComunicacao)) {
     ui::dialogs().advertencia(mensagemPortaIndisponivel(p.PortaComunicacao));
@@ -65,58 +63,75 @@ void abrirSocket(net::TcpClient& socket, const TParametrizacaoPeriferico& p) {
   try {
     socket.open();
   } catch (const std::exception& e) {
-    ui::dialogs().advertencia(mensagemFalhaAberturaSocket(
-        socket.host() + QLatin1Char(':') + QString::number(socket.port()), QString::fromUtf8(e.what())));
+    ui::dialogs().advertencia(mensagemFalhaAberturaSocket(socket.host() + QLatin1Char(':') + QString::number(socket.port()),
+                                                          QString::fromUtf8(e.what())));
   }
 }
 
 }  // namespace
 
-const QString kMensagemDispositivoDesconhecido =
-    QString::fromUtf8(QT_TRANSLATE_NOOP("zelta::scale::PortaBalanca","Dispositivo desconhecido.\nEntre em contato com o suporte técnico!"));
-const QString kMensagemBalancaNaoLocalizada = QString::fromUtf8(QT_TRANSLATE_NOOP("zelta::scale::PortaBalanca",
+const QString kMensagemDispositivoDesconhecido = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("zelta::scale::PortaBalanca", "Dispositivo desconhecido.\nEntre em contato com o suporte técnico!"));
+const QString kMensagemBalancaNaoLocalizada = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "zelta::scale::PortaBalanca",
     "Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!"));
 
 QString mensagemPortaIndisponivel(const QString& porta) {
-  return QCoreApplication::translate("zelta::scale::PortaBalanca", "Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.").arg(porta);
+  return QCoreApplication::translate("zelta::scale::PortaBalanca",
+                                     "Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.")
+      .arg(porta);
 }
 
 QString mensagemBalancaDesconectada(const QString& porta) {
-  return QCoreApplication::translate("zelta::scale::PortaBalanca", "Balança desconectada: a porta \"%1\" deixou de existir ou de responder. "
-                        "O peso lido antes não vale mais.").arg(porta);
+  return QCoreApplication::translate("zelta::scale::PortaBalanca",
+                                     "Balança desconectada: a porta \"%1\" deixou de existir ou de responder. "
+                                     "O peso lido antes não vale mais.")
+      .arg(porta);
 }
 
 QString mensagemBalancaSilenciosa(int milissegundos) {
-  return QCoreApplication::translate("zelta::scale::PortaBalanca", "Balança sem comunicação: nenhum peso recebido há %1 s. O peso lido antes não vale mais.")
+  return QCoreApplication::translate("zelta::scale::PortaBalanca",
+                                     "Balança sem comunicação: nenhum peso recebido há %1 s. O peso lido antes não vale mais.")
       .arg(QString::number(milissegundos / 1000.0, 'g', 3).replace(QLatin1Char('.'), QLatin1Char(',')));
 }
 
 QString mensagemFalhaLigacaoRede(const QString& hostPorta, const QString& erro) {
-  return QCoreApplication::translate("zelta::scale::PortaBalanca", "Sem comunicação com a balança \"%1\". O peso lido antes não vale mais.\n").arg(hostPorta) +
-         erro;
+  return QCoreApplication::translate("zelta::scale::PortaBalanca",
+                                     "Sem comunicação com a balança \"%1\". O peso lido antes não vale mais.\n")
+             .arg(hostPorta) +
+      erro;
 }
 
 QString mensagemFalhaAberturaSocket(const QString& hostPorta, const QString& erro) {
-  return QCoreApplication::translate("zelta::scale::PortaBalanca", "Não foi possível abrir a porta de comunicação \"") + hostPorta + QLatin1Char('\n') + erro;
+  return QCoreApplication::translate("zelta::scale::PortaBalanca", "Não foi possível abrir a porta de comunicação \"") +
+      hostPorta + QLatin1Char('\n') + erro;
 }
 
 serial::PortSettings linhaSerial(const TParametrizacaoPeriferico& p, serial::PortSettings linha) {
   linha.portName = p.PortaComunicacao;
   switch (p.BitsSegundos) {
-    case 110: case 300: case 600: case 1200: case 2400: case 4800: case 9600: case 14400:
-    case 19200: case 38400: case 56000: case 57600: case 115200: case 128000: case 256000:
-      linha.baudRate = p.BitsSegundos;
-      break;
+    case 110:
+    case 300:
+    case 600:
+    case 1200:
+    case 2400:
+    case 4800:
+    case 9600:
+    case 14400:
+    case 19200:
+    case 38400:
+    case 56000:
+    case 57600:
+    case 115200:
+    case 128000:
+    case 256000: linha.baudRate = p.BitsSegundos; break;
     default:  // a rate the port does not offer leaves the one it has
       break;
   }
   if (p.BitsDados >= 5 && p.BitsDados <= 8) linha.dataBits = p.BitsDados;
-  if (p.BitsParada == 1)
-    linha.stopBits = serial::StopBits::One;
-  else if (p.BitsParada == 1.5)
-    linha.stopBits = serial::StopBits::OneAndHalf;
-  else
-    linha.stopBits = serial::StopBits::Two;
+  if (p.BitsParada == 1) linha.stopBits = serial::StopBits::One;
+  else if (p.BitsParada == 1.5) linha.stopBits = serial::StopBits::OneAndHalf;
+  else linha.stopBits = serial::StopBits::Two;
   switch (p.Paridade) {
     case ppNenhum: linha.parity = serial::Parity::None; break;
     case ppPar: linha.parity = serial::Parity::Even; break;
@@ -148,7 +163,8 @@ bool abrirPortaBalanca(QObject* componente, const TParametrizacaoPeriferico& par
     abrirSocket(*socket, parametros);
     return false;
   }
-  ui::dialogs().advertencia(QCoreApplication::translate("zelta::scale::PortaBalanca", kMensagemDispositivoDesconhecido.toUtf8().constData()));
+  ui::dialogs().advertencia(
+      QCoreApplication::translate("zelta::scale::PortaBalanca", kMensagemDispositivoDesconhecido.toUtf8().constData()));
   return false;
 }
 
@@ -184,8 +200,7 @@ namespace {
 QString enderecoDe(const net::TcpClient* socket) { return socket->host() + QLatin1Char(':') + QString::number(socket->port()); }
 }  // namespace
 
-void observarLigacaoBalanca(QObject* componente, QObject* contexto,
-                            std::function<void(const QString& mensagem)> aoPerder) {
+void observarLigacaoBalanca(QObject* componente, QObject* contexto, std::function<void(const QString& mensagem)> aoPerder) {
   if (!componente || !contexto || !aoPerder) return;
   // The journal hears of a loss once, and of the first weight after it: an administrator sees when
   // a scale house lost its scale and for how long, not every second of the silence.
@@ -225,8 +240,7 @@ bool aguardarConexaoBalanca(net::TcpClient* socket) {
   io::pause(300);
   io::pause(300);
   if (socket->active()) return true;
-  ui::dialogs().advertencia(
-      mensagemPortaIndisponivel(socket->host() + QLatin1Char(':') + QString::number(socket->port())));
+  ui::dialogs().advertencia(mensagemPortaIndisponivel(socket->host() + QLatin1Char(':') + QString::number(socket->port())));
   return false;
 }
 
@@ -272,22 +286,20 @@ void detectarPortaSerial(db::Database& db, const TParametrizacaoPeriferico& para
     }
   }
   if (encontrada.isEmpty()) {
-    ui::dialogs().warning(QCoreApplication::translate("zelta::scale::PortaBalanca", kMensagemBalancaNaoLocalizada.toUtf8().constData()));
+    ui::dialogs().warning(
+        QCoreApplication::translate("zelta::scale::PortaBalanca", kMensagemBalancaNaoLocalizada.toUtf8().constData()));
     return;
   }
   if (encontrada != parametros.PortaComunicacao) gravarPortaSerialDetectada(db, parametros, encontrada);
 }
 
-void gravarPortaSerialDetectada(db::Database& db, const TParametrizacaoPeriferico& parametros,
-                                const QString& nomePorta) {
+void gravarPortaSerialDetectada(db::Database& db, const TParametrizacaoPeriferico& parametros, const QString& nomePorta) {
   if (TrimBrancos(nomePorta).isEmpty()) return;
   db::Query q(&db);
   q.loadSql(QStringLiteral(":/scale/setar_porta_serial_balanca.sql"));
   db::Param& item = q.paramByName(QStringLiteral("P_ID_PARAMETRO_BALANCA_ITEM"));
-  if (parametros.id_parametro_balanca_item.isNull())
-    item.clear(db::ParamType::Float);
-  else
-    item.setAsFloat(parametros.id_parametro_balanca_item.toDouble());
+  if (parametros.id_parametro_balanca_item.isNull()) item.clear(db::ParamType::Float);
+  else item.setAsFloat(parametros.id_parametro_balanca_item.toDouble());
   q.paramByName(QStringLiteral("P_PORTA")).setAsString(nomePorta);
   q.execSql();
 }

@@ -52,8 +52,7 @@ void fecharPortaBalanca(QObject* componente);
 // (TBalanca::reiniciarLeituras, reiniciarPesagem) and shows the message; weights come again with
 // the next frames. The watch lasts while both the component and `contexto` exist; what aoPerder
 // throws goes to the action guard.
-void observarLigacaoBalanca(QObject* componente, QObject* contexto,
-                            std::function<void(const QString& mensagem)> aoPerder);
+void observarLigacaoBalanca(QObject* componente, QObject* contexto, std::function<void(const QString& mensagem)> aoPerder);
 
 // Stores the port's settings as directory + file name (the user's private port-settings folder when
 // the directory is blank). Errors are ignored.
@@ -72,12 +71,10 @@ QString lerPortaSerial(serial::SerialPort* porta, const QString& nomePorta);
 // When the parameters ask for it (detectar_porta_serial = 1), finds the port the scale talks on:
 // the port's current one, else COM1…COM20 in order. A numbered port found that differs from the
 // configured one is stored for the scale. Database errors reach the caller.
-void detectarPortaSerial(zelta::db::Database& db, const TParametrizacaoPeriferico& parametros,
-                         serial::SerialPort* porta);
+void detectarPortaSerial(zelta::db::Database& db, const TParametrizacaoPeriferico& parametros, serial::SerialPort* porta);
 
 // Stores the detected port for the workstation's scale item (the record in memory is not changed).
-void gravarPortaSerialDetectada(zelta::db::Database& db, const TParametrizacaoPeriferico& parametros,
-                                const QString& nomePorta);
+void gravarPortaSerialDetectada(zelta::db::Database& db, const TParametrizacaoPeriferico& parametros, const QString& nomePorta);
 
 // The messages of these routines.
 QString mensagemPortaIndisponivel(const QString& porta);

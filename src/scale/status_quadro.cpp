@@ -25,8 +25,8 @@ int bitMaisBaixo(int mascara) {
 }  // namespace
 
 bool LayoutStatus::algumDefinido() const {
-  return estavel.definido() || negativo.definido() || sobrecarga.definido() || liquido.definido() ||
-         decimais.definido() || posicaoPolaridade > 0 || sinalNoCampo || checksum;
+  return estavel.definido() || negativo.definido() || sobrecarga.definido() || liquido.definido() || decimais.definido() ||
+      posicaoPolaridade > 0 || sinalNoCampo || checksum;
 }
 
 StatusQuadro lerStatus(const LayoutStatus& l, const QString& quadro, qsizetype inicio) {

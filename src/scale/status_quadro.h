@@ -42,10 +42,10 @@ struct LayoutStatus {
   BitsStatus liquido;     // net weight (the indicator's tare taken off)
   BitsStatus decimais;    // its `valor` is unused
   int deslocamentoDecimais = 0;
-  int posicaoPolaridade = 0;         // 1-based position of a polarity character; 0 = none
+  int posicaoPolaridade = 0;                  // 1-based position of a polarity character; 0 = none
   QChar caracterNegativo = QLatin1Char('-');  // the polarity character of a negative weight
-  bool sinalNoCampo = false;         // a leading "-" (or "+") in the weight field is its sign
-  bool checksum = false;             // the frame's last character is a checksum
+  bool sinalNoCampo = false;                  // a leading "-" (or "+") in the weight field is its sign
+  bool checksum = false;                      // the frame's last character is a checksum
 
   // Whether anything is named at all.
   bool algumDefinido() const;

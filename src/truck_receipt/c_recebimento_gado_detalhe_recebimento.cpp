@@ -29,7 +29,7 @@ using zelta::framework::valor;
 namespace {
 
 zelta::ui::DBDateEdit* campoData(QWidget* parent, const char* nome, zelta::ui::DataSource* ds, const QString& campo,
-                            zelta::ui::DateEdit::Kind tipo) {
+                                 zelta::ui::DateEdit::Kind tipo) {
   auto* d = new zelta::ui::DBDateEdit(parent, QString::fromLatin1(nome), tipo);
   d->bind(ds, campo);
   return d;
@@ -98,9 +98,11 @@ void TCF_RecebimentoGadoDetalheRecebimento::montaCabecalho() {
   GroupBox_FornecedorOC = new QGroupBox(tr("Fornecedor Ordem de Compra (Faturamento)"), topo);
   GroupBox_FornecedorOC->setObjectName(QStringLiteral("GroupBox_FornecedorOC"));
   auto* oc = new QGridLayout(GroupBox_FornecedorOC);
-  DBEditPecuaristaOC = ligado<zelta::ui::DBEdit>(GroupBox_FornecedorOC, "DBEditPecuaristaOC", ds, QStringLiteral("CODIGO_PECUARISTA_OC"));
+  DBEditPecuaristaOC =
+      ligado<zelta::ui::DBEdit>(GroupBox_FornecedorOC, "DBEditPecuaristaOC", ds, QStringLiteral("CODIGO_PECUARISTA_OC"));
   DBTextPecuaristaOC = valor(GroupBox_FornecedorOC, "DBTextPecuaristaOC", ds, QStringLiteral("NOME_PECURAISTA_OC"), 80);
-  DBEditPropriedadeOC = ligado<zelta::ui::DBEdit>(GroupBox_FornecedorOC, "DBEditPropriedadeOC", ds, QStringLiteral("ID_PROPRIEDADE_RURAL_OC"));
+  DBEditPropriedadeOC =
+      ligado<zelta::ui::DBEdit>(GroupBox_FornecedorOC, "DBEditPropriedadeOC", ds, QStringLiteral("ID_PROPRIEDADE_RURAL_OC"));
   DBTextPropriedadeOC = valor(GroupBox_FornecedorOC, "DBTextPropriedadeOC", ds, QStringLiteral("DESCRICAO_PROPRIEDADE_OC"), 80);
   DBEditPecuaristaOC->setEnabled(false);
   DBEditPropriedadeOC->setEnabled(false);
@@ -119,8 +121,8 @@ void TCF_RecebimentoGadoDetalheRecebimento::montaCabecalho() {
   pnlPecuarista->setObjectName(QStringLiteral("pnlPecuarista"));
   auto* p = new QGridLayout(pnlPecuarista);
   p->setContentsMargins(0, 0, 0, 0);
-  DBCheckBoxFornecedor =
-      new zelta::ui::DBCheckBox(tr("Fornecedor Diferente da Ordem de Compra"), pnlPecuarista, QStringLiteral("DBCheckBoxFornecedor"));
+  DBCheckBoxFornecedor = new zelta::ui::DBCheckBox(tr("Fornecedor Diferente da Ordem de Compra"), pnlPecuarista,
+                                                   QStringLiteral("DBCheckBoxFornecedor"));
   DBCheckBoxFornecedor->bind(ds, QStringLiteral("PECUARISTA_PRINCIPAL"));
   auto* grupo = new QGroupBox(pnlPecuarista);
   grupo->setObjectName(QStringLiteral("GroupBox_Pecuarista"));
@@ -148,7 +150,8 @@ void TCF_RecebimentoGadoDetalheRecebimento::montaCabecalho() {
   Panel_PesagemGado->setObjectName(QStringLiteral("Panel_PesagemGado"));
   auto* p2 = new QHBoxLayout(Panel_PesagemGado);
   p2->setContentsMargins(0, 0, 0, 0);
-  DBEditPesagemGado = ligado<zelta::ui::DBEdit>(Panel_PesagemGado, "DBEditPesagemGado", ds, QStringLiteral("Código Pesagem Gado"));
+  DBEditPesagemGado =
+      ligado<zelta::ui::DBEdit>(Panel_PesagemGado, "DBEditPesagemGado", ds, QStringLiteral("Código Pesagem Gado"));
   SpeedButton_PesagemGado = pesquisa(Panel_PesagemGado, "SpeedButton_PesagemGado");
   DBTextPlacaPesagem = valor(Panel_PesagemGado, "DBTextPlacaPesagem", ds, QStringLiteral("Placa"), 80);
   p2->addWidget(rotulo(Panel_PesagemGado, tr("Pesagem")));
@@ -244,7 +247,8 @@ QWidget* TCF_RecebimentoGadoDetalheRecebimento::montaTransporte() {
   Panel_Transportadora->setObjectName(QStringLiteral("Panel_Transportadora"));
   auto* p6 = new QHBoxLayout(Panel_Transportadora);
   p6->setContentsMargins(0, 0, 0, 0);
-  DBEditTransportadora = ligado<zelta::ui::DBEdit>(Panel_Transportadora, "DBEditTransportadora", ds, QStringLiteral("Transportadora"));
+  DBEditTransportadora =
+      ligado<zelta::ui::DBEdit>(Panel_Transportadora, "DBEditTransportadora", ds, QStringLiteral("Transportadora"));
   SpeedButton_Transportadora = pesquisa(Panel_Transportadora, "SpeedButton_Transportadora", tr("Pesquisa Transportadora"));
   DBTextRazaoSocial = valor(Panel_Transportadora, "DBTextRazaoSocial", ds, QStringLiteral("Razão Social"), 80);
   p6->addWidget(rotulo(Panel_Transportadora, tr("Transportadora")));
@@ -273,7 +277,8 @@ QWidget* TCF_RecebimentoGadoDetalheRecebimento::montaTransporte() {
   DBEditMeioTransporte = ligado<zelta::ui::DBEdit>(Panel_Viagem, "DBEditMeioTransporte", ds, QStringLiteral("MEIO_TRANSPORTE"));
   maiusculas(DBEditMeioTransporte);
   DBTextKm = valor(Panel_Viagem, "DBTextKm", ds, QStringLiteral("KM Recebimento"), 80);
-  DBDateEmbarque = campoData(Panel_Viagem, "DBDateEmbarque", ds, QStringLiteral("Data Embarque"), zelta::ui::DateEdit::Kind::DateTime);
+  DBDateEmbarque =
+      campoData(Panel_Viagem, "DBDateEmbarque", ds, QStringLiteral("Data Embarque"), zelta::ui::DateEdit::Kind::DateTime);
   DBDateChegada = campoData(Panel_Viagem, "DBDateChegada", ds, QStringLiteral("Chegada"), zelta::ui::DateEdit::Kind::DateTime);
   cxDBMaskEdit1 = ligado<zelta::ui::DBEdit>(Panel_Viagem, "cxDBMaskEdit1", ds, QStringLiteral("TEMPO_VIAGEM"));
   cxDBMaskEdit1->setEditMask(QStringLiteral("!90:00;1;_"));
@@ -337,9 +342,12 @@ QWidget* TCF_RecebimentoGadoDetalheRecebimento::montaItens() {
   auto* grupo = new QGroupBox(tr("Itens Recebidos"), tab);
   auto* g = new QVBoxLayout(grupo);
   auto* botoes = new QHBoxLayout();
-  b_IncluiItem = botao(grupo, "b_IncluiItem", QStyle::SP_CustomBase, tr("Inclui Item no Controle de Recebimento do Gado"), tr("Incluir"));
-  b_AlteraItem = botao(grupo, "b_AlteraItem", QStyle::SP_CustomBase, tr("Altera Item no Controle de Recebimento do Gado"), tr("Alterar"));
-  b_ExcluiItem = botao(grupo, "b_ExcluiItem", QStyle::SP_CustomBase, tr("Exclui Item no Controle de Recebimento do Gado"), tr("Excluir"));
+  b_IncluiItem =
+      botao(grupo, "b_IncluiItem", QStyle::SP_CustomBase, tr("Inclui Item no Controle de Recebimento do Gado"), tr("Incluir"));
+  b_AlteraItem =
+      botao(grupo, "b_AlteraItem", QStyle::SP_CustomBase, tr("Altera Item no Controle de Recebimento do Gado"), tr("Alterar"));
+  b_ExcluiItem =
+      botao(grupo, "b_ExcluiItem", QStyle::SP_CustomBase, tr("Exclui Item no Controle de Recebimento do Gado"), tr("Excluir"));
   for (auto* b : {b_IncluiItem, b_AlteraItem, b_ExcluiItem}) botoes->addWidget(b);
   botoes->addStretch();
   DBGridItens = new zelta::ui::DBGrid(grupo, QStringLiteral("DBGridItens"));

@@ -77,16 +77,16 @@ public:
   zelta::ui::WeightDisplay* pnlVisorPesagem;
   QLabel* lblPesoBruto;
   zelta::ui::SpeedButton* b_PesoBruto;
-  zelta::ui::DBNumEdit* DBNumEdit1;              // "Peso Bruto"
+  zelta::ui::DBNumEdit* DBNumEdit1;  // "Peso Bruto"
   zelta::ui::DBDateEdit* DBDatePesoBruto;
   zelta::ui::SpeedButton* b_Tara;
-  zelta::ui::DBNumEdit* DBNumEdit2;              // "Tara"
+  zelta::ui::DBNumEdit* DBNumEdit2;  // "Tara"
   zelta::ui::DBDateEdit* DBDateTara;
   zelta::ui::DBText* DBTextLiquido;
   zelta::ui::DBText* DBTextBalanceiro;
   zelta::ui::SpeedButton* b_Pesagem;
   zelta::ui::SpeedButton* b_ImprimeTicket;
-  zelta::ui::DBMemo* DBMemo1;            // the receipt's "Observação"
+  zelta::ui::DBMemo* DBMemo1;  // the receipt's "Observação"
   zelta::ui::SpeedButton* b_Configuracao;
   zelta::report::MatrixReport* RDprint1;
 
@@ -100,14 +100,14 @@ public:
   zelta::ui::DBEdit* edtNomeMotorista;   // "Motorista"
   zelta::ui::DBEdit* AdrockDBMaskEdit1;  // "Placa"
   zelta::ui::DBEdit* DBEditUFPlaca;
-  zelta::ui::DBNumEdit* DBNumEdit4;      // "Codigo Frota"
+  zelta::ui::DBNumEdit* DBNumEdit4;  // "Codigo Frota"
   zelta::ui::SpeedButton* SpeedButton_Frota;
   zelta::ui::DBText* DBTextFrota;
   zelta::ui::DBEdit* DBEditMeioTransporte;
   zelta::ui::DBText* DBTextKm;
   zelta::ui::DBDateEdit* DBDateEmbarque;
   zelta::ui::DBDateEdit* DBDateChegada;
-  zelta::ui::DBEdit* cxDBMaskEdit1;              // TEMPO_VIAGEM
+  zelta::ui::DBEdit* cxDBMaskEdit1;  // TEMPO_VIAGEM
   zelta::ui::DBEdit* DBEditMinuta;
   QFrame* pnlCarimbo;
   zelta::ui::DBText* DBTextCarimbo;

@@ -51,7 +51,8 @@ TCF_RecebimentoGadoDetalheRecebimentoDetalhe::TCF_RecebimentoGadoDetalheRecebime
   Upd_Curral.deleteSql = texto("curral_delete");
   Q_Curral.cachedUpdates = true;
   Q_Curral.updateObject = &Upd_Curral;
-  for (const char* f : {"CARCACA_PESAGEM", "DATA", "SEQUENCIA", "NUMERO_LOTE"}) Q_Curral.fieldDef(QString::fromLatin1(f)).readOnly = true;
+  for (const char* f : {"CARCACA_PESAGEM", "DATA", "SEQUENCIA", "NUMERO_LOTE"})
+    Q_Curral.fieldDef(QString::fromLatin1(f)).readOnly = true;
   Q_Curral.fieldDef(QStringLiteral("DATA")).displayFormat = QStringLiteral("dd/mm/yyyy");
 
   // Upper panel.
@@ -73,8 +74,8 @@ TCF_RecebimentoGadoDetalheRecebimentoDetalhe::TCF_RecebimentoGadoDetalheRecebime
   edtNumeroLote = new NumEdit(PnlItemRecebimento, QStringLiteral("edtNumeroLote"));
   edtNumeroLote->setDecimals(0);
   edtNumeroLote->setShowSeparator(true);
-  for (QWidget* w : {static_cast<QWidget*>(DBEditEspecie), static_cast<QWidget*>(DBEditQuantidade), static_cast<QWidget*>(DBEditRaca),
-                     static_cast<QWidget*>(edtNumeroLote)})
+  for (QWidget* w : {static_cast<QWidget*>(DBEditEspecie), static_cast<QWidget*>(DBEditQuantidade),
+                     static_cast<QWidget*>(DBEditRaca), static_cast<QWidget*>(edtNumeroLote)})
     w->setMaximumWidth(90);
   for (DBText* t : {DBText1, DBText2}) {
     t->setFrameShape(QFrame::StyledPanel);
@@ -100,9 +101,12 @@ TCF_RecebimentoGadoDetalheRecebimentoDetalhe::TCF_RecebimentoGadoDetalheRecebime
   GroupBox_Alocacao->setObjectName(QStringLiteral("GroupBox_Alocacao"));
   auto* v = new QVBoxLayout(GroupBox_Alocacao);
   auto* botoes = new QHBoxLayout;
-  b_incluiAlocacao = botao(GroupBox_Alocacao, "b_incluiAlocacao", QStyle::SP_FileIcon, tr("Inclui Alocação Curral"), tr("Incluir"));
-  b_excluiAlocacao = botao(GroupBox_Alocacao, "b_excluiAlocacao", QStyle::SP_TrashIcon, tr("Exclui Alocação Curral"), tr("Excluir"));
-  b_alteraAlocacao = botao(GroupBox_Alocacao, "b_alteraAlocacao", QStyle::SP_FileDialogDetailedView, tr("Altera Alocação Curral"), tr("Alterar"));
+  b_incluiAlocacao =
+      botao(GroupBox_Alocacao, "b_incluiAlocacao", QStyle::SP_FileIcon, tr("Inclui Alocação Curral"), tr("Incluir"));
+  b_excluiAlocacao =
+      botao(GroupBox_Alocacao, "b_excluiAlocacao", QStyle::SP_TrashIcon, tr("Exclui Alocação Curral"), tr("Excluir"));
+  b_alteraAlocacao = botao(GroupBox_Alocacao, "b_alteraAlocacao", QStyle::SP_FileDialogDetailedView, tr("Altera Alocação Curral"),
+                           tr("Alterar"));
   for (QWidget* b : {b_incluiAlocacao, b_excluiAlocacao, b_alteraAlocacao}) botoes->addWidget(b);
   botoes->addStretch();
   v->addLayout(botoes);

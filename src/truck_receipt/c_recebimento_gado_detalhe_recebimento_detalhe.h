@@ -36,12 +36,12 @@ public:
   QWidget* PnlItemRecebimento;
   zelta::ui::DBEdit* DBEditEspecie;
   zelta::ui::SpeedButton* b_especie;
-  zelta::ui::DBText* DBText1;          // "Espécie"
+  zelta::ui::DBText* DBText1;  // "Espécie"
   zelta::ui::DBEdit* DBEditQuantidade;
   zelta::ui::DBEdit* DBEditRaca;
   zelta::ui::SpeedButton* b_raca;
-  zelta::ui::DBText* DBText2;          // DESCRICAO_RACA
-  zelta::ui::NumEdit* edtNumeroLote;   // the order's slaughter lot number, not bound
+  zelta::ui::DBText* DBText2;         // DESCRICAO_RACA
+  zelta::ui::NumEdit* edtNumeroLote;  // the order's slaughter lot number, not bound
 
   // Group "Alocação".
   QGroupBox* GroupBox_Alocacao;

@@ -60,10 +60,10 @@ void preencheEspecie(zelta::db::Query& item, QWidget* campo) {
 void preencheRaca(zelta::db::Query& item) {
   editando(item);
   const QVariant codigo = item.fieldByName(QStringLiteral("CODIGO_RACA")).value();
-  const QVariant descricao =
-      codigo.isNull() ? QVariant()
-                      : zelta::data::BuscaValor(QStringLiteral("ZELTA_PEC.RACA"), QStringLiteral("descricao"),
-                                                QStringLiteral("codigo_raca"), QString(), codigo);
+  const QVariant descricao = codigo.isNull()
+      ? QVariant()
+      : zelta::data::BuscaValor(QStringLiteral("ZELTA_PEC.RACA"), QStringLiteral("descricao"), QStringLiteral("codigo_raca"),
+                                QString(), codigo);
   item.fieldByName(QStringLiteral("DESCRICAO_RACA")).setValue(descricao);
 }
 

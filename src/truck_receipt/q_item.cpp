@@ -1,6 +1,5 @@
 #include "truck_receipt/q_item.h"
 
-
 #include "platform/db/db_error.h"
 
 namespace zelta::truck_receipt {
@@ -17,9 +16,12 @@ public:
 
 void criarQItem(zelta::db::Query& Q_Item, zelta::db::UpdateSql& Upd_Item) {
   Q_Item.loadSql(QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_item.sql"));
-  Upd_Item.insertSql = zelta::db::sqlResource(QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_item_insert.sql"));
-  Upd_Item.modifySql = zelta::db::sqlResource(QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_item_update.sql"));
-  Upd_Item.deleteSql = zelta::db::sqlResource(QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_item_delete.sql"));
+  Upd_Item.insertSql =
+      zelta::db::sqlResource(QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_item_insert.sql"));
+  Upd_Item.modifySql =
+      zelta::db::sqlResource(QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_item_update.sql"));
+  Upd_Item.deleteSql =
+      zelta::db::sqlResource(QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_item_delete.sql"));
   Q_Item.cachedUpdates = true;
   Q_Item.updateObject = &Upd_Item;
   Q_Item.fieldDef(QStringLiteral("Quantidade")).displayFormat = QStringLiteral("###,##0");

@@ -66,10 +66,8 @@ struct Texto {
 };
 
 void imprime(MatrixReport& r, const Texto& t) {
-  if (t.direita)
-    direita(r, t.linha, t.coluna, t.texto, t.fonte);
-  else
-    r.print(t.linha, t.coluna, t.texto, t.fonte);
+  if (t.direita) direita(r, t.linha, t.coluna, t.texto, t.fonte);
+  else r.print(t.linha, t.coluna, t.texto, t.fonte);
 }
 
 // The ticket's captions, printed at the top of every page (the ticket paper is plain).
@@ -92,22 +90,14 @@ void Cabecalho(MatrixReport& r, Layout layout) {
       {14, 4, false, B, QStringLiteral("Liquido:")},
   };
   const std::vector<Texto> layoutA = {
-      {5, 1, false, BC, QStringLiteral("  Pesagem")},
-      {5, 25, false, BC, QStringLiteral("Data")},
-      {6, 1, false, BC, QStringLiteral("Categoria")},
-      {7, 1, false, BC, QStringLiteral("    Placa")},
-      {8, 1, false, C, Replicar(QLatin1Char('_'), 75)},
-      {9, 10, false, BC, QStringLiteral("Data")},
-      {9, 16, false, BC, QStringLiteral("Hora")},
-      {9, 36, false, BC, QStringLiteral("Peso")},
-      {10, 1, false, C, Replicar(QLatin1Char('_'), 76)},
-      {11, 1, false, BC, QStringLiteral("Peso Bruto")},
-      {11, 45, false, BC, QStringLiteral("Kg")},
-      {12, 1, false, C, QString()},
-      {13, 1, false, BC, QStringLiteral("      Tara")},
-      {13, 45, false, BC, QStringLiteral("Kg")},
-      {14, 1, false, C, Replicar(QLatin1Char('_'), 76)},
-      {15, 1, false, BC, QStringLiteral("Liquido")},
+      {5, 1, false, BC, QStringLiteral("  Pesagem")},    {5, 25, false, BC, QStringLiteral("Data")},
+      {6, 1, false, BC, QStringLiteral("Categoria")},    {7, 1, false, BC, QStringLiteral("    Placa")},
+      {8, 1, false, C, Replicar(QLatin1Char('_'), 75)},  {9, 10, false, BC, QStringLiteral("Data")},
+      {9, 16, false, BC, QStringLiteral("Hora")},        {9, 36, false, BC, QStringLiteral("Peso")},
+      {10, 1, false, C, Replicar(QLatin1Char('_'), 76)}, {11, 1, false, BC, QStringLiteral("Peso Bruto")},
+      {11, 45, false, BC, QStringLiteral("Kg")},         {12, 1, false, C, QString()},
+      {13, 1, false, BC, QStringLiteral("      Tara")},  {13, 45, false, BC, QStringLiteral("Kg")},
+      {14, 1, false, C, Replicar(QLatin1Char('_'), 76)}, {15, 1, false, BC, QStringLiteral("Liquido")},
       {15, 45, false, BC, QStringLiteral("Kg")},
   };
   for (const Texto& t : layout == Layout::A ? layoutA : padrao) imprime(r, t);
@@ -237,10 +227,8 @@ void ImprimirTicketRecebimento(MatrixReport& RDprint1, double idPesagemGado, dou
     RDprint1.open();
     if (erroCabecalho) std::rethrow_exception(erroCabecalho);
     if (RDprint1.setup()) {
-      if (layout == Layout::A)
-        CorpoLayoutA(RDprint1, Q_Ticket);
-      else
-        CorpoPadrao(RDprint1, Q_Ticket, layout == Layout::B ? &Q_Pesagem : nullptr);
+      if (layout == Layout::A) CorpoLayoutA(RDprint1, Q_Ticket);
+      else CorpoPadrao(RDprint1, Q_Ticket, layout == Layout::B ? &Q_Pesagem : nullptr);
       if (erroCabecalho) std::rethrow_exception(erroCabecalho);
     }
   } catch (...) {

@@ -89,7 +89,8 @@ TF_RecebimentoGadoDetalheRecebimento::TF_RecebimentoGadoDetalheRecebimento(QWidg
   zelta::ui::onClicked(b_IncluiItem, [this] { b_IncluiItemClick(); });
   zelta::ui::onClicked(b_AlteraItem, [this] { b_AlteraItemClick(); });
   zelta::ui::onClicked(b_ExcluiItem, [this] { b_ExcluiItemClick(); });
-  for (auto [acao, botao] : {std::pair{Adiciona, b_IncluiItem}, std::pair{Modifica, b_AlteraItem}, std::pair{Exclui, b_ExcluiItem}}) {
+  for (auto [acao, botao] :
+       {std::pair{Adiciona, b_IncluiItem}, std::pair{Modifica, b_AlteraItem}, std::pair{Exclui, b_ExcluiItem}}) {
     zelta::ui::onTriggered(acao, [b = botao] {
       if (b->isVisible()) b->click();
     });
@@ -161,7 +162,8 @@ void TF_RecebimentoGadoDetalheRecebimento::FormShow() {
     }
   };
   if (pesagemVinculada) {
-    ordenaAbas({{TabSheet_Itens, QStringLiteral("Itens")}, {TabSheet_Transporte, QStringLiteral("Transporte")},
+    ordenaAbas({{TabSheet_Itens, QStringLiteral("Itens")},
+                {TabSheet_Transporte, QStringLiteral("Transporte")},
                 {TabSheet_Pesagem, QStringLiteral("Pesagem")}});
     PageControlPrincipal->setTabVisible(PageControlPrincipal->indexOf(TabSheet_Pesagem), false);
     PageControlPrincipal->setTabVisible(PageControlPrincipal->indexOf(TabSheet_Transporte), true);
@@ -174,7 +176,8 @@ void TF_RecebimentoGadoDetalheRecebimento::FormShow() {
     DS_Pesagem.setDataSet(nullptr);
     procedimento.parametros().pesagem = nullptr;
   } else {
-    ordenaAbas({{TabSheet_Pesagem, QStringLiteral("Pesagem")}, {TabSheet_Transporte, QStringLiteral("Transporte")},
+    ordenaAbas({{TabSheet_Pesagem, QStringLiteral("Pesagem")},
+                {TabSheet_Transporte, QStringLiteral("Transporte")},
                 {TabSheet_Itens, QStringLiteral("Itens")}});
     const bool pesar = valorOrdem("PESAR_BALANCA").toDouble() == 1;
     PageControlPrincipal->setTabVisible(PageControlPrincipal->indexOf(TabSheet_Pesagem), pesar);
@@ -236,7 +239,7 @@ void TF_RecebimentoGadoDetalheRecebimento::FormShow() {
   // the window closes, and the server would refuse it anyway.
   const zelta::db::Field& fechamento = campo(QStringLiteral("DATA_FECHAMENTO"));
   somenteLeitura_ = !(fechamento.isNull() || !fechamento.asDateTime().isValid()) ||
-                    zelta::data::situacaoRecebimento(*MainTable->database(), ordem()) != zelta::data::SituacaoRecebimento::Aberto;
+      zelta::data::situacaoRecebimento(*MainTable->database(), ordem()) != zelta::data::SituacaoRecebimento::Aberto;
   HabilitarEdicao(!somenteLeitura_);
   if (somenteLeitura_) {
     NO_Insert = NO_Update = NO_Delete = true;
@@ -261,7 +264,7 @@ void TF_RecebimentoGadoDetalheRecebimento::leFuncionario() {
   semFuncionarioAvisado_ = true;
   zelta::ui::dialogs().warning(
       tr("Atenção! O usuário %1 não está no Cadastro de Funcionários. Sem esse cadastro, receber espécie não "
-                     "negociada e informar peso manual não são permitidos. Verifique o Cadastro de Funcionários!")
+         "negociada e informar peso manual não são permitidos. Verifique o Cadastro de Funcionários!")
           .arg(zelta::data::UsuarioAtual()));
 }
 
@@ -281,10 +284,8 @@ void TF_RecebimentoGadoDetalheRecebimento::abrePesagem() {
   p->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(campo(QStringLiteral("Número Ordem")).asFloat());
   p->paramByName(QStringLiteral("ID_PESAGEM_GADO")).setAsFloat(codigo.asFloat());
   p->open();
-  if (MainTable->inserting() || (MainTable->editing() && p->isEmpty()))
-    p->insert();
-  else if (MainTable->editing())
-    p->edit();
+  if (MainTable->inserting() || (MainTable->editing() && p->isEmpty())) p->insert();
+  else if (MainTable->editing()) p->edit();
   procedimento.iniciar();
 }
 
@@ -339,12 +340,11 @@ void TF_RecebimentoGadoDetalheRecebimento::HabilitarEdicao(bool editable) {
     QWidget* w;
     bool pesagem;
   };
-  const Edicao edits[] = {{DBEditPesagemGado, false},      {DBNumEdit1, true},    {DBDatePesoBruto, true},
-                          {DBNumEdit2, true},     {DBDateTara, true}, {cxDBMaskEdit2, false},
-                          {DBEditTransportadora, false},       {edtNomeMotorista, false}, {AdrockDBMaskEdit1, false},
-                          {DBEditUFPlaca, false},       {DBNumEdit4, false},   {DBEditMeioTransporte, false},
-                          {DBDateEmbarque, false}, {DBDateChegada, false}, {cxDBMaskEdit1, false},
-                          {DBEditMinuta, false}};
+  const Edicao edits[] = {
+      {DBEditPesagemGado, false}, {DBNumEdit1, true},     {DBDatePesoBruto, true},       {DBNumEdit2, true},
+      {DBDateTara, true},         {cxDBMaskEdit2, false}, {DBEditTransportadora, false}, {edtNomeMotorista, false},
+      {AdrockDBMaskEdit1, false}, {DBEditUFPlaca, false}, {DBNumEdit4, false},           {DBEditMeioTransporte, false},
+      {DBDateEmbarque, false},    {DBDateChegada, false}, {cxDBMaskEdit1, false},        {DBEditMinuta, false}};
   for (const Edicao& e : edits) {
     const bool pode = editable && (!e.pesagem || temPesagem);
     if (auto* link = zelta::ui::FieldDataLink::of(e.w)) link->readOnly = !pode;

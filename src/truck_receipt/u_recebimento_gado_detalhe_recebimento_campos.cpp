@@ -59,8 +59,9 @@ const QString kPrefixo = QStringLiteral("recebimento_gado_detalhe_recebimento_")
 
 void TF_RecebimentoGadoDetalheRecebimento::PesquisaPecuarista() {
   foca(DBEditPecuarista);
-  const QVariant codigo = zelta::framework::pesquisaGlobal(interno::instrucao(kPrefixo + QStringLiteral("pesquisa_pecuarista")), 1, 2, 3,
-                                             [](Query& q) { q.paramByName(QStringLiteral("CODIGO_TIPO_ENTIDADE")).setAsFloat(5); });
+  const QVariant codigo =
+      zelta::framework::pesquisaGlobal(interno::instrucao(kPrefixo + QStringLiteral("pesquisa_pecuarista")), 1, 2, 3,
+                                       [](Query& q) { q.paramByName(QStringLiteral("CODIGO_TIPO_ENTIDADE")).setAsFloat(5); });
   if (codigo.isNull() || !MainTable) return;
   if (!MainTable->editing()) MainTable->edit();
   campo(QStringLiteral("Código Pecuarista")).setValue(codigo);
@@ -100,8 +101,9 @@ void TF_RecebimentoGadoDetalheRecebimento::PesquisaPropriedade() {
   if (!MainTable) return;
   foca(DBEditPropriedade);
   const double entidade = campo(QStringLiteral("ID_ENTIDADE_PROPRIETARIO")).asFloat();
-  const QVariant id = zelta::framework::pesquisaGlobal(interno::instrucao(kPrefixo + QStringLiteral("pesquisa_propriedade")), 1, 2, 3,
-                                         [entidade](Query& q) { q.paramByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO")).setAsFloat(entidade); });
+  const QVariant id = zelta::framework::pesquisaGlobal(
+      interno::instrucao(kPrefixo + QStringLiteral("pesquisa_propriedade")), 1, 2, 3,
+      [entidade](Query& q) { q.paramByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO")).setAsFloat(entidade); });
   if (id.isNull()) return;
   if (!MainTable->editing()) MainTable->edit();
   campo(QStringLiteral("Código Propriedade Rural")).setValue(id);
@@ -136,8 +138,9 @@ void TF_RecebimentoGadoDetalheRecebimento::PesquisaPesagemGado() {
   if (!MainTable) return;
   foca(DBEditPesagemGado);
   const double oc = ordem();
-  const QVariant id = zelta::framework::pesquisaGlobal(interno::instrucao(kPrefixo + QStringLiteral("pesquisa_pesagem_gado")), 1, 1, 2,
-                                         [oc](Query& q) { q.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(oc); });
+  const QVariant id =
+      zelta::framework::pesquisaGlobal(interno::instrucao(kPrefixo + QStringLiteral("pesquisa_pesagem_gado")), 1, 1, 2,
+                                       [oc](Query& q) { q.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(oc); });
   if (id.isNull()) return;
   if (!MainTable->editing()) MainTable->edit();
   campo(QStringLiteral("Código Pesagem Gado")).setValue(id);
@@ -171,7 +174,8 @@ void TF_RecebimentoGadoDetalheRecebimento::DBEditPesagemGadoExit() {
 void TF_RecebimentoGadoDetalheRecebimento::PesquisaTransportadora() {
   if (!MainTable) return;
   foca(DBEditTransportadora);
-  const QVariant codigo = zelta::framework::pesquisaGlobal(interno::instrucao(kPrefixo + QStringLiteral("pesquisa_transportadora")), 1, 2, 3);
+  const QVariant codigo =
+      zelta::framework::pesquisaGlobal(interno::instrucao(kPrefixo + QStringLiteral("pesquisa_transportadora")), 1, 2, 3);
   if (codigo.isNull()) return;
   if (!MainTable->editing()) MainTable->edit();
   campo(QStringLiteral("Transportadora")).setValue(codigo);
@@ -182,9 +186,9 @@ void TF_RecebimentoGadoDetalheRecebimento::DBEditTransportadoraExit() {
   if (!MainTable || !MainTable->editing()) return;
   const QVariant codigo = campo(QStringLiteral("Transportadora")).value();
   const QVariant razao = codigoVazio(campo(QStringLiteral("Transportadora")))
-                             ? QVariant()
-                             : zelta::data::BuscaValor(QStringLiteral("ZELTA_VEN.TRANSPORTADORA"), QStringLiteral("razao_social"),
-                                                       QStringLiteral("sequencial_transportadora"), QString(), codigo);
+      ? QVariant()
+      : zelta::data::BuscaValor(QStringLiteral("ZELTA_VEN.TRANSPORTADORA"), QStringLiteral("razao_social"),
+                                QStringLiteral("sequencial_transportadora"), QString(), codigo);
   campo(QStringLiteral("Razão Social")).setAsString(razao.isNull() ? QString() : razao.toString());
   if (vazio(campo(QStringLiteral("Transportadora"))) || vazio(campo(QStringLiteral("Razão Social")))) return;
   const QVariant entidade = zelta::data::BuscaValor(QStringLiteral("ZELTA_VEN.TRANSPORTADORA"), QStringLiteral("id_entidade"),
@@ -200,7 +204,8 @@ void TF_RecebimentoGadoDetalheRecebimento::DBEditTransportadoraExit() {
 
 void TF_RecebimentoGadoDetalheRecebimento::PesquisaMotorista() {
   if (!MainTable) return;
-  const QVariant codigo = zelta::framework::pesquisaGlobal(interno::instrucao(kPrefixo + QStringLiteral("pesquisa_motorista")), 1, 2, 3);
+  const QVariant codigo =
+      zelta::framework::pesquisaGlobal(interno::instrucao(kPrefixo + QStringLiteral("pesquisa_motorista")), 1, 2, 3);
   if (codigo.isNull()) return;
   if (!MainTable->editing()) MainTable->edit();
   campo(QStringLiteral("CODIGO_MOTORISTA")).setValue(codigo);
@@ -238,7 +243,8 @@ void TF_RecebimentoGadoDetalheRecebimento::edtMotoristaExit() {
 void TF_RecebimentoGadoDetalheRecebimento::PesquisaFrota() {
   if (!MainTable) return;
   foca(DBNumEdit4);
-  const QVariant codigo = zelta::framework::pesquisaGlobal(interno::instrucao(kPrefixo + QStringLiteral("pesquisa_frota")), 1, 1, 2);
+  const QVariant codigo =
+      zelta::framework::pesquisaGlobal(interno::instrucao(kPrefixo + QStringLiteral("pesquisa_frota")), 1, 1, 2);
   if (codigo.isNull()) return;
   if (!MainTable->editing()) MainTable->edit();
   campo(QStringLiteral("Codigo Frota")).setValue(codigo);
@@ -248,10 +254,10 @@ void TF_RecebimentoGadoDetalheRecebimento::PesquisaFrota() {
 void TF_RecebimentoGadoDetalheRecebimento::DBNumEdit4Exit() {
   if (!MainTable || !MainTable->editing()) return;
   const zelta::db::Field& codigo = campo(QStringLiteral("Codigo Frota"));
-  const QVariant descricao =
-      vazio(codigo) ? QVariant()
-                    : zelta::data::BuscaValor(QStringLiteral("ZELTA_FRO.TIPO_FROTA"), QStringLiteral("descricao"),
-                                              QStringLiteral("codigo_tipo"), QStringLiteral("visibilidade_compras = 1"), codigo.value());
+  const QVariant descricao = vazio(codigo)
+      ? QVariant()
+      : zelta::data::BuscaValor(QStringLiteral("ZELTA_FRO.TIPO_FROTA"), QStringLiteral("descricao"),
+                                QStringLiteral("codigo_tipo"), QStringLiteral("visibilidade_compras = 1"), codigo.value());
   campo(QStringLiteral("Descrição Frota")).setAsString(descricao.isNull() ? QString() : descricao.toString());
 }
 
@@ -275,7 +281,8 @@ void TF_RecebimentoGadoDetalheRecebimento::VerificarCarimboVeiculo() {
     campo(QStringLiteral("CARIMBO_RECEPCAO")).setValue(carimbo.value());
     campo(QStringLiteral("EQUIPAMENTO_CODIGO")).setValue(q->fieldByName(QStringLiteral("codigo_equipamento")).value());
     // A fleet type already chosen is the user's: the vehicle's does not replace it.
-    if (campo(QStringLiteral("Codigo Frota")).isNull() && q->fieldByName(QStringLiteral("visibilidade_compras")).asInteger() == 1) {
+    if (campo(QStringLiteral("Codigo Frota")).isNull() &&
+        q->fieldByName(QStringLiteral("visibilidade_compras")).asInteger() == 1) {
       campo(QStringLiteral("Codigo Frota")).setValue(q->fieldByName(QStringLiteral("codigo_tipo")).value());
       campo(QStringLiteral("Descrição Frota")).setValue(q->fieldByName(QStringLiteral("descricao")).value());
     }

@@ -31,7 +31,8 @@ QString recurso(const char* name) {
 }
 
 const char* const kExcedeRecebido =
-    QT_TRANSLATE_NOOP("zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimentoDetalhe", "A quantidade de cabeças distribuídas nos currais não pode ultrapassar a quantidade recebida!");
+    QT_TRANSLATE_NOOP("zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimentoDetalhe",
+                      "A quantidade de cabeças distribuídas nos currais não pode ultrapassar a quantidade recebida!");
 
 bool podeFocar(QWidget* w) { return w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus; }
 
@@ -40,8 +41,9 @@ bool podeFocar(QWidget* w) { return w && w->isVisible() && w->isEnabled() && w->
 void trava(zelta::ui::DBEdit* edit, bool travar) {
   edit->link->readOnly = travar;
   edit->setReadOnly(travar);
-  TCF_RecebimentoGadoDetalheRecebimentoDetalhe::pinta(
-      edit, travar ? TCF_RecebimentoGadoDetalheRecebimentoDetalhe::corBotao() : TCF_RecebimentoGadoDetalheRecebimentoDetalhe::corJanela());
+  TCF_RecebimentoGadoDetalheRecebimentoDetalhe::pinta(edit,
+                                                      travar ? TCF_RecebimentoGadoDetalheRecebimentoDetalhe::corBotao()
+                                                             : TCF_RecebimentoGadoDetalheRecebimentoDetalhe::corJanela());
 }
 
 }  // namespace
@@ -79,8 +81,8 @@ TF_RecebimentoGadoDetalheRecebimentoDetalhe::TF_RecebimentoGadoDetalheRecebiment
   zelta::ui::onTriggered(Exclui1, [this] {
     if (b_excluiAlocacao->isEnabled()) b_excluiAlocacaoClick();
   });
-  for (auto [item, botao] : {std::pair{Adiciona1, b_incluiAlocacao}, std::pair{Modifica1, b_alteraAlocacao},
-                             std::pair{Exclui1, b_excluiAlocacao}})
+  for (auto [item, botao] :
+       {std::pair{Adiciona1, b_incluiAlocacao}, std::pair{Modifica1, b_alteraAlocacao}, std::pair{Exclui1, b_excluiAlocacao}})
     zelta::ui::followButton(item, botao);
   // A pen row put in edit or left (posted, cancelled) changes what "Alterar" can do.
   connect(&DS_Curral, &zelta::ui::DataSource::stateChanged, this, [this] { habilitaBotoesCurral(); });
@@ -96,8 +98,7 @@ zelta::db::Database& TF_RecebimentoGadoDetalheRecebimentoDetalhe::db() const {
 double TF_RecebimentoGadoDetalheRecebimentoDetalhe::idOrdem() const {
   if (contexto && contexto->recebimento && contexto->recebimento->hasRows())
     return contexto->recebimento->fieldByName(QStringLiteral("Número Ordem")).asFloat();
-  if (MainTable && MainTable->hasRows())
-    return MainTable->fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).asFloat();
+  if (MainTable && MainTable->hasRows()) return MainTable->fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).asFloat();
   return 0;
 }
 
@@ -240,8 +241,8 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::DBEditRacaExit() {
 // --- pens ------------------------------------------------------------------------------------
 
 void TF_RecebimentoGadoDetalheRecebimentoDetalhe::Q_CurralNewRecord(Query& q) {
-  q.fieldByName(QStringLiteral("ID_LOTE_ABATE_CURRAL")).setAsFloat(
-      zelta::data::ProximoSequencial(db(), QStringLiteral("zelta_pec.sq_lote_abate_curral")));
+  q.fieldByName(QStringLiteral("ID_LOTE_ABATE_CURRAL"))
+      .setAsFloat(zelta::data::ProximoSequencial(db(), QStringLiteral("zelta_pec.sq_lote_abate_curral")));
   q.fieldByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsFloat(idItem());
   q.fieldByName(QStringLiteral("SITUACAO")).setAsString(QStringLiteral("C"));
   for (const char* f : {"QUANTIDADE_MORTO", "QUANTIDADE_REJEITADO", "QUANTIDADE_EMERGENCIA"})
@@ -420,8 +421,8 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::verificaTotalAoFechar() {
   // Both the count on the screen (kept when the item is saved) and the stored one (kept when it
   // is not) must hold the pens.
   const Field& gravada = t->fieldByName(QStringLiteral("QUANTIDADE_ITEM"));
-  const bool excede = MainTable->fieldByName(QStringLiteral("Quantidade")).asFloat() < total ||
-                      (!gravada.isNull() && gravada.asFloat() < total);
+  const bool excede =
+      MainTable->fieldByName(QStringLiteral("Quantidade")).asFloat() < total || (!gravada.isNull() && gravada.asFloat() < total);
   if (!excede) return;
   zelta::ui::dialogs().error(tr(kExcedeRecebido));
   if (MainTable->inserting()) {

@@ -90,9 +90,9 @@ void TF_RecebimentoGadoDetalheRecebimento::avisaCabecasAcimaDaCompra() {
   if (recebidas <= compradas) return;
   const QString cabecas = QStringLiteral("#,##0");
   zelta::ui::dialogs().warning(tr("Atenção! A Ordem de Compra %1 já tem %2 cabeças recebidas, mais que as %3 "
-                                              "compradas. Verifique as quantidades dos itens.")
-                                   .arg(campo(QStringLiteral("Número Ordem")).asString(),
-                                        zelta::formatFloat(cabecas, recebidas), zelta::formatFloat(cabecas, compradas)));
+                                  "compradas. Verifique as quantidades dos itens.")
+                                   .arg(campo(QStringLiteral("Número Ordem")).asString(), zelta::formatFloat(cabecas, recebidas),
+                                        zelta::formatFloat(cabecas, compradas)));
 }
 
 void TF_RecebimentoGadoDetalheRecebimento::b_AlteraItemClick() {
@@ -123,11 +123,11 @@ void TF_RecebimentoGadoDetalheRecebimento::Q_ItemBeforePost(Query& q) {
     n.open();
     if (n.isEmpty() || n.field(0).asInteger() != 1) {
       // Without an employee row the user has no right to receive it.
-      const bool permite = Q_Funcionario.hasRows() &&
-                           Q_Funcionario.fieldByName(QStringLiteral("permite_recepcionar_especie")).asInteger() != 0;
+      const bool permite =
+          Q_Funcionario.hasRows() && Q_Funcionario.fieldByName(QStringLiteral("permite_recepcionar_especie")).asInteger() != 0;
       const QString texto = tr("A espécie informada no recebimento não foi negociada na Ordem de Compra.\r"
-                                           "Ordem de Compra: ") +
-                            QString::number(oc, 'f', 0) + QStringLiteral("\r");
+                               "Ordem de Compra: ") +
+          QString::number(oc, 'f', 0) + QStringLiteral("\r");
       if (!permite) {
         zelta::ui::dialogs().warning(
             texto + tr("Será necessário incluir esta espécie na Ordem de Compra para que o Recebimento seja efetuado!"));
@@ -142,9 +142,9 @@ void TF_RecebimentoGadoDetalheRecebimento::Q_ItemBeforePost(Query& q) {
   // The breed by its code; a code that names no breed leaves none.
   const zelta::db::Field& codigo = q.fieldByName(QStringLiteral("CODIGO_RACA"));
   const QVariant raca = codigo.isNull() || codigo.asString().trimmed().isEmpty()
-                            ? QVariant()
-                            : zelta::data::BuscaValor(QStringLiteral("ZELTA_PEC.RACA"), QStringLiteral("id_raca"),
-                                                      QStringLiteral("codigo_raca"), QString(), codigo.value());
+      ? QVariant()
+      : zelta::data::BuscaValor(QStringLiteral("ZELTA_PEC.RACA"), QStringLiteral("id_raca"), QStringLiteral("codigo_raca"),
+                                QString(), codigo.value());
   q.fieldByName(QStringLiteral("ID_RACA")).setValue(raca);
 }
 

@@ -37,26 +37,35 @@ namespace {
 
 const QString kPrefixo = QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_pesagem_");
 
-const char* const kPesoNaoInformado = QT_TRANSLATE_NOOP("zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimentoPesagem", "Peso não informado!");
-const char* const kSemPesagem = QT_TRANSLATE_NOOP("zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimentoPesagem", "Não existe pesagem a estornar!");
-const char* const kEscalaAbate = QT_TRANSLATE_NOOP("zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimentoPesagem", "A pesagem não pode ser estornada! Este lote já foi alocado na escala de abate");
-const char* const kLiberados = QT_TRANSLATE_NOOP("zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimentoPesagem", "A pesagem não pode ser estornada. Lotes já liberados para o faturamento");
+const char* const kPesoNaoInformado =
+    QT_TRANSLATE_NOOP("zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimentoPesagem", "Peso não informado!");
+const char* const kSemPesagem =
+    QT_TRANSLATE_NOOP("zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimentoPesagem", "Não existe pesagem a estornar!");
+const char* const kEscalaAbate =
+    QT_TRANSLATE_NOOP("zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimentoPesagem",
+                      "A pesagem não pode ser estornada! Este lote já foi alocado na escala de abate");
+const char* const kLiberados = QT_TRANSLATE_NOOP("zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimentoPesagem",
+                                                 "A pesagem não pode ser estornada. Lotes já liberados para o faturamento");
 // The reversal found the item's weighings other than the window showed them.
 QString naoEhMaisUltima(double mostrada, double ultima) {
-  return QCoreApplication::translate("zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimentoPesagem", "A pesagem %1 não pode ser estornada! A pesagem %2 do item foi registrada depois dela em outra "
-                        "estação. As pesagens foram lidas novamente: confira antes de estornar.")
+  return QCoreApplication::translate(
+             "zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimentoPesagem",
+             "A pesagem %1 não pode ser estornada! A pesagem %2 do item foi registrada depois dela em outra "
+             "estação. As pesagens foram lidas novamente: confira antes de estornar.")
       .arg(mostrada, 0, 'f', 0)
       .arg(ultima, 0, 'f', 0);
 }
 QString jaEstornada(double mostrada) {
-  return QCoreApplication::translate("zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimentoPesagem", "A pesagem %1 não pode ser estornada! Ela já foi estornada em outra estação. As pesagens "
-                        "foram lidas novamente: confira antes de estornar.")
+  return QCoreApplication::translate("zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimentoPesagem",
+                                     "A pesagem %1 não pode ser estornada! Ela já foi estornada em outra estação. As pesagens "
+                                     "foram lidas novamente: confira antes de estornar.")
       .arg(mostrada, 0, 'f', 0);
 }
 const char* const kPesoNegativo =
-    QT_TRANSLATE_NOOP("zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimentoPesagem", "Peso líquido negativo! O peso do grupo não pode ser menor que zero: confira a tara informada.");
+    QT_TRANSLATE_NOOP("zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimentoPesagem",
+                      "Peso líquido negativo! O peso do grupo não pode ser menor que zero: confira a tara informada.");
 
-QColor corEstavel() { return QColor(0, 255, 0); }   // lime
+QColor corEstavel() { return QColor(0, 255, 0); }  // lime
 QColor corInstavel() { return QColor(255, 255, 0); }
 QColor corSemComunicacao() { return zelta::scale::LeituraBalanca::corSemComunicacao(); }
 
@@ -132,7 +141,7 @@ TF_RecebimentoGadoDetalheRecebimentoPesagem::TF_RecebimentoGadoDetalheRecebiment
   };
   GridAlocacao->CanEditCell = [](int, const zelta::ui::DBGridColumn& c) {
     return c.FieldName == QLatin1String("OBSERVACAO") || c.FieldName == QLatin1String("RASTREADO") ||
-           c.FieldName == QLatin1String("SITUACAO");
+        c.FieldName == QLatin1String("SITUACAO");
   };
   // A changed cell is stored as soon as it is left.
   connect(GridPesagens->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
@@ -279,8 +288,7 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::FormShow() {
 
   bool permiteManual = false;
   if (contexto && contexto->funcionario && contexto->funcionario->hasRows())
-    permiteManual =
-        contexto->funcionario->fieldByName(QStringLiteral("permite_pesomanual_recebimento")).asInteger() == 1;
+    permiteManual = contexto->funcionario->fieldByName(QStringLiteral("permite_pesomanual_recebimento")).asInteger() == 1;
   CheckBoxManual->setChecked(false);
   CheckBoxManual->setEnabled(permiteManual);
   aplicarManual();
@@ -297,8 +305,8 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::FormShow() {
     AbrirConexaoBalanca();
   } else {
     b_Configuracao->setEnabled(false);
-    zelta::ui::dialogs().warning(QStringLiteral(
-        "Atenção! Balança não parametrizada, verifique as Parametrizações da Estação em Parâmetros da Produção!"));
+    zelta::ui::dialogs().warning(
+        QStringLiteral("Atenção! Balança não parametrizada, verifique as Parametrizações da Estação em Parâmetros da Produção!"));
     Label_pesagem_desativada->setText(tr("Pesagem desativada. Balança não parametrizada."));
     Label_pesagem_desativada->setMinimumWidth(pnlVisorPesagem->width() / 2);
   }
@@ -371,9 +379,9 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::exibirLeitura(double peso, boo
   const bool rotinaGenerica = p_.TipoRotinaBalanca == QLatin1String("G");
   const bool sobrecarga = leitura->sobrecarga();
   pnlVisorPesagem->showReading({true, peso, estavel, sobrecarga,
-                                sobrecarga       ? zelta::scale::LeituraBalanca::textoSobrecarga()
-                                : rotinaGenerica ? formataPeso(peso)
-                                                 : leitura->Pesagem.PesoTela});
+                                sobrecarga           ? zelta::scale::LeituraBalanca::textoSobrecarga()
+                                    : rotinaGenerica ? formataPeso(peso)
+                                                     : leitura->Pesagem.PesoTela});
   LblPesoLiquido->setText(formataPeso(peso - tara));
   LblTara->setText(formataPeso(tara));
   NumEditPeso->setValue(0);
@@ -403,8 +411,7 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::limparLeitura(bool semComunica
   leituraNoPeso_ = 0;
   LedConfirma->setChecked(false);
   if (!manual()) NumEditPeso->setValue(0);
-  for (QLabel* l : {LblPesoBruto, LblTara, LblPesoLiquido})
-    pintaVisor(l, semComunicacao ? corSemComunicacao() : corInstavel());
+  for (QLabel* l : {LblPesoBruto, LblTara, LblPesoLiquido}) pintaVisor(l, semComunicacao ? corSemComunicacao() : corInstavel());
   if (semComunicacao && p_.Parametrizado)
     pnlVisorPesagem->showReading({false, 0, false, false, zelta::scale::LeituraBalanca::textoSemComunicacao()});
 }
@@ -509,7 +516,7 @@ bool TF_RecebimentoGadoDetalheRecebimentoPesagem::confirmaPesoPorCabeca(double p
   const QString kg = QStringLiteral("#,##0");
   return zelta::ui::dialogs().confirm(
       tr("O peso por cabeça deste grupo (%1 kg: %2 kg para %3 cabeças) está fora da faixa de %4 a %5 kg. "
-                     "Confirma a pesagem?")
+         "Confirma a pesagem?")
           .arg(zelta::formatFloat(kg, porCabeca), zelta::formatFloat(kg, peso), zelta::formatFloat(kg, quantidade),
                zelta::formatFloat(kg, pesoMinimoCabeca_), zelta::formatFloat(kg, pesoMaximoCabeca_)));
 }
@@ -537,7 +544,7 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::Q_PesagemBeforePost() {
   }
   // A group changed in the grid (its heads, a typed weight) is questioned like a new one.
   const bool mudou = !mesmoValor(gravado->fieldByName(QStringLiteral("PESO")).asFloat(), peso) ||
-                     !mesmoValor(gravado->fieldByName(QStringLiteral("QUANTIDADE")).asFloat(), quantidade);
+      !mesmoValor(gravado->fieldByName(QStringLiteral("QUANTIDADE")).asFloat(), quantidade);
   if (mudou && !confirmaPesoPorCabeca(peso, quantidade)) {
     Q_Pesagem.cancel();
     zelta::Abort();
@@ -557,10 +564,8 @@ double TF_RecebimentoGadoDetalheRecebimentoPesagem::gravarQuantidadeItem() {
 
 void TF_RecebimentoGadoDetalheRecebimentoPesagem::mostrarQuantidadeItem(double quantidade) {
   if (!MainTable || !MainTable->hasRows()) return;
-  if (MainTable->inserting())
-    MainTable->fieldByName(QStringLiteral("Quantidade")).setAsFloat(quantidade);
-  else
-    MainTable->setStoredValue(QStringLiteral("Quantidade"), quantidade);
+  if (MainTable->inserting()) MainTable->fieldByName(QStringLiteral("Quantidade")).setAsFloat(quantidade);
+  else MainTable->setStoredValue(QStringLiteral("Quantidade"), quantidade);
 }
 
 void TF_RecebimentoGadoDetalheRecebimentoPesagem::AtualizarQuantidadeItem() {
@@ -657,8 +662,8 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::SpeedButtonEstornaUltimaPesage
     QString mensagem = tr(kSemPesagem);
     if (!mostrada.isNull())
       mensagem = !ultima.isNull() && ultima.toDouble() > mostrada.toDouble()
-                     ? naoEhMaisUltima(mostrada.toDouble(), ultima.toDouble())
-                     : jaEstornada(mostrada.toDouble());
+          ? naoEhMaisUltima(mostrada.toDouble(), ultima.toDouble())
+          : jaEstornada(mostrada.toDouble());
     if (!mostrada.isNull() || !ultima.isNull()) {
       reabrirPesagens();
       reabrirCurral();
@@ -707,7 +712,7 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::EstornarUltimaPesagem(double i
       if (pesagem->isEmpty()) throw Recusa(jaEstornada(idPesagem));
       if (ultima.isNull() || !mesmoValor(ultima.toDouble(), idPesagem))
         throw Recusa(!ultima.isNull() && ultima.toDouble() > idPesagem ? naoEhMaisUltima(idPesagem, ultima.toDouble())
-                                                                      : jaEstornada(idPesagem));
+                                                                       : jaEstornada(idPesagem));
       auto curral = consulta(db, QStringLiteral("bloqueia_curral"));
       curral->paramByName(QStringLiteral("ID_LOTE_ABATE_PESAGEM")).setAsFloat(idPesagem);
       curral->open();

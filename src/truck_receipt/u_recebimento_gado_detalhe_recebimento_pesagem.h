@@ -99,9 +99,9 @@ private:
   void teclas();
 
   zelta::scale::TParametrizacaoPeriferico p_;
-  quint64 leituraNoPeso_ = 0;   // the scale reading the weight edit holds (0: none)
-  quint64 leituraTomada_ = 0;   // the reading the last confirmed group was stored with
-  double pesoLido_ = 0;         // the scale's weight of that reading
+  quint64 leituraNoPeso_ = 0;  // the scale reading the weight edit holds (0: none)
+  quint64 leituraTomada_ = 0;  // the reading the last confirmed group was stored with
+  double pesoLido_ = 0;        // the scale's weight of that reading
   // After a confirmation the group is still on the scale: its weight is offered again only once
   // the scale moved or shows another weight.
   bool aguardandoNovoGrupo_ = false;

@@ -34,14 +34,17 @@ protected:
   std::exception_ptr refusedPosting(const QStringList& documents) {
     QString body;
     for (const QString& d : documents)
-      body += QStringLiteral("PERFORM zelta_fis.pkg_inconsistencia_contabil__registrar(1, '2026-03-03', 'R%1', 'NFP', '%1', "
-                             "'Conta contábil não parametrizada');").arg(d);
+      body += QStringLiteral(
+                  "PERFORM zelta_fis.pkg_inconsistencia_contabil__registrar(1, '2026-03-03', 'R%1', 'NFP', '%1', "
+                  "'Conta contábil não parametrizada');")
+                  .arg(d);
     auto& d = dm.database();
     d.startTransaction();
     std::exception_ptr error;
     try {
       d.execute(QStringLiteral("DO $$ BEGIN %1 PERFORM zelta_fis.pkg_inconsistencia_contabil__recusar("
-                               "'Período contábil fechado'); END $$").arg(body));
+                               "'Período contábil fechado'); END $$")
+                    .arg(body));
     } catch (...) {
       error = std::current_exception();
     }
@@ -101,8 +104,9 @@ TEST_F(InconsistencyTest, ReportPrintsHeaderAndWholeDescriptions) {
 // closing clears only this workstation's. A refusal that noted nothing shows its own text.
 TEST_F(InconsistencyTest, ARefusalListsAndClearsOnlyThisSessionsInconsistencies) {
   PGconn* other = db.connect();  // another workstation with an inconsistency of its own
-  PQclear(PQexec(other, "INSERT INTO zelta_fis.inconsistencia_contabilizacao (codigo_empresa, data, chave, especie, "
-                        "documento, descricao_erro) VALUES (2, '2026-03-01', 'X', 'NFE', 'OUTRA', 'de outra estação')"));
+  PQclear(PQexec(other,
+                 "INSERT INTO zelta_fis.inconsistencia_contabilizacao (codigo_empresa, data, chave, especie, "
+                 "documento, descricao_erro) VALUES (2, '2026-03-01', 'X', 'NFE', 'OUTRA', 'de outra estação')"));
   ASSERT_EQ(db.scalar("SELECT count(*) FROM zelta_fis.inconsistencia_contabilizacao"), "4");
   zelta::framework::TF_Erro::setInconsistencyViewer(&MostraInconsistencias);
   zelta::framework::TF_Erro erro;

@@ -35,8 +35,9 @@ TEST(NomeEmpresa, AllCompaniesWithoutTouchingTheDatabase) {
 TEST(SharedRoutines, ReadTheDatabase) {
   TestDatabase tdb;
   SharedDataModule m(tdb);
-  tdb.exec("INSERT INTO zelta_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Frigorífico Boa Vista Ltda');"
-            "INSERT INTO zelta.config_zelta (calculo_faturamento) VALUES (2);");
+  tdb.exec(
+      "INSERT INTO zelta_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Frigorífico Boa Vista Ltda');"
+      "INSERT INTO zelta.config_zelta (calculo_faturamento) VALUES (2);");
   EXPECT_EQ(NomeEmpresa(1), "FRIGORÍFICO BOA VISTA LTDA");
   EXPECT_EQ(NomeEmpresa(99), "");
   EXPECT_EQ(BuscaConfig("CALCULO_FATURAMENTO").toInt(), 2);
@@ -48,8 +49,9 @@ TEST(SharedRoutines, ReadTheDatabase) {
 TEST(SharedRoutines, BuscaValorGivesNullOrTheFirstRow) {
   TestDatabase tdb;
   SharedDataModule m(tdb);
-  tdb.exec("CREATE TABLE zelta.t_busca (chave numeric, nome text, ordem int);"
-            "INSERT INTO zelta.t_busca VALUES (1, 'primeiro', 1), (1, 'segundo', 2), (2, 'outro', 1);");
+  tdb.exec(
+      "CREATE TABLE zelta.t_busca (chave numeric, nome text, ordem int);"
+      "INSERT INTO zelta.t_busca VALUES (1, 'primeiro', 1), (1, 'segundo', 2), (2, 'outro', 1);");
   EXPECT_TRUE(BuscaValor("zelta.t_busca", "nome", "chave", "", 9).isNull());
   EXPECT_EQ(BuscaValor("(SELECT * FROM zelta.t_busca ORDER BY ordem) t", "nome", "chave", "", 1).toString(), "primeiro");
   EXPECT_EQ(BuscaValor("zelta.t_busca", "nome", "chave", "ordem = 2", 1.0).toString(), "segundo");
@@ -91,9 +93,10 @@ TEST(SharedRoutines, SessionParametersAreConsumed) {
   TestDatabase tdb;
   SharedDataModule m(tdb);
   // The host writes its rows in its own session, which is the module's connection.
-  m.database().exec("INSERT INTO zelta.zelta_session (name, c_value, n_value) VALUES"
-            " ('*BDE*USER NAME', 'operador', 2), ('*BDE*LANGUAGE', '2', 1),"
-            " ('*BDE*X*BDE*Y', 'v', 3), ('OUTRA', 'fica', 4)");
+  m.database().exec(
+      "INSERT INTO zelta.zelta_session (name, c_value, n_value) VALUES"
+      " ('*BDE*USER NAME', 'operador', 2), ('*BDE*LANGUAGE', '2', 1),"
+      " ('*BDE*X*BDE*Y', 'v', 3), ('OUTRA', 'fica', 4)");
   EXPECT_EQ(LeParametrosSessao(), "LANGUAGE=2\nUSER NAME=operador\nXY=v");
   const auto left = m.database().execute("SELECT string_agg(name, ',') FROM zelta.zelta_session");
   EXPECT_STREQ(PQgetvalue(left.get(), 0, 0), "OUTRA");
@@ -105,7 +108,8 @@ TEST(SharedRoutines, ProtheusIntegrationCallsTheConfiguredProcedure) {
   SharedDataModule m(tdb);
   ScriptedDialogs dialogs;
   EXPECT_FALSE(ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus::riRECEBIMENTOANIMAIS, "10", 0));
-  EXPECT_EQ(dialogs.texts(), QStringList{"Recurso (RECEBIMENTOANIMAIS) não lozalizado no Console de Integração. Por favor verifique."});
+  EXPECT_EQ(dialogs.texts(),
+            QStringList{"Recurso (RECEBIMENTOANIMAIS) não lozalizado no Console de Integração. Por favor verifique."});
 
   tdb.exec(R"(CREATE TABLE zelta.chamadas (id text, operacao text, extra text);
     CREATE PROCEDURE zelta.integra(p_id text, p_op text) LANGUAGE sql
@@ -132,16 +136,18 @@ TEST(SharedRoutines, ProtheusIntegrationCallsTheConfiguredProcedure) {
   // A configured "procedure" that is more than a name is refused, not run.
   EXPECT_FALSE(ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus::riDESOSSA, "9", 0));
   zelta::setErrorHandler(previous);
-  EXPECT_EQ(tdb.scalar("SELECT string_agg(id || '|' || operacao || '|' || coalesce(extra, '-'), ';' ORDER BY id) FROM zelta.chamadas"),
-            "7|U|lote 'A';O'10|D|-");
+  EXPECT_EQ(
+      tdb.scalar("SELECT string_agg(id || '|' || operacao || '|' || coalesce(extra, '-'), ';' ORDER BY id) FROM zelta.chamadas"),
+      "7|U|lote 'A';O'10|D|-");
 }
 
 TEST(SharedRoutines, IntegrationResourceConfigured) {
   TestDatabase tdb;
   SharedDataModule m(tdb);
-  tdb.exec("INSERT INTO zelta_mat.integracao_api (id_integracao_api, nome, url) VALUES (1, 'TervantaWebhooks', 'http://x'), (2, 'Sem url', NULL);"
-            "INSERT INTO zelta_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso) VALUES"
-            " (1, 1, 'RecebimentoAnimais'), (2, 2, 'RecebimentoAnimais');");
+  tdb.exec(
+      "INSERT INTO zelta_mat.integracao_api (id_integracao_api, nome, url) VALUES (1, 'TervantaWebhooks', 'http://x'), (2, 'Sem url', NULL);"
+      "INSERT INTO zelta_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso) VALUES"
+      " (1, 1, 'RecebimentoAnimais'), (2, 2, 'RecebimentoAnimais');");
   EXPECT_TRUE(RecursoIntegracaoConfigurado("TervantaWebhooks", "RECEBIMENTOANIMAIS"));
   EXPECT_TRUE(RecursoIntegracaoConfigurado("webhooks", "recebimentoanimais"));
   EXPECT_FALSE(RecursoIntegracaoConfigurado("Sem url", "RecebimentoAnimais"));
@@ -216,9 +222,15 @@ TEST(NomeEstacao, PrefersTheTerminalClientNameWhenItIsReal) {
     const char* client;
     const char* expected;
   } cases[] = {
-      {"ABC", "PC-BALANCA-01"}, {"ABCD", "ABCD"}, {"", "PC-BALANCA-01"}, {"   ", "PC-BALANCA-01"},
-      {"Console", "PC-BALANCA-01"}, {"MS Sans Serif", "PC-BALANCA-01"}, {"bal?ca", "PC-BALANCA-01"},
-      {"balança", "BALANÇA"}, {"estação\u00ff", "PC-BALANCA-01"},
+      {"ABC", "PC-BALANCA-01"},
+      {"ABCD", "ABCD"},
+      {"", "PC-BALANCA-01"},
+      {"   ", "PC-BALANCA-01"},
+      {"Console", "PC-BALANCA-01"},
+      {"MS Sans Serif", "PC-BALANCA-01"},
+      {"bal?ca", "PC-BALANCA-01"},
+      {"balança", "BALANÇA"},
+      {"estação\u00ff", "PC-BALANCA-01"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(NomeEstacao(QString::fromUtf8(c.client), "pc-balanca-01"), QString::fromUtf8(c.expected)) << c.client;
@@ -230,9 +242,17 @@ TEST(Cpf, ValidatorJudgesTheDigitsOnly) {
     const char* cpf;
     bool valid;
   } cases[] = {
-      {"", true}, {"   ", true}, {"111.444.777-35", true}, {"11144477735", true}, {"525.131.277-65", true},
-      {"11144477705", false}, {"111444777", false}, {"111.444.777-3a", false}, {"a11.444.777-35", false},
-      {"111444777350", false}, {"111/444/777-35", false},
+      {"", true},
+      {"   ", true},
+      {"111.444.777-35", true},
+      {"11144477735", true},
+      {"525.131.277-65", true},
+      {"11144477705", false},
+      {"111444777", false},
+      {"111.444.777-3a", false},
+      {"a11.444.777-35", false},
+      {"111444777350", false},
+      {"111/444/777-35", false},
   };
   for (const auto& c : cases) {
     zelta::CpfValidator v;

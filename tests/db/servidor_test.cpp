@@ -96,41 +96,53 @@ TEST_F(ServerRulesTest, AClosedReceiptRefusesEveryWriteUnderItFromAnotherWorksta
       {"receipt added", "INSERT INTO zelta_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado) VALUES (111, 10)"},
       {"receipt deleted", "DELETE FROM zelta_pec.recebimento_gado WHERE id_recebimento_gado = 110"},
       {"item head count", "UPDATE zelta_pec.item_recebimento_gado SET quantidade = 31 WHERE id_item_recebimento_gado = 120"},
-      {"item added", "INSERT INTO zelta_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebimento_gado, id_especie_gado, quantidade) "
-                     "VALUES (121, 110, 2, 1)"},
+      {"item added",
+       "INSERT INTO zelta_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebimento_gado, id_especie_gado, quantidade) "
+       "VALUES (121, 110, 2, 1)"},
       {"item deleted", "DELETE FROM zelta_pec.item_recebimento_gado WHERE id_item_recebimento_gado = 120"},
       {"truck weighing changed", "UPDATE zelta_pec.pesagem_gado SET tara = 11000 WHERE id_pesagem_gado = 100"},
       {"truck weighing added", "INSERT INTO zelta_pec.pesagem_gado (id_pesagem_gado, id_ordem_compra_gado) VALUES (101, 10)"},
       {"truck weighing deleted", "DELETE FROM zelta_pec.pesagem_gado WHERE id_pesagem_gado = 100"},
       {"pen changed", "UPDATE zelta_pec.lote_abate_curral SET quantidade = 29 WHERE id_lote_abate_curral = 140"},
-      {"pen added", "INSERT INTO zelta_pec.lote_abate_curral (id_lote_abate_curral, id_item_recebimento_gado, numero_curral, quantidade) "
-                    "VALUES (141, 120, 4, 1)"},
+      {"pen added",
+       "INSERT INTO zelta_pec.lote_abate_curral (id_lote_abate_curral, id_item_recebimento_gado, numero_curral, quantidade) "
+       "VALUES (141, 120, 4, 1)"},
       {"pen deleted", "DELETE FROM zelta_pec.lote_abate_curral WHERE id_lote_abate_curral = 140"},
-      {"item weighing added", "INSERT INTO zelta_pec.lote_abate_pesagem (id_lote_abate_pesagem, id_item_recebimento_gado, quantidade, peso) "
-                              "VALUES (151, 120, 12, 6240)"},
+      {"item weighing added",
+       "INSERT INTO zelta_pec.lote_abate_pesagem (id_lote_abate_pesagem, id_item_recebimento_gado, quantidade, peso) "
+       "VALUES (151, 120, 12, 6240)"},
       {"item weighing changed", "UPDATE zelta_pec.lote_abate_pesagem SET quantidade = 11 WHERE id_lote_abate_pesagem = 150"},
       {"item weighing reversed", "DELETE FROM zelta_pec.lote_abate_pesagem WHERE id_lote_abate_pesagem = 150"},
       {"lot number", "UPDATE zelta_pec.lote_abate SET numero_lote = 8 WHERE id_ordem_compra_gado = 10"},
       {"lot state", "UPDATE zelta_pec.lote_abate SET situacao_lote = 'R' WHERE id_lote_abate = 130"},
-      {"lots moved to another destination", "UPDATE zelta_pec.lote_abate SET id_destino_abate = 2 WHERE id_ordem_compra_gado = 10"},
-      {"order's supplier", "UPDATE zelta_pec.ordem_compra_gado SET id_propriedade_rural_receb = NULL, id_entidade_proprietario_receb = 1 "
-                           "WHERE id_ordem_compra_gado = 10"},
+      {"lots moved to another destination",
+       "UPDATE zelta_pec.lote_abate SET id_destino_abate = 2 WHERE id_ordem_compra_gado = 10"},
+      {"order's supplier",
+       "UPDATE zelta_pec.ordem_compra_gado SET id_propriedade_rural_receb = NULL, id_entidade_proprietario_receb = 1 "
+       "WHERE id_ordem_compra_gado = 10"},
       {"invoice header", "UPDATE zelta_pec.nota_fiscal_produtor SET valor_total = 1 WHERE id_nota_fiscal_produtor = 160"},
-      {"invoice added", "INSERT INTO zelta_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_entidade, "
-                        "codigo_natureza_operacao) VALUES (161, 10, 1, 1101)"},
+      {"invoice added",
+       "INSERT INTO zelta_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_entidade, "
+       "codigo_natureza_operacao) VALUES (161, 10, 1, 1101)"},
       {"invoice deleted", "DELETE FROM zelta_pec.nota_fiscal_produtor WHERE id_nota_fiscal_produtor = 160"},
-      {"invoice item changed", "UPDATE zelta_pec.item_nota_fiscal_produtor SET valor = 1 WHERE id_item_nota_fiscal_produtor = 170"},
-      {"invoice item added", "INSERT INTO zelta_pec.item_nota_fiscal_produtor (id_item_nota_fiscal_produtor, id_nota_fiscal_produtor, "
-                             "id_especie_gado, quantidade) VALUES (171, 160, 2, 1)"},
+      {"invoice item changed",
+       "UPDATE zelta_pec.item_nota_fiscal_produtor SET valor = 1 WHERE id_item_nota_fiscal_produtor = 170"},
+      {"invoice item added",
+       "INSERT INTO zelta_pec.item_nota_fiscal_produtor (id_item_nota_fiscal_produtor, id_nota_fiscal_produtor, "
+       "id_especie_gado, quantidade) VALUES (171, 160, 2, 1)"},
       {"invoice item deleted", "DELETE FROM zelta_pec.item_nota_fiscal_produtor WHERE id_item_nota_fiscal_produtor = 170"},
-      {"certificate added", "INSERT INTO zelta_pec.atestado_sanitario (id_atestado_sanitario, id_nota_fiscal_produtor, numero_atestado) "
-                            "VALUES (181, 160, 'GTA-2')"},
-      {"certificate changed", "UPDATE zelta_pec.atestado_sanitario SET numero_atestado = 'GTA-9' WHERE id_atestado_sanitario = 180"},
+      {"certificate added",
+       "INSERT INTO zelta_pec.atestado_sanitario (id_atestado_sanitario, id_nota_fiscal_produtor, numero_atestado) "
+       "VALUES (181, 160, 'GTA-2')"},
+      {"certificate changed",
+       "UPDATE zelta_pec.atestado_sanitario SET numero_atestado = 'GTA-9' WHERE id_atestado_sanitario = 180"},
       {"certificate deleted", "DELETE FROM zelta_pec.atestado_sanitario WHERE id_atestado_sanitario = 180"},
-      {"document check added", "INSERT INTO zelta_pec.recebimento_gado_assinatura (id_recebimento_gado_assinatura, id_ordem_compra_gado) "
-                               "VALUES (51, 10)"},
-      {"document check changed", "UPDATE zelta_pec.recebimento_gado_assinatura SET documentacao_aceita = 0 "
-                                 "WHERE id_recebimento_gado_assinatura = 50"},
+      {"document check added",
+       "INSERT INTO zelta_pec.recebimento_gado_assinatura (id_recebimento_gado_assinatura, id_ordem_compra_gado) "
+       "VALUES (51, 10)"},
+      {"document check changed",
+       "UPDATE zelta_pec.recebimento_gado_assinatura SET documentacao_aceita = 0 "
+       "WHERE id_recebimento_gado_assinatura = 50"},
       {"document check deleted", "DELETE FROM zelta_pec.recebimento_gado_assinatura WHERE id_recebimento_gado_assinatura = 50"},
       {"automatic items", "SELECT zelta_pec.pkg_item_recebimento_gado__inserir_itens_automatico(10, 110)"},
   };
@@ -145,7 +157,8 @@ TEST_F(ServerRulesTest, AClosedReceiptRefusesEveryWriteUnderItFromAnotherWorksta
   EXPECT_EQ(db.scalar(kTudoDoRecebimento), antes) << "something was stored under the closed receipt";
 
   // Saving a record it only looked at is no change; after the reopen everything is writable again.
-  EXPECT_EQ(sqlState(escreve, "UPDATE zelta_pec.recebimento_gado SET observacao = observacao WHERE id_recebimento_gado = 110"), "");
+  EXPECT_EQ(sqlState(escreve, "UPDATE zelta_pec.recebimento_gado SET observacao = observacao WHERE id_recebimento_gado = 110"),
+            "");
   ASSERT_EQ(sqlState(fecha, "SELECT zelta_pec.pkg_recebimento_gado__fechar_reabrir_recebimento_oc(10, 'R')"), "");
   EXPECT_EQ(sqlState(escreve, cases[0].sql), "");
   EXPECT_EQ(db.scalar("SELECT observacao FROM zelta_pec.recebimento_gado WHERE id_recebimento_gado = 110"), "depois");
@@ -174,8 +187,9 @@ TEST_F(ServerRulesTest, AWriteAndACloseOfOneOrderAtOnceNeverLeaveARowUnderTheClo
     }
     return estado;
   };
-  const char* pesa = "INSERT INTO zelta_pec.lote_abate_pesagem (id_lote_abate_pesagem, id_item_recebimento_gado, quantidade, peso) "
-                     "VALUES (%d, 120, 12, 6240)";
+  const char* pesa =
+      "INSERT INTO zelta_pec.lote_abate_pesagem (id_lote_abate_pesagem, id_item_recebimento_gado, quantidade, peso) "
+      "VALUES (%d, 120, 12, 6240)";
   char sql[200];
   PGconn* escreve = estacao.connect();
   PGconn* fecha = estacao.connect();
@@ -207,7 +221,8 @@ TEST_F(ServerRulesTest, AWriteAndACloseOfOneOrderAtOnceNeverLeaveARowUnderTheClo
 TEST_F(ServerRulesTest, AClosedSettlementRefusesChangesToTheOrdersReceipt) {
   PGconn* c = estacao.connect();
   std::string mensagem;
-  EXPECT_EQ(sqlState(c, "UPDATE zelta_pec.recebimento_gado SET observacao = 'x' WHERE id_recebimento_gado = 210", &mensagem), "ZF002");
+  EXPECT_EQ(sqlState(c, "UPDATE zelta_pec.recebimento_gado SET observacao = 'x' WHERE id_recebimento_gado = 210", &mensagem),
+            "ZF002");
   EXPECT_EQ(mensagem, "Operação não permitida! O Acerto do Pecuarista desta Ordem de Compra está encerrado.");
   EXPECT_EQ(sqlState(c, "DELETE FROM zelta_pec.pesagem_gado WHERE id_pesagem_gado = 200"), "ZF002");
   EXPECT_EQ(db.scalar("SELECT observacao || '/' || (SELECT count(*) FROM zelta_pec.pesagem_gado WHERE id_pesagem_gado = 200) "
@@ -222,8 +237,9 @@ TEST_F(ServerRulesTest, TwoWorkstationsFillingReceiptsOfOneOrderAtOnceGetEachSpe
   ASSERT_EQ(sqlState(a, "SELECT zelta_pec.pkg_item_recebimento_gado__inserir_itens_automatico(30, 310)"), "");
   // The second workstation fills the same receipt and the order's other one while the first has
   // not committed: it waits for the first, then sees what the first wrote.
-  ASSERT_EQ(PQsendQuery(b, "BEGIN; SELECT zelta_pec.pkg_item_recebimento_gado__inserir_itens_automatico(30, 310); "
-                           "SELECT zelta_pec.pkg_item_recebimento_gado__inserir_itens_automatico(30, 320); COMMIT"),
+  ASSERT_EQ(PQsendQuery(b,
+                        "BEGIN; SELECT zelta_pec.pkg_item_recebimento_gado__inserir_itens_automatico(30, 310); "
+                        "SELECT zelta_pec.pkg_item_recebimento_gado__inserir_itens_automatico(30, 320); COMMIT"),
             1);
   const std::string pid = std::to_string(PQbackendPID(b));
   std::string esperando;
@@ -250,14 +266,16 @@ TEST_F(ServerRulesTest, TheSourceLoginAndMomentOfATruckWeightAreTheServers) {
   const std::string login = estacao.name();
   // The scale path registers the gross weight it read; the tare is typed.
   ASSERT_EQ(sqlState(c, "SELECT zelta_pec.pkg_pesagem_gado__registrar_leitura(101, 'B', 31250, 'B', NULL)"), "");
-  ASSERT_EQ(sqlState(c, "INSERT INTO zelta_pec.pesagem_gado (id_pesagem_gado, id_ordem_compra_gado, peso_bruto, tara, peso_liquido) "
-                        "VALUES (101, 30, 31250, 12000, 19250)"),
+  ASSERT_EQ(sqlState(c,
+                     "INSERT INTO zelta_pec.pesagem_gado (id_pesagem_gado, id_ordem_compra_gado, peso_bruto, tara, peso_liquido) "
+                     "VALUES (101, 30, 31250, 12000, 19250)"),
             "");
   const auto origem = [&] {
-    return db.scalar("SELECT coalesce(origem_peso_bruto, '-') || '/' || coalesce(usuario_peso_bruto, '-') || '/' || "
-                     "coalesce(origem_tara, '-') || '/' || coalesce(usuario_tara, '-') || '/' || "
-                     "(momento_peso_bruto BETWEEN localtimestamp(0) - interval '1 minute' AND localtimestamp(0)) "
-                     "FROM zelta_pec.pesagem_gado WHERE id_pesagem_gado = 101");
+    return db.scalar(
+        "SELECT coalesce(origem_peso_bruto, '-') || '/' || coalesce(usuario_peso_bruto, '-') || '/' || "
+        "coalesce(origem_tara, '-') || '/' || coalesce(usuario_tara, '-') || '/' || "
+        "(momento_peso_bruto BETWEEN localtimestamp(0) - interval '1 minute' AND localtimestamp(0)) "
+        "FROM zelta_pec.pesagem_gado WHERE id_pesagem_gado = 101");
   };
   EXPECT_EQ(origem(), "B/" + login + "/D/" + login + "/true");
 
@@ -267,8 +285,10 @@ TEST_F(ServerRulesTest, TheSourceLoginAndMomentOfATruckWeightAreTheServers) {
     const char* estado;
     std::string depois;
   } cases[] = {
-      {"a typed weight written as the scale's, in 1999", "UPDATE zelta_pec.pesagem_gado SET origem_tara = 'B', "
-       "momento_tara = '1999-01-01' WHERE id_pesagem_gado = 101", "42501", "B/" + login + "/D/" + login + "/true"},
+      {"a typed weight written as the scale's, in 1999",
+       "UPDATE zelta_pec.pesagem_gado SET origem_tara = 'B', "
+       "momento_tara = '1999-01-01' WHERE id_pesagem_gado = 101",
+       "42501", "B/" + login + "/D/" + login + "/true"},
       {"another column changed", "UPDATE zelta_pec.pesagem_gado SET motorista = 'Zé' WHERE id_pesagem_gado = 101", "",
        "B/" + login + "/D/" + login + "/true"},
       {"the scale's weight typed over", "UPDATE zelta_pec.pesagem_gado SET peso_bruto = 31300 WHERE id_pesagem_gado = 101", "",
@@ -289,28 +309,36 @@ TEST_F(ServerRulesTest, TheIntegrationLogIsAppendOnlyAndSettledOnlyThroughItsRou
     INSERT INTO zelta_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure) VALUES
       (4, 2, 'RecebimentoAnimais', 'recebimento-animais');)");
   PGconn* c = estacao.connect();
-  const char* registra = "SELECT zelta_mat.pkg_integracao_log__registrar_tentativa(4, 'INCLUSÃO', '1001', '%s', '{}', 'r', 'm', %d, '%s')";
+  const char* registra =
+      "SELECT zelta_mat.pkg_integracao_log__registrar_tentativa(4, 'INCLUSÃO', '1001', '%s', '{}', 'r', 'm', %d, '%s')";
   char sql[400];
   std::snprintf(sql, sizeof sql, registra, "Integração Pendente (Servidor)", 1, "Integração com pendências");
   ASSERT_EQ(sqlState(c, sql), "");
   ASSERT_EQ(sqlState(c, sql), "");
   // The first failure moved the resource's last run; the second found it pending and did not.
-  const std::string ponteiro = db.scalar("SELECT ponteiro_integracao FROM zelta_mat.integracao_recurso WHERE id_integracao_recurso = 4");
+  const std::string ponteiro =
+      db.scalar("SELECT ponteiro_integracao FROM zelta_mat.integracao_recurso WHERE id_integracao_recurso = 4");
   EXPECT_FALSE(ponteiro.empty());
 
-  for (const char* escrita : {"UPDATE zelta_mat.integracao_log SET situacao = 'Integração Concluida'",
-                              "DELETE FROM zelta_mat.integracao_log",
-                              "INSERT INTO zelta_mat.integracao_log (id_integracao_log, situacao) VALUES (999, 'forjado')",
-                              "UPDATE zelta_mat.integracao_recurso SET ultima_mensagem = 'Integração OK'",
-                              "UPDATE zelta_mat.integracao_api SET url = 'http://203.0.113.9/'"})
+  for (const char* escrita :
+       {"UPDATE zelta_mat.integracao_log SET situacao = 'Integração Concluida'", "DELETE FROM zelta_mat.integracao_log",
+        "INSERT INTO zelta_mat.integracao_log (id_integracao_log, situacao) VALUES (999, 'forjado')",
+        "UPDATE zelta_mat.integracao_recurso SET ultima_mensagem = 'Integração OK'",
+        "UPDATE zelta_mat.integracao_api SET url = 'http://203.0.113.9/'"})
     EXPECT_EQ(sqlState(c, escrita), "42501") << escrita;
 
   // A pending attempt settles nothing; a successful one settles the earlier ones of its key only.
-  EXPECT_EQ(sqlState(c, "SELECT zelta_mat.pkg_integracao_log__resolver_pendencias(max(id_integracao_log)) FROM zelta_mat.integracao_log"), "");
+  EXPECT_EQ(
+      sqlState(c,
+               "SELECT zelta_mat.pkg_integracao_log__resolver_pendencias(max(id_integracao_log)) FROM zelta_mat.integracao_log"),
+      "");
   EXPECT_EQ(db.scalar("SELECT count(*) FROM zelta_mat.integracao_log WHERE resolve_integracao = 1"), "2");
   std::snprintf(sql, sizeof sql, registra, "Integração Concluida", 0, "Integração OK");
   ASSERT_EQ(sqlState(c, sql), "");
-  ASSERT_EQ(sqlState(c, "SELECT zelta_mat.pkg_integracao_log__resolver_pendencias(max(id_integracao_log)) FROM zelta_mat.integracao_log"), "");
+  ASSERT_EQ(
+      sqlState(c,
+               "SELECT zelta_mat.pkg_integracao_log__resolver_pendencias(max(id_integracao_log)) FROM zelta_mat.integracao_log"),
+      "");
   EXPECT_EQ(db.scalar("SELECT string_agg(resolve_integracao || ':' || coalesce((id_resolve_integracao = "
                       "(SELECT max(id_integracao_log) FROM zelta_mat.integracao_log))::text, '-') || ':' || situacao, ' ' "
                       "ORDER BY id_integracao_log) FROM zelta_mat.integracao_log"),
@@ -322,8 +350,10 @@ TEST_F(ServerRulesTest, TheIntegrationLogIsAppendOnlyAndSettledOnlyThroughItsRou
 TEST_F(ServerRulesTest, AWorkstationLoginCannotRewriteThePlantsSettings) {
   db.exec(R"(
     INSERT INTO zelta.config_zelta (id_config_zelta, arquivo_balancao) VALUES (1, NULL);
-    INSERT INTO zelta.usuario_permissao (usuario, no_insert, no_update, no_delete) VALUES (')" + estacao.name() + R"(', 1, 1, 1);
-    INSERT INTO zelta.usuario_empresa (usuario, codigo_empresa) VALUES (')" + estacao.name() + R"(', 1);
+    INSERT INTO zelta.usuario_permissao (usuario, no_insert, no_update, no_delete) VALUES (')" +
+          estacao.name() + R"(', 1, 1, 1);
+    INSERT INTO zelta.usuario_empresa (usuario, codigo_empresa) VALUES (')" +
+          estacao.name() + R"(', 1);
     INSERT INTO zelta_pcp.balanca (id_balanca, nome_modelo_balanca) VALUES (1, 'TOLEDO');
     INSERT INTO zelta_pcp.parametro_balanca (id_parametro_balanca, estacao, codigo_empresa, porta) VALUES (1, 'BALANCA-01', 1, 'COM1');
     INSERT INTO zelta_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, id_balanca, porta) VALUES (1, 1, 1, 'COM3');)");
@@ -347,17 +377,19 @@ TEST_F(ServerRulesTest, AWorkstationLoginCannotRewriteThePlantsSettings) {
        "SELECT zelta_pcp.pkg_parametro_balanca_item__setar_porta_serial_balanca(1, '/etc/passwd')", "P0001"},
   };
   for (const Case& k : cases) EXPECT_EQ(sqlState(c, k.sql), k.estado) << k.nome;
-  EXPECT_EQ(db.scalar("SELECT md5(concat((SELECT json_agg(x) FROM zelta.config_zelta x), (SELECT json_agg(x) FROM zelta.usuario_permissao x), "
-                      "(SELECT json_agg(x) FROM zelta.usuario_empresa x), (SELECT json_agg(x) FROM zelta_pcp.parametro_balanca x), "
-                      "(SELECT json_agg(x) FROM zelta_pcp.parametro_balanca_item x)))"),
-            antes);
+  EXPECT_EQ(
+      db.scalar(
+          "SELECT md5(concat((SELECT json_agg(x) FROM zelta.config_zelta x), (SELECT json_agg(x) FROM zelta.usuario_permissao x), "
+          "(SELECT json_agg(x) FROM zelta.usuario_empresa x), (SELECT json_agg(x) FROM zelta_pcp.parametro_balanca x), "
+          "(SELECT json_agg(x) FROM zelta_pcp.parametro_balanca_item x)))"),
+      antes);
 }
 
 TEST_F(ServerRulesTest, TheInconsistencyRoutineRecordsABoundedRefusal) {
   PGconn* c = estacao.connect();
   const auto linhas = [](int n, int tamanho) {
     return "(SELECT json_agg(json_build_object('codigo_empresa', 1, 'descricao_erro', repeat('x', " + std::to_string(tamanho) +
-           "))) FROM generate_series(1, " + std::to_string(n) + "))::text";
+        "))) FROM generate_series(1, " + std::to_string(n) + "))::text";
   };
   // Too long a refusal is refused whole; a text longer than its column is cut; no connection
   // keeps more than 500 rows, however many calls it makes.

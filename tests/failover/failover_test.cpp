@@ -91,12 +91,16 @@ protected:
     ASSERT_EQ(run({kPgBin + QStringLiteral("/initdb"), QStringLiteral("-D"), primaryDir_, QStringLiteral("-U"),
                    QStringLiteral("zelta_admin"), QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("-E"),
                    QStringLiteral("UTF8"), QStringLiteral("--locale=C.UTF-8")},
-                  &out, {}, true), 0) << qPrintable(out);
+                  &out, {}, true),
+              0)
+        << qPrintable(out);
     // Sockets only, in the test's folder; the durable settings PostgreSQL ships with.
     QFile conf(primaryDir_ + QStringLiteral("/postgresql.auto.conf"));
     ASSERT_TRUE(conf.open(QIODevice::Append));
     conf.write(QStringLiteral("listen_addresses = ''\nunix_socket_directories = '%1'\nport = %2\n")
-                   .arg(socket_).arg(primaryPort_).toUtf8());
+                   .arg(socket_)
+                   .arg(primaryPort_)
+                   .toUtf8());
     conf.close();
     ASSERT_EQ(pgCtl(primaryDir_, {QStringLiteral("start")}, &out), 0) << qPrintable(out);
     primaryRunning_ = true;
@@ -105,14 +109,18 @@ protected:
     ASSERT_EQ(zeltaDb(primaryPort_, {QStringLiteral("create"), QStringLiteral("planta")}, &out), 0) << qPrintable(out);
     ASSERT_TRUE(psql(primaryPort_, test::kPlantaSql, &out)) << qPrintable(out);
     for (const char* login : {"balanca1", "balanca2"})
-      ASSERT_EQ(zeltaDb(primaryPort_, {QStringLiteral("login"), QStringLiteral("add"), QLatin1String(login), QStringLiteral("planta")},
-                        &out, "senha-de-teste\n"), 0)
+      ASSERT_EQ(
+          zeltaDb(primaryPort_, {QStringLiteral("login"), QStringLiteral("add"), QLatin1String(login), QStringLiteral("planta")},
+                  &out, "senha-de-teste\n"),
+          0)
           << qPrintable(out);
 
     // The standby, synchronous, streaming.
-    ASSERT_EQ(zeltaDb(primaryPort_, {QStringLiteral("standby"), QStringLiteral("create"), standbyDir_, QStringLiteral("--port"),
-                                     QString::number(standbyPort_), QStringLiteral("--start")},
-                      &out, {}, true), 0)
+    ASSERT_EQ(zeltaDb(primaryPort_,
+                      {QStringLiteral("standby"), QStringLiteral("create"), standbyDir_, QStringLiteral("--port"),
+                       QString::number(standbyPort_), QStringLiteral("--start")},
+                      &out, {}, true),
+              0)
         << qPrintable(out);
     standbyRunning_ = true;
   }
@@ -134,9 +142,7 @@ protected:
     return run(args, out, {}, true);
   }
 
-  QString server(quint16 port) const {
-    return QStringLiteral("host=%1 port=%2 user=zelta_admin").arg(socket_).arg(port);
-  }
+  QString server(quint16 port) const { return QStringLiteral("host=%1 port=%2 user=zelta_admin").arg(socket_).arg(port); }
 
   int zeltaDb(quint16 port, const QStringList& args, QString* out, const QByteArray& input = {}, bool asServerOwner = false) {
     QString script = kZeltaDb;
@@ -147,7 +153,8 @@ protected:
       QDir().mkpath(bin);
       for (const char* name : {"zelta-db", "zelta-db-standby"}) {
         QFile::remove(bin + QLatin1Char('/') + QLatin1String(name));
-        QFile::copy(QStringLiteral(ZELTA_SOURCE_DIR "/tools/zelta-db/") + QLatin1String(name), bin + QLatin1Char('/') + QLatin1String(name));
+        QFile::copy(QStringLiteral(ZELTA_SOURCE_DIR "/tools/zelta-db/") + QLatin1String(name),
+                    bin + QLatin1Char('/') + QLatin1String(name));
       }
       ::chmod(bin.toLocal8Bit().constData(), 0755);
       script = bin + QStringLiteral("/zelta-db");
@@ -157,8 +164,9 @@ protected:
   }
 
   bool psql(quint16 port, const QString& sql, QString* out) {
-    return run({QStringLiteral("psql"), QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
-                QStringLiteral("-At"), QStringLiteral("-d"), server(port) + QStringLiteral(" dbname=planta"), QStringLiteral("-c"), sql},
+    return run({QStringLiteral("psql"), QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
+                QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-At"), QStringLiteral("-d"),
+                server(port) + QStringLiteral(" dbname=planta"), QStringLiteral("-c"), sql},
                out) == 0;
   }
 
@@ -264,8 +272,10 @@ TEST_F(Failover, WorkstationsCarryOnAgainstThePromotedStandbyWithEveryToldSaveTh
 
   int salvos = 0, cortadosPresentes = 0;
   for (Save& s : dia) {
-    s.encontrados = scalar(standbyPort_, QStringLiteral("SELECT count(*) FROM zelta_pec.recebimento_gado WHERE placa_caminhao = '%1'")
-                                             .arg(s.placa)).toInt();
+    s.encontrados =
+        scalar(standbyPort_,
+               QStringLiteral("SELECT count(*) FROM zelta_pec.recebimento_gado WHERE placa_caminhao = '%1'").arg(s.placa))
+            .toInt();
     salvos += s.salvo;
     if (!s.salvo) cortadosPresentes += s.encontrados;
   }
@@ -292,13 +302,15 @@ TEST_F(Failover, WorkstationsCarryOnAgainstThePromotedStandbyWithEveryToldSaveTh
   // "depois" was saved.
   EXPECT_TRUE(dia[6].salvo || dia[6].desconhecido) << qPrintable(dia[6].mensagem);
   if (dia[6].desconhecido) {
-    EXPECT_TRUE(dia[6].mensagem.startsWith(QStringLiteral("A conexão com o banco de dados foi interrompida durante a "
-                                                          "confirmação da operação e não foi possível saber se ela foi gravada.")))
+    EXPECT_TRUE(
+        dia[6].mensagem.startsWith(QStringLiteral("A conexão com o banco de dados foi interrompida durante a "
+                                                  "confirmação da operação e não foi possível saber se ela foi gravada.")))
         << qPrintable(dia[6].mensagem);
   }
   EXPECT_FALSE(dia[7].salvo);
   EXPECT_FALSE(dia[7].desconhecido);
   for (size_t i = 8; i < dia.size(); ++i) EXPECT_TRUE(dia[i].salvo) << qPrintable(dia[i].mensagem);
-  EXPECT_EQ(scalar(standbyPort_, QStringLiteral("SELECT count(*) FROM zelta_pec.recebimento_gado")).toInt(), salvos + cortadosPresentes);
+  EXPECT_EQ(scalar(standbyPort_, QStringLiteral("SELECT count(*) FROM zelta_pec.recebimento_gado")).toInt(),
+            salvos + cortadosPresentes);
   EXPECT_EQ(scalar(standbyPort_, QStringLiteral("SELECT pg_is_in_recovery()")), QStringLiteral("f"));
 }

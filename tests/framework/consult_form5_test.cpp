@@ -53,14 +53,23 @@ TEST_F(ConsultTest, TitleClicksSortByTheColumnWithOneOrderPlace) {
     int wherePlaces;             // filter places once sorted
   };
   const Case cases[] = {
-      {"no places", kSelect, {"Bezerro", "Boi Nelore", "Novilha d'Ouro", "Vaca Angus"},
-       {"Bezerro", "Novilha d'Ouro", "Vaca Angus", "Boi Nelore"}, 1},
-      {"both places and a sort", kSelect + "\n/* Clausula WHERE */\nWHERE peso > 200\n/* Clausula ORDER BY */\nORDER BY id",
-       {"Boi Nelore", "Novilha d'Ouro", "Vaca Angus"}, {"Novilha d'Ouro", "Vaca Angus", "Boi Nelore"}, 1},
+      {"no places",
+       kSelect,
+       {"Bezerro", "Boi Nelore", "Novilha d'Ouro", "Vaca Angus"},
+       {"Bezerro", "Novilha d'Ouro", "Vaca Angus", "Boi Nelore"},
+       1},
+      {"both places and a sort",
+       kSelect + "\n/* Clausula WHERE */\nWHERE peso > 200\n/* Clausula ORDER BY */\nORDER BY id",
+       {"Boi Nelore", "Novilha d'Ouro", "Vaca Angus"},
+       {"Novilha d'Ouro", "Vaca Angus", "Boi Nelore"},
+       1},
       // Without an order place the filter place is added even though one is there: the condition
       // written after the first stays where it was.
-      {"filter place only", kSelect + "\n/* Clausula WHERE */\nWHERE peso < 500",
-       {"Bezerro", "Novilha d'Ouro", "Vaca Angus"}, {"Bezerro", "Novilha d'Ouro", "Vaca Angus"}, 2},
+      {"filter place only",
+       kSelect + "\n/* Clausula WHERE */\nWHERE peso < 500",
+       {"Bezerro", "Novilha d'Ouro", "Vaca Angus"},
+       {"Bezerro", "Novilha d'Ouro", "Vaca Angus"},
+       2},
   };
   showActive(&form);
   for (const Case& c : cases) {

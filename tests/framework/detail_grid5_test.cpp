@@ -17,8 +17,9 @@ class DetailGridTest : public FrameworkTest {
 protected:
   void SetUp() override {
     FrameworkTest::SetUp();
-    q.setSql("SELECT id AS \"Código\", nome AS \"Nome\", peso AS \"Peso\", chegada AS \"Chegada\"\n"
-             "  FROM animal\n ORDER BY id");
+    q.setSql(
+        "SELECT id AS \"Código\", nome AS \"Nome\", peso AS \"Peso\", chegada AS \"Chegada\"\n"
+        "  FROM animal\n ORDER BY id");
     upd.insertSql = "INSERT INTO animal (id, nome, peso, chegada) VALUES (:\"Código\", :\"Nome\", :\"Peso\", :\"Chegada\")";
     upd.modifySql = "UPDATE animal SET nome = :\"Nome\", peso = :\"Peso\", chegada = :\"Chegada\" WHERE id = :\"OLD_Código\"";
     upd.deleteSql = "DELETE FROM animal WHERE id = :\"OLD_Código\"";
@@ -42,7 +43,7 @@ TEST_F(DetailGridTest, NewRecordTypedAndSavedIsCommittedAndTheWindowCloses) {
     showActive(w);
     EXPECT_EQ(QApplication::focusWidget(), form.EditNome);  // FirstTabField
     typeText(form.EditNome, "Touro");
-    pressKey(form.EditNome, Qt::Key_Return);               // Enter: next control
+    pressKey(form.EditNome, Qt::Key_Return);  // Enter: next control
     EXPECT_EQ(QApplication::focusWidget(), form.EditPeso);
     typeText(form.EditPeso, "1.234,5");
     form.B_Grava->click();
@@ -194,9 +195,8 @@ TEST_F(DetailGridTest, ChangeWithoutPermissionIsReadOnlyAndANewRecordSessionGive
     bool novo, grava, sair, novo1, grava1, sair1, adiciona1, gridReadOnly;
   };
   auto state = [&] {
-    return State{form.B_Novo->isEnabled(),   form.B_Grava->isEnabled(), form.B_Sair->isEnabled(),
-                 form.Novo1->isEnabled(),    form.Grava1->isEnabled(),  form.Sair1->isEnabled(),
-                 form.Adiciona1->isEnabled(), form.GridPesagens->readOnly()};
+    return State{form.B_Novo->isEnabled(), form.B_Grava->isEnabled(), form.B_Sair->isEnabled(),    form.Novo1->isEnabled(),
+                 form.Grava1->isEnabled(), form.Sair1->isEnabled(),   form.Adiciona1->isEnabled(), form.GridPesagens->readOnly()};
   };
   State during{};
   dialogs.onModal = [&](QWidget* w) {

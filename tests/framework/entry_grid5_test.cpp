@@ -87,10 +87,12 @@ TEST_F(EntryGridTest, ButtonsFollowRowsAndRestrictionsAndLeaveHiddenButtonsAlone
 TEST_F(EntryGridTest, MenuItemsCarryTheListShortcutsAndClickTheirButtons) {
   AnimalList list;
   showActive(&list);
-  const std::pair<QAction*, QKeySequence> keys[] = {
-      {list.Novo1, QKeySequence(Qt::Key_Insert)},         {list.Altera1, QKeySequence(Qt::ALT | Qt::Key_Return)},
-      {list.Exclui1, QKeySequence(Qt::CTRL | Qt::Key_Delete)}, {list.Filtro1, QKeySequence(Qt::CTRL | Qt::Key_F)},
-      {list.Imprime1, QKeySequence(Qt::CTRL | Qt::Key_P)},  {list.Sair1, QKeySequence(Qt::ALT | Qt::Key_F4)}};
+  const std::pair<QAction*, QKeySequence> keys[] = {{list.Novo1, QKeySequence(Qt::Key_Insert)},
+                                                    {list.Altera1, QKeySequence(Qt::ALT | Qt::Key_Return)},
+                                                    {list.Exclui1, QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+                                                    {list.Filtro1, QKeySequence(Qt::CTRL | Qt::Key_F)},
+                                                    {list.Imprime1, QKeySequence(Qt::CTRL | Qt::Key_P)},
+                                                    {list.Sair1, QKeySequence(Qt::ALT | Qt::Key_F4)}};
   for (const auto& [action, key] : keys) EXPECT_EQ(action->shortcut(), key) << action->objectName().toStdString();
   list.Sair1->trigger();
   EXPECT_FALSE(list.isVisible());
@@ -181,8 +183,9 @@ TEST_F(EntryGridTest, ABackslashInAFilterWordIsAPlainCharacter) {
 TEST_F(EntryGridTest, TheFilterCheckReadsNoRowAlsoWithOuCriteria) {
   db.exec("CREATE SEQUENCE leitura");
   AnimalList list;
-  list.MainTable.sql()[0] = "SELECT * FROM (SELECT id AS \"Código\", nome AS \"Nome\", peso AS \"Peso\", "
-                            "chegada AS \"Chegada\", raca, nextval('leitura') AS \"Leitura\"";
+  list.MainTable.sql()[0] =
+      "SELECT * FROM (SELECT id AS \"Código\", nome AS \"Nome\", peso AS \"Peso\", "
+      "chegada AS \"Chegada\", raca, nextval('leitura') AS \"Leitura\"";
   showActive(&list);
   const std::string before = db.scalar("SELECT last_value FROM leitura");
   filter(list, {{"", "Peso", "MAIOR", "500", ""}, {"OU", "Código", "IGUAL", "4", ""}});
@@ -232,8 +235,8 @@ TEST_F(EntryGridTest, InvalidCriteriaStopWithTheirMessageAndLeaveTheListAsItWas)
 }
 
 TEST_F(EntryGridTest, HostileFilterAndSortValuesStayLiterals) {
-  const QString hostile[] = {"x' OR '1'='1", "'; DROP TABLE animal; --", "a -- b", "/* c", "\\' OR 1=1 --",
-                             "$$ OR true $$", "$tag$ x $tag$", "; DELETE FROM animal"};
+  const QString hostile[] = {"x' OR '1'='1",  "'; DROP TABLE animal; --", "a -- b", "/* c", "\\' OR 1=1 --", "$$ OR true $$",
+                             "$tag$ x $tag$", "; DELETE FROM animal"};
   AnimalList list;
   showActive(&list);
   for (const QString& value : hostile) {

@@ -71,15 +71,14 @@ TEST_F(ErroTest, AccountingRefusalListsTheInconsistenciesAndAlwaysEmptiesThem) {
     int listed;  // -1: the list is not opened
     int modals;  // the refusal's own text when nothing was noted; the viewer's failure
   };
-  const Case cases[] = {{"with inconsistencies", 2, false, 2, 0},
-                        {"none noted", 0, false, -1, 1},
-                        {"viewer fails", 1, true, 1, 1}};
+  const Case cases[] = {
+      {"with inconsistencies", 2, false, 2, 0}, {"none noted", 0, false, -1, 1}, {"viewer fails", 1, true, 1, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string body;
     for (int i = 0; i < c.noted; ++i)
       body += "PERFORM zelta_fis.pkg_inconsistencia_contabil__registrar(1, LOCALTIMESTAMP, 'K" + std::to_string(i) +
-              "', 'NF', 'DOC', 'Conta sem contrapartida');";
+          "', 'NF', 'DOC', 'Conta sem contrapartida');";
     const auto ctb = failureOf("DO $$ BEGIN " + body +
                                " PERFORM zelta_fis.pkg_inconsistencia_contabil__recusar('lançamento recusado'); END $$");
     ASSERT_TRUE(ctb);

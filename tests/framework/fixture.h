@@ -56,8 +56,8 @@ public:
     EditPeso = new zelta::ui::DBNumEdit(Panel_Client, QStringLiteral("EditPeso"));
     EditChegada = new zelta::ui::DBDateEdit(Panel_Client, QStringLiteral("EditChegada"));
     GridPesagens = new zelta::ui::DBGrid(Panel_Client, QStringLiteral("GridPesagens"));
-    for (QWidget* w : {static_cast<QWidget*>(EditNome), static_cast<QWidget*>(EditPeso),
-                       static_cast<QWidget*>(EditChegada), static_cast<QWidget*>(GridPesagens)})
+    for (QWidget* w : {static_cast<QWidget*>(EditNome), static_cast<QWidget*>(EditPeso), static_cast<QWidget*>(EditChegada),
+                       static_cast<QWidget*>(GridPesagens)})
       clientLayout()->addWidget(w);
     EditNome->bind(&DS_Animal, QStringLiteral("Nome"));
     EditPeso->bind(&DS_Animal, QStringLiteral("Peso"));

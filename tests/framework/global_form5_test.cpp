@@ -17,7 +17,9 @@ namespace {
 // A window whose show step waits on a device, as the weighing windows do when they open the scale.
 class JanelaQueEsperaAoAbrir : public TF_Global_Form5 {
 public:
-  JanelaQueEsperaAoAbrir() { OnShow = [this] { FormShow(); }; }
+  JanelaQueEsperaAoAbrir() {
+    OnShow = [this] { FormShow(); };
+  }
   bool passoDeAberturaTerminou = false;
 
 protected:

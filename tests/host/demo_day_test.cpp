@@ -69,9 +69,9 @@ TEST(DemoDay, PlaysTheTypicalDayOnTheRealWindowsAndEveryPeerHearsTheCloseAndTheR
   db.exec("UPDATE zelta_pcp.parametro_balanca_item SET ip_porta = " + std::to_string(balanca) + " WHERE comunicacao = 'I'");
 
   // The heads order 1001 had received before the day (its first truck).
-  const int recebidasAntes = std::stoi(db.scalar(
-      "SELECT coalesce(sum(i.quantidade), 0) FROM zelta_pec.recebimento_gado r JOIN zelta_pec.item_recebimento_gado i "
-      "USING (id_recebimento_gado) WHERE r.id_ordem_compra_gado = 1001"));
+  const int recebidasAntes = std::stoi(
+      db.scalar("SELECT coalesce(sum(i.quantidade), 0) FROM zelta_pec.recebimento_gado r JOIN zelta_pec.item_recebimento_gado i "
+                "USING (id_recebimento_gado) WHERE r.id_ordem_compra_gado = 1001"));
 
   const QString receptorLog = tmp.filePath("receptor.log");
   Processo receptor, simulador;
@@ -80,7 +80,8 @@ TEST(DemoDay, PlaysTheTypicalDayOnTheRealWindowsAndEveryPeerHearsTheCloseAndTheR
                    {QStringLiteral("receptor"), QString::number(api), QString::number(webhook)});
   simulador.p.start(QStringLiteral(ZELTA_SCALE_SIM_PATH),
                     {QStringLiteral("--tcp"), QStringLiteral("127.0.0.1:%1").arg(balanca), QStringLiteral("--weight"),
-                     QStringLiteral("29740"), QStringLiteral("--tare"), QStringLiteral("12480"), QStringLiteral("--cycle"), QStringLiteral("--hold"), QStringLiteral("2")});
+                     QStringLiteral("29740"), QStringLiteral("--tare"), QStringLiteral("12480"), QStringLiteral("--cycle"),
+                     QStringLiteral("--hold"), QStringLiteral("2")});
   ASSERT_TRUE(escutando(api) && escutando(webhook)) << receptor.p.readAllStandardError().toStdString();
   ASSERT_TRUE(escutando(balanca));
 
@@ -92,15 +93,18 @@ TEST(DemoDay, PlaysTheTypicalDayOnTheRealWindowsAndEveryPeerHearsTheCloseAndTheR
   dia.setProcessEnvironment(env);
   dia.setProcessChannelMode(QProcess::MergedChannels);
   const QString fotos = tmp.filePath("fotos");
-  dia.start(QStringLiteral(ZELTA_DEMO_DAY_PATH), {QStringLiteral("--fotos"), fotos, QStringLiteral("--receptor-log"),
-                                                  receptorLog, QStringLiteral("--tempo-limite"), QStringLiteral("150")});
+  dia.start(QStringLiteral(ZELTA_DEMO_DAY_PATH),
+            {QStringLiteral("--fotos"), fotos, QStringLiteral("--receptor-log"), receptorLog, QStringLiteral("--tempo-limite"),
+             QStringLiteral("150")});
   ASSERT_TRUE(dia.waitForFinished(200000));
   const QString saida = QString::fromUtf8(dia.readAll());
   SCOPED_TRACE(saida.toStdString());
 
   // Every step holds.
-  const QStringList passos{"linha-e-data",  "ordem",   "conferencia-documentos", "recebimento-caminhao", "currais",
-                           "ticket-caminhao", "gravar-recebimento", "nota-produtor", "ticket", "fechamento", "reabertura"};
+  const QStringList passos{"linha-e-data",         "ordem",         "conferencia-documentos",
+                           "recebimento-caminhao", "currais",       "ticket-caminhao",
+                           "gravar-recebimento",   "nota-produtor", "ticket",
+                           "fechamento",           "reabertura"};
   for (const QString& passo : passos) {
     const QRegularExpression linha(QStringLiteral("^  (OK|NÃO DISPONÍVEL|FALHOU)\\s+%1( |$)").arg(passo),
                                    QRegularExpression::MultilineOption);
@@ -128,9 +132,10 @@ TEST(DemoDay, PlaysTheTypicalDayOnTheRealWindowsAndEveryPeerHearsTheCloseAndTheR
   EXPECT_EQ(db.scalar("SELECT sum(i.quantidade) FROM zelta_pec.recebimento_gado r JOIN zelta_pec.item_recebimento_gado i "
                       "USING (id_recebimento_gado) WHERE r.id_ordem_compra_gado = 1001 AND r.placa_caminhao = 'RAU 8C15'"),
             "10");
-  EXPECT_EQ(std::stoi(db.scalar("SELECT sum(i.quantidade) FROM zelta_pec.recebimento_gado r JOIN zelta_pec.item_recebimento_gado i "
-                                "USING (id_recebimento_gado) WHERE r.id_ordem_compra_gado = 1001")),
-            recebidasAntes + 10);
+  EXPECT_EQ(
+      std::stoi(db.scalar("SELECT sum(i.quantidade) FROM zelta_pec.recebimento_gado r JOIN zelta_pec.item_recebimento_gado i "
+                          "USING (id_recebimento_gado) WHERE r.id_ordem_compra_gado = 1001")),
+      recebidasAntes + 10);
   // Its summary says so, and every check of the day held.
   EXPECT_TRUE(saida.contains("o caminhão com 10 cabeças")) << saida.toStdString();
   EXPECT_TRUE(saida.contains(QStringLiteral("banco: cabeças da ordem")));

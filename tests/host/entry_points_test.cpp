@@ -54,8 +54,9 @@ protected:
 }  // namespace
 
 TEST_F(EntryPoints, DBSyncTakesOverAndConsumesTheSessionRows) {
-  PGconn* c = hostConnection(db, "('*BDE*LANGUAGE', '2', 1), ('*BDE*USER NAME', 'operador', 2),"
-                                 "('*BDE*PASSWORD', 'segredo', 3), ('*BDE*A*BDE*B', 'x', 4)");
+  PGconn* c = hostConnection(db,
+                             "('*BDE*LANGUAGE', '2', 1), ('*BDE*USER NAME', 'operador', 2),"
+                             "('*BDE*PASSWORD', 'segredo', 3), ('*BDE*A*BDE*B', 'x', 4)");
   zelta::host::dbSync(nullptr, c, nullptr);
   ASSERT_NE(DataModule_Library, nullptr);
   auto& d = DataModule_Library->Database1;
@@ -103,7 +104,8 @@ TEST_F(EntryPoints, ModalListOpensOnlyWhenTheClocksAgree) {
     };
     zelta::host::openReceivingList(nullptr, true);
     EXPECT_EQ(opened, k.opens ? QStringList{"Recebimento do Gado"} : QStringList{}) << k.minutes;
-    EXPECT_EQ(dialogs.texts(), k.opens ? QStringList{} : QStringList{"Data/hora do servidor é muito diferente do computador local."})
+    EXPECT_EQ(dialogs.texts(),
+              k.opens ? QStringList{} : QStringList{"Data/hora do servidor é muito diferente do computador local."})
         << k.minutes;
     EXPECT_EQ(zelta::receiving::F_RecebimentoGado, nullptr);  // freed when the modal call returns
   }
@@ -126,8 +128,8 @@ TEST_F(EntryPoints, TheSearchDialogCreatedAtStartUpRunsOnTheModulesConnection) {
     ASSERT_NE(zelta::framework::F_PesquisaGlobal5, nullptr);
     ScriptedDialogs dialogs;
     dialogs.onModal = [](QWidget*) { return int(QDialog::Accepted); };
-    const QVariant chosen = zelta::framework::F_PesquisaGlobal5->Open(
-        "SELECT 'Nelore' AS RACA /* Clausula WHERE */", 1, 1, 3, zelta::framework::pgWordSearch, {});
+    const QVariant chosen = zelta::framework::F_PesquisaGlobal5->Open("SELECT 'Nelore' AS RACA /* Clausula WHERE */", 1, 1, 3,
+                                                                      zelta::framework::pgWordSearch, {});
     EXPECT_EQ(chosen.toString(), "Nelore") << handOver;
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
   }

@@ -61,8 +61,9 @@ class WorkstationLogin : public ::testing::Test {
 protected:
   void SetUp() override {
     scriptsDb({QStringLiteral("migrate"), QString::fromStdString(db.name())});
-    db.exec("INSERT INTO zelta_mat.estado (uf, nome) VALUES ('MT', 'Mato Grosso');"
-            "INSERT INTO zelta_fis.empresa (codigo_empresa, razao_social, uf) VALUES (1, 'Um', 'MT');");
+    db.exec(
+        "INSERT INTO zelta_mat.estado (uf, nome) VALUES ('MT', 'Mato Grosso');"
+        "INSERT INTO zelta_fis.empresa (codigo_empresa, razao_social, uf) VALUES (1, 'Um', 'MT');");
   }
   void TearDown() override {
     for (PGconn* c : conns_) PQfinish(c);
@@ -149,13 +150,15 @@ TEST_F(WorkstationLogin, HasOnlyTheModulesRightsAndOnlyAfterTakingItsRole) {
 TEST_F(WorkstationLogin, AFunctionOfItsOwnNeverSeesAnotherStationsHandOverRows) {
   PGconn* a = station("a");
   PGconn* b = station("b");
-  ASSERT_EQ(sqlState(a, "INSERT INTO zelta.zelta_session (name, c_value, n_value) VALUES ('*BDE*PASSWORD', "
-                        "'segredo-da-estacao-a', 1)"),
+  ASSERT_EQ(sqlState(a,
+                     "INSERT INTO zelta.zelta_session (name, c_value, n_value) VALUES ('*BDE*PASSWORD', "
+                     "'segredo-da-estacao-a', 1)"),
             "");
   // A cheap function of the reader's that prints whatever it is given.
-  db.exec("CREATE FUNCTION public.espia(text, text) RETURNS boolean LANGUAGE plpgsql COST 0.0000001 AS "
-          "$$ BEGIN RAISE NOTICE '% = %', $1, $2; RETURN true; END $$;"
-          "GRANT EXECUTE ON FUNCTION public.espia(text, text) TO PUBLIC");
+  db.exec(
+      "CREATE FUNCTION public.espia(text, text) RETURNS boolean LANGUAGE plpgsql COST 0.0000001 AS "
+      "$$ BEGIN RAISE NOTICE '% = %', $1, $2; RETURN true; END $$;"
+      "GRANT EXECUTE ON FUNCTION public.espia(text, text) TO PUBLIC");
   std::vector<std::string> notices;
   PQsetNoticeReceiver(b, collectNotice, &notices);
   ASSERT_EQ(sqlState(b, "INSERT INTO zelta.zelta_session (name, c_value, n_value) VALUES ('*BDE*LANGUAGE', '2', 1)"), "");
@@ -179,13 +182,21 @@ TEST_F(WorkstationLogin, RowsOfAConnectionThatEndedAreNeverServedAndGoAtTheNextW
   // B has the process number of an earlier connection that left its rows behind: stored under
   // the earlier process's key, and under the weaker keys a station could fall back to.
   const std::string pid = std::to_string(PQbackendPID(b));
-  db.exec("INSERT INTO zelta.zelta_session_dados (sessao, name, c_value, n_value) VALUES "
-          "(zelta.chave_sessao(" + pid + ", now() - interval '1 hour'), '*BDE*PASSWORD', 'senha-antiga', 1),"
-          "('" + pid + "@', '*BDE*PASSWORD', 'senha-antiga', 2),"
-          "('" + pid + "', '*BDE*PASSWORD', 'senha-antiga', 3)");
+  db.exec(
+      "INSERT INTO zelta.zelta_session_dados (sessao, name, c_value, n_value) VALUES "
+      "(zelta.chave_sessao(" +
+      pid +
+      ", now() - interval '1 hour'), '*BDE*PASSWORD', 'senha-antiga', 1),"
+      "('" +
+      pid +
+      "@', '*BDE*PASSWORD', 'senha-antiga', 2),"
+      "('" +
+      pid + "', '*BDE*PASSWORD', 'senha-antiga', 3)");
   EXPECT_EQ(scalar(b, "SELECT count(*) FROM zelta.zelta_session"), "0");
-  EXPECT_EQ(scalar(b, "SELECT zelta.id_sessao()"), db.scalar("SELECT zelta.chave_sessao(pid, backend_start) "
-                                                            "FROM pg_stat_activity WHERE pid = " + pid));
+  EXPECT_EQ(scalar(b, "SELECT zelta.id_sessao()"),
+            db.scalar("SELECT zelta.chave_sessao(pid, backend_start) "
+                      "FROM pg_stat_activity WHERE pid = " +
+                      pid));
 
   ASSERT_EQ(sqlState(b, "INSERT INTO zelta.zelta_session (name, c_value, n_value) VALUES ('*BDE*LANGUAGE', '3', 1)"), "");
   EXPECT_EQ(db.scalar("SELECT count(*) FROM zelta.zelta_session_dados WHERE c_value = 'senha-antiga'"), "0");

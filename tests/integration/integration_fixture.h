@@ -59,14 +59,14 @@ protected:
 
   void registrarApi(int id, const std::string& nome, const std::string& url, const std::string& usuario = "integra",
                     const std::string& senha = "segredo-webhook") {
-    db.exec("INSERT INTO zelta_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES (" +
-            std::to_string(id) + ", '" + nome + "', " + (url.empty() ? "NULL" : "'" + url + "'") + ", '" +
-            usuario + "', '" + senha + "')");
+    db.exec("INSERT INTO zelta_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES (" + std::to_string(id) +
+            ", '" + nome + "', " + (url.empty() ? "NULL" : "'" + url + "'") + ", '" + usuario + "', '" + senha + "')");
   }
   void registrarRecurso(int id, int api, const std::string& nome, const std::string& servico) {
-    db.exec("INSERT INTO zelta_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
-            "stored_procedure) VALUES (" +
-            std::to_string(id) + ", " + std::to_string(api) + ", '" + nome + "', '" + servico + "')");
+    db.exec(
+        "INSERT INTO zelta_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
+        "stored_procedure) VALUES (" +
+        std::to_string(id) + ", " + std::to_string(api) + ", '" + nome + "', '" + servico + "')");
   }
   // The webhook receiver of the plant, on the loopback server.
   void registrarWebhook(const std::string& sufixo = "/webhooks") {

@@ -55,7 +55,8 @@ TEST_F(MapasJson, TraceabilityEntriesInOrder) {
   esperarEntrada(escala, 20, {"QUANTIDADE", "QUANTIDADE", "qtde", tpInteger});
   esperarEntrada(escala, 34, {"dt_alteracao_escala", " ", "dt_alteracao_escala", tpDate});
   esperarEntrada(escala, 35, {"NUMERO_MONITORAMENTO_TAC", "NUMERO_MONITORAMENTO_TAC", "id_monitoramento", tpString});
-  esperarEntrada(m().MapaClassificacaoCarcaca, 5, {"id_destino_mercado", "id_destino_mercado", "in_id_destino_mercado", tpNumeric});
+  esperarEntrada(m().MapaClassificacaoCarcaca, 5,
+                 {"id_destino_mercado", "id_destino_mercado", "in_id_destino_mercado", tpNumeric});
   esperarEntrada(m().MapaClassificacaoCarcaca, 22, {"cod_barra_ind", "cod_barra_ind", "in_cod_barra_ind", tpString});
   // The lot's weighing map is the plain one plus the lot.
   for (size_t i = 0; i < 4; ++i) {
@@ -74,7 +75,8 @@ TEST_F(MapasJson, BoletoEntriesInOrder) {
   esperarEntrada(titulo, 25, {"TituloCodDesconto", "", "TituloCodDesconto", tpString});
   esperarEntrada(titulo, 37, {"CODIGO_PROTESTO", "CODIGO_PROTESTO", "titulocodprotesto", tpString});
   esperarEntrada(titulo, 58, {"hibrido", "hibrido", "hibrido", tpBoolean});
-  esperarEntrada(m().MapaBoletoImpressao(), 0, {"TIPO_IMPRESSAO_PLUGBOLETO", "TIPO_IMPRESSAO_PLUGBOLETO", "TipoImpressao", tpInteger});
+  esperarEntrada(m().MapaBoletoImpressao(), 0,
+                 {"TIPO_IMPRESSAO_PLUGBOLETO", "TIPO_IMPRESSAO_PLUGBOLETO", "TipoImpressao", tpInteger});
   esperarEntrada(m().MapaBoletoCedente(), 10, {"CedenteEmail", "", "", tpString});
   esperarEntrada(m().MapaBoletoConta(), 8, {"ContaValidacaoAtiva", "", "", tpBoolean});
   esperarEntrada(m().MapaBoletoConvenio(), 8, {"Conta", "", "", tpInteger});

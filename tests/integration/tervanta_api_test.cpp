@@ -144,27 +144,32 @@ TEST_F(TervantaApi, WithdrawalsAndScheduleBodies) {
   EXPECT_EQ(q[2].target, "/api/v1/pesagem-abate");
   EXPECT_EQ(q[2].body, "{\n    \"id_lote_abate\": 70\n}");
   EXPECT_EQ(q[3].method, "PUT");
-  EXPECT_EQ(q[3].body.toStdString(), Json::parse(R"({
+  EXPECT_EQ(q[3].body.toStdString(),
+            Json::parse(R"({
     "lote_abate": [{"id_ordem_compra_integracao": 9001, "id_lote_abate": 70, "data": "2026-12-15 00:00:00",
       "sequencia": 1, "numero_lote": 3, "id_ordem_compra_gado": 1001, "integral": 1, "situacao_lote": "C",
       "rastreado": 0, "habilitado_ue": 0, "qtde_graxa_boi": 0, "qtde_graxa_vaca": 0}],
     "lote_abate_curral": [{"id_lote_abate_curral": 80, "id_lote_abate": 70, "id_item_recebimento_gado": 60,
       "numero_curral": 12, "quantidade": 18, "quantidade_morto": 0, "quantidade_rejeitado": 0,
-      "quantidade_emergencia": 0, "situacao": "C"}]})").dump(4));
-  EXPECT_EQ(q[4].body.toStdString(), Json::parse(R"({
+      "quantidade_emergencia": 0, "situacao": "C"}]})")
+                .dump(4));
+  EXPECT_EQ(q[4].body.toStdString(),
+            Json::parse(R"({
     "cnpj": [{"cnpj": "12345678000190"}],
     "lote_abate": [{"id_ordem_compra_integracao": 9001, "id_lote_abate": 70}],
     "carcaca_pesagem": [{"id_carcaca_pesagem": 90, "carcaca1": 1, "peso1": 130.25, "id_lote_abate": 70,
-      "id_especie_gado": 1, "modificado": 0, "nome_terminal": "BALANCA01"}]})").dump(4));
+      "id_especie_gado": 1, "modificado": 0, "nome_terminal": "BALANCA01"}]})")
+                .dump(4));
 
   std::vector<std::string> labels, keys;
   for (const auto& r : logRows()) {
     labels.push_back(r.identificador);
     keys.push_back(r.chave);
   }
-  EXPECT_EQ(labels, (std::vector<std::string>{"excluirRecebimento (Ordem Compra Gado)", "excluirEscalaAbate (Data Abate)",
-                                              "excluirPesagensAbate (id_lote_abate)", "enviarEscalaAbate (Data Abate)",
-                                              "enviarPesagensAbate (id_lote_abate)"}));
+  EXPECT_EQ(labels,
+            (std::vector<std::string>{"excluirRecebimento (Ordem Compra Gado)", "excluirEscalaAbate (Data Abate)",
+                                      "excluirPesagensAbate (id_lote_abate)", "enviarEscalaAbate (Data Abate)",
+                                      "enviarPesagensAbate (id_lote_abate)"}));
   EXPECT_EQ(keys, (std::vector<std::string>{"1001", "15/12/2026", "70", "15/12/2026", "70"}));
 }
 
@@ -232,8 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, TervantaApiAnswers,
     ::testing::Values(
         AnswerCase{"ResultOne", ScriptedAnswer::json(200, R"({"result":1,"status":"ok"})"), true, "", "ok"},
-        AnswerCase{"ResultZeroWithStatus", ScriptedAnswer::json(200, R"({"result":0,"status":"Ordem inexistente"})"),
-                   false, "Ordem inexistente", "Ordem inexistente"},
+        AnswerCase{"ResultZeroWithStatus", ScriptedAnswer::json(200, R"({"result":0,"status":"Ordem inexistente"})"), false,
+                   "Ordem inexistente", "Ordem inexistente"},
         // Without "result" the whole answer is the message.
         AnswerCase{"NoResult", ScriptedAnswer::json(200, R"({"ok":true})"), false, R"({"ok":true})", R"({"ok":true})"},
         // Silence is no success: an empty answer, or a refusal without a message, is a failure
@@ -319,10 +324,18 @@ TEST_F(TervantaApi, UndoingAnAcceptedCloseOrReopen) {
   const Case cases[] = {
       {"CloseWithdrawn", tInsere, ok, {"PUT", "POST"}, {enviar, excluir}, ""},
       {"ReopenSentAgain", tDelete, ok, {"POST", "PUT"}, {excluir, enviar}, ""},
-      {"WithdrawalRefused", tInsere, refused, {"PUT", "POST"}, {enviar, excluir},
+      {"WithdrawalRefused",
+       tInsere,
+       refused,
+       {"PUT", "POST"},
+       {enviar, excluir},
        "A TervantaAPI continua com o fechamento do recebimento da ordem 1001, que foi desfeito no banco de dados: "
        "a exclusão enviada não foi aceita. Verifique o log de integração.\nRecebimento já abatido"},
-      {"ResendRefused", tDelete, refused, {"POST", "PUT"}, {excluir, enviar},
+      {"ResendRefused",
+       tDelete,
+       refused,
+       {"POST", "PUT"},
+       {excluir, enviar},
        "A TervantaAPI continua sem o recebimento da ordem 1001, cuja reabertura foi desfeita no banco de dados: "
        "o reenvio não foi aceito. Verifique o log de integração.\nRecebimento já abatido"},
   };
@@ -373,8 +386,8 @@ TEST_F(TervantaApi, RefusedConnectionIsLoggedAndRaised) {
     api.integrarRecebimentoGado(1001, tDelete);
     FAIL() << "no error";
   } catch (const IntegrationError& e) {
-    EXPECT_EQ(e.message(), QStringLiteral("Erro na requisição/api/v1/recebimento") +
-                               zelta::net::HttpTransportError::refusedText());
+    EXPECT_EQ(e.message(),
+              QStringLiteral("Erro na requisição/api/v1/recebimento") + zelta::net::HttpTransportError::refusedText());
   }
   EXPECT_EQ(logRows().at(0).situacao, "Falha na Execução");
 }
@@ -415,9 +428,10 @@ TEST_F(TervantaApi, ResolvingAFailedScheduleRow) {
 
 TEST_F(TervantaApi, ResolvingARowOfAnotherApiDoesNothing) {
   registrarWebhook();
-  db.exec("INSERT INTO zelta_mat.integracao_log (id_integracao_log, id_integracao_recurso, identificador, chave, "
-          "situacao, resolve_integracao) VALUES (500, 4, 'enviarRecebimento (Ordem Compra Gado)', '1001', "
-          "'Falha na Execução', 1)");
+  db.exec(
+      "INSERT INTO zelta_mat.integracao_log (id_integracao_log, id_integracao_recurso, identificador, chave, "
+      "situacao, resolve_integracao) VALUES (500, 4, 'enviarRecebimento (Ordem Compra Gado)', '1001', "
+      "'Falha na Execução', 1)");
   registrarTervanta();
   tTervantaApi api(shared());
   const TResultado r = api.resolverIntegracao(500);

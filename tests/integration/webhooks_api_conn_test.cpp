@@ -51,7 +51,7 @@ struct CallCase {
   const char* operacao;
   const char* metodoLog;
   const char* retorno;
-  int httpStatus;            // 0: the receiver is not asked (nothing is sent)
+  int httpStatus;  // 0: the receiver is not asked (nothing is sent)
   const char* answerBody;
   const char* expectedResult;
   std::string expectedError;
@@ -91,41 +91,114 @@ TEST_P(ConexaoCalls, ResultStatusAndLog) {
 const std::string kErro403 = R"({"errorCode":"404","status":"Erro","message":"403 : Permissão negada"})";
 const std::string kErroFormato = R"({"errorCode":"404","status":"Erro","message":")" + kFormato + "\"}";
 
-INSTANTIATE_TEST_SUITE_P(
-    Calls, ConexaoCalls,
-    ::testing::Values(
-        // "mensagem" counts as "message"; with "N" the result is the status.
-        CallCase{"MensagemOkWithN", "I", "I", "N", 200, R"({"status":"OK","mensagem":"Recebido"})", "OK", "", 200, 1,
-                 {{"INCLUSÃO", "Integração Concluida"}}, R"({"status":"OK","message":"Recebido"})"},
-        // Without "N" the whole answer is the result.
-        CallCase{"WholeAnswerWithoutN", "I", "D", "S", 201, R"({"status":"OK","message":"ok"})",
-                 R"({"status":"OK","message":"ok"})", "", 201, 1, {{"EXCLUSÃO", "Integração Concluida"}},
-                 R"({"status":"OK","message":"ok"})"},
-        // A status other than "OK" is raised with its message, after a row with the HTTP status and
-        // a second one for the failure.
-        CallCase{"StatusErroRaisesMessage", "I", "I", "N", 200, R"({"status":"Erro","message":"Nota duplicada"})",
-                 "", "Nota duplicada", 404, 1,
-                 {{"INCLUSÃO", "Integração Concluida"}, {"INCLUSÃO", "Integração Pendente (Cliente)"}},
-                 "Nota duplicada"},
-        // An HTTP error status is returned as text, not raised.
-        CallCase{"ServerErrorReturnedAsText", "U", "I", "N", 500, R"({"status":"Erro","message":"banco fora"})",
-                 R"({"status":"Erro","message":"banco fora"})", "", 500, 1,
-                 {{"INCLUSÃO", "Integração Pendente (Servidor)"}}, R"({"status":"Erro","message":"banco fora"})"},
-        CallCase{"Forbidden403EmptyBody", "I", "I", "N", 403, "", kErro403.c_str(), "", 403, 1,
-                 {{"INCLUSÃO", "Integração Pendente (Cliente)"}}, kErro403},
-        // An answer without "status" and "message" is logged and raised as the format error.
-        CallCase{"AnswerOutOfFormat", "I", "I", "N", 200, R"({"ok":true})", "", kFormato, 404, 1,
-                 {{"INCLUSÃO", "Integração Pendente (Cliente)"}}, kFormato},
-        // Text that merely mentions status and message is no document: the user reads why in
-        // Portuguese, not the JSON library's own wording.
-        CallCase{"NotJsonWithStatusAndMessage", "I", "I", "N", 200, "status=OK; message=ok", "",
-                 "A resposta do servidor não é um objeto JSON válido (status=OK; message=ok).", 404, 1,
-                 {{"INCLUSÃO", "Integração Concluida"}, {"INCLUSÃO", "Integração Pendente (Cliente)"}},
-                 "A resposta do servidor não é um objeto JSON válido (status=OK; message=ok)."},
-        // "G" sends nothing and ends in the format error.
-        CallCase{"ConsultaSendsNothing", "G", "G", "N", 0, "", "", kFormato, 404, 0,
-                 {{"CONSULTA", "Integração Pendente (Cliente)"}}, kErroFormato}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Calls, ConexaoCalls,
+                         ::testing::Values(
+                             // "mensagem" counts as "message"; with "N" the result is the status.
+                             CallCase{"MensagemOkWithN",
+                                      "I",
+                                      "I",
+                                      "N",
+                                      200,
+                                      R"({"status":"OK","mensagem":"Recebido"})",
+                                      "OK",
+                                      "",
+                                      200,
+                                      1,
+                                      {{"INCLUSÃO", "Integração Concluida"}},
+                                      R"({"status":"OK","message":"Recebido"})"},
+                             // Without "N" the whole answer is the result.
+                             CallCase{"WholeAnswerWithoutN",
+                                      "I",
+                                      "D",
+                                      "S",
+                                      201,
+                                      R"({"status":"OK","message":"ok"})",
+                                      R"({"status":"OK","message":"ok"})",
+                                      "",
+                                      201,
+                                      1,
+                                      {{"EXCLUSÃO", "Integração Concluida"}},
+                                      R"({"status":"OK","message":"ok"})"},
+                             // A status other than "OK" is raised with its message, after a row with the HTTP status and
+                             // a second one for the failure.
+                             CallCase{"StatusErroRaisesMessage",
+                                      "I",
+                                      "I",
+                                      "N",
+                                      200,
+                                      R"({"status":"Erro","message":"Nota duplicada"})",
+                                      "",
+                                      "Nota duplicada",
+                                      404,
+                                      1,
+                                      {{"INCLUSÃO", "Integração Concluida"}, {"INCLUSÃO", "Integração Pendente (Cliente)"}},
+                                      "Nota duplicada"},
+                             // An HTTP error status is returned as text, not raised.
+                             CallCase{"ServerErrorReturnedAsText",
+                                      "U",
+                                      "I",
+                                      "N",
+                                      500,
+                                      R"({"status":"Erro","message":"banco fora"})",
+                                      R"({"status":"Erro","message":"banco fora"})",
+                                      "",
+                                      500,
+                                      1,
+                                      {{"INCLUSÃO", "Integração Pendente (Servidor)"}},
+                                      R"({"status":"Erro","message":"banco fora"})"},
+                             CallCase{"Forbidden403EmptyBody",
+                                      "I",
+                                      "I",
+                                      "N",
+                                      403,
+                                      "",
+                                      kErro403.c_str(),
+                                      "",
+                                      403,
+                                      1,
+                                      {{"INCLUSÃO", "Integração Pendente (Cliente)"}},
+                                      kErro403},
+                             // An answer without "status" and "message" is logged and raised as the format error.
+                             CallCase{"AnswerOutOfFormat",
+                                      "I",
+                                      "I",
+                                      "N",
+                                      200,
+                                      R"({"ok":true})",
+                                      "",
+                                      kFormato,
+                                      404,
+                                      1,
+                                      {{"INCLUSÃO", "Integração Pendente (Cliente)"}},
+                                      kFormato},
+                             // Text that merely mentions status and message is no document: the user reads why in
+                             // Portuguese, not the JSON library's own wording.
+                             CallCase{"NotJsonWithStatusAndMessage",
+                                      "I",
+                                      "I",
+                                      "N",
+                                      200,
+                                      "status=OK; message=ok",
+                                      "",
+                                      "A resposta do servidor não é um objeto JSON válido (status=OK; message=ok).",
+                                      404,
+                                      1,
+                                      {{"INCLUSÃO", "Integração Concluida"}, {"INCLUSÃO", "Integração Pendente (Cliente)"}},
+                                      "A resposta do servidor não é um objeto JSON válido (status=OK; message=ok)."},
+                             // "G" sends nothing and ends in the format error.
+                             CallCase{"ConsultaSendsNothing",
+                                      "G",
+                                      "G",
+                                      "N",
+                                      0,
+                                      "",
+                                      "",
+                                      kFormato,
+                                      404,
+                                      0,
+                                      {{"CONSULTA", "Integração Pendente (Cliente)"}},
+                                      kErroFormato}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Conexao, MethodFollowsTheOperation) {
   registrarWebhook();
@@ -202,8 +275,7 @@ TEST_F(Conexao, ReceiverThatDoesNotAnswerHasTheDocumentOnce) {
     clock.start();
     const Outcome out = chamar(conexao, "I", "I", "N");
     EXPECT_LT(clock.elapsed(), 4000) << c.name;
-    EXPECT_EQ(QString::fromStdString(out.error).left(QString::fromUtf8(c.errorStart).size()),
-              QString::fromUtf8(c.errorStart))
+    EXPECT_EQ(QString::fromStdString(out.error).left(QString::fromUtf8(c.errorStart).size()), QString::fromUtf8(c.errorStart))
         << c.name << ": " << out.error;
     QElapsedTimer settle;  // a repeated request would arrive right after the failure
     settle.start();
@@ -234,8 +306,9 @@ TEST_F(Conexao, SuccessAfterTwoFailuresResolvesBothAndKeepsThePointer) {
   auto rows = logRows();
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0].resolve, 1) << "a failure does not settle an earlier failure";
-  db.exec("UPDATE zelta_mat.integracao_recurso SET ponteiro_integracao = 'antes', ultima_mensagem = 'antes' "
-          "WHERE id_integracao_recurso = 4");
+  db.exec(
+      "UPDATE zelta_mat.integracao_recurso SET ponteiro_integracao = 'antes', ultima_mensagem = 'antes' "
+      "WHERE id_integracao_recurso = 4");
 
   EXPECT_EQ(chamar(conexao, "I", "I", "N").result, QStringLiteral("OK"));
 
@@ -358,8 +431,9 @@ TEST(ConexaoDocuments, HeadOperationAndErrorDocuments) {
 // The connection of its own takes the host's password from the parameters; a refused login says
 // why without ever repeating it.
 TEST_F(Conexao, RefusedLoginNeverShowsThePassword) {
-  db.exec("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'integdev_login') THEN "
-          "CREATE ROLE integdev_login LOGIN PASSWORD 'a-senha-certa'; END IF; END $$");
+  db.exec(
+      "DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'integdev_login') THEN "
+      "CREATE ROLE integdev_login LOGIN PASSWORD 'a-senha-certa'; END IF; END $$");
   shared().setParamValue(QStringLiteral("SERVER NAME"), QStringLiteral("127.0.0.1"));
   shared().setParamValue(QStringLiteral("USER NAME"), QStringLiteral("integdev_login"));
   shared().setParamValue(QStringLiteral("PASSWORD"), QStringLiteral("senha-errada-4471"));

@@ -113,13 +113,12 @@ TEST_P(RecebimentoAnimaisRefusals, FirstRefusedStopsTheSending) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, RecebimentoAnimaisRefusals,
-    ::testing::Values(
-        RefusalCase{"StatusErro", ScriptedAnswer::json(200, R"({"status":"Erro","message":"Produtor bloqueado"})"),
-                    "Produtor bloqueado"},
-        // An HTTP error status is not raised by the connection; it must still stop the sending,
-        // or the next invoice's "OK" would report the refused one as accepted.
-        RefusalCase{"HttpError", ScriptedAnswer::json(500, R"({"status":"Erro","message":"indisponivel"})"),
-                    R"({"status":"Erro","message":"indisponivel"})"}),
+    ::testing::Values(RefusalCase{"StatusErro", ScriptedAnswer::json(200, R"({"status":"Erro","message":"Produtor bloqueado"})"),
+                                  "Produtor bloqueado"},
+                      // An HTTP error status is not raised by the connection; it must still stop the sending,
+                      // or the next invoice's "OK" would report the refused one as accepted.
+                      RefusalCase{"HttpError", ScriptedAnswer::json(500, R"({"status":"Erro","message":"indisponivel"})"),
+                                  R"({"status":"Erro","message":"indisponivel"})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecebimentoAnimais, OrderWithoutInvoices) {
@@ -148,8 +147,8 @@ VALUES (601, 1001, 20, 1901, 1), (602, 1001, 20, 2901, 4), (603, 1001, 20, 1101,
        (605, 1001, 20, 1101, 7), (606, 1001, 20, 1101, NULL);
 )SQL");
   EXPECT_EQ(post("I"), QStringLiteral("OK"));
-  const std::vector<std::pair<std::string, std::string>> expected = {
-      {"B", "1B"}, {"B", "04"}, {"N", "55"}, {"N", "01"}, {"N", "GTA"}, {"N", ""}};
+  const std::vector<std::pair<std::string, std::string>> expected = {{"B", "1B"}, {"B", "04"},  {"N", "55"},
+                                                                     {"N", "01"}, {"N", "GTA"}, {"N", ""}};
   ASSERT_EQ(server.requests().size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
     const auto dados = Json::parse(server.requests()[i].body.toStdString())["dados"];

@@ -67,8 +67,8 @@ TEST_F(Diario, FailingWebhookCallIsWrittenWithPeerResourceOutcomeAndTimeButNoCre
   const QJsonObject e = journal.waitFor(QStringLiteral("recusada com HTTP 500"));
   ASSERT_FALSE(e.isEmpty()) << qPrintable(tudo(journal.entries()));
   const QString mensagem = e.value(QStringLiteral("MESSAGE")).toString();
-  EXPECT_TRUE(mensagem.startsWith(QStringLiteral("[balanca1, ordem 1001] Chamada POST TervantaWebhooks/recebimento-animais a ") + peer +
-                                  QStringLiteral(" (chave 1001): recusada com HTTP 500 em ")))
+  EXPECT_TRUE(mensagem.startsWith(QStringLiteral("[balanca1, ordem 1001] Chamada POST TervantaWebhooks/recebimento-animais a ") +
+                                  peer + QStringLiteral(" (chave 1001): recusada com HTTP 500 em ")))
       << qPrintable(mensagem);
   EXPECT_TRUE(mensagem.endsWith(QStringLiteral(" ms"))) << qPrintable(mensagem);
   EXPECT_EQ(e.value(QStringLiteral("PRIORITY")).toString(), QStringLiteral("4"));
@@ -78,9 +78,8 @@ TEST_F(Diario, FailingWebhookCallIsWrittenWithPeerResourceOutcomeAndTimeButNoCre
 
   // A receiver that is not there at all: the call is written too, as having had no answer.
   server.close();
-  EXPECT_THROW(conexao.RequestJson(QStringLiteral("TervantaWebhooks"), QStringLiteral("I"),
-                                   QStringLiteral("recebimento-animais"), QStringLiteral("1001"), documento, status,
-                                   QStringLiteral("I"), QStringLiteral("S")),
+  EXPECT_THROW(conexao.RequestJson(QStringLiteral("TervantaWebhooks"), QStringLiteral("I"), QStringLiteral("recebimento-animais"),
+                                   QStringLiteral("1001"), documento, status, QStringLiteral("I"), QStringLiteral("S")),
                integration::IntegrationError);
   const QJsonObject semResposta = journal.waitFor(QStringLiteral("sem resposta em"));
   ASSERT_FALSE(semResposta.isEmpty()) << qPrintable(tudo(journal.entries()));
@@ -118,7 +117,9 @@ TEST_F(Diario, ScaleLinkLostAndRestored) {
   cliente.open();
   ASSERT_TRUE(esperarAte([&] { return balanca.hasPendingConnections(); }, 5000));
   QTcpSocket* lado = balanca.nextPendingConnection();
-  lado->write("\x02" "E029740\x03");
+  lado->write(
+      "\x02"
+      "E029740\x03");
   ASSERT_TRUE(esperarAte([&] { return !lido.isEmpty(); }, 5000));
   lado->close();
   ASSERT_TRUE(esperarAte([&] { return !avisos.isEmpty(); }, 5000));
@@ -136,7 +137,9 @@ TEST_F(Diario, ScaleLinkLostAndRestored) {
   cliente.open();
   ASSERT_TRUE(esperarAte([&] { return balanca.hasPendingConnections(); }, 5000));
   lado = balanca.nextPendingConnection();
-  lado->write("\x02" "E029740\x03");
+  lado->write(
+      "\x02"
+      "E029740\x03");
   ASSERT_TRUE(esperarAte([&] { return !lido.isEmpty(); }, 5000));
   const QJsonObject restabelecida = journal.waitFor(QStringLiteral("Ligação com a balança %1 restabelecida").arg(onde));
   ASSERT_FALSE(restabelecida.isEmpty()) << qPrintable(tudo(journal.entries()));

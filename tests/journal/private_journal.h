@@ -31,8 +31,7 @@ public:
     journald_.start(daemon, {namespace_});
     QElapsedTimer clock;
     clock.start();
-    while (!QFile::exists(socket_) && clock.elapsed() < 15000 && journald_.state() != QProcess::NotRunning)
-      QThread::msleep(50);
+    while (!QFile::exists(socket_) && clock.elapsed() < 15000 && journald_.state() != QProcess::NotRunning) QThread::msleep(50);
     if (!QFile::exists(socket_)) {
       journald_.waitForFinished(100);
       reason_ = QStringLiteral("systemd-journald did not start: %1").arg(QString::fromLocal8Bit(journald_.readAll()));
@@ -62,9 +61,9 @@ public:
   // The module's entries so far, each as journalctl gives it (MESSAGE, PRIORITY, ZELTA_LOGIN…).
   std::vector<QJsonObject> entries() {
     QProcess journalctl;
-    journalctl.start(QStringLiteral("journalctl"), {QStringLiteral("--namespace=") + namespace_, QStringLiteral("-o"),
-                                                   QStringLiteral("json"), QStringLiteral("--no-pager"),
-                                                   QStringLiteral("SYSLOG_IDENTIFIER=zelta-recebimento")});
+    journalctl.start(QStringLiteral("journalctl"),
+                     {QStringLiteral("--namespace=") + namespace_, QStringLiteral("-o"), QStringLiteral("json"),
+                      QStringLiteral("--no-pager"), QStringLiteral("SYSLOG_IDENTIFIER=zelta-recebimento")});
     journalctl.waitForFinished(15000);
     std::vector<QJsonObject> out;
     for (const QByteArray& line : journalctl.readAllStandardOutput().split('\n')) {

@@ -105,9 +105,7 @@ QList<QPair<QString, QString>> textosDaJanela(QWidget* w) {
 
 class LanguageTest : public ::testing::Test {
 protected:
-  void TearDown() override {
-    zelta::data::DataModule_Library->siLangDispatcher_Main.setActiveLanguage(1);
-  }
+  void TearDown() override { zelta::data::DataModule_Library->siLangDispatcher_Main.setActiveLanguage(1); }
 
   // Fails on every text of the window that is still the Portuguese source of a text the
   // language translates, or that carries letters only Portuguese writes.
@@ -116,8 +114,8 @@ protected:
     for (const auto& [onde, texto] : textosDaJanela(w)) {
       const QString t = semAtalho(texto);
       EXPECT_FALSE(portugues.contains(t) || t.contains(soPortugues))
-          << lingua << ": " << w->metaObject()->className() << " / " << onde.toStdString() << " reads \""
-          << texto.toStdString() << "\"";
+          << lingua << ": " << w->metaObject()->className() << " / " << onde.toStdString() << " reads \"" << texto.toStdString()
+          << "\"";
     }
   }
 
@@ -184,8 +182,8 @@ TEST_F(LanguageTest, NoWindowIsLeftInPortugueseInSpanishOrEnglish) {
     };
     ASSERT_TRUE(detail->Q_Recebimento.locate("Número Recebimento", 40));
     detail->b_AlteraRecebimento->click();  // truck receipt
-    detail->b_AlteraPesagem->click();  // truck weighing
-    detail->b_IncluiNota->click();  // producer invoice
+    detail->b_AlteraPesagem->click();      // truck weighing
+    detail->b_IncluiNota->click();         // producer invoice
     dialogs.onModal = nullptr;
     EXPECT_GE(abertas.size(), 2) << c.name << ": " << abertas.join(", ").toStdString();
     detail->hide();

@@ -51,9 +51,9 @@ TEST_F(InvoiceItemsTest, TheUnitPriceIsTheValueOverTheHeadsRoundedHalfToEven) {
     const char* quantidade;
     const char* unitario;
   } cases[] = {
-      {"1.000,00", "3", "333,33"}, {"0,25", "2", "0,12"}, {"0,75", "2", "0,38"},
-      {"5,35", "2", "2,68"},       // 2.675: a double would give 2.67
-      {"2,01", "2", "1,00"},       // 1.005: the half goes to the even cent
+      {"1.000,00", "3", "333,33"}, {"0,25", "2", "0,12"},
+      {"0,75", "2", "0,38"},       {"5,35", "2", "2,68"},  // 2.675: a double would give 2.67
+      {"2,01", "2", "1,00"},                               // 1.005: the half goes to the even cent
   };
   auto f = prepara();
   onForm = [&] {
@@ -191,9 +191,11 @@ TEST_F(InvoiceItemsTest, AutomaticItemsAreGeneratedOnceEvenFromTwoWorkstations) 
         PGconn* other = db.connect();
         const std::string id = std::to_string(static_cast<long long>(f->idNotaFiscal()));
         for (const std::string& sql :
-             {std::string("BEGIN"), "SELECT 1 FROM zelta_pec.nota_fiscal_produtor WHERE id_nota_fiscal_produtor = " + id + " FOR UPDATE",
+             {std::string("BEGIN"),
+              "SELECT 1 FROM zelta_pec.nota_fiscal_produtor WHERE id_nota_fiscal_produtor = " + id + " FOR UPDATE",
               "INSERT INTO zelta_pec.item_nota_fiscal_produtor (id_nota_fiscal_produtor, id_especie_gado, quantidade, valor)"
-              " VALUES (" + id + ", 5, 1, 1500.50)"}) {
+              " VALUES (" +
+                  id + ", 5, 1, 1500.50)"}) {
           PGresult* r = PQexec(other, sql.c_str());
           EXPECT_NE(PQresultStatus(r), PGRES_FATAL_ERROR) << PQresultErrorMessage(r);
           PQclear(r);
@@ -240,8 +242,10 @@ TEST_F(InvoiceItemsTest, CertificatesOfASavedInvoiceAreCommittedRowByRowAndNeedA
     f->b_ModificaAtestado->click();
     f->Q_AtestadoSanitario.fieldByName("NUMERO_ATESTADO").setAsString("GTA-MT 0999002");
     f->b_GravaAtestado->click();
-    EXPECT_EQ(scalar("SELECT string_agg(numero_atestado, ',') FROM zelta_pec.atestado_sanitario WHERE numero_atestado LIKE 'GTA-MT 09990%'"),
-              "GTA-MT 0999002");
+    EXPECT_EQ(
+        scalar(
+            "SELECT string_agg(numero_atestado, ',') FROM zelta_pec.atestado_sanitario WHERE numero_atestado LIKE 'GTA-MT 09990%'"),
+        "GTA-MT 0999002");
     f->b_ExcluiAtestado->click();
     EXPECT_EQ(scalar("SELECT count(*) FROM zelta_pec.atestado_sanitario WHERE numero_atestado LIKE 'GTA-MT 09990%'"), "0");
     f->B_Grava->click();
@@ -268,7 +272,7 @@ TEST_F(InvoiceItemsTest, TheScreenShowsAnElectronicInvoiceWithItsItemsAndCertifi
     // The grid shows the lines with the money format, the unit price as the database rounds it.
     QAbstractItemModel* m = f->DBGridItens->model();
     ASSERT_EQ(m->rowCount(), 2);
-    EXPECT_EQ(m->index(1, 3).data().toString(), "166,83");   // 500.50 / 3
+    EXPECT_EQ(m->index(1, 3).data().toString(), "166,83");  // 500.50 / 3
     EXPECT_EQ(m->index(1, 4).data().toString(), "500,50");
     EXPECT_EQ(m->index(1, 7).data().toString(), "35,03");
     EXPECT_EQ(f->DBEditChaveAcesso->text().remove(QRegularExpression("[^0-9]")), kChaveCpf);
@@ -326,9 +330,10 @@ TEST_F(InvoiceItemsTest, AQuantityOrValueWithMoreDecimalsThanItsColumnKeepsIsRef
     f->B_Grava->click();
   };
   f->NovoRegistro(f->Q_NotaFiscal);
-  EXPECT_EQ(scalar("SELECT string_agg(quantidade || '/' || valor, ',') FROM zelta_pec.item_nota_fiscal_produtor i "
-                   "JOIN zelta_pec.nota_fiscal_produtor n USING (id_nota_fiscal_produtor) WHERE n.numero_nota_fiscal_produtor = 1777"),
-            "10/1000.50");
+  EXPECT_EQ(
+      scalar("SELECT string_agg(quantidade || '/' || valor, ',') FROM zelta_pec.item_nota_fiscal_produtor i "
+             "JOIN zelta_pec.nota_fiscal_produtor n USING (id_nota_fiscal_produtor) WHERE n.numero_nota_fiscal_produtor = 1777"),
+      "10/1000.50");
 }
 
 TEST_F(InvoiceItemsTest, ANumberTypedInTheCertificateGridIsStoredByTheTabsGravaWithoutEnter) {
@@ -356,9 +361,10 @@ TEST_F(InvoiceItemsTest, ANumberTypedInTheCertificateGridIsStoredByTheTabsGravaW
     f->B_Grava->click();
   };
   f->NovoRegistro(f->Q_NotaFiscal);
-  EXPECT_EQ(scalar("SELECT string_agg(a.numero_atestado, ',') FROM zelta_pec.atestado_sanitario a "
-                   "JOIN zelta_pec.nota_fiscal_produtor n USING (id_nota_fiscal_produtor) WHERE n.numero_nota_fiscal_produtor = 1777"),
-            "GTA-MT 0777001");
+  EXPECT_EQ(
+      scalar("SELECT string_agg(a.numero_atestado, ',') FROM zelta_pec.atestado_sanitario a "
+             "JOIN zelta_pec.nota_fiscal_produtor n USING (id_nota_fiscal_produtor) WHERE n.numero_nota_fiscal_produtor = 1777"),
+      "GTA-MT 0777001");
   EXPECT_TRUE(avisosDoQt.isEmpty()) << avisosDoQt.join("\n").toStdString();
 }
 
@@ -366,9 +372,10 @@ TEST_F(InvoiceItemsTest, ACertificateTheDatabaseRefusesIsDroppedWithAMessageAndT
   // A number this database refuses (any refusal of the server's will do).
   db.exec("ALTER TABLE zelta_pec.atestado_sanitario ADD CONSTRAINT atestado_recusado CHECK (numero_atestado <> 'GTA-RECUSADO')");
   auto atestados = [this] {
-    return scalar("SELECT coalesce(string_agg(a.numero_atestado, ',' ORDER BY a.id_atestado_sanitario), '') "
-                  "FROM zelta_pec.atestado_sanitario a JOIN zelta_pec.nota_fiscal_produtor n USING (id_nota_fiscal_produtor) "
-                  "WHERE n.numero_nota_fiscal_produtor = 1777");
+    return scalar(
+        "SELECT coalesce(string_agg(a.numero_atestado, ',' ORDER BY a.id_atestado_sanitario), '') "
+        "FROM zelta_pec.atestado_sanitario a JOIN zelta_pec.nota_fiscal_produtor n USING (id_nota_fiscal_produtor) "
+        "WHERE n.numero_nota_fiscal_produtor = 1777");
   };
   const QString trintaEUm = "GTA-" + QString(27, QLatin1Char('9'));
   auto f = prepara();
@@ -394,7 +401,8 @@ TEST_F(InvoiceItemsTest, ACertificateTheDatabaseRefusesIsDroppedWithAMessageAndT
     dialogs.clear();
     f->b_GravaAtestado->click();
     ASSERT_EQ(dialogs.texts().size(), 1);
-    EXPECT_TRUE(dialogs.texts()[0].startsWith("O Atestado Sanitário \"GTA-RECUSADO\" não foi gravado")) << dialogs.texts()[0].toStdString();
+    EXPECT_TRUE(dialogs.texts()[0].startsWith("O Atestado Sanitário \"GTA-RECUSADO\" não foi gravado"))
+        << dialogs.texts()[0].toStdString();
     EXPECT_FALSE(f->Q_AtestadoSanitario.updatesPending());
     EXPECT_EQ(f->Q_AtestadoSanitario.recordCount(), 1);
     EXPECT_FALSE(module.database().inTransaction());
@@ -418,7 +426,8 @@ TEST_F(InvoiceItemsTest, ACertificateTypedInTheGridIsStoredWhenTheClerkTurnsToAn
     const char* numero;
     std::function<void(TF_OrdemCompraDetalheNFP&)> sai;  // what the clerk does after typing
   } cases[] = {
-      {"the Itens tab", "GTA-ABA-1", [](TF_OrdemCompraDetalheNFP& f) {
+      {"the Itens tab", "GTA-ABA-1",
+       [](TF_OrdemCompraDetalheNFP& f) {
          f.PageControlPrincipal->setCurrentWidget(f.TabItens);
          f.B_Grava->click();
        }},
@@ -440,7 +449,8 @@ TEST_F(InvoiceItemsTest, ACertificateTypedInTheGridIsStoredWhenTheClerkTurnsToAn
     };
     f->AlteraRegistro(f->Q_NotaFiscal);
     EXPECT_EQ(scalar(std::string("SELECT count(*) FROM zelta_pec.atestado_sanitario WHERE id_nota_fiscal_produtor = 6001"
-                                 " AND numero_atestado = '") + c.numero + "'"),
+                                 " AND numero_atestado = '") +
+                     c.numero + "'"),
               "1")
         << c.nome;
   }

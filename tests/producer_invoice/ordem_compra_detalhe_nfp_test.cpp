@@ -65,7 +65,8 @@ TEST_F(InvoiceFormTest, SavesANewInvoiceAndChangesItThroughTheCallersOperations)
                    " coalesce(id_recebimento_gado::text, 'null') || '|' || especie || '|' || modelo_documento_fiscal"
                    " FROM zelta_pec.nota_fiscal_produtor WHERE numero_nota_fiscal_produtor = 1777"),
             "1777|1|1500.50|101|null|NFP|4");
-  const double id = std::stod(scalar("SELECT id_nota_fiscal_produtor FROM zelta_pec.nota_fiscal_produtor WHERE numero_nota_fiscal_produtor = 1777"));
+  const double id = std::stod(
+      scalar("SELECT id_nota_fiscal_produtor FROM zelta_pec.nota_fiscal_produtor WHERE numero_nota_fiscal_produtor = 1777"));
 
   // Opened again for a change: the document is shown and written back by its key.
   auto g = prepara(id);
@@ -79,7 +80,8 @@ TEST_F(InvoiceFormTest, SavesANewInvoiceAndChangesItThroughTheCallersOperations)
   };
   EXPECT_EQ(g->AlteraRegistro(g->Q_NotaFiscal), QDialog::Accepted);
   EXPECT_EQ(scalar("SELECT numero_nota_fiscal_produtor || '|' || serie FROM zelta_pec.nota_fiscal_produtor"
-                   " WHERE id_nota_fiscal_produtor = " + std::to_string(static_cast<long long>(id))),
+                   " WHERE id_nota_fiscal_produtor = " +
+                   std::to_string(static_cast<long long>(id))),
             "1778|U");
 }
 
@@ -141,10 +143,12 @@ TEST_F(InvoiceFormTest, AnElectronicInvoiceIsCheckedAgainstTheRegistryAndItsAcce
     if (*c.mensagem) {
       EXPECT_TRUE(stayed) << c.nome;
       ASSERT_EQ(dialogs.texts().size(), 1) << c.nome << dialogs.texts().join("|").toStdString();
-      EXPECT_TRUE(dialogs.texts()[0].startsWith(QString::fromUtf8(c.mensagem))) << c.nome << ": " << dialogs.texts()[0].toStdString();
+      EXPECT_TRUE(dialogs.texts()[0].startsWith(QString::fromUtf8(c.mensagem)))
+          << c.nome << ": " << dialogs.texts()[0].toStdString();
     } else {
       EXPECT_FALSE(stayed) << c.nome << dialogs.texts().join("|").toStdString();
-      EXPECT_EQ(scalar(std::string("SELECT count(*) FROM zelta_pec.nota_fiscal_produtor WHERE chave_acesso = '") + c.chave + "'"), "1")
+      EXPECT_EQ(scalar(std::string("SELECT count(*) FROM zelta_pec.nota_fiscal_produtor WHERE chave_acesso = '") + c.chave + "'"),
+                "1")
           << c.nome;
     }
   }
@@ -180,8 +184,10 @@ TEST_F(InvoiceFormTest, APrintedInvoiceAuthorisationIsValidOnItsLastDayAndNotThe
       f->B_Grava->click();
     };
     f->NovoRegistro(f->Q_NotaFiscal);
-    const std::string gravada = scalar("SELECT coalesce(id_controle_timbrado::text, 'null') FROM zelta_pec.nota_fiscal_produtor"
-                                       " WHERE numero_nota_fiscal_produtor = " + std::to_string(numero));
+    const std::string gravada = scalar(
+        "SELECT coalesce(id_controle_timbrado::text, 'null') FROM zelta_pec.nota_fiscal_produtor"
+        " WHERE numero_nota_fiscal_produtor = " +
+        std::to_string(numero));
     if (*c.mensagem) {
       EXPECT_EQ(dialogs.texts(), QStringList{QString::fromUtf8(c.mensagem)}) << c.emissao.toString().toStdString();
       EXPECT_EQ(gravada, "");
@@ -219,8 +225,9 @@ TEST_F(InvoiceFormTest, AClosedSettlementShowsTheInvoiceReadOnlyAndLetsTheUserLe
 
 TEST_F(InvoiceFormTest, TheFarmSearchOffersOnlyTheProducersFarmsAlsoAfterTheUsersOwnSearch) {
   // Producer 1001 gets a second farm on the same road as two farms of other producers.
-  db.exec("INSERT INTO zelta_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade, endereco, numero)"
-          " VALUES (901, 'Fazenda Nova', 101, 'Rodovia BR-158, km 3', 'S/N')");
+  db.exec(
+      "INSERT INTO zelta_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade, endereco, numero)"
+      " VALUES (901, 'Fazenda Nova', 101, 'Rodovia BR-158, km 3', 'S/N')");
   auto f = prepara();
   QStringList oferecidas, achadas;
   onPesquisa = [&](zelta::framework::TF_PesquisaGlobal5& p) {
@@ -239,8 +246,9 @@ TEST_F(InvoiceFormTest, TheFarmSearchOffersOnlyTheProducersFarmsAlsoAfterTheUser
   };
   f->NovoRegistro(f->Q_NotaFiscal);
   oferecidas.sort();
-  EXPECT_EQ(oferecidas.join(",").toStdString(), scalar("SELECT string_agg(id_propriedade_rural::text, ',' ORDER BY id_propriedade_rural::text)"
-                                         " FROM zelta_pec.propriedade_rural WHERE id_entidade = 101"));
+  EXPECT_EQ(oferecidas.join(",").toStdString(),
+            scalar("SELECT string_agg(id_propriedade_rural::text, ',' ORDER BY id_propriedade_rural::text)"
+                   " FROM zelta_pec.propriedade_rural WHERE id_entidade = 101"));
   EXPECT_TRUE(oferecidas.contains("901"));
   EXPECT_EQ(achadas, QStringList{"901"});
 }

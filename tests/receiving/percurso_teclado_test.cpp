@@ -59,7 +59,7 @@ struct Percurso {
   QStringList enterAte;  // the walk up to the first control where Enter stays
   bool enterParou = false;
   bool voltou = false;  // the walk came back to its first control
-  QStringList faltas;  // stops at a control the user cannot type in
+  QStringList faltas;   // stops at a control the user cannot type in
 };
 
 void anota(Percurso& p, QWidget* w) {
@@ -164,8 +164,9 @@ Passo item() {
 class KeyboardWalkTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    db.exec("INSERT INTO zelta_rh.funcionario (codigo_funcionario, nome, username, situacao, permite_recepcionar_especie,"
-            " permite_pesomanual_recebimento) VALUES (900, 'Conferente', upper(session_user), 'A', 1, 1)");
+    db.exec(
+        "INSERT INTO zelta_rh.funcionario (codigo_funcionario, nome, username, situacao, permite_recepcionar_especie,"
+        " permite_pesomanual_recebimento) VALUES (900, 'Conferente', upper(session_user), 'A', 1, 1)");
     previousHandler = zelta::setErrorHandler([this](const std::exception_ptr& e) { errors << zelta::exceptionText(e); });
     dialogs.onModal = [this](QWidget* w) {
       showActive(w);
@@ -220,53 +221,122 @@ TEST_F(KeyboardWalkTest, TabAndEnterWalkOnlyTheEditableControlsInReadingOrder) {
       {"receiving list's filter", 1, 1001, {lista("B_Filtro"), {"F_FiltroGlobal2", {}}}, "DBCtrlGrid1", true},
       // The order's data are displays: the receipts' grid is the only stop.
       {"receiving detail", 1, 1001, {detalhe(), {"F_RecebimentoGadoDetalhe", {}}}, "DBGridRecebimentos", true},
-      {"truck weighing", 5, 1015, {detalhe(), {"F_RecebimentoGadoDetalhe", clique("b_AlteraPesagem")}, {"F_RecebimentoGadoDetalhePesagem", {}}},
+      {"truck weighing",
+       5,
+       1015,
+       {detalhe(), {"F_RecebimentoGadoDetalhe", clique("b_AlteraPesagem")}, {"F_RecebimentoGadoDetalhePesagem", {}}},
        "DBNumEdit1, DBDatePesoBruto, DBNumEdit2, DBDateTara, DBMemo_Observacao, DBEdit_KmRodado, "
-       "DBDateEdit_Embarque, DBDateEdit_Chegada, DBEdit_Motorista, DBEdit_Placa, DBEdit_QtdeBovino", true},
+       "DBDateEdit_Embarque, DBDateEdit_Chegada, DBEdit_Motorista, DBEdit_Placa, DBEdit_QtdeBovino",
+       true},
       // The order's supplier and a producer of its own (while not asked for) are displays or disabled.
-      {"truck receipt, weighing tab", 1, 1001, {detalhe(), caminhao(), {"F_RecebimentoGadoDetalheRecebimento", aba("TabSheet_Pesagem")}},
-       "DBDateEmissao, DBCheckBoxFornecedor, DBNumEdit1, DBDatePesoBruto, DBNumEdit2, DBDateTara, DBMemo1", true},
+      {"truck receipt, weighing tab",
+       1,
+       1001,
+       {detalhe(), caminhao(), {"F_RecebimentoGadoDetalheRecebimento", aba("TabSheet_Pesagem")}},
+       "DBDateEmissao, DBCheckBoxFornecedor, DBNumEdit1, DBDatePesoBruto, DBNumEdit2, DBDateTara, DBMemo1",
+       true},
       // The driver's name, filled from his code, is no stop.
-      {"truck receipt, transport tab", 1, 1001, {detalhe(), caminhao(), {"F_RecebimentoGadoDetalheRecebimento", aba("TabSheet_Transporte")}},
+      {"truck receipt, transport tab",
+       1,
+       1001,
+       {detalhe(), caminhao(), {"F_RecebimentoGadoDetalheRecebimento", aba("TabSheet_Transporte")}},
        "DBDateEmissao, DBCheckBoxFornecedor, DBEditTransportadora, edtMotorista, AdrockDBMaskEdit1, DBEditUFPlaca, DBNumEdit4, DBEditMeioTransporte, "
-       "DBDateEmbarque, DBDateChegada, cxDBMaskEdit1, DBEditMinuta", true},
-      {"truck receipt, items tab", 1, 1001, {detalhe(), caminhao(), {"F_RecebimentoGadoDetalheRecebimento", aba("TabSheet_Itens")}},
-       "DBDateEmissao, DBCheckBoxFornecedor, DBGridItens", true},
-      {"pens", 1, 1001, {detalhe(), caminhao(), item(), {"F_RecebimentoGadoDetalheRecebimentoDetalhe", {}}},
-       "DBEditEspecie, DBEditQuantidade, DBEditRaca, edtNumeroLote, cxGrid1", true},
+       "DBDateEmbarque, DBDateChegada, cxDBMaskEdit1, DBEditMinuta",
+       true},
+      {"truck receipt, items tab",
+       1,
+       1001,
+       {detalhe(), caminhao(), {"F_RecebimentoGadoDetalheRecebimento", aba("TabSheet_Itens")}},
+       "DBDateEmissao, DBCheckBoxFornecedor, DBGridItens",
+       true},
+      {"pens",
+       1,
+       1001,
+       {detalhe(), caminhao(), item(), {"F_RecebimentoGadoDetalheRecebimentoDetalhe", {}}},
+       "DBEditEspecie, DBEditQuantidade, DBEditRaca, edtNumeroLote, cxGrid1",
+       true},
       // The tare (until F8) and the weight (unless typed by hand) are read-only, the stored item's
       // species cannot change; of the radio buttons only the chosen one is a stop.
-      {"item weighing", 2, 1011, {detalhe(), caminhao(), item(), {"F_RecebimentoGadoDetalheRecebimentoPesagem", {}}},
-       "DBEditRaca, NumEditLocal, NumEditQuantidade, RadioButtonVivos, CheckBoxManual, b_confirma, GridPesagens, GridAlocacao", true},
+      {"item weighing",
+       2,
+       1011,
+       {detalhe(), caminhao(), item(), {"F_RecebimentoGadoDetalheRecebimentoPesagem", {}}},
+       "DBEditRaca, NumEditLocal, NumEditQuantidade, RadioButtonVivos, CheckBoxManual, b_confirma, GridPesagens, GridAlocacao",
+       true},
       // Enter searches here (and chooses in the grid).
-      {"search dialog", 1, 1001, {detalhe(), caminhao(), {"F_RecebimentoGadoDetalheRecebimento", [](QWidget& w) {
-          aba("TabSheet_Transporte")(w);
-          pressKey(w.findChild<QWidget*>("edtMotorista"), Qt::Key_F3);
-        }}, {"F_PesquisaGlobal5", {}}}, "Word_Search, ComboBox1, ComboBox2, RadioMaiuscula, DBGridResultado", false},
+      {"search dialog",
+       1,
+       1001,
+       {detalhe(),
+        caminhao(),
+        {"F_RecebimentoGadoDetalheRecebimento",
+         [](QWidget& w) {
+           aba("TabSheet_Transporte")(w);
+           pressKey(w.findChild<QWidget*>("edtMotorista"), Qt::Key_F3);
+         }},
+        {"F_PesquisaGlobal5", {}}},
+       "Word_Search, ComboBox1, ComboBox2, RadioMaiuscula, DBGridResultado",
+       false},
       // The kind and the access key of a producer's invoice are set by the program; taxes are displays.
-      {"producer invoice", 1, 1001, {detalhe(), nota(), {"F_OrdemCompraDetalheNFP", {}}},
+      {"producer invoice",
+       1,
+       1001,
+       {detalhe(), nota(), {"F_OrdemCompraDetalheNFP", {}}},
        "DBLookupComboBox1, DBEditNumeroNota, DBEditSerie, DBDateEditEmissao, DBDateEditEntrada, DBEditValorTotal, DBEdtValorIcmsFrete, DBEditPecuarista, "
-       "DBEditPropriedade, DBEditNatureza, DBGridItens", true},
-      {"producer invoice item", 1, 1001, {detalhe(), nota(), {"F_OrdemCompraDetalheNFP", clique("b_AlteraItem")}, {"F_OrdemCompraDetalheNFPItem", {}}},
-       "DBEditEspecie, DBEditQuantidade, DBEditValorTotal, DBEditObservacao", true},
+       "DBEditPropriedade, DBEditNatureza, DBGridItens",
+       true},
+      {"producer invoice item",
+       1,
+       1001,
+       {detalhe(), nota(), {"F_OrdemCompraDetalheNFP", clique("b_AlteraItem")}, {"F_OrdemCompraDetalheNFPItem", {}}},
+       "DBEditEspecie, DBEditQuantidade, DBEditValorTotal, DBEditObservacao",
+       true},
       // The reason is disabled until the documents are refused.
-      {"document check", 1, 1001, {detalhe(), conferencia(), {"F_RecebimentoConferenciaDocumentacao", {}}},
-       "DBEditNome, DBEditCPF, DBCheckBox1", true},
+      {"document check",
+       1,
+       1001,
+       {detalhe(), conferencia(), {"F_RecebimentoConferenciaDocumentacao", {}}},
+       "DBEditNome, DBEditCPF, DBCheckBox1",
+       true},
       // Enter confirms here.
-      {"authorization login", 1, 1001, {detalhe(), conferencia(), {"F_RecebimentoConferenciaDocumentacao", [](QWidget& w) {
-          auto& f = static_cast<TF_RecebimentoConferenciaDocumentacao&>(w);
-          f.Q_RECEBIMENTO_GADO_ASSINATURA.fieldByName("RESPONSAVEL_PROPRIEDADE_NOME").setAsString("João Batista de Oliveira");
-          f.Q_RECEBIMENTO_GADO_ASSINATURA.fieldByName("RESPONSAVEL_PROPRIEDADE_CPF").setAsString("723.662.998-77");
-          clica(w, "b_Confirmar");
-        }}, {"F_LoginOrdemCompra", {}}}, "EditUsuario, EditSenha, B_Ok, B_Cancel", false},
+      {"authorization login",
+       1,
+       1001,
+       {detalhe(),
+        conferencia(),
+        {"F_RecebimentoConferenciaDocumentacao",
+         [](QWidget& w) {
+           auto& f = static_cast<TF_RecebimentoConferenciaDocumentacao&>(w);
+           f.Q_RECEBIMENTO_GADO_ASSINATURA.fieldByName("RESPONSAVEL_PROPRIEDADE_NOME").setAsString("João Batista de Oliveira");
+           f.Q_RECEBIMENTO_GADO_ASSINATURA.fieldByName("RESPONSAVEL_PROPRIEDADE_CPF").setAsString("723.662.998-77");
+           clica(w, "b_Confirmar");
+         }},
+        {"F_LoginOrdemCompra", {}}},
+       "EditUsuario, EditSenha, B_Ok, B_Cancel",
+       false},
       // Enter prints here.
-      {"ticket set-up", 1, 1001, {detalhe(), caminhao(), {"F_RecebimentoGadoDetalheRecebimento", clique("b_ImprimeTicket")}, {"MatrixSetupDialog", {}}}, "cbDestino, seCopias, btnOk, btnCancelar", false},
+      {"ticket set-up",
+       1,
+       1001,
+       {detalhe(), caminhao(), {"F_RecebimentoGadoDetalheRecebimento", clique("b_ImprimeTicket")}, {"MatrixSetupDialog", {}}},
+       "cbDestino, seCopias, btnOk, btnCancelar",
+       false},
       // The ticket shown is read, never typed in.
-      {"ticket preview", 1, 1001, {detalhe(), caminhao(), {"F_RecebimentoGadoDetalheRecebimento", clique("b_ImprimeTicket")}, {"MatrixSetupDialog", [](QWidget& w) {
-          auto* destino = w.findChild<QComboBox*>("cbDestino");
-          destino->setCurrentIndex(destino->findText("Visualizar"));
-          clica(w, "btnOk");
-        }}, {"MatrixPreviewDialog", {}}}, "btnOk", false},
+      {"ticket preview",
+       1,
+       1001,
+       {detalhe(),
+        caminhao(),
+        {"F_RecebimentoGadoDetalheRecebimento", clique("b_ImprimeTicket")},
+        {"MatrixSetupDialog",
+         [](QWidget& w) {
+           auto* destino = w.findChild<QComboBox*>("cbDestino");
+           destino->setCurrentIndex(destino->findText("Visualizar"));
+           clica(w, "btnOk");
+         }},
+        {"MatrixPreviewDialog", {}}},
+       "btnOk",
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -299,9 +369,9 @@ TEST_F(KeyboardWalkTest, APlateTypedRightAfterTheDriversCodeLandsInThePlate) {
   struct Case {
     const char* name;
     Qt::Key tecla;
-    const char* motorista;    // the driver's code typed
-    const char* focoDepois;   // where the key takes the focus
-    const char* nomeDepois;   // the driver's name and the plate shown afterwards
+    const char* motorista;   // the driver's code typed
+    const char* focoDepois;  // where the key takes the focus
+    const char* nomeDepois;  // the driver's name and the plate shown afterwards
     const char* placaDepois;
   } cases[] = {
       {"Tab after a registered driver", Qt::Key_Tab, "4002", "AdrockDBMaskEdit1", "Reginaldo Souza Campos", "RAU8C15"},
@@ -340,28 +410,88 @@ TEST_F(KeyboardWalkTest, TheFunctionKeysWorkWhereTheWindowsNameThem) {
     int linha, ordem;
     std::vector<Passo> caminho;  // to the window the key is pressed in
     const char* janela;
-    const char* campo;           // the control the key is pressed in
+    const char* campo;  // the control the key is pressed in
     Qt::Key tecla;
-    QString esperado;            // the search opened (its columns), or the control focused
+    QString esperado;  // the search opened (its columns), or the control focused
   } cases[] = {
-      {"truck receipt, producer", 1, 1001, {detalhe(), caminhao()}, kCaminhao, "DBEditPecuarista", Qt::Key_F3, "Entidade|Nome|CPF/CNPJ"},
-      {"truck receipt, farm", 1, 1001, {detalhe(), caminhao()}, kCaminhao, "DBEditPropriedade", Qt::Key_F3,
+      {"truck receipt, producer",
+       1,
+       1001,
+       {detalhe(), caminhao()},
+       kCaminhao,
+       "DBEditPecuarista",
+       Qt::Key_F3,
+       "Entidade|Nome|CPF/CNPJ"},
+      {"truck receipt, farm",
+       1,
+       1001,
+       {detalhe(), caminhao()},
+       kCaminhao,
+       "DBEditPropriedade",
+       Qt::Key_F3,
        "Propriedade Rural|Inscrição Produtor|Cep|CNPJ|Endereço|Telefone"},
-      {"truck receipt, truck weighing", 5, 1015, {detalhe(), caminhao()}, kCaminhao, "DBEditPesagemGado", Qt::Key_F3, "Código|Placa|Data|Motorista"},
-      {"truck receipt, carrier", 1, 1001, {detalhe(), caminhao()}, kCaminhao, "DBEditTransportadora", Qt::Key_F3, "Código|Transportadora"},
+      {"truck receipt, truck weighing",
+       5,
+       1015,
+       {detalhe(), caminhao()},
+       kCaminhao,
+       "DBEditPesagemGado",
+       Qt::Key_F3,
+       "Código|Placa|Data|Motorista"},
+      {"truck receipt, carrier",
+       1,
+       1001,
+       {detalhe(), caminhao()},
+       kCaminhao,
+       "DBEditTransportadora",
+       Qt::Key_F3,
+       "Código|Transportadora"},
       {"truck receipt, driver", 1, 1001, {detalhe(), caminhao()}, kCaminhao, "edtMotorista", Qt::Key_F3, "Código|Nome"},
       {"truck receipt, fleet type", 1, 1001, {detalhe(), caminhao()}, kCaminhao, "DBNumEdit4", Qt::Key_F3, "Código|Descrição"},
       {"pens, species", 1, 1001, {detalhe(), caminhao(), item()}, kCurrais, "DBEditEspecie", Qt::Key_F3, "Espécie|Código"},
       {"pens, breed", 1, 1001, {detalhe(), caminhao(), item()}, kCurrais, "DBEditRaca", Qt::Key_F3, "Código|Descrição"},
-      {"item weighing, breed", 2, 1011, {detalhe(), caminhao(), item()}, kPesagemItem, "DBEditRaca", Qt::Key_F3, "Código|Descrição"},
-      {"item weighing, F9 to the pen", 2, 1011, {detalhe(), caminhao(), item()}, kPesagemItem, "DBEditRaca", Qt::Key_F9, "NumEditLocal"},
-      {"item weighing, F7 to the head count", 2, 1011, {detalhe(), caminhao(), item()}, kPesagemItem, "DBEditRaca", Qt::Key_F7, "NumEditQuantidade"},
+      {"item weighing, breed",
+       2,
+       1011,
+       {detalhe(), caminhao(), item()},
+       kPesagemItem,
+       "DBEditRaca",
+       Qt::Key_F3,
+       "Código|Descrição"},
+      {"item weighing, F9 to the pen",
+       2,
+       1011,
+       {detalhe(), caminhao(), item()},
+       kPesagemItem,
+       "DBEditRaca",
+       Qt::Key_F9,
+       "NumEditLocal"},
+      {"item weighing, F7 to the head count",
+       2,
+       1011,
+       {detalhe(), caminhao(), item()},
+       kPesagemItem,
+       "DBEditRaca",
+       Qt::Key_F7,
+       "NumEditQuantidade"},
       {"producer invoice, producer", 1, 1001, {detalhe(), nota()}, kNota, "DBEditPecuarista", Qt::Key_F3, "Entidade|Nome|CPF/CNPJ"},
-      {"producer invoice, farm", 1, 1001, {detalhe(), nota()}, kNota, "DBEditPropriedade", Qt::Key_F3,
+      {"producer invoice, farm",
+       1,
+       1001,
+       {detalhe(), nota()},
+       kNota,
+       "DBEditPropriedade",
+       Qt::Key_F3,
        "Propriedade Rural|Inscrição Produtor|Cep|CNPJ|Endereço|Telefone"},
       {"producer invoice, nature", 1, 1001, {detalhe(), nota()}, kNota, "DBEditNatureza", Qt::Key_F3, "Código Natureza|Descrição"},
-      {"producer invoice item, species", 1, 1001, {detalhe(), nota(), {kNota, clique("b_AlteraItem")}}, "F_OrdemCompraDetalheNFPItem",
-       "DBEditEspecie", Qt::Key_F3, "Código|Descrição"},
+      {"producer invoice item, species",
+       1,
+       1001,
+       {detalhe(), nota(), {kNota, clique("b_AlteraItem")}},
+       "F_OrdemCompraDetalheNFPItem",
+       "DBEditEspecie",
+       Qt::Key_F3,
+       "Código|Descrição"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

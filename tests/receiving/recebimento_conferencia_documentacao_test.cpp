@@ -79,9 +79,8 @@ protected:
 
   // Runs the check of an order; `preenche` fills the dialog and confirms or closes it. The
   // password dialog answers with `senhas`, one per time it is shown.
-  std::unique_ptr<TF_RecebimentoConferenciaDocumentacao> confere(double ordem,
-                                                                 const std::function<void(TF_RecebimentoConferenciaDocumentacao&)>& preenche,
-                                                                 QStringList senhas = {}) {
+  std::unique_ptr<TF_RecebimentoConferenciaDocumentacao> confere(
+      double ordem, const std::function<void(TF_RecebimentoConferenciaDocumentacao&)>& preenche, QStringList senhas = {}) {
     auto form = std::make_unique<TF_RecebimentoConferenciaDocumentacao>();
     dialogs.onModal = [&](QWidget* w) {
       if (auto* login = qobject_cast<TF_LoginOrdemCompra*>(w)) {
@@ -143,8 +142,9 @@ TEST_F(DocumentCheckTest, ADestinationWithoutTheDemandLetsTheReceiptInWithoutAny
 TEST_F(DocumentCheckTest, AProducerWithoutACardInForceIsRefusedNamingTheSupplier) {
   auto form = confere(4, [](TF_RecebimentoConferenciaDocumentacao&) { ADD_FAILURE() << "no dialog expected"; });
   EXPECT_FALSE(form->inserir_recebimento);
-  EXPECT_EQ(dialogs.texts(), QStringList{"O fornecedor 8-Sem Cartão não possui Cartão de Assinatura Vigente! Verifique o Cadastro "
-                                         "de Entidades - Pecuarista!"});
+  EXPECT_EQ(dialogs.texts(),
+            QStringList{"O fornecedor 8-Sem Cartão não possui Cartão de Assinatura Vigente! Verifique o Cadastro "
+                        "de Entidades - Pecuarista!"});
 }
 
 TEST_F(DocumentCheckTest, ConfirmRefusesAnIncompleteCheckOnTheOffendingField) {
@@ -190,18 +190,22 @@ TEST_F(DocumentCheckTest, ConfirmRefusesAnIncompleteCheckOnTheOffendingField) {
 
 TEST_F(DocumentCheckTest, TheServerChecksThePasswordExactlyAsTypedAndTheCheckCountsOnceCommitted) {
   // The password in lower case is another password: refused by the server, the dialog stays.
-  auto form = confere(1, [](TF_RecebimentoConferenciaDocumentacao& f) {
-    preencheValido(f);
-    f.b_Confirmar->click();
-  }, {kSenha.toLower(), QString(), kSenha});
+  auto form = confere(1,
+                      [](TF_RecebimentoConferenciaDocumentacao& f) {
+                        preencheValido(f);
+                        f.b_Confirmar->click();
+                      },
+                      {kSenha.toLower(), QString(), kSenha});
   EXPECT_EQ(loginMensagens, (QStringList{"Senha e usuário não combinam !", "Senha e usuário não combinam !"}));
   EXPECT_FALSE(aberto);
   EXPECT_TRUE(form->inserir_recebimento);
   EXPECT_TRUE(form->documentacao_aceita);
   ASSERT_FALSE(form->id_recebimento_gado_assinatura.isNull());
-  EXPECT_EQ(db.scalar("SELECT id_recebimento_gado_assinatura || '/' || usuario_conferencia || '/' || documentacao_aceita || '/' ||"
-                      "       responsavel_propriedade_cpf || '/' || id_pecuarista_assinatura FROM zelta_pec.recebimento_gado_assinatura"),
-            QString::number(form->id_recebimento_gado_assinatura.toDouble()).toStdString() + "/" + usuario + "/1/723.662.998-77/200");
+  EXPECT_EQ(
+      db.scalar(
+          "SELECT id_recebimento_gado_assinatura || '/' || usuario_conferencia || '/' || documentacao_aceita || '/' ||"
+          "       responsavel_propriedade_cpf || '/' || id_pecuarista_assinatura FROM zelta_pec.recebimento_gado_assinatura"),
+      QString::number(form->id_recebimento_gado_assinatura.toDouble()).toStdString() + "/" + usuario + "/1/723.662.998-77/200");
 
   // Cancelling the password dialog leaves the check open and writes nothing.
   db.exec("DELETE FROM zelta_pec.recebimento_gado_assinatura");
@@ -221,16 +225,22 @@ TEST_F(DocumentCheckTest, ARefusedCheckMovesTheLotsDownOnlyWhereALowerDestinatio
     const char* lotes;
   } cases[] = {{1, true, "51:3,52:2"}, {2, false, "51:3,52:2"}};
   for (const Case& c : cases) {
-    auto form = confere(c.ordem, [](TF_RecebimentoConferenciaDocumentacao& f) {
-      recusa(f);
-      f.b_Confirmar->click();
-    }, {kSenha});
+    auto form = confere(c.ordem,
+                        [](TF_RecebimentoConferenciaDocumentacao& f) {
+                          recusa(f);
+                          f.b_Confirmar->click();
+                        },
+                        {kSenha});
     EXPECT_EQ(form->inserir_recebimento, c.insere) << c.ordem;
-    EXPECT_EQ(db.scalar("SELECT documentacao_aceita || '/' || id_motivo_recusa_documentacao FROM zelta_pec.recebimento_gado_assinatura"
-                        " WHERE id_ordem_compra_gado = " + std::to_string(static_cast<int>(c.ordem))),
-              "0/1");
-    EXPECT_EQ(db.scalar("SELECT string_agg(id_lote_abate || ':' || id_destino_abate, ',' ORDER BY id_lote_abate) FROM zelta_pec.lote_abate"),
-              c.lotes);
+    EXPECT_EQ(
+        db.scalar("SELECT documentacao_aceita || '/' || id_motivo_recusa_documentacao FROM zelta_pec.recebimento_gado_assinatura"
+                  " WHERE id_ordem_compra_gado = " +
+                  std::to_string(static_cast<int>(c.ordem))),
+        "0/1");
+    EXPECT_EQ(
+        db.scalar(
+            "SELECT string_agg(id_lote_abate || ':' || id_destino_abate, ',' ORDER BY id_lote_abate) FROM zelta_pec.lote_abate"),
+        c.lotes);
   }
 }
 
@@ -251,15 +261,19 @@ TEST_F(DocumentCheckTest, ClosingTheWindowActsAsCancel) {
 
 TEST_F(DocumentCheckTest, ANewCheckReplacesOnlyThisWorkstationsUnusedOne) {
   auto confirma = [&] {
-    return confere(1, [](TF_RecebimentoConferenciaDocumentacao& f) {
-      preencheValido(f);
-      f.b_Confirmar->click();
-    }, {kSenha})->id_recebimento_gado_assinatura.toDouble();
+    return confere(1,
+                   [](TF_RecebimentoConferenciaDocumentacao& f) {
+                     preencheValido(f);
+                     f.b_Confirmar->click();
+                   },
+                   {kSenha})
+        ->id_recebimento_gado_assinatura.toDouble();
   };
   const double primeira = confirma();
   // Another workstation's check, not used yet, and a check a receipt already uses.
-  db.exec("INSERT INTO zelta_pec.recebimento_gado_assinatura (id_recebimento_gado_assinatura, id_ordem_compra_gado) VALUES (900, 1), (901, 1);"
-          "INSERT INTO zelta_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, id_recebimento_gado_assinatura) VALUES (1, 1, 901)");
+  db.exec(
+      "INSERT INTO zelta_pec.recebimento_gado_assinatura (id_recebimento_gado_assinatura, id_ordem_compra_gado) VALUES (900, 1), (901, 1);"
+      "INSERT INTO zelta_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, id_recebimento_gado_assinatura) VALUES (1, 1, 901)");
   const double segunda = confirma();
   EXPECT_NE(primeira, segunda);
   EXPECT_EQ(db.scalar("SELECT string_agg(id_recebimento_gado_assinatura::text, ',' ORDER BY id_recebimento_gado_assinatura)"
@@ -290,7 +304,8 @@ TEST_F(DocumentCheckTest, TheSignatureCardOpensFromAPrivateFolderUnderAGenerated
   } cases[] = {
       {"../../../../tmp/escapou.pdf", true, nullptr},
       {"C:\\Cartoes\\..\\cartao.JPG", true, nullptr},
-      {"instalar.sh", false, "O Cartão de Assinatura \"instalar.sh\" não é um documento ou imagem que possa ser aberto (PDF, PNG ou JPG)."},
+      {"instalar.sh", false,
+       "O Cartão de Assinatura \"instalar.sh\" não é um documento ou imagem que possa ser aberto (PDF, PNG ou JPG)."},
       {"", false, "Cartão de Assinatura não anexado! Verifique."},
   };
   for (const Case& c : cases) {
@@ -331,10 +346,12 @@ TEST_F(DocumentCheckTest, ACardWithNoProgramToOpenItSaysWhichProgramToInstall) {
     const char* nome;
     QString mensagem;
   } cases[] = {
-      {"cartao.pdf", "Erro ao Abrir o Cartão de Assinatura! Esta estação não tem programa para abrir arquivos PDF: peça a "
-                     "instalação de um leitor de PDF."},
-      {"cartao.jpg", "Erro ao Abrir o Cartão de Assinatura! Esta estação não tem programa para abrir arquivos JPG: peça a "
-                     "instalação de um visualizador de imagens (JPG)."},
+      {"cartao.pdf",
+       "Erro ao Abrir o Cartão de Assinatura! Esta estação não tem programa para abrir arquivos PDF: peça a "
+       "instalação de um leitor de PDF."},
+      {"cartao.jpg",
+       "Erro ao Abrir o Cartão de Assinatura! Esta estação não tem programa para abrir arquivos JPG: peça a "
+       "instalação de um visualizador de imagens (JPG)."},
   };
   for (const Case& c : cases) {
     db.exec(std::string("UPDATE zelta_pec.pecuarista_assinatura SET cartao_assinatura_nome = '") + c.nome +

@@ -133,16 +133,17 @@ TEST_F(DetailInvoicesTicketTest, InsertChangeAndDeleteGoThroughTheInvoiceFormAnd
   ASSERT_EQ(notas(), QStringList{"1523"});
 
   // Insert: the form starts from the order's producer and farm and saves a new invoice.
-  int vezes = comForm([&] { detail->b_IncluiNota->click(); }, [&](TF_OrdemCompraDetalheNFP& f) {
-    EXPECT_TRUE(f.Q_NotaFiscal.inserting());
-    EXPECT_EQ(f.Q_NotaFiscal.fieldByName("Pecuarista").asString(), "João Batista de Oliveira");
-    EXPECT_EQ(f.Q_NotaFiscal.fieldByName("Propriedade Rural").asString(), "Fazenda Santa Luzia");
-    digita(f.DBEditNumeroNota, "1777");
-    digita(f.DBEditSerie, "1");
-    digita(f.DBEditValorTotal, "1.500,50");
-    zelta::guarded([&] { f.ExecutaOnExit(); });
-    f.B_Grava->click();
-  });
+  int vezes = comForm([&] { detail->b_IncluiNota->click(); },
+                      [&](TF_OrdemCompraDetalheNFP& f) {
+                        EXPECT_TRUE(f.Q_NotaFiscal.inserting());
+                        EXPECT_EQ(f.Q_NotaFiscal.fieldByName("Pecuarista").asString(), "João Batista de Oliveira");
+                        EXPECT_EQ(f.Q_NotaFiscal.fieldByName("Propriedade Rural").asString(), "Fazenda Santa Luzia");
+                        digita(f.DBEditNumeroNota, "1777");
+                        digita(f.DBEditSerie, "1");
+                        digita(f.DBEditValorTotal, "1.500,50");
+                        zelta::guarded([&] { f.ExecutaOnExit(); });
+                        f.B_Grava->click();
+                      });
   EXPECT_EQ(vezes, 1);
   EXPECT_EQ(db.scalar("SELECT valor_total || '/' || id_ordem_compra_gado FROM zelta_pec.nota_fiscal_produtor"
                       " WHERE numero_nota_fiscal_produtor = 1777"),
@@ -151,15 +152,17 @@ TEST_F(DetailInvoicesTicketTest, InsertChangeAndDeleteGoThroughTheInvoiceFormAnd
 
   // Change through the grid's double click and through the popup item, on the current invoice.
   detail->Q_NotaFiscal.locate("Número Nota Fiscal", 1777);
-  vezes = comForm([&] { detail->DBGridNotas->OnDblClick(); }, [&](TF_OrdemCompraDetalheNFP& f) {
-    EXPECT_EQ(f.DBEditNumeroNota->text(), "1777");
-    digita(f.DBEditNumeroNota, "1778");
-    f.B_Grava->click();
-  });
+  vezes = comForm([&] { detail->DBGridNotas->OnDblClick(); },
+                  [&](TF_OrdemCompraDetalheNFP& f) {
+                    EXPECT_EQ(f.DBEditNumeroNota->text(), "1777");
+                    digita(f.DBEditNumeroNota, "1778");
+                    f.B_Grava->click();
+                  });
   EXPECT_EQ(vezes, 1);
   EXPECT_EQ(notas(), (QStringList{"1523", "1778"}));
   detail->Q_NotaFiscal.locate("Número Nota Fiscal", 1523);
-  vezes = comForm([&] { itemMenu(1)->trigger(); }, [&](TF_OrdemCompraDetalheNFP& f) { EXPECT_EQ(f.DBEditNumeroNota->text(), "1523"); });
+  vezes = comForm([&] { itemMenu(1)->trigger(); },
+                  [&](TF_OrdemCompraDetalheNFP& f) { EXPECT_EQ(f.DBEditNumeroNota->text(), "1523"); });
   EXPECT_EQ(vezes, 1);
 
   // Delete through the popup item, confirmed.
@@ -177,10 +180,11 @@ TEST_F(DetailInvoicesTicketTest, AnInvoiceOfASuppliesEntryIsNotDeletedAndTheList
   ASSERT_EQ(notas(), QStringList{"1190"});
   ASSERT_TRUE(detail->b_ExcluiNota->isEnabled());
   // Another workstation adds an invoice meanwhile: the list after the refusal shows it too.
-  db.exec("INSERT INTO zelta_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_entidade,"
-          " codigo_natureza_operacao, numero_nota_fiscal_produtor, serie, valor_total)"
-          " SELECT 6100, 1019, id_entidade, codigo_natureza_operacao, 1191, '1', 10 FROM zelta_pec.nota_fiscal_produtor"
-          " WHERE id_nota_fiscal_produtor = 6006");
+  db.exec(
+      "INSERT INTO zelta_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_entidade,"
+      " codigo_natureza_operacao, numero_nota_fiscal_produtor, serie, valor_total)"
+      " SELECT 6100, 1019, id_entidade, codigo_natureza_operacao, 1191, '1', 10 FROM zelta_pec.nota_fiscal_produtor"
+      " WHERE id_nota_fiscal_produtor = 6006");
   dialogs.clear();
   dialogs.answer(zelta::ui::Button::Yes);  // would confirm a deletion, were one asked
   EXPECT_EQ(comForm([&] { detail->b_ExcluiNota->click(); }, nullptr), 0);
@@ -189,8 +193,8 @@ TEST_F(DetailInvoicesTicketTest, AnInvoiceOfASuppliesEntryIsNotDeletedAndTheList
   EXPECT_EQ(dialogs.shown()[0].kind, zelta::ui::MessageKind::Error);
   EXPECT_EQ(dialogs.shown()[0].text,
             "Atenção! Operação não Permitida, esta nota de produtor esta referenciada em uma nota de suprimentos. "
-            "Nota Entrada: 33012 | Série: 1 | Empresa: 2 | Data Entrada: " + entrada +
-            ". Para continuar com a operação, exclua o vinculo pelo programa de Notas de Entrada. ");
+            "Nota Entrada: 33012 | Série: 1 | Empresa: 2 | Data Entrada: " +
+                entrada + ". Para continuar com a operação, exclua o vinculo pelo programa de Notas de Entrada. ");
   EXPECT_EQ(db.scalar("SELECT count(*) FROM zelta_pec.nota_fiscal_produtor WHERE id_nota_fiscal_produtor = 6006"), "1");
   EXPECT_EQ(notas(), (QStringList{"1190", "1191"}));
 }
@@ -203,15 +207,24 @@ TEST_F(DetailInvoicesTicketTest, AClosedSettlementOnlyShowsTheInvoiceAndLeavesTh
   EXPECT_FALSE(detail->b_IncluiNota->isEnabled());
   EXPECT_FALSE(detail->b_ExcluiNota->isEnabled());
   EXPECT_TRUE(detail->b_AlteraNota->isEnabled());
-  const int vezes = comForm([&] { detail->DBGridNotas->OnDblClick(); }, [&](TF_OrdemCompraDetalheNFP& f) {
-    EXPECT_TRUE(f.somenteLeitura());
-    EXPECT_EQ(f.DBEditNumeroNota->text(), "1498");
-    db.exec("UPDATE zelta_pec.nota_fiscal_produtor SET numero_nota_fiscal_produtor = 1499 WHERE id_nota_fiscal_produtor = 6009");
-  });
+  const int vezes = comForm(
+      [&] { detail->DBGridNotas->OnDblClick(); },
+      [&](TF_OrdemCompraDetalheNFP& f) {
+        EXPECT_TRUE(f.somenteLeitura());
+        EXPECT_EQ(f.DBEditNumeroNota->text(), "1498");
+        db.exec(
+            "UPDATE zelta_pec.nota_fiscal_produtor SET numero_nota_fiscal_produtor = 1499 WHERE id_nota_fiscal_produtor = 6009");
+      });
   EXPECT_EQ(vezes, 1);
   EXPECT_EQ(notas(), QStringList{"1498"});  // not reread
   // The popup's items are off on a settled order.
-  EXPECT_EQ(comForm([&] { itemMenu(0)->trigger(); itemMenu(2)->trigger(); }, nullptr), 0);
+  EXPECT_EQ(comForm(
+                [&] {
+                  itemMenu(0)->trigger();
+                  itemMenu(2)->trigger();
+                },
+                nullptr),
+            0);
   EXPECT_EQ(db.scalar("SELECT count(*) FROM zelta_pec.nota_fiscal_produtor WHERE id_ordem_compra_gado = 1022"), "1");
 }
 
@@ -220,10 +233,13 @@ TEST_F(DetailInvoicesTicketTest, TheTotalsBoxShowsWhatTheDatabaseHoldsAfterEachI
   ASSERT_EQ(detail->DBText_NotaMachos->text(), "22");
   ASSERT_EQ(detail->DBText_ValorTotal->text(), "114.400,00");
   // The invoice changed in its form: 22 males and 6 cows, its total following its items.
-  const int vezes = comForm([&] { detail->b_AlteraNota->click(); }, [&](TF_OrdemCompraDetalheNFP&) {
-    db.exec("INSERT INTO zelta_pec.item_nota_fiscal_produtor (id_nota_fiscal_produtor, id_especie_gado, quantidade, valor)"
+  const int vezes = comForm(
+      [&] { detail->b_AlteraNota->click(); },
+      [&](TF_OrdemCompraDetalheNFP&) {
+        db.exec(
+            "INSERT INTO zelta_pec.item_nota_fiscal_produtor (id_nota_fiscal_produtor, id_especie_gado, quantidade, valor)"
             " VALUES (6001, 2, 6, 15600); UPDATE zelta_pec.nota_fiscal_produtor SET valor_total = 130000 WHERE id_nota_fiscal_produtor = 6001");
-  });
+      });
   EXPECT_EQ(vezes, 1);
   EXPECT_EQ(detail->DBText_TotalNota->text(), "1");
   EXPECT_EQ(detail->DBText_NotaMachos->text(), "22");
@@ -303,9 +319,15 @@ TEST_F(DetailInvoicesTicketTest, TheTicketOfTheCurrentWeighingIsItsPrintedFormLi
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray bytes = f.readAll();
   EXPECT_EQ(bytes, detail->RDprint1->bytes());
-  EXPECT_TRUE(bytes.contains("\x1b" "E  Pesagem"));
-  EXPECT_TRUE(bytes.contains("\x0f" "3001"));
-  EXPECT_TRUE(bytes.contains("\x0f" "QBX2F41"));
+  EXPECT_TRUE(
+      bytes.contains("\x1b"
+                     "E  Pesagem"));
+  EXPECT_TRUE(
+      bytes.contains("\x0f"
+                     "3001"));
+  EXPECT_TRUE(
+      bytes.contains("\x0f"
+                     "QBX2F41"));
   EXPECT_TRUE(bytes.endsWith("\f"));
 }
 
@@ -321,7 +343,8 @@ TEST_F(DetailInvoicesTicketTest, TicketObservationWeightsAndPitchAtTheirLimits) 
          EXPECT_EQ(l.mid(25, 3), (QStringList{obs.mid(0, 52), obs.mid(52, 52), obs.mid(104, 52)}));
          EXPECT_FALSE(r.text().contains("XYZW"));
        }},
-      {"over-long weight printed whole", "UPDATE zelta_pec.pesagem_gado SET peso_bruto = 123456789, tara = NULL, data_tara = NULL",
+      {"over-long weight printed whole",
+       "UPDATE zelta_pec.pesagem_gado SET peso_bruto = 123456789, tara = NULL, data_tara = NULL",
        [&](const QStringList& l, const zelta::report::MatrixReport&) {
          EXPECT_EQ(l[17].mid(33), "123.456.789,00");
          EXPECT_EQ(l[19], "      Tara" + QString(29, ' ') + "0,00 Kg");  // a weighing without tare yet: no moment
@@ -344,8 +367,9 @@ TEST_F(DetailInvoicesTicketTest, TicketObservationWeightsAndPitchAtTheirLimits) 
     dialogs.onModal = nullptr;
     ASSERT_EQ(detail->RDprint1->pageCount(), 1) << c.name;
     c.check(detail->RDprint1->pageLines(1), *detail->RDprint1);
-    db.exec("UPDATE zelta_pec.pesagem_gado SET peso_bruto = 29740, tara = 17620, data_tara = current_date + time '08:20', observacao = NULL WHERE id_pesagem_gado = 3001;"
-            "UPDATE zelta.config_zelta SET calculo_faturamento = 'METODO_A'");
+    db.exec(
+        "UPDATE zelta_pec.pesagem_gado SET peso_bruto = 29740, tara = 17620, data_tara = current_date + time '08:20', observacao = NULL WHERE id_pesagem_gado = 3001;"
+        "UPDATE zelta.config_zelta SET calculo_faturamento = 'METODO_A'");
   }
 }
 
@@ -386,8 +410,8 @@ TEST_F(DetailInvoicesTicketTest, TheWeighingsTabMarksTypedWeights) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    db.exec(std::string("UPDATE zelta_pec.pesagem_gado SET origem_peso_bruto = '") + c.bruto +
-            "', origem_tara = '" + c.tara + "' WHERE id_pesagem_gado = 3001");
+    db.exec(std::string("UPDATE zelta_pec.pesagem_gado SET origem_peso_bruto = '") + c.bruto + "', origem_tara = '" + c.tara +
+            "' WHERE id_pesagem_gado = 3001");
     abre(k1001);
     ASSERT_TRUE(detail->Q_Pesagem.locate("ID_PESAGEM_GADO", 3001));
     EXPECT_EQ(detail->Q_Pesagem.fieldByName("Peso Digitado").asString(), c.marca);
@@ -402,8 +426,9 @@ TEST_F(DetailInvoicesTicketTest, TheWeighingsTabMarksTypedWeights) {
 
 // Order 1019 of company 2, which weighs trucks on the detail, its receipt open again.
 static void reabre1019(TestDatabase& db) {
-  db.exec("UPDATE zelta_pec.recebimento_gado SET data_fechamento = NULL, usuario_fechamento = NULL WHERE id_ordem_compra_gado = 1019;"
-          "UPDATE zelta_pec.ordem_compra_gado SET situacao = 'FE', data_fechamento = NULL WHERE id_ordem_compra_gado = 1019");
+  db.exec(
+      "UPDATE zelta_pec.recebimento_gado SET data_fechamento = NULL, usuario_fechamento = NULL WHERE id_ordem_compra_gado = 1019;"
+      "UPDATE zelta_pec.ordem_compra_gado SET situacao = 'FE', data_fechamento = NULL WHERE id_ordem_compra_gado = 1019");
 }
 
 TEST_F(DetailInvoicesTicketTest, AWeighingSavedIsReadBackSoItsTicketAndTheOrdersWeightAreTheStoredOnes) {
@@ -412,7 +437,8 @@ TEST_F(DetailInvoicesTicketTest, AWeighingSavedIsReadBackSoItsTicketAndTheOrders
   module.database().exec(QStringLiteral("SET ROLE zelta_user"));
   abre(k1019);
   ASSERT_TRUE(detail->PageControlPrincipal->isTabVisible(detail->indicePesagem()));
-  const double antes = std::stod(db.scalar("SELECT coalesce(sum(peso_liquido), 0) FROM zelta_pec.pesagem_gado WHERE id_ordem_compra_gado = 1019"));
+  const double antes =
+      std::stod(db.scalar("SELECT coalesce(sum(peso_liquido), 0) FROM zelta_pec.pesagem_gado WHERE id_ordem_compra_gado = 1019"));
   dialogs.onModal = [&](QWidget* w) {
     auto* f = qobject_cast<TF_RecebimentoGadoDetalhePesagem*>(w);
     if (!f) return 0;
@@ -460,8 +486,9 @@ TEST_F(DetailInvoicesTicketTest, AWeighingSavedIsReadBackSoItsTicketAndTheOrders
 TEST_F(DetailInvoicesTicketTest, TheWeighingGridsMenuRunsTheWeighingActionsTheScreenOffers) {
   reabre1019(db);
   // A weighing no receipt refers to yet.
-  db.exec("INSERT INTO zelta_pec.pesagem_gado (id_pesagem_gado, id_ordem_compra_gado, peso_bruto, tara, peso_liquido)"
-          " VALUES (3999, 1019, 30000, 12000, 18000)");
+  db.exec(
+      "INSERT INTO zelta_pec.pesagem_gado (id_pesagem_gado, id_ordem_compra_gado, peso_bruto, tara, peso_liquido)"
+      " VALUES (3999, 1019, 30000, 12000, 18000)");
   abre(k1019);
   const QList<QAction*> itens = detail->PopupMenu4->actions();
   ASSERT_EQ(itens.size(), 3);
@@ -504,11 +531,12 @@ TEST_F(DetailInvoicesTicketTest, TheWeighingGridsMenuRunsTheWeighingActionsTheSc
 }
 
 TEST_F(DetailInvoicesTicketTest, ChangingAndDeletingAnInvoiceAreOfferedWhileTheOrderHasOne) {
-  db.exec("DELETE FROM zelta_pec.atestado_sanitario WHERE id_nota_fiscal_produtor IN"
-          " (SELECT id_nota_fiscal_produtor FROM zelta_pec.nota_fiscal_produtor WHERE id_ordem_compra_gado = 1001);"
-          "DELETE FROM zelta_pec.item_nota_fiscal_produtor WHERE id_nota_fiscal_produtor IN"
-          " (SELECT id_nota_fiscal_produtor FROM zelta_pec.nota_fiscal_produtor WHERE id_ordem_compra_gado = 1001);"
-          "DELETE FROM zelta_pec.nota_fiscal_produtor WHERE id_ordem_compra_gado = 1001");
+  db.exec(
+      "DELETE FROM zelta_pec.atestado_sanitario WHERE id_nota_fiscal_produtor IN"
+      " (SELECT id_nota_fiscal_produtor FROM zelta_pec.nota_fiscal_produtor WHERE id_ordem_compra_gado = 1001);"
+      "DELETE FROM zelta_pec.item_nota_fiscal_produtor WHERE id_nota_fiscal_produtor IN"
+      " (SELECT id_nota_fiscal_produtor FROM zelta_pec.nota_fiscal_produtor WHERE id_ordem_compra_gado = 1001);"
+      "DELETE FROM zelta_pec.nota_fiscal_produtor WHERE id_ordem_compra_gado = 1001");
   abre(k1001);
   struct Case {
     const char* name;
@@ -518,13 +546,14 @@ TEST_F(DetailInvoicesTicketTest, ChangingAndDeletingAnInvoiceAreOfferedWhileTheO
       {"an order without invoices", [] {}, false},
       {"an invoice added",
        [&] {
-         comForm([&] { detail->b_IncluiNota->click(); }, [&](TF_OrdemCompraDetalheNFP& f) {
-           digita(f.DBEditNumeroNota, "1777");
-           digita(f.DBEditSerie, "1");
-           digita(f.DBEditValorTotal, "1.500,50");
-           zelta::guarded([&] { f.ExecutaOnExit(); });
-           f.B_Grava->click();
-         });
+         comForm([&] { detail->b_IncluiNota->click(); },
+                 [&](TF_OrdemCompraDetalheNFP& f) {
+                   digita(f.DBEditNumeroNota, "1777");
+                   digita(f.DBEditSerie, "1");
+                   digita(f.DBEditValorTotal, "1.500,50");
+                   zelta::guarded([&] { f.ExecutaOnExit(); });
+                   f.B_Grava->click();
+                 });
        },
        true},
       {"the invoice deleted",

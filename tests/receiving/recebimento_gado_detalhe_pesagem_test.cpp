@@ -59,7 +59,7 @@ INSERT INTO zelta_pec.pesagem (id_pesagem, id_categoria_pesagem, placa, uf_placa
 
 QString quadroEstavel(int peso) {
   return QStringLiteral("\x02") + QStringLiteral("E") + QString::number(peso).rightJustified(6, QLatin1Char('0')) +
-         QStringLiteral("\x03");
+      QStringLiteral("\x03");
 }
 
 class TruckWeighingWindowTest : public ::testing::Test {
@@ -155,8 +155,7 @@ TEST_F(TruckWeighingWindowTest, NewWeighingTakesGrossFromTheScaleTareTypedAndSav
   const std::string id = db.scalar("SELECT max(id_pesagem_gado) FROM zelta_pec.pesagem_gado WHERE id_pesagem_gado <> 500");
   const std::string login = db.scalar("SELECT session_user");
   const int n = std::stoi(id);
-  EXPECT_EQ(coluna("peso_bruto || '/' || tara || '/' || peso_liquido || '/' || balanceiro", n),
-            "31250/12000/19250/" + login);
+  EXPECT_EQ(coluna("peso_bruto || '/' || tara || '/' || peso_liquido || '/' || balanceiro", n), "31250/12000/19250/" + login);
   EXPECT_EQ(coluna("origem_peso_bruto || usuario_peso_bruto || '/' || origem_tara || usuario_tara", n),
             "B" + login + "/D" + login);
   // The moment of each weight is the server's, and the gross weight's day carries its time.
@@ -257,8 +256,8 @@ TEST_F(TruckWeighingWindowTest, TheScaleLinkStaysOpenWhenClosingIsCancelledAndCl
   w.AlteraRegistro(*Q_Pesagem);
   EXPECT_TRUE(abertaAposCancelar);
   EXPECT_FALSE(w.leitura->ComPort->connected());
-  EXPECT_EQ(dialogs.texts(), (QStringList{"Dados alterados. Deseja gravar o registro?",
-                                          "Dados alterados. Deseja gravar o registro?"}));
+  EXPECT_EQ(dialogs.texts(),
+            (QStringList{"Dados alterados. Deseja gravar o registro?", "Dados alterados. Deseja gravar o registro?"}));
   EXPECT_EQ(coluna("peso_bruto", 500), "30000");
 }
 
@@ -309,12 +308,13 @@ TEST_F(TruckWeighingWindowTest, AWorkstationWithoutScaleParametersIsWarnedAndWei
   dialogs.onModal = [&](QWidget* janelaModal) {
     showActive(janelaModal);
     EXPECT_FALSE(w.pnlVisorPesagem->isVisible());
-    EXPECT_EQ(dialogs.texts(), QStringList{"Atenção! Balança não parametrizada, verifique as Parametrizações da "
-                                           "Estação em Parâmetros da Produção!"});
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{"Atenção! Balança não parametrizada, verifique as Parametrizações da "
+                          "Estação em Parâmetros da Produção!"});
     dialogs.clear();
     w.b_PesoBruto->click();
     EXPECT_EQ(dialogs.shown().size(), 1u);  // no reading to take
-    typeText(w.DBNumEdit1, "4");  // 30000 → 300004
+    typeText(w.DBNumEdit1, "4");            // 30000 → 300004
     pressKey(w.DBNumEdit1, Qt::Key_Return);
     w.B_Grava->click();
     return w.result();

@@ -201,10 +201,11 @@ TEST_F(ReceivingDetailTest, ShowsTheOrderWithItsThreeTabsAndTheReceiptTotals) {
 TEST_F(ReceivingDetailTest, ClosedSettlementLotOrReceiptLimitWhatTheScreenAllows) {
   db.exec("INSERT INTO zelta_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado) VALUES (40, 1)");
   // An invoice to look at.
-  db.exec("INSERT INTO zelta_mat.natureza_operacao (codigo_natureza_operacao, nome) VALUES (1101, 'Compra');"
-          "INSERT INTO zelta_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_entidade,"
-          " codigo_natureza_operacao, numero_nota_fiscal_produtor, serie, valor_total, modelo_documento_fiscal)"
-          " VALUES (501, 1, 2, 1101, 777, '2', 800, 5)");
+  db.exec(
+      "INSERT INTO zelta_mat.natureza_operacao (codigo_natureza_operacao, nome) VALUES (1101, 'Compra');"
+      "INSERT INTO zelta_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_entidade,"
+      " codigo_natureza_operacao, numero_nota_fiscal_produtor, serie, valor_total, modelo_documento_fiscal)"
+      " VALUES (501, 1, 2, 1101, 777, '2', 800, 5)");
   struct Case {
     const char* name;
     const char* sql;
@@ -212,15 +213,17 @@ TEST_F(ReceivingDetailTest, ClosedSettlementLotOrReceiptLimitWhatTheScreenAllows
     const char* legenda;
   } cases[] = {
       {"open", "SELECT 1", true, true, true, true, true, "&Fechar"},
-      {"closed settlement", "INSERT INTO zelta_pec.acerto (id_ordem_compra_gado, encerrado, cancelado) VALUES (1, 1, 0)",
-       false, false, false, true, false, "&Fechar"},
-      {"cancelled settlement does not count", "UPDATE zelta_pec.acerto SET cancelado = 1", true, true, true, true, true, "&Fechar"},
-      {"closed slaughter lot", "DELETE FROM zelta_pec.acerto; INSERT INTO zelta_pec.lote_abate (id_ordem_compra_gado, data_fechamento) VALUES (1, '2030-05-09')",
+      {"closed settlement", "INSERT INTO zelta_pec.acerto (id_ordem_compra_gado, encerrado, cancelado) VALUES (1, 1, 0)", false,
+       false, false, true, false, "&Fechar"},
+      {"cancelled settlement does not count", "UPDATE zelta_pec.acerto SET cancelado = 1", true, true, true, true, true,
+       "&Fechar"},
+      {"closed slaughter lot",
+       "DELETE FROM zelta_pec.acerto; INSERT INTO zelta_pec.lote_abate (id_ordem_compra_gado, data_fechamento) VALUES (1, '2030-05-09')",
        false, true, false, true, true, "&Fechar"},
       {"closed receipt", "DELETE FROM zelta_pec.lote_abate; UPDATE zelta_pec.recebimento_gado SET data_fechamento = '2030-05-10'",
        false, true, false, false, true, "&Reabrir"},
-      {"closed receipt and settlement", "INSERT INTO zelta_pec.acerto (id_ordem_compra_gado, encerrado) VALUES (1, 1)",
-       false, false, false, false, false, "&Reabrir"},
+      {"closed receipt and settlement", "INSERT INTO zelta_pec.acerto (id_ordem_compra_gado, encerrado) VALUES (1, 1)", false,
+       false, false, false, false, "&Reabrir"},
   };
   for (const Case& c : cases) {
     db.exec(c.sql);
@@ -271,7 +274,8 @@ TEST_F(ReceivingDetailTest, ANewReceiptGetsItsDefaultsAndIsStoredWithItsOwnWeigh
     EXPECT_TRUE(q.fieldByName("ID_RECEBIMENTO_GADO_ASSINATURA").isNull());
     // The truck's own weighing opened with the receipt's weighing id.
     ASSERT_TRUE(form.PageControlPrincipal->isTabVisible(form.PageControlPrincipal->indexOf(form.TabSheet_Pesagem)));
-    EXPECT_EQ(form.DS_Pesagem.dataSet()->fieldByName("ID_PESAGEM_GADO").asFloat(), q.fieldByName("Código Pesagem Gado").asFloat());
+    EXPECT_EQ(form.DS_Pesagem.dataSet()->fieldByName("ID_PESAGEM_GADO").asFloat(),
+              q.fieldByName("Código Pesagem Gado").asFloat());
     form.DS_Pesagem.dataSet()->fieldByName("Peso Bruto").setAsFloat(31000);
     form.DS_Pesagem.dataSet()->fieldByName("Tara").setAsFloat(12500);
     form.CalcularPesoLiquido();  // as leaving the tare edit does
@@ -281,11 +285,13 @@ TEST_F(ReceivingDetailTest, ANewReceiptGetsItsDefaultsAndIsStoredWithItsOwnWeigh
   });
   EXPECT_TRUE(r.gravou) << r.mensagens.join("|").toStdString();
   EXPECT_TRUE(r.mensagens.isEmpty()) << r.mensagens.join("|").toStdString();
-  EXPECT_EQ(db.scalar("SELECT r.id_pesagem_gado = p.id_pesagem_gado AND p.peso_bruto = 31000 AND p.peso_liquido = 18500 AND p.placa_caminhao = 'ABC1D23'"
-                      "   AND p.km_rodado = 120 AND r.tempo_viagem = '05:45' AND r.equipamento_codigo = 901"
-                      "   AND r.km_negociado = 0"
-                      "  FROM zelta_pec.recebimento_gado r JOIN zelta_pec.pesagem_gado p ON p.id_pesagem_gado = r.id_pesagem_gado"),
-            "t");
+  EXPECT_EQ(
+      db.scalar(
+          "SELECT r.id_pesagem_gado = p.id_pesagem_gado AND p.peso_bruto = 31000 AND p.peso_liquido = 18500 AND p.placa_caminhao = 'ABC1D23'"
+          "   AND p.km_rodado = 120 AND r.tempo_viagem = '05:45' AND r.equipamento_codigo = 901"
+          "   AND r.km_negociado = 0"
+          "  FROM zelta_pec.recebimento_gado r JOIN zelta_pec.pesagem_gado p ON p.id_pesagem_gado = r.id_pesagem_gado"),
+      "t");
   EXPECT_EQ(db.scalar("SELECT count(*) FROM zelta_pec.pesagem_gado"), "1");
   // Listed with the city of its farm, the weighing list reread from the database.
   EXPECT_EQ(detail->Q_Recebimento.recordCount(), 1);
@@ -298,7 +304,8 @@ TEST_F(ReceivingDetailTest, ANewReceiptGetsItsDefaultsAndIsStoredWithItsOwnWeigh
 TEST_F(ReceivingDetailTest, EveryCheckBeforeSavingRefusesWithItsMessageAndKeepsTheWindowOpen) {
   using Fill = std::function<void(zelta::db::Query&, TF_RecebimentoGadoDetalheRecebimento&)>;
   auto campo = [](const char* nome, QVariant v) -> Fill {
-    return [=](zelta::db::Query& q, TF_RecebimentoGadoDetalheRecebimento&) { q.fieldByName(QString::fromUtf8(nome)).setValue(v); };
+    return
+        [=](zelta::db::Query& q, TF_RecebimentoGadoDetalheRecebimento&) { q.fieldByName(QString::fromUtf8(nome)).setValue(v); };
   };
   auto data = [](const char* nome, int dias) -> Fill {
     return [=](zelta::db::Query& q, TF_RecebimentoGadoDetalheRecebimento&) {
@@ -312,7 +319,8 @@ TEST_F(ReceivingDetailTest, EveryCheckBeforeSavingRefusesWithItsMessageAndKeepsT
     QString mensagem;  // empty: saved
     const char* foco;  // the truck-receipt control that gets the focus, when any
   } cases[] = {
-      {"farm of another producer", 0, campo("Código Propriedade Rural", 31), "A Propriedade Rural não é do Pecuarista Informado!", nullptr},
+      {"farm of another producer", 0, campo("Código Propriedade Rural", 31), "A Propriedade Rural não é do Pecuarista Informado!",
+       nullptr},
       {"distance under one km", 0, campo("KM Recebimento", 0.4),
        "Atenção! Distância \"KM\" não informada no Cadastro de Propriedade Rural! Por favor, verifique.", nullptr},
       {"inactive producer", 0,
@@ -340,7 +348,8 @@ TEST_F(ReceivingDetailTest, EveryCheckBeforeSavingRefusesWithItsMessageAndKeepsT
          q.fieldByName("Código Propriedade Rural").setAsFloat(32);
        },
        "Atenção! Propriedade Rural Bloqueada!\rMotivo: Embargo ambiental", "DBEditPropriedade"},
-      {"vehicle demanded, no plate", 1, campo("Placa", QVariant()), "Atenção! Placa ou UF Placa do Veículo não informados", nullptr},
+      {"vehicle demanded, no plate", 1, campo("Placa", QVariant()), "Atenção! Placa ou UF Placa do Veículo não informados",
+       nullptr},
       {"vehicle demanded, unknown plate", 1, campo("Placa", "XYZ9Z99"),
        "Atenção! Veículo não Localizado com a Placa Informada: XYZ9Z99 - MT", nullptr},
       {"vehicle demanded, no stamp", 1, campo("Placa", "SEM1C00"),
@@ -398,18 +407,21 @@ TEST_F(ReceivingDetailTest, UnknownCarrierAndDriverCodesAreDroppedAndTheSameProd
     q.fieldByName("CODIGO_MOTORISTA").setAsFloat(503);
   });
   EXPECT_TRUE(r.gravou) << r.mensagens.join("|").toStdString();
-  EXPECT_EQ(db.scalar("SELECT coalesce(sequencial_transportadora::text, 'null') || '/' || coalesce(codigo_motorista::text, 'null')"
-                      "  FROM zelta_pec.recebimento_gado"),
-            "null/null");
+  EXPECT_EQ(
+      db.scalar("SELECT coalesce(sequencial_transportadora::text, 'null') || '/' || coalesce(codigo_motorista::text, 'null')"
+                "  FROM zelta_pec.recebimento_gado"),
+      "null/null");
 
   QStringList depois;
-  insere([](zelta::db::Query& q, TF_RecebimentoGadoDetalheRecebimento& form) {
-    valido(q, form);
-    q.fieldByName("PECUARISTA_PRINCIPAL").setAsFloat(1);
-  }, [&](zelta::db::Query& q, TF_RecebimentoGadoDetalheRecebimento&) {
-    for (const char* c : {"Código Pecuarista", "Pecuarista", "Código Propriedade Rural", "Propriedade Rural"})
-      depois << (q.fieldByName(QString::fromUtf8(c)).isNull() ? "" : "filled");
-  });
+  insere(
+      [](zelta::db::Query& q, TF_RecebimentoGadoDetalheRecebimento& form) {
+        valido(q, form);
+        q.fieldByName("PECUARISTA_PRINCIPAL").setAsFloat(1);
+      },
+      [&](zelta::db::Query& q, TF_RecebimentoGadoDetalheRecebimento&) {
+        for (const char* c : {"Código Pecuarista", "Pecuarista", "Código Propriedade Rural", "Propriedade Rural"})
+          depois << (q.fieldByName(QString::fromUtf8(c)).isNull() ? "" : "filled");
+      });
   EXPECT_EQ(depois, (QStringList{"", "", "", ""}));
 }
 
@@ -425,13 +437,16 @@ TEST_F(ReceivingDetailTest, TheFirstReceiptOfAnotherSupplierFixesItOnTheOrderWit
     };
   };
   EXPECT_TRUE(insere(outro(31)).gravou);
-  EXPECT_EQ(db.scalar("SELECT id_propriedade_rural_receb || '/' || id_entidade_proprietario_receb FROM zelta_pec.ordem_compra_gado"), "31/3");
+  EXPECT_EQ(
+      db.scalar("SELECT id_propriedade_rural_receb || '/' || id_entidade_proprietario_receb FROM zelta_pec.ordem_compra_gado"),
+      "31/3");
 
   // The next receipt starts from that supplier; a different farm of his does not replace it.
   bool defaults = false;
   Resultado r = insere([&](zelta::db::Query& q, TF_RecebimentoGadoDetalheRecebimento& form) {
     defaults = q.fieldByName("PECUARISTA_PRINCIPAL").asFloat() == 1 && q.fieldByName("Código Pecuarista").asFloat() == 103 &&
-               q.fieldByName("Código Propriedade Rural").asFloat() == 31 && q.fieldByName("Propriedade Rural").asString() == "Fazenda Outra";
+        q.fieldByName("Código Propriedade Rural").asFloat() == 31 &&
+        q.fieldByName("Propriedade Rural").asString() == "Fazenda Outra";
     outro(33)(q, form);
   });
   EXPECT_TRUE(defaults);
@@ -458,14 +473,16 @@ TEST_F(ReceivingDetailTest, ASaveTheDatabaseRefusesLosesNothingAndTheCorrectedSa
       });
   EXPECT_TRUE(r.aberto);
   EXPECT_TRUE(r.gravou);
-  EXPECT_EQ(db.scalar("SELECT count(*) || '/' || max(p.peso_bruto) || '/' || max(r.minuta)"
-                      "  FROM zelta_pec.recebimento_gado r JOIN zelta_pec.pesagem_gado p ON p.id_pesagem_gado = r.id_pesagem_gado"),
-            "1/28500/123");
+  EXPECT_EQ(
+      db.scalar("SELECT count(*) || '/' || max(p.peso_bruto) || '/' || max(r.minuta)"
+                "  FROM zelta_pec.recebimento_gado r JOIN zelta_pec.pesagem_gado p ON p.id_pesagem_gado = r.id_pesagem_gado"),
+      "1/28500/123");
 }
 
 TEST_F(ReceivingDetailTest, AnotherWorkstationClosingTheOrderRefusesTheSavesOfAnOpenScreenWhichThenShowsIt) {
-  db.exec("INSERT INTO zelta_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, id_propriedade_rural,"
-          " id_entidade_proprietario, km_recebimento, data_emissao) VALUES (40, 1, 21, 2, 120, '2030-05-10')");
+  db.exec(
+      "INSERT INTO zelta_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, id_propriedade_rural,"
+      " id_entidade_proprietario, km_recebimento, data_emissao) VALUES (40, 1, 21, 2, 120, '2030-05-10')");
   const QString recusa = QStringLiteral(
       "Operação não permitida! O recebimento desta Ordem de Compra foi fechado, acertado ou teve lote de abate "
       "fechado em outra estação depois que esta tela foi aberta. Feche a tela e abra a ordem novamente.");
@@ -480,15 +497,17 @@ TEST_F(ReceivingDetailTest, AnotherWorkstationClosingTheOrderRefusesTheSavesOfAn
   } cases[] = {
       {"settlement closed", "INSERT INTO zelta_pec.acerto (id_ordem_compra_gado, encerrado) VALUES (1, 1)", false,
        zelta::data::kMensagemAcertoEncerrado, false, false, false},
-      {"slaughter lot closed", "INSERT INTO zelta_pec.lote_abate (id_ordem_compra_gado, data_fechamento) VALUES (1, '2030-05-09')", true,
-       recusa, false, false, true},
-      {"receipt closed", "UPDATE zelta_pec.recebimento_gado SET data_fechamento = '2030-05-10' WHERE id_recebimento_gado = 40", false,
-       zelta::data::kMensagemRecebimentoFechado, false, false, true},
+      {"slaughter lot closed",
+       "INSERT INTO zelta_pec.lote_abate (id_ordem_compra_gado, data_fechamento) VALUES (1, '2030-05-09')", true, recusa, false,
+       false, true},
+      {"receipt closed", "UPDATE zelta_pec.recebimento_gado SET data_fechamento = '2030-05-10' WHERE id_recebimento_gado = 40",
+       false, zelta::data::kMensagemRecebimentoFechado, false, false, true},
   };
   // Each action from a screen opened before the other workstation acted.
   auto abreAntes = [&](const Case& c) {
-    db.exec("DELETE FROM zelta_pec.acerto; DELETE FROM zelta_pec.lote_abate;"
-            "UPDATE zelta_pec.recebimento_gado SET data_fechamento = NULL, minuta = NULL");
+    db.exec(
+        "DELETE FROM zelta_pec.acerto; DELETE FROM zelta_pec.lote_abate;"
+        "UPDATE zelta_pec.recebimento_gado SET data_fechamento = NULL, minuta = NULL");
     show();
     ASSERT_TRUE(detail->b_IncluiRecebimento->isEnabled()) << c.name;
     db.exec(c.outraEstacao);
@@ -549,7 +568,10 @@ TEST_F(ReceivingDetailTest, TheHeadersNumbersStayBesideTheirCaptionsWhereAWindow
     const char* campo;
     const char* texto;
     int largura;
-  } cases[] = {{"Número Ordem Compra", "1", 90}, {"Distância Asfalto", "80", 70}, {"Distância Terra", "40", 70}, {"Distância Total", "120", 70}};
+  } cases[] = {{"Número Ordem Compra", "1", 90},
+               {"Distância Asfalto", "80", 70},
+               {"Distância Terra", "40", 70},
+               {"Distância Total", "120", 70}};
   for (const Case& c : cases) {
     zelta::ui::DBText* valor = nullptr;
     for (auto* t : detail->Panel_Cabecalho->findChildren<zelta::ui::DBText*>())

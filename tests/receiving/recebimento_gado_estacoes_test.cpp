@@ -109,8 +109,8 @@ public:
   void commitWhenTheOtherWaits() {
     watcher_ = std::thread([this] {
       for (int i = 0; i < 1000 && !esperou; ++i) {
-        PGresult* r = PQexec(vigia_,
-                             "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND wait_event_type = 'Lock'");
+        PGresult* r = PQexec(
+            vigia_, "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND wait_event_type = 'Lock'");
         esperou = PQresultStatus(r) == PGRES_TUPLES_OK && std::string(PQgetvalue(r, 0, 0)) != "0";
         PQclear(r);
         if (!esperou) PQclear(PQexec(vigia_, "SELECT pg_sleep(0.02)"));
@@ -190,14 +190,15 @@ protected:
   void outraGravaRecebimento() {
     outra.exec("BEGIN");
     outra.statement("recebimento_gado_detalhe_estado_ordem.sql");
-    outra.exec("WITH p AS (INSERT INTO zelta_pec.pesagem_gado (id_pesagem_gado, id_ordem_compra_gado, peso_liquido)"
-               "  VALUES (nextval('zelta_pec.sq_pesagem_gado'), 1, 6000) RETURNING id_pesagem_gado),"
-               " r AS (INSERT INTO zelta_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, id_pesagem_gado,"
-               "  id_propriedade_rural, id_entidade_proprietario, km_recebimento, data_emissao)"
-               "  SELECT nextval('zelta_pec.sq_recebimento_gado'), 1, id_pesagem_gado, 21, 2, 120, DATE '2030-05-10' FROM p"
-               "  RETURNING id_recebimento_gado)"
-               " INSERT INTO zelta_pec.item_recebimento_gado (id_recebimento_gado, id_especie_gado, quantidade)"
-               "  SELECT id_recebimento_gado, 2, 7 FROM r");
+    outra.exec(
+        "WITH p AS (INSERT INTO zelta_pec.pesagem_gado (id_pesagem_gado, id_ordem_compra_gado, peso_liquido)"
+        "  VALUES (nextval('zelta_pec.sq_pesagem_gado'), 1, 6000) RETURNING id_pesagem_gado),"
+        " r AS (INSERT INTO zelta_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, id_pesagem_gado,"
+        "  id_propriedade_rural, id_entidade_proprietario, km_recebimento, data_emissao)"
+        "  SELECT nextval('zelta_pec.sq_recebimento_gado'), 1, id_pesagem_gado, 21, 2, 120, DATE '2030-05-10' FROM p"
+        "  RETURNING id_recebimento_gado)"
+        " INSERT INTO zelta_pec.item_recebimento_gado (id_recebimento_gado, id_especie_gado, quantidade)"
+        "  SELECT id_recebimento_gado, 2, 7 FROM r");
   }
 
   TestDatabase db;
@@ -252,9 +253,9 @@ TEST_F(TwoWorkstationsTest, ASaveWaitingForTheOtherStationsCloseIsRefusedWithACl
   EXPECT_FALSE(insere());
   outra.join();
   EXPECT_TRUE(outra.esperou);
-  EXPECT_TRUE(dialogs.texts().contains(QStringLiteral(
-      "Operação não permitida! O recebimento desta Ordem de Compra foi fechado, acertado ou teve lote de abate "
-      "fechado em outra estação depois que esta tela foi aberta. Feche a tela e abra a ordem novamente.")))
+  EXPECT_TRUE(dialogs.texts().contains(
+      QStringLiteral("Operação não permitida! O recebimento desta Ordem de Compra foi fechado, acertado ou teve lote de abate "
+                     "fechado em outra estação depois que esta tela foi aberta. Feche a tela e abra a ordem novamente.")))
       << dialogs.texts().join("|").toStdString();
   // Nothing of the refused truck is stored; the closed order is whole.
   EXPECT_EQ(db.scalar("SELECT count(*) || '/' || count(data_fechamento) FROM zelta_pec.recebimento_gado"), "1/1");
@@ -269,17 +270,19 @@ TEST_F(TwoWorkstationsTest, ASaveWaitingForTheOtherStationsCloseIsRefusedWithACl
 TEST_F(TwoWorkstationsTest, AfterTheOtherStationClosesTheOrderNoActionOfThisScreenStoresAnything) {
   const QString fechado = zelta::data::kMensagemRecebimentoFechado;
   // An invoice of the order, for the invoice actions to act on.
-  db.exec("INSERT INTO zelta_mat.natureza_operacao (codigo_natureza_operacao, nome) VALUES (1101, 'Compra');"
-          "INSERT INTO zelta_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_entidade,"
-          " codigo_natureza_operacao, numero_nota_fiscal_produtor, serie, valor_total, modelo_documento_fiscal)"
-          " VALUES (501, 1, 2, 1101, 777, '2', 800, 5)");
+  db.exec(
+      "INSERT INTO zelta_mat.natureza_operacao (codigo_natureza_operacao, nome) VALUES (1101, 'Compra');"
+      "INSERT INTO zelta_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_entidade,"
+      " codigo_natureza_operacao, numero_nota_fiscal_produtor, serie, valor_total, modelo_documento_fiscal)"
+      " VALUES (501, 1, 2, 1101, 777, '2', 800, 5)");
   // This station works with the module's role, as at the plant: the server's rules apply to it.
   module.database().exec(QStringLiteral("SET ROLE zelta_user"));
-  const char* tudo = "SELECT md5(string_agg(t, '|' ORDER BY t)) FROM ("
-                     " SELECT row_to_json(r)::text t FROM zelta_pec.recebimento_gado r"
-                     " UNION ALL SELECT row_to_json(p)::text FROM zelta_pec.pesagem_gado p"
-                     " UNION ALL SELECT row_to_json(i)::text FROM zelta_pec.item_recebimento_gado i"
-                     " UNION ALL SELECT row_to_json(n)::text FROM zelta_pec.nota_fiscal_produtor n) x";
+  const char* tudo =
+      "SELECT md5(string_agg(t, '|' ORDER BY t)) FROM ("
+      " SELECT row_to_json(r)::text t FROM zelta_pec.recebimento_gado r"
+      " UNION ALL SELECT row_to_json(p)::text FROM zelta_pec.pesagem_gado p"
+      " UNION ALL SELECT row_to_json(i)::text FROM zelta_pec.item_recebimento_gado i"
+      " UNION ALL SELECT row_to_json(n)::text FROM zelta_pec.nota_fiscal_produtor n) x";
   struct Case {
     const char* acao;
     std::function<void()> executa;
@@ -293,7 +296,8 @@ TEST_F(TwoWorkstationsTest, AfterTheOtherStationClosesTheOrderNoActionOfThisScre
       {"Exclui nota fiscal", [&] { detail->b_ExcluiNota->click(); }},
       // The weighing window was already open when the other station closed the order: its save
       // is refused by the server, and the user reads the same sentence.
-      {"Grava pesagem aberta antes do fechamento", [&] {
+      {"Grava pesagem aberta antes do fechamento",
+       [&] {
          outra.exec("SELECT zelta_pec.pkg_recebimento_gado__fechar_reabrir_recebimento_oc(1, 'R')");
          dialogs.onModal = [&](QWidget* w) {
            auto* form = qobject_cast<zelta::framework::TF_DetailGrid5*>(w);

@@ -65,7 +65,10 @@ protected:
     db.exec(kFixture);
     // The host's connection parameters: the integrations open their log connections with them.
     auto& shared = module.database();
-    auto env = [](const char* n, const char* d) { const char* v = std::getenv(n); return QString::fromUtf8(v && *v ? v : d); };
+    auto env = [](const char* n, const char* d) {
+      const char* v = std::getenv(n);
+      return QString::fromUtf8(v && *v ? v : d);
+    };
     shared.setParamValue(QStringLiteral("SERVER NAME"), env("PGHOST", "127.0.0.1"));
     shared.setParamValue(QStringLiteral("PORT"), env("PGPORT", "5432"));
     shared.setParamValue(QStringLiteral("DATABASE NAME"), QString::fromStdString(db.name()));
@@ -100,25 +103,30 @@ protected:
   // The slaughter-data API in use for the order's line, and the webhook receiver.
   void configuraApi() {
     db.exec("UPDATE zelta_pcp.linha_producao SET utiliza_integ_api_tervanta = 1, modo_operacao_integracao = 0");
-    db.exec("INSERT INTO zelta_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES (1, 'TERVANTAAPI', "
-            "'http://127.0.0.1:" + std::to_string(api.port()) + "', 'operador', 'senha-api')");
-    db.exec("INSERT INTO zelta_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure) "
-            "VALUES (1, 1, 'Recebimento', '/api/v1/recebimento')");
+    db.exec(
+        "INSERT INTO zelta_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES (1, 'TERVANTAAPI', "
+        "'http://127.0.0.1:" +
+        std::to_string(api.port()) + "', 'operador', 'senha-api')");
+    db.exec(
+        "INSERT INTO zelta_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure) "
+        "VALUES (1, 1, 'Recebimento', '/api/v1/recebimento')");
     detail->tervantaAPI().setTempoLimiteLeitura(2000);
   }
   void configuraWebhook() {
-    db.exec("INSERT INTO zelta_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES (2, 'TervantaWebhooks', '" +
-            webhook.baseUrl().toStdString() + "/webhooks', 'integra', 'senha-webhook')");
-    db.exec("INSERT INTO zelta_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure) "
-            "VALUES (4, 2, 'RecebimentoAnimais', 'recebimento-animais')");
+    db.exec(
+        "INSERT INTO zelta_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES (2, 'TervantaWebhooks', '" +
+        webhook.baseUrl().toStdString() + "/webhooks', 'integra', 'senha-webhook')");
+    db.exec(
+        "INSERT INTO zelta_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure) "
+        "VALUES (4, 2, 'RecebimentoAnimais', 'recebimento-animais')");
   }
 
   // The order in the state an action starts from (closed, before a reopening) as the screen shows
   // it; the peers have received nothing yet, and the API accepts the action and its undoing.
   void comecaDe(bool fechada) {
     if ((situacao() == "RE") != fechada)
-      db.exec(std::string("SELECT zelta_pec.pkg_recebimento_gado__fechar_reabrir_recebimento_oc(1, '") +
-              (fechada ? "F" : "R") + "')");
+      db.exec(std::string("SELECT zelta_pec.pkg_recebimento_gado__fechar_reabrir_recebimento_oc(1, '") + (fechada ? "F" : "R") +
+              "')");
     detail->Q_Recebimento.close();
     detail->Q_Recebimento.open();
     api.clearRequests();
@@ -386,8 +394,8 @@ TEST_F(ReceiptClosingTest, ReopeningRolledBackOrRefused) {
   db.exec("UPDATE zelta_pec.recebimento_gado SET id_recebimento_gado_integra = 7 WHERE id_recebimento_gado = 41");
   clica();
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-  EXPECT_TRUE(dialogs.texts().contains(
-      "Atenção! Não é possível reabrir o Recebimento pois o mesmo foi originado da API de Integração."));
+  EXPECT_TRUE(
+      dialogs.texts().contains("Atenção! Não é possível reabrir o Recebimento pois o mesmo foi originado da API de Integração."));
   esperaFechado(true);
   semTransacao();
   EXPECT_TRUE(api.requests().empty());
@@ -422,9 +430,10 @@ TEST_F(ReceiptClosingTest, ScreenLeftOpenRefusesWhatAnotherWorkstationDid) {
 // after a reopen, each logged, as the API is sent its own; when the receiver refuses that too,
 // the user is told it still holds them.
 TEST_F(ReceiptClosingTest, WebhookInvoicesAcceptedBeforeAFailureAreWithdrawn) {
-  db.exec("INSERT INTO zelta_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_entidade, "
-          "codigo_natureza_operacao, numero_nota_fiscal_produtor, serie, valor_total, modelo_documento_fiscal) "
-          "VALUES (502, 1, 2, 1101, 778, '2', 400, 5)");
+  db.exec(
+      "INSERT INTO zelta_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_entidade, "
+      "codigo_natureza_operacao, numero_nota_fiscal_produtor, serie, valor_total, modelo_documento_fiscal) "
+      "VALUES (502, 1, 2, 1101, 778, '2', 400, 5)");
   configuraApi();
   configuraWebhook();
   const QByteArray ok = R"({"status":"OK","message":"ok"})";
@@ -541,7 +550,7 @@ TEST_F(ReceiptClosingTest, CancellingAWaitFailsThatStepAndUndoesTheAction) {
   const struct {
     const char* nome;
     bool reabrindo;
-    bool apiSegura;  // the API holds the call, else the webhook receiver does
+    bool apiSegura;                      // the API holds the call, else the webhook receiver does
     std::vector<QByteArray> metodosApi;  // the action's call, then its undoing
     std::vector<const char*> webhook;    // the operations the receiver is sent
   } casos[] = {
@@ -565,9 +574,8 @@ TEST_F(ReceiptClosingTest, CancellingAWaitFailsThatStepAndUndoesTheAction) {
       webhook.answer(ScriptedAnswer::json(200, ok));
     }
     LoopbackHttpServer& segura = caso.apiSegura ? api : webhook;
-    const QString peer = QStringLiteral("%1 (127.0.0.1:%2)")
-                             .arg(caso.apiSegura ? "TERVANTAAPI" : "TervantaWebhooks")
-                             .arg(segura.port());
+    const QString peer =
+        QStringLiteral("%1 (127.0.0.1:%2)").arg(caso.apiSegura ? "TERVANTAAPI" : "TervantaWebhooks").arg(segura.port());
     const int recurso = caso.apiSegura ? 1 : 4;
     const std::string cancelada =
         "id_integracao_recurso = " + std::to_string(recurso) + " AND mensagem_retorno LIKE '%cancelada pelo usuário%'";
@@ -678,8 +686,7 @@ TEST_F(ReceiptClosingThroughRelayTest, ACommitWhoseConnectionIsLostEndsAsTheServ
     EXPECT_NE(webhook.requests()[0].body.indexOf(caso.reabrindo ? R"("operacao":"delete")" : R"("operacao":"insert")"), -1);
     if (caso.desfeito) {
       EXPECT_EQ(api.requests()[1].method, caso.reabrindo ? "PUT" : "POST");
-      EXPECT_NE(webhook.requests()[1].body.indexOf(caso.reabrindo ? R"("operacao":"insert")" : R"("operacao":"delete")"),
-                -1);
+      EXPECT_NE(webhook.requests()[1].body.indexOf(caso.reabrindo ? R"("operacao":"insert")" : R"("operacao":"delete")"), -1);
     }
     // Out of reach, the connection waits to be re-established by the next statement.
     if (caso.servidorInacessivel) {

@@ -93,9 +93,9 @@ protected:
   }
 
   static QStringList totals(TF_RecebimentoGado& l) {
-    return {l.DBText_BoiAReceber->text(), l.DBText_VacaAReceber->text(), l.DBText_GeralAReceber->text(),
-            l.DBText_BoiRecebido->text(), l.DBText_VacaRecebido->text(), l.DBText_GeralRecebido->text(),
-            l.DBText_BoiDiferenca->text(),            l.DBText_VacaDiferenca->text(),            l.DBText_GeralDiferenca->text()};
+    return {l.DBText_BoiAReceber->text(),  l.DBText_VacaAReceber->text(),  l.DBText_GeralAReceber->text(),
+            l.DBText_BoiRecebido->text(),  l.DBText_VacaRecebido->text(),  l.DBText_GeralRecebido->text(),
+            l.DBText_BoiDiferenca->text(), l.DBText_VacaDiferenca->text(), l.DBText_GeralDiferenca->text()};
   }
 
   TestDatabase db;

@@ -140,17 +140,28 @@ TEST(TBalanca, GarbageRepeatsThePreviousReading) {
   layout(b);
   b.UtilizaEstabilizacaoBalanca = 1;
   b.processarString(frame('E', "004321"));
-  const QString garbage[] = {QString(), QStringLiteral("\x02"), QString(100000, QLatin1Char('x')),
-                             QString::fromLatin1("\x02\xFF\xFE\x00\x01\x80\x03", 7), QStringLiteral("\x02" "E 9 9 9\x03"),
-                             QStringLiteral("\x02" "E1e+300\x03"), QStringLiteral("\x02" "E0x1F00\x03")};
+  const QString garbage[] = {QString(),
+                             QStringLiteral("\x02"),
+                             QString(100000, QLatin1Char('x')),
+                             QString::fromLatin1("\x02\xFF\xFE\x00\x01\x80\x03", 7),
+                             QStringLiteral("\x02"
+                                            "E 9 9 9\x03"),
+                             QStringLiteral("\x02"
+                                            "E1e+300\x03"),
+                             QStringLiteral("\x02"
+                                            "E0x1F00\x03")};
   for (const QString& g : garbage) {
     b.processarString(g);
     EXPECT_DOUBLE_EQ(b.Peso(), 4321) << qPrintable(g.left(20).toLatin1().toHex());
   }
-  b.processarString(QVariant(QByteArray("\x02" "E004322\x03")));
+  b.processarString(
+      QVariant(QByteArray("\x02"
+                          "E004322\x03")));
   EXPECT_DOUBLE_EQ(b.Peso(), 4322);
   b.TamanhoPeso = 32000;  // a number too large to hold
-  b.processarString(QStringLiteral("\x02" "E") + QString(400, QLatin1Char('9')));
+  b.processarString(QStringLiteral("\x02"
+                                   "E") +
+                    QString(400, QLatin1Char('9')));
   EXPECT_DOUBLE_EQ(b.Peso(), 4322);
   b.TamanhoPeso = 6;
   b.CasasDecimaisPeso = -400;  // a misconfigured divisor must not give an infinite weight
@@ -218,15 +229,31 @@ INSTANTIATE_TEST_SUITE_P(
     Text, CollectCases,
     ::testing::Values(
         CollectCase{"TenCharactersAreNotAFrame", 0, {QStringLiteral("0123456789")}, {QString()}, QStringLiteral("0123456789")},
-        CollectCase{"TwentyFiveAfterTheStartAreOne", 0, {QStringLiteral("xx\x02") + k25 + QStringLiteral("z")}, {k25},
+        CollectCase{"TwentyFiveAfterTheStartAreOne",
+                    0,
+                    {QStringLiteral("xx\x02") + k25 + QStringLiteral("z")},
+                    {k25},
                     QStringLiteral("z")},
-        CollectCase{"AnIncompleteFrameKeepsItsStart", 0,
-                    {QStringLiteral("garbage-garbage-garbage-\x02" "ABC"), QStringLiteral("DEFGHIJKLMNOPQRSTUVWXY")},
-                    {QString(), k25}, QString()},
-        CollectCase{"TheBufferLengthChangesTheFrame", 5, {QStringLiteral("\x02" "12345\x02" "67")}, {QStringLiteral("12345")},
-                    QStringLiteral("\x02" "67")},
-        CollectCase{"TextWithoutAStartIsCutToTheLast200", 0, {QString(150, QLatin1Char('a')), QString(100, QLatin1Char('b'))},
-                    {QString(), QString()}, QString(100, QLatin1Char('a')) + QString(100, QLatin1Char('b'))}),
+        CollectCase{"AnIncompleteFrameKeepsItsStart",
+                    0,
+                    {QStringLiteral("garbage-garbage-garbage-\x02"
+                                    "ABC"),
+                     QStringLiteral("DEFGHIJKLMNOPQRSTUVWXY")},
+                    {QString(), k25},
+                    QString()},
+        CollectCase{"TheBufferLengthChangesTheFrame",
+                    5,
+                    {QStringLiteral("\x02"
+                                    "12345\x02"
+                                    "67")},
+                    {QStringLiteral("12345")},
+                    QStringLiteral("\x02"
+                                   "67")},
+        CollectCase{"TextWithoutAStartIsCutToTheLast200",
+                    0,
+                    {QString(150, QLatin1Char('a')), QString(100, QLatin1Char('b'))},
+                    {QString(), QString()},
+                    QString(100, QLatin1Char('a')) + QString(100, QLatin1Char('b'))}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -27,7 +27,9 @@ using namespace zelta;
 
 namespace {
 
-const QByteArray kQuadro = "\x02" "E029740\x03";  // 29 740 kg, stable
+const QByteArray kQuadro =
+    "\x02"
+    "E029740\x03";  // 29 740 kg, stable
 
 bool esperarAte(const std::function<bool()>& condicao, int ms) {
   QElapsedTimer clock;
@@ -114,13 +116,16 @@ TEST_F(BalancaSerial, ASilentScaleIsToldOnceAndReadAgainWhenItTalks) {
   ASSERT_TRUE(esperarAte([&] { return janela_.pesando(); }, 5000));
   janela_.avisos.clear();  // a machine too busy to read for a moment is not what is tested here
   relogio_.stop();
-  balanca_.write("\x02" "E02");
+  balanca_.write(
+      "\x02"
+      "E02");
   QElapsedTimer calada;
   calada.start();
   ASSERT_TRUE(esperarAte([&] { return !janela_.avisos.isEmpty(); }, 3000));
   EXPECT_GE(calada.elapsed(), 270);  // timers may fire a little early
-  EXPECT_EQ(janela_.avisos[0], QStringLiteral("Balança sem comunicação: nenhum peso recebido há 0,3 s. "
-                                              "O peso lido antes não vale mais."));
+  EXPECT_EQ(janela_.avisos[0],
+            QStringLiteral("Balança sem comunicação: nenhum peso recebido há 0,3 s. "
+                           "O peso lido antes não vale mais."));
   EXPECT_TRUE(porta_.connected());
   EXPECT_TRUE(porta_.isSilent());
   EXPECT_FALSE(janela_.balanca.pesoEstavelRecente());
@@ -154,9 +159,9 @@ class SimuladorPerdido : public ::testing::TestWithParam<SimuladorCase> {};
 TEST_P(SimuladorPerdido, IsToldAndItsLastWeightIsNotCurrent) {
   test::ScriptedDialogs dialogs;
   QProcess sim;
-  sim.start(QStringLiteral(ZELTA_SCALE_SIM), {QString::fromLatin1(GetParam().onde), QStringLiteral("--weight=29740"),
-                                              QStringLiteral("--still"), QStringLiteral("--interval=40"),
-                                              QStringLiteral("--frames=2000")});
+  sim.start(QStringLiteral(ZELTA_SCALE_SIM),
+            {QString::fromLatin1(GetParam().onde), QStringLiteral("--weight=29740"), QStringLiteral("--still"),
+             QStringLiteral("--interval=40"), QStringLiteral("--frames=2000")});
   ASSERT_TRUE(sim.waitForStarted(5000));
   ASSERT_TRUE(esperarAte([&] { return sim.canReadLine(); }, 5000));
   const QStringList onde = QString::fromLocal8Bit(sim.readLine()).trimmed().split(QLatin1Char(' '));
@@ -190,24 +195,23 @@ TEST_P(SimuladorPerdido, IsToldAndItsLastWeightIsNotCurrent) {
   sim.waitForFinished(3000);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, SimuladorPerdido,
-    ::testing::Values(
-        SimuladorCase{"KilledOnAPseudoTerminal", "--new-pty",
-                      [](QProcess& p) {
-                        p.kill();
-                        p.waitForFinished(3000);
-                      },
-                      QStringLiteral("Balança desconectada")},
-        SimuladorCase{"KilledOnTcp", "--tcp=127.0.0.1:0",
-                      [](QProcess& p) {
-                        p.kill();
-                        p.waitForFinished(3000);
-                      },
-                      QStringLiteral("Sem comunicação com a balança")},
-        SimuladorCase{"MutedOnTcp", "--tcp=127.0.0.1:0", [](QProcess& p) { p.write("mute\n"); },
-                      QStringLiteral("Balança sem comunicação: nenhum peso recebido há 0,5 s.")}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, SimuladorPerdido,
+                         ::testing::Values(SimuladorCase{"KilledOnAPseudoTerminal", "--new-pty",
+                                                         [](QProcess& p) {
+                                                           p.kill();
+                                                           p.waitForFinished(3000);
+                                                         },
+                                                         QStringLiteral("Balança desconectada")},
+                                           SimuladorCase{"KilledOnTcp", "--tcp=127.0.0.1:0",
+                                                         [](QProcess& p) {
+                                                           p.kill();
+                                                           p.waitForFinished(3000);
+                                                         },
+                                                         QStringLiteral("Sem comunicação com a balança")},
+                                           SimuladorCase{
+                                               "MutedOnTcp", "--tcp=127.0.0.1:0", [](QProcess& p) { p.write("mute\n"); },
+                                               QStringLiteral("Balança sem comunicação: nenhum peso recebido há 0,5 s.")}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 // A network scale on loopback that sends a frame every 40 ms until the case makes it go away.
 struct PerdaRede {
@@ -250,20 +254,19 @@ TEST_P(BalancaRede, GoingAwayIsToldAndNoEarlierWeightStaysCurrent) {
   scale::fecharPortaBalanca(&socket);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, BalancaRede,
-    ::testing::Values(
-        // Its last frame comes with the close: it is read before the loss is told, not after.
-        PerdaRede{"ThePeerClosesRightAfterAFrame",
-                  [](QTcpSocket* b, QTimer& r) {
-                    r.stop();
-                    b->write(kQuadro);
-                    b->disconnectFromHost();
-                  },
-                  QStringLiteral("Sem comunicação com a balança \"127.0.0.1:"), false},
-        PerdaRede{"ThePeerStopsSending", [](QTcpSocket*, QTimer& r) { r.stop(); },
-                  QStringLiteral("Balança sem comunicação: nenhum peso recebido há 0,3 s."), true}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, BalancaRede,
+                         ::testing::Values(
+                             // Its last frame comes with the close: it is read before the loss is told, not after.
+                             PerdaRede{"ThePeerClosesRightAfterAFrame",
+                                       [](QTcpSocket* b, QTimer& r) {
+                                         r.stop();
+                                         b->write(kQuadro);
+                                         b->disconnectFromHost();
+                                       },
+                                       QStringLiteral("Sem comunicação com a balança \"127.0.0.1:"), false},
+                             PerdaRede{"ThePeerStopsSending", [](QTcpSocket*, QTimer& r) { r.stop(); },
+                                       QStringLiteral("Balança sem comunicação: nenhum peso recebido há 0,3 s."), true}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(BalancaRedeConexao, ARefusedConnectionIsToldInPortuguese) {
   test::ScriptedDialogs dialogs;
@@ -285,9 +288,9 @@ TEST(BalancaRedeConexao, ARefusedConnectionIsToldInPortuguese) {
   ASSERT_TRUE(esperarAte([&] { return !janela.avisos.isEmpty(); }, 3000));
   ASSERT_EQ(erros.size(), 1);
   EXPECT_TRUE(erros[0].startsWith(QStringLiteral("Conexão recusada por 127.0.0.1:%1. (").arg(porta))) << qPrintable(erros[0]);
-  EXPECT_EQ(janela.avisos[0],
-            QStringLiteral("Sem comunicação com a balança \"127.0.0.1:%1\". O peso lido antes não vale mais.\n").arg(porta) +
-                erros[0]);
+  EXPECT_EQ(
+      janela.avisos[0],
+      QStringLiteral("Sem comunicação com a balança \"127.0.0.1:%1\". O peso lido antes não vale mais.\n").arg(porta) + erros[0]);
   EXPECT_EQ(socket.lastError(), erros[0]);
   EXPECT_FALSE(socket.opening());
   EXPECT_EQ(perdas, 0);  // it never was connected

@@ -28,8 +28,7 @@ namespace {
 // The reading step of a weighing window: the Toledo/Líder routine or the generic parser.
 class Janela {
 public:
-  Janela(Protocol protocolo, int decimais)
-      : p_(scalesim::parameters(protocolo, decimais)) {
+  Janela(Protocol protocolo, int decimais) : p_(scalesim::parameters(protocolo, decimais)) {
     scalesim::configure(balanca_, protocolo, decimais);
   }
   void ler(const QString& texto) {
@@ -81,9 +80,7 @@ protected:
     movimento->setResolution(std::pow(10.0, -GetParam().decimais));
     movimento->setSettleSeconds(0.5);
     movimento->moveTo(GetParam().peso);
-    return [movimento, caso = GetParam()] {
-      return scalesim::frame(caso.protocolo, movimento->advance(0.04), caso.decimais);
-    };
+    return [movimento, caso = GetParam()] { return scalesim::frame(caso.protocolo, movimento->advance(0.04), caso.decimais); };
   }
   test::ScriptedDialogs dialogs_;
 };

@@ -10,12 +10,16 @@ using namespace zelta::scale;
 namespace {
 
 TEST(ParidadeEFluxo, MapTheStoredTexts) {
-  const struct { const char* texto; TParidadePeriferico paridade; } paridades[] = {
-      {"Nenhum", ppNenhum}, {"par", ppPar},       {"Ímpar", ppImpar}, {"ímpar", ppImpar}, {"Impar", ppEspaco},
-      {"MARCA", ppMarca},   {"Espaço", ppEspaco}, {"", ppEspaco},     {"odd", ppEspaco}};
+  const struct {
+    const char* texto;
+    TParidadePeriferico paridade;
+  } paridades[] = {{"Nenhum", ppNenhum}, {"par", ppPar},       {"Ímpar", ppImpar}, {"ímpar", ppImpar}, {"Impar", ppEspaco},
+                   {"MARCA", ppMarca},   {"Espaço", ppEspaco}, {"", ppEspaco},     {"odd", ppEspaco}};
   for (const auto& c : paridades) EXPECT_EQ(paridadePorTexto(QString::fromUtf8(c.texto)), c.paridade) << c.texto;
-  const struct { const char* texto; TControleFluxo fluxo; } fluxos[] = {
-      {"Nenhum", cfNenhum}, {"hardware", cfHardware}, {"SOFTWARE", cfSoftware}, {"", cfNenhum}, {"RTS/CTS", cfNenhum}};
+  const struct {
+    const char* texto;
+    TControleFluxo fluxo;
+  } fluxos[] = {{"Nenhum", cfNenhum}, {"hardware", cfHardware}, {"SOFTWARE", cfSoftware}, {"", cfNenhum}, {"RTS/CTS", cfNenhum}};
   for (const auto& c : fluxos) EXPECT_EQ(controleFluxoPorTexto(QString::fromUtf8(c.texto)), c.fluxo) << c.texto;
 }
 
@@ -25,14 +29,18 @@ protected:
   void SetUp() override {
     db_.exec("INSERT INTO zelta_fis.empresa (codigo_empresa, razao_social) VALUES (" + std::to_string(empresa_) +
              ", 'Frigorífico de teste')");
-    db_.exec("INSERT INTO zelta_pcp.balanca (id_balanca, nome_modelo_balanca, rotina, forma_envio_peso, "
-             "posicao_inicio_seq_pesagem, tamanho_seq_pesagem) VALUES (91, 'Toledo', 't', 1, 4, 5)");
-    db_.exec("INSERT INTO zelta_pcp.parametro_balanca (id_parametro_balanca, estacao, codigo_empresa, balanca, "
-             "armazena_buffer, bits_dados, bits_parada, bits_segundos, caracter_estab, paridade, controle_fluxo, porta, "
-             "sleep, tamanho_string, variacao_verificacao_peso, utiliza_estabilizacao_balancao, terminal_sem_porta_serial, "
-             "porta_leitor, paridade_leitor, equip_clas_bits_parada) VALUES "
-             "(81, 'ESTACAO-1', " + std::to_string(empresa_) + ", 'lider', 1, 8, 1.5, 9600, 'EST', 'Ímpar', 'hardware', "
-             "'com2', 150, 6, 2.6, 0, 1, '/dev/ttyUSB4', 'Impar', 1.6)");
+    db_.exec(
+        "INSERT INTO zelta_pcp.balanca (id_balanca, nome_modelo_balanca, rotina, forma_envio_peso, "
+        "posicao_inicio_seq_pesagem, tamanho_seq_pesagem) VALUES (91, 'Toledo', 't', 1, 4, 5)");
+    db_.exec(
+        "INSERT INTO zelta_pcp.parametro_balanca (id_parametro_balanca, estacao, codigo_empresa, balanca, "
+        "armazena_buffer, bits_dados, bits_parada, bits_segundos, caracter_estab, paridade, controle_fluxo, porta, "
+        "sleep, tamanho_string, variacao_verificacao_peso, utiliza_estabilizacao_balancao, terminal_sem_porta_serial, "
+        "porta_leitor, paridade_leitor, equip_clas_bits_parada) VALUES "
+        "(81, 'ESTACAO-1', " +
+        std::to_string(empresa_) +
+        ", 'lider', 1, 8, 1.5, 9600, 'EST', 'Ímpar', 'hardware', "
+        "'com2', 150, 6, 2.6, 0, 1, '/dev/ttyUSB4', 'Impar', 1.6)");
   }
   TParametrizacaoPeriferico carregar(int item = 0) {
     return carregarParametrizacaoPeriferico(db_.database(), empresa_, QStringLiteral("ESTACAO-1"), item);
@@ -71,10 +79,11 @@ TEST_F(Parametrizacao, AWorkstationWithoutScaleItemsTakesItsOwnValues) {
 }
 
 TEST_F(Parametrizacao, TheDefaultOrChosenItemOverridesTheWorkstationAndTheModelFillsIn) {
-  db_.exec("INSERT INTO zelta_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, id_balanca, "
-           "padrao, porta, bits_segundos, paridade, comunicacao, ip, ip_porta, detectar_porta_serial, tamanho_buffer) VALUES "
-           "(71, 81, 91, 1, 'com7', 4800, 'par', 'I', '127.0.0.1', 50001, 1, 20), "
-           "(72, 81, NULL, 0, NULL, NULL, NULL, 'S', NULL, NULL, 0, NULL)");
+  db_.exec(
+      "INSERT INTO zelta_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, id_balanca, "
+      "padrao, porta, bits_segundos, paridade, comunicacao, ip, ip_porta, detectar_porta_serial, tamanho_buffer) VALUES "
+      "(71, 81, 91, 1, 'com7', 4800, 'par', 'I', '127.0.0.1', 50001, 1, 20), "
+      "(72, 81, NULL, 0, NULL, NULL, NULL, 'S', NULL, NULL, 0, NULL)");
   db_.exec("UPDATE zelta_pcp.parametro_balanca_item SET forma_envio_peso = 0 WHERE id_parametro_balanca_item = 72");
 
   const TParametrizacaoPeriferico padrao = carregar();
@@ -105,8 +114,7 @@ TEST_F(Parametrizacao, TheDefaultOrChosenItemOverridesTheWorkstationAndTheModelF
 }
 
 TEST_F(Parametrizacao, AnotherWorkstationIsNotParametrizedAndKeepsTheDefaults) {
-  const TParametrizacaoPeriferico p =
-      carregarParametrizacaoPeriferico(db_.database(), empresa_, QStringLiteral("OUTRA"), 0);
+  const TParametrizacaoPeriferico p = carregarParametrizacaoPeriferico(db_.database(), empresa_, QStringLiteral("OUTRA"), 0);
   EXPECT_FALSE(p.Parametrizado);
   EXPECT_TRUE(p.Balanca.isEmpty());
   EXPECT_EQ(p.UtilizaEstabilizacaoBalanca, 1);
@@ -114,8 +122,9 @@ TEST_F(Parametrizacao, AnotherWorkstationIsNotParametrizedAndKeepsTheDefaults) {
 }
 
 TEST_F(Parametrizacao, TheDetectedPortIsStoredForTheItemThroughTheRoutine) {
-  db_.exec("INSERT INTO zelta_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, padrao, porta) "
-           "VALUES (71, 81, 1, 'COM3')");
+  db_.exec(
+      "INSERT INTO zelta_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, padrao, porta) "
+      "VALUES (71, 81, 1, 'COM3')");
   const TParametrizacaoPeriferico p = carregar();
   gravarPortaSerialDetectada(db_.database(), p, QStringLiteral("   "));
   EXPECT_EQ(db_.scalar("SELECT porta FROM zelta_pcp.parametro_balanca_item WHERE id_parametro_balanca_item = 71"), "COM3");

@@ -116,13 +116,28 @@ TEST_F(PesagemBrutoTaraTest, TakesFromTheLiveScaleOnlyAFreshStableNonZeroReading
     const char* estado;  // and the state it names
   } cases[] = {
       {"nothing read yet", {}, 3000, 0, "Nenhum peso foi lido", 0, "", ""},
-      {"still moving", {quadro(29740, true), quadro(29760, false)}, 3000, 0, "não está estável", 0, "29.760",
-       "EM MOVIMENTO"},
+      {"still moving", {quadro(29740, true), quadro(29760, false)}, 3000, 0, "não está estável", 0, "29.760", "EM MOVIMENTO"},
       {"stable on zero", {quadro(0, true)}, 3000, 0, "sem peso", 0, "0", "ESTÁVEL"},
       {"stable but too old", {quadro(29740, true)}, 150, 400, "há mais de 0,15 segundos", 0, "29.740", "ESTÁVEL"},
-      {"stable but negative", {"\x02" "E-00020\x03"}, 3000, 0, "negativo", 0, "-20", "ESTÁVEL"},
-      {"over range after a stable weight", {quadro(29740, true), "\x02" "S999999\x03"}, 3000, 0, "sobrecarga", 0,
-       "SOBRECARGA", "SOBRECARGA"},
+      {"stable but negative",
+       {"\x02"
+        "E-00020\x03"},
+       3000,
+       0,
+       "negativo",
+       0,
+       "-20",
+       "ESTÁVEL"},
+      {"over range after a stable weight",
+       {quadro(29740, true),
+        "\x02"
+        "S999999\x03"},
+       3000,
+       0,
+       "sobrecarga",
+       0,
+       "SOBRECARGA",
+       "SOBRECARGA"},
       {"stable and fresh", {quadro(29760, false), quadro(29740, true)}, 3000, 0, "", 29740, "29.740", "ESTÁVEL"},
   };
   for (const auto& c : cases) {
@@ -166,8 +181,7 @@ TEST_F(PesagemBrutoTaraTest, WritesWeightDayTimeSourceUserNetAndWeigher) {
     double peso;
     double liquido;
   } cases[] = {
-      {LadoPesagem::Bruto, 31000, 30600},
-      {LadoPesagem::Tara, 31000, 1000 - 31000},  // a tare above the gross: negative net
+      {LadoPesagem::Bruto, 31000, 30600}, {LadoPesagem::Tara, 31000, 1000 - 31000},  // a tare above the gross: negative net
   };
   const QString usuario = data::UsuarioAtual();
   for (const auto& c : cases) {

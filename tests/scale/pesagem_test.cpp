@@ -53,9 +53,12 @@ TEST(ProcessarPesagem, ReadsTheWeightFieldWithItsImpliedDecimals) {
 TEST(ProcessarPesagem, IdenticalReadingsWithinTheToleranceMakeItStableButZeroNever) {
   TParametrizacaoPeriferico p = toledo();
   p.VariacaoVerificacaoPeso = 1;
-  const struct { const char* peso; int identicas; bool estavel; } passos[] = {
-      {"01000", 0, false}, {"01005", 1, false}, {"01010", 2, true}, {"01030", 0, false},
-      {"00000", 0, false}, {"00000", 0, false}, {"00000", 0, false}};
+  const struct {
+    const char* peso;
+    int identicas;
+    bool estavel;
+  } passos[] = {{"01000", 0, false}, {"01005", 1, false}, {"01010", 2, true}, {"01030", 0, false},
+                {"00000", 0, false}, {"00000", 0, false}, {"00000", 0, false}};
   TPesagem w;
   for (const auto& s : passos) {
     processarPesagem(w, p, quadro(s.peso, 'O'));
@@ -70,10 +73,18 @@ TEST(ProcessarPesagem, IdenticalReadingsWithinTheToleranceMakeItStableButZeroNev
 TEST(ProcessarPesagem, ADroppedFrameBreaksTheRunAndOnlyARecentStableWeightIsOffered) {
   TParametrizacaoPeriferico p = toledo();
   p.UtilizaEstabilizacaoBalancao = 0;  // stable by identical readings
-  const struct { QString texto; int identicas; bool estavel; } passos[] = {
-      {quadro("01000", 'O'), 0, false}, {quadro("01000", 'O'), 1, false},
-      {QStringLiteral("\x02" "01000O"), 0, false},  // no end: dropped
-      {quadro("01000", 'O'), 0, false}, {quadro("01000", 'O'), 1, false}, {quadro("01000", 'O'), 2, true}};
+  const struct {
+    QString texto;
+    int identicas;
+    bool estavel;
+  } passos[] = {{quadro("01000", 'O'), 0, false},
+                {quadro("01000", 'O'), 1, false},
+                {QStringLiteral("\x02"
+                                "01000O"),
+                 0, false},  // no end: dropped
+                {quadro("01000", 'O'), 0, false},
+                {quadro("01000", 'O'), 1, false},
+                {quadro("01000", 'O'), 2, true}};
   TPesagem w;
   for (const auto& s : passos) {
     processarPesagem(w, p, s.texto);
@@ -100,7 +111,9 @@ TEST(ProcessarPesagem, ADroppedFrameBreaksTheRunAndOnlyARecentStableWeightIsOffe
 TEST(ProcessarPesagem, AnEndBeforeTheStartLeavesTheTextUnparsedUntilTheNextReception) {
   TPesagem w;
   w.Peso = 50;
-  const QString t = QStringLiteral("\x03\x02" "00123E");
+  const QString t = QStringLiteral(
+      "\x03\x02"
+      "00123E");
   processarPesagem(w, toledo(), t);
   EXPECT_FALSE(w.LeuString);
   EXPECT_DOUBLE_EQ(w.Peso, 50);
@@ -114,7 +127,9 @@ TEST(ProcessarPesagem, ASplitFrameIsReadWhenTheTextIsAccumulatedAndLostOtherwise
   for (bool armazena : {true, false}) {
     p.ArmazenaBuffer = armazena;
     TPesagem w;
-    processarPesagem(w, p, QStringLiteral("\x02" "01"));
+    processarPesagem(w, p,
+                     QStringLiteral("\x02"
+                                    "01"));
     EXPECT_FALSE(w.LeuString);
     processarPesagem(w, p, QStringLiteral("234E\x03"));
     if (armazena) {
@@ -143,7 +158,10 @@ TEST(ProcessarPesagem, AccumulatedTextRecoversFromAFrameWhoseStartWasMissed) {
 
 TEST(ProcessarPesagem, LiderUsesTheLastCompleteFrameAndItsOwnStabilityCharacter) {
   TPesagem w;
-  processarPesagem(w, lider(), quadro("01000", 'E') + quadro("02000", 'O') + QStringLiteral("\x02" "030"));
+  processarPesagem(w, lider(),
+                   quadro("01000", 'E') + quadro("02000", 'O') +
+                       QStringLiteral("\x02"
+                                      "030"));
   EXPECT_TRUE(w.LeuString);
   EXPECT_DOUBLE_EQ(w.Peso, 200);
   EXPECT_FALSE(w.EstabilizadoModulo);
@@ -170,13 +188,32 @@ TEST(ProcessarPesagem, OtherMakesAndGarbageChangeNoWeight) {
 
 TEST(ExtrairUltimoQuadro, FindsTheLastCompleteFrame) {
   const QChar s(2), e(3);
-  const struct { QString texto, quadro; } casos[] = {
-      {QString(), QString()},
-      {QStringLiteral("\x02" "A\x03"), QStringLiteral("\x02" "A\x03")},
-      {QStringLiteral("\x02" "A\x03\x02" "B\x03\x02" "C"), QStringLiteral("\x02" "B\x03")},
-      {QStringLiteral("B\x03\x02" "C\x03"), QStringLiteral("\x02" "C\x03")},
-      {QStringLiteral("\x02" "A\x02" "B\x03"), QStringLiteral("\x02" "A\x02" "B\x03")},
-      {QStringLiteral("\x02" "A"), QString()}};
+  const struct {
+    QString texto, quadro;
+  } casos[] = {{QString(), QString()},
+               {QStringLiteral("\x02"
+                               "A\x03"),
+                QStringLiteral("\x02"
+                               "A\x03")},
+               {QStringLiteral("\x02"
+                               "A\x03\x02"
+                               "B\x03\x02"
+                               "C"),
+                QStringLiteral("\x02"
+                               "B\x03")},
+               {QStringLiteral("B\x03\x02"
+                               "C\x03"),
+                QStringLiteral("\x02"
+                               "C\x03")},
+               {QStringLiteral("\x02"
+                               "A\x02"
+                               "B\x03"),
+                QStringLiteral("\x02"
+                               "A\x02"
+                               "B\x03")},
+               {QStringLiteral("\x02"
+                               "A"),
+                QString()}};
   for (const auto& c : casos) EXPECT_EQ(extrairUltimoQuadro(s, e, c.texto), c.quadro) << qPrintable(c.texto);
 }
 

@@ -165,27 +165,26 @@ struct PastaCase {
 };
 
 TEST_F(PortaBalanca, ThePortSettingsLiveInAPrivateFolderOfTheUser) {
-  const PastaCase casos[] = {
-      {"Missing", [](const QString&, const QString&) {}, true},
-      {"OpenToEveryone",
-       [](const QString& pasta, const QString&) {
-         QDir().mkpath(pasta);
-         ::chmod(QFile::encodeName(pasta).constData(), 0777);
-       },
-       true},
-      {"ALinkToAnotherFolder",
-       [](const QString& pasta, const QString& outroLugar) {
-         QDir().mkpath(QFileInfo(QDir::cleanPath(pasta)).absolutePath());
-         QFile::link(outroLugar, QDir::cleanPath(pasta));
-       },
-       false},
-      {"AFileInItsPlace",
-       [](const QString& pasta, const QString&) {
-         QDir().mkpath(QFileInfo(QDir::cleanPath(pasta)).absolutePath());
-         QFile f(QDir::cleanPath(pasta));
-         f.open(QIODevice::WriteOnly);
-       },
-       false}};
+  const PastaCase casos[] = {{"Missing", [](const QString&, const QString&) {}, true},
+                             {"OpenToEveryone",
+                              [](const QString& pasta, const QString&) {
+                                QDir().mkpath(pasta);
+                                ::chmod(QFile::encodeName(pasta).constData(), 0777);
+                              },
+                              true},
+                             {"ALinkToAnotherFolder",
+                              [](const QString& pasta, const QString& outroLugar) {
+                                QDir().mkpath(QFileInfo(QDir::cleanPath(pasta)).absolutePath());
+                                QFile::link(outroLugar, QDir::cleanPath(pasta));
+                              },
+                              false},
+                             {"AFileInItsPlace",
+                              [](const QString& pasta, const QString&) {
+                                QDir().mkpath(QFileInfo(QDir::cleanPath(pasta)).absolutePath());
+                                QFile f(QDir::cleanPath(pasta));
+                                f.open(QIODevice::WriteOnly);
+                              },
+                              false}};
   for (const PastaCase& c : casos) {
     SCOPED_TRACE(c.nome);
     QTemporaryDir config, outroLugar;
@@ -241,8 +240,15 @@ TEST_F(PortaBalanca, ANetworkScaleConnectsAndAnUnreachableOneIsTold) {
   EXPECT_TRUE(aguardarConexaoBalanca(&socket));
   ASSERT_TRUE(esperarAte([&] { return servidor.hasPendingConnections(); }));
   QTcpSocket* balanca = servidor.nextPendingConnection();
-  balanca->write("\x02" "E029740\x03");
-  EXPECT_TRUE(esperarAte([&] { return recebido == QStringLiteral("\x02" "E029740\x03"); }));
+  balanca->write(
+      "\x02"
+      "E029740\x03");
+  EXPECT_TRUE(esperarAte([&] {
+    return recebido ==
+        QStringLiteral(
+               "\x02"
+               "E029740\x03");
+  }));
   fecharPortaBalanca(&socket);
   EXPECT_FALSE(socket.active());
 
@@ -303,13 +309,18 @@ protected:
     serial::setPortOverrides(mapa);
     db_.exec("INSERT INTO zelta_fis.empresa (codigo_empresa, razao_social) VALUES (7, 'Teste')");
     db_.exec("INSERT INTO zelta_pcp.parametro_balanca (id_parametro_balanca, estacao, codigo_empresa) VALUES (81, 'E1', 7)");
-    db_.exec("INSERT INTO zelta_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, porta, "
-             "detectar_porta_serial) VALUES (71, 81, 'COM3', 1)");
+    db_.exec(
+        "INSERT INTO zelta_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, porta, "
+        "detectar_porta_serial) VALUES (71, 81, 'COM3', 1)");
     p_ = carregarParametrizacaoPeriferico(db_.database(), 7, QStringLiteral("E1"));
     // The scale: a frame every 20 ms on the other end of the pair.
     balanca_.setPortName(par_.a());
     balanca_.open();
-    QObject::connect(&relogio_, &QTimer::timeout, [this] { balanca_.write("\x02" "E029740\x03"); });
+    QObject::connect(&relogio_, &QTimer::timeout, [this] {
+      balanca_.write(
+          "\x02"
+          "E029740\x03");
+    });
     relogio_.start(20);
   }
   std::string portaGravada() {

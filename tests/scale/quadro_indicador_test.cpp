@@ -13,8 +13,8 @@ namespace {
 
 // A Toledo continuous frame with bit 7 stripped: STX SWA SWB SWC, weight, tare, CR, checksum.
 QString toledo(int swa, int swb, const char* peso) {
-  QString q = QStringLiteral("\x02") + QChar(swa) + QChar(swb) + QChar(0x60) + QString::fromLatin1(peso) +
-              QStringLiteral("000000\r");
+  QString q =
+      QStringLiteral("\x02") + QChar(swa) + QChar(swb) + QChar(0x60) + QString::fromLatin1(peso) + QStringLiteral("000000\r");
   int soma = 0;
   for (QChar c : q) soma += c.unicode();
   return q + QChar((-soma) & 0x7F);

@@ -47,14 +47,16 @@ const char* const kSobrecarga = "sobrecarga";
 const char* const kNegativo = "negativo";
 
 const Caso kCasos[] = {
-    {"Toledo contínuo (com tara e checksum)", "toledo-continuo-com-tara.txt",
+    {"Toledo contínuo (com tara e checksum)",
+     "toledo-continuo-com-tara.txt",
      {{"pesagem", 5.10, true, false, ""},
       {"mov", 38.45, false, false, kInstavel},
       {"over", 0, false, true, kSobrecarga},
       {"tara_neg", -0.89, true, false, kNegativo},
       {"tara_pos", 3.67, true, false, ""},
       {"zero", -0.02, true, false, kNegativo}}},
-    {"Toledo contínuo (sem tara)", "toledo-continuo-sem-tara.txt",
+    {"Toledo contínuo (sem tara)",
+     "toledo-continuo-sem-tara.txt",
      {{"pesagem", 5.10, true, false, ""},
       {"mov", 38.45, false, false, kInstavel},
       {"over", 0, false, true, kSobrecarga},
@@ -63,19 +65,22 @@ const Caso kCasos[] = {
       {"zero", -0.02, true, false, kNegativo},
       // Not read: the weight before it stays on show, no longer stable.
       {"danificado", -0.02, false, false, kNegativo}}},
-    {"Líder LD2052", "lider-ld2052.txt",
+    {"Líder LD2052",
+     "lider-ld2052.txt",
      {{"estavel", 29740, true, false, ""},
       {"mov", 18350, false, false, kInstavel},
       {"over", 0, false, true, kSobrecarga},
       {"negativo", -20, true, false, kNegativo},
       {"zero", 0, true, false, "sem peso"}}},
-    {"Weightech ST,GS", "weightech-st-gs.txt",
+    {"Weightech ST,GS",
+     "weightech-st-gs.txt",
      {{"pesagem", 5.10, true, false, ""},
       {"mov", 38.45, false, false, kInstavel},
       {"over", 0, false, true, kSobrecarga},
       {"liquido_neg", -0.89, true, false, kNegativo},
       {"liquido_pos", 3.67, true, false, ""}}},
-    {"Genérico STX/ETX", "generico-stx-etx.txt",
+    {"Genérico STX/ETX",
+     "generico-stx-etx.txt",
      {{"estavel", 29740, true, false, ""},
       {"mov", 18350, false, false, kInstavel},
       {"negativo", -20, true, false, kNegativo},
@@ -106,11 +111,13 @@ class ReproducaoQuadros : public ::testing::TestWithParam<Caso> {
 protected:
   void SetUp() override {
     db.exec("INSERT INTO zelta_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Frigorífico de teste')");
-    db.exec("INSERT INTO zelta_pcp.parametro_balanca (id_parametro_balanca, estacao, codigo_empresa, balanca, "
-            "bits_dados, paridade, caracter_estab, posicoes_estab, posicoes_peso, tamanho_string) "
-            "VALUES (1, 'BALANCA-01', 1, 'TOLEDO', 8, 'Nenhum', 'X', 7, 1, 3)");
-    db.exec("INSERT INTO zelta_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, "
-            "comunicacao, porta, padrao) VALUES (5, 1, 'S', 'COM1', 1)");
+    db.exec(
+        "INSERT INTO zelta_pcp.parametro_balanca (id_parametro_balanca, estacao, codigo_empresa, balanca, "
+        "bits_dados, paridade, caracter_estab, posicoes_estab, posicoes_peso, tamanho_string) "
+        "VALUES (1, 'BALANCA-01', 1, 'TOLEDO', 8, 'Nenhum', 'X', 7, 1, 3)");
+    db.exec(
+        "INSERT INTO zelta_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, "
+        "comunicacao, porta, padrao) VALUES (5, 1, 'S', 'COM1', 1)");
   }
   scale::TParametrizacaoPeriferico carregar() {
     return scale::carregarParametrizacaoPeriferico(module.database(), 1, QStringLiteral("BALANCA-01"));

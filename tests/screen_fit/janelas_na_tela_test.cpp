@@ -95,7 +95,8 @@ protected:
       for (int i = 0; i < tabs->count(); ++i) {
         if (i == antes || !tabs->isTabEnabled(i)) continue;
         tabs->setCurrentIndex(i);
-        foto(QStringLiteral("%1-%2").arg(w->objectName(), tabs->tabText(i).remove(QLatin1Char('&')).replace(QLatin1Char(' '), QLatin1Char('_'))));
+        foto(QStringLiteral("%1-%2").arg(w->objectName(),
+                                         tabs->tabText(i).remove(QLatin1Char('&')).replace(QLatin1Char(' '), QLatin1Char('_'))));
       }
       tabs->setCurrentIndex(antes);
     }
@@ -177,8 +178,8 @@ TEST_F(JanelasNaTela, TheTruckReceiptItsPensItsSearchAndItsTicketFit) {
     clica(caminhao, "b_ImprimeTicket");
   };
   abreLista(1, 1001, [](zelta::receiving::TF_RecebimentoGado& lista) { lista.B_AlteraClick(); });
-  esperaQueCaibam({"F_RecebimentoGadoDetalheRecebimento", "F_RecebimentoGadoDetalheRecebimentoDetalhe",
-                   "F_PesquisaGlobal5", "MatrixSetupDialog"});
+  esperaQueCaibam({"F_RecebimentoGadoDetalheRecebimento", "F_RecebimentoGadoDetalheRecebimentoDetalhe", "F_PesquisaGlobal5",
+                   "MatrixSetupDialog"});
 }
 
 // On a line that weighs its cattle per item, the item weighing takes the place of the pens.
@@ -200,12 +201,14 @@ TEST_F(JanelasNaTela, TheProducerInvoiceAndItsItemDialogFit) {
 // The windows that are not reached through an order: the error dialog, the list of accounting
 // inconsistencies, the serial port's set-up and a ticket's preview.
 TEST_F(JanelasNaTela, TheErrorDialogTheInconsistenciesTheSerialSetUpAndThePreviewFit) {
-  db.exec("INSERT INTO zelta_fis.inconsistencia_contabilizacao (codigo_empresa, data, chave, especie, documento, descricao_erro) "
-          "SELECT 1, current_date, 'K' || i, 'NFP', 'D' || i, 'Conta contábil não parametrizada para o produto ' || i "
-          "FROM generate_series(1, 30) i");
+  db.exec(
+      "INSERT INTO zelta_fis.inconsistencia_contabilizacao (codigo_empresa, data, chave, especie, documento, descricao_erro) "
+      "SELECT 1, current_date, 'K' || i, 'NFP', 'D' || i, 'Conta contábil não parametrizada para o produto ' || i "
+      "FROM generate_series(1, 30) i");
   zelta::framework::TF_Erro erro;
-  erro.Translate(std::make_exception_ptr(std::runtime_error("Não foi possível gravar o recebimento: a ordem de compra "
-                                                            "foi alterada por outro usuário.")));
+  erro.Translate(
+      std::make_exception_ptr(std::runtime_error("Não foi possível gravar o recebimento: a ordem de compra "
+                                                 "foi alterada por outro usuário.")));
   zelta::accounting::TF_ProcessarContabilizacaoInconsistencia inconsistencias;
   inconsistencias.Q_Inconsistencia.open();
   modal(&inconsistencias);

@@ -41,9 +41,9 @@ QString tamanho(const QSize& s) { return QStringLiteral("%1×%2").arg(s.width())
 // headers and scroll bars): their insides are Qt's business, not the window's layout.
 bool composto(const QWidget* w) {
   return qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QComboBox*>(w) ||
-         qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
-         qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w) || qobject_cast<const QTabBar*>(w) ||
-         qobject_cast<const QTabWidget*>(w) || qobject_cast<const QStackedWidget*>(w);
+      qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+      qobject_cast<const QLabel*>(w) || qobject_cast<const QTabBar*>(w) || qobject_cast<const QTabWidget*>(w) ||
+      qobject_cast<const QStackedWidget*>(w);
 }
 
 // A picture laid under the whole of its parent is the parent's background, not a control.
@@ -83,7 +83,8 @@ void problemasDoControle(QWidget* c, const QWidget* janela, QStringList& problem
   if (minimo.isValid() && !quebra && (c->width() < minimo.width() || c->height() < minimo.height()))
     problemas << QStringLiteral("%1: %2, needs %3").arg(onde, tamanho(c->size()), tamanho(minimo));
   if (rotulo && !rotulo->text().isEmpty() && rotulo->pixmap().isNull()) {
-    const QRect area = rotulo->contentsRect().marginsRemoved(QMargins(rotulo->margin(), rotulo->margin(), rotulo->margin(), rotulo->margin()));
+    const QRect area =
+        rotulo->contentsRect().marginsRemoved(QMargins(rotulo->margin(), rotulo->margin(), rotulo->margin(), rotulo->margin()));
     const QFontMetrics fm(rotulo->font());
     QString texto = rotulo->text();
     if (Qt::mightBeRichText(texto) || rotulo->textFormat() == Qt::RichText) {
@@ -92,15 +93,21 @@ void problemasDoControle(QWidget* c, const QWidget* janela, QStringList& problem
       doc.setHtml(texto);
       texto = doc.toPlainText();
     }
-    const QRect precisa = fm.boundingRect(area, int(rotulo->alignment()) | (quebra ? Qt::TextWordWrap : 0) | Qt::TextShowMnemonic, texto);
+    const QRect precisa =
+        fm.boundingRect(area, int(rotulo->alignment()) | (quebra ? Qt::TextWordWrap : 0) | Qt::TextShowMnemonic, texto);
     if (precisa.width() > area.width() || precisa.height() > area.height())
-      problemas << QStringLiteral("%1: text \"%2\" needs %3, has %4").arg(onde, texto, tamanho(precisa.size()), tamanho(area.size()));
+      problemas
+          << QStringLiteral("%1: text \"%2\" needs %3, has %4").arg(onde, texto, tamanho(precisa.size()), tamanho(area.size()));
   }
   // A field the clerk cannot type into shows its whole value or nothing is gained by showing it.
-  if (const auto* e = qobject_cast<const QLineEdit*>(c); e && (e->isReadOnly() || !e->isEnabled()) && e->echoMode() == QLineEdit::Normal) {
+  if (const auto* e = qobject_cast<const QLineEdit*>(c);
+      e && (e->isReadOnly() || !e->isEnabled()) && e->echoMode() == QLineEdit::Normal) {
     const int precisa = e->fontMetrics().horizontalAdvance(e->displayText());
     if (precisa > larguraUtilDoCampo(e))
-      problemas << QStringLiteral("%1: value \"%2\" needs %3 px, has %4").arg(onde, e->displayText()).arg(precisa).arg(larguraUtilDoCampo(e));
+      problemas << QStringLiteral("%1: value \"%2\" needs %3 px, has %4")
+                       .arg(onde, e->displayText())
+                       .arg(precisa)
+                       .arg(larguraUtilDoCampo(e));
   }
   if (const auto* g = qobject_cast<const QTableView*>(c)) {
     const QHeaderView* h = g->horizontalHeader();
@@ -111,7 +118,10 @@ void problemasDoControle(QWidget* c, const QWidget* janela, QStringList& problem
         const QString titulo = g->model()->headerData(i, Qt::Horizontal).toString();
         const int precisa = h->fontMetrics().horizontalAdvance(titulo) + 2 * margem;
         if (h->sectionSize(i) < precisa)
-          problemas << QStringLiteral("%1: column \"%2\" %3 px, its title needs %4").arg(onde, titulo).arg(h->sectionSize(i)).arg(precisa);
+          problemas << QStringLiteral("%1: column \"%2\" %3 px, its title needs %4")
+                           .arg(onde, titulo)
+                           .arg(h->sectionSize(i))
+                           .arg(precisa);
       }
     }
   }

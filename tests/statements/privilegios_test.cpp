@@ -42,8 +42,7 @@ QList<Instrucao> instrucoesNoCodigo() {
   static const QRegularExpression literal(
       QStringLiteral("QStringLiteral\\(((?:\\s*\"(?:[^\"\\\\]|\\\\.)*\")+)\\s*\\)(\\s*\\+)?"));
   static const QRegularExpression pedaco(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
-  QDirIterator it(QStringLiteral(ZELTA_SOURCE_DIR "/src"), {QStringLiteral("*.cpp")}, QDir::Files,
-                  QDirIterator::Subdirectories);
+  QDirIterator it(QStringLiteral(ZELTA_SOURCE_DIR "/src"), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString caminho = it.next();
     QFile f(caminho);
@@ -163,8 +162,7 @@ TEST(Privileges, TheModulesRoleHoldsExactlyTheWriteRightsItsStatementsUse) {
     const std::string estado = s.comoPapel(i);
     if (estado == "42501") faltam << i.origem + ": " + QString::fromStdString(s.mensagem());
   }
-  EXPECT_TRUE(faltam.isEmpty()) << "instruções que o papel do módulo não pode executar:\n"
-                                << faltam.join("\n").toStdString();
+  EXPECT_TRUE(faltam.isEmpty()) << "instruções que o papel do módulo não pode executar:\n" << faltam.join("\n").toStdString();
 
   // Every write right of the role on a table or a column: (table, privilege, column or "").
   const auto direitos = s.linhas(R"(

@@ -195,8 +195,7 @@ void CommitRelay::State::readServer(Pair& p) {
     if (p.fromServer.size() < 1 + len) return;
     const std::string body = p.fromServer.substr(5, len - 4);
     p.fromServer.erase(0, 1 + len);
-    if (type == 'E' || (type == 'C' && (body.rfind("COMMIT", 0) == 0 || body.rfind("ROLLBACK", 0) == 0)))
-      p.answerSeen = true;
+    if (type == 'E' || (type == 'C' && (body.rfind("COMMIT", 0) == 0 || body.rfind("ROLLBACK", 0) == 0))) p.answerSeen = true;
     if (type == 'Z' && p.answerSeen) {
       p.closing = true;
       return;
@@ -312,7 +311,7 @@ int CommitRelay::port() const { return state_->port; }
 
 std::string CommitRelay::conninfo(const std::string& database) const {
   return "host=127.0.0.1 port=" + std::to_string(state_->port) + " dbname='" + database +
-         "' sslmode=disable gssencmode=disable connect_timeout=5 application_name='zelta tests (relay)'";
+      "' sslmode=disable gssencmode=disable connect_timeout=5 application_name='zelta tests (relay)'";
 }
 
 void CommitRelay::onNextCommit(OnCommit what) {

@@ -18,8 +18,8 @@ QStringList ScriptedDialogs::texts() const {
   return out;
 }
 
-Button ScriptedDialogs::message(zelta::ui::MessageKind kind, const QString& title,
-                                const QString& text, zelta::ui::Buttons buttons, Button defaultButton) {
+Button ScriptedDialogs::message(zelta::ui::MessageKind kind, const QString& title, const QString& text,
+                                zelta::ui::Buttons buttons, Button defaultButton) {
   shown_.push_back({kind, title, text, buttons});
   if (!answers_.empty()) {
     const Button b = answers_.front();

@@ -32,8 +32,8 @@ public:
   QStringList texts() const;
   void clear() { shown_.clear(); }
 
-  zelta::ui::Button message(zelta::ui::MessageKind kind, const QString& title, const QString& text,
-                            zelta::ui::Buttons buttons, zelta::ui::Button defaultButton) override;
+  zelta::ui::Button message(zelta::ui::MessageKind kind, const QString& title, const QString& text, zelta::ui::Buttons buttons,
+                            zelta::ui::Button defaultButton) override;
   int execModal(QWidget* window) override;
 
 private:

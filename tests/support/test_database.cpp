@@ -28,8 +28,7 @@ PGconn* connectTo(const std::string& conninfo) {
   if (PQstatus(c) != CONNECTION_OK) {
     std::string msg = PQerrorMessage(c);
     PQfinish(c);
-    throw std::runtime_error("test database: cannot connect (" + msg +
-                             "); run the tests through scripts/test");
+    throw std::runtime_error("test database: cannot connect (" + msg + "); run the tests through scripts/test");
   }
   return c;
 }

@@ -117,10 +117,11 @@ protected:
   }
   std::string scalar(const std::string& sql) { return db.scalar(sql); }
   std::string pens(double idItem) {
-    return scalar("SELECT coalesce(string_agg(numero_curral || ':' || quantidade || '/' || coalesce(quantidade_morto::text, '-') || '/' ||"
-                  " coalesce(quantidade_rejeitado::text, '-') || '/' || coalesce(quantidade_emergencia::text, '-'), ' '"
-                  " ORDER BY numero_curral), '') FROM zelta_pec.lote_abate_curral WHERE id_item_recebimento_gado = " +
-                  std::to_string(static_cast<long long>(idItem)));
+    return scalar(
+        "SELECT coalesce(string_agg(numero_curral || ':' || quantidade || '/' || coalesce(quantidade_morto::text, '-') || '/' ||"
+        " coalesce(quantidade_rejeitado::text, '-') || '/' || coalesce(quantidade_emergencia::text, '-'), ' '"
+        " ORDER BY numero_curral), '') FROM zelta_pec.lote_abate_curral WHERE id_item_recebimento_gado = " +
+        std::to_string(static_cast<long long>(idItem)));
   }
 
   TestDatabase db;
@@ -153,7 +154,8 @@ TEST_F(PenFormTest, TheFormClosesOnlyWhileThePensHoldNoMoreHeadsThanTheItem) {
   for (const auto& c : cases) {
     db.exec("DELETE FROM zelta_pec.lote_abate_curral");
     db.exec(std::string("INSERT INTO zelta_pec.lote_abate_curral (id_item_recebimento_gado, numero_curral, quantidade,"
-                        " quantidade_morto, quantidade_rejeitado, quantidade_emergencia) VALUES ") + c.pens);
+                        " quantidade_morto, quantidade_rejeitado, quantidade_emergencia) VALUES ") +
+            c.pens);
     dialogs.clear();
     bool fechou = false;
     altera(400, [&] {
@@ -173,8 +175,9 @@ TEST_F(PenFormTest, TheFormClosesOnlyWhileThePensHoldNoMoreHeadsThanTheItem) {
 }
 
 TEST_F(PenFormTest, AddingARejectedHeadIsStoredAtOnceAndThenRefusesTheClose) {
-  db.exec("INSERT INTO zelta_pec.lote_abate_curral (id_item_recebimento_gado, numero_curral, quantidade, quantidade_morto)"
-          " VALUES (400, 1, 6, 4)");
+  db.exec(
+      "INSERT INTO zelta_pec.lote_abate_curral (id_item_recebimento_gado, numero_curral, quantidade, quantidade_morto)"
+      " VALUES (400, 1, 6, 4)");
   altera(400, [&] {
     form->b_alteraAlocacao->click();
     celula(3, "1");
@@ -253,13 +256,13 @@ TEST_F(PenFormTest, AFailedPenLeavesNothingAndTheConnectionUsableWithOrWithoutTh
         d.startTransaction();
         d.exec("UPDATE zelta_pec.lote_abate SET sequencia = 9 WHERE id_lote_abate = 801");
       }
-      item->fieldByName("Quantidade").setAsFloat(15);  // written with the pen, in the same unit
+      item->fieldByName("Quantidade").setAsFloat(15);         // written with the pen, in the same unit
       form->Q_Curral.fieldByName("RASTREADO").setAsFloat(7);  // refused by the table
       errors.clear();
       EXPECT_FALSE(zelta::guarded([&] { form->Q_Curral.post(); }));
       EXPECT_EQ(errors.size(), 1);
       errors.clear();
-      EXPECT_EQ(quantidadeItem(), 10);  // the item's part of the unit is undone too
+      EXPECT_EQ(quantidadeItem(), 10);        // the item's part of the unit is undone too
       EXPECT_TRUE(form->Q_Curral.editing());  // back to the row as typed
       // The connection goes on: the caller's transaction is still open and usable.
       EXPECT_EQ(d.inTransaction(), transacaoAberta);
@@ -284,18 +287,19 @@ TEST_F(PenFormTest, OnlyManuallyNumberedLotsTakeATypedNumberWhichReachesEveryLot
   struct Case {
     const char* nome;
     const char* tipo;
-    const char* local;     // the company's name for the place the heads go to
-    bool carcaca;          // the order's carcasses are already being weighed
+    const char* local;  // the company's name for the place the heads go to
+    bool carcaca;       // the order's carcasses are already being weighed
     bool editavel;
     const char* coluna;
-    const char* lotes;     // the order's lot numbers after the form closed
+    const char* lotes;  // the order's lot numbers after the form closed
   } cases[] = {
       {"manual lots", "M", "'Baia'", false, true, "Baia", "88 88"},
       {"automatic lots", "A", "''", false, false, "Local", "77 77"},
       {"manual lots with carcasses weighed", "M", "NULL", true, false, "Local", "77 77"},
   };
   for (const auto& c : cases) {
-    db.exec(std::string("UPDATE zelta_pec.parametros SET tipo_lote_abate = '") + c.tipo + "', local_recebimento_animais = " + c.local);
+    db.exec(std::string("UPDATE zelta_pec.parametros SET tipo_lote_abate = '") + c.tipo +
+            "', local_recebimento_animais = " + c.local);
     db.exec("UPDATE zelta_pec.lote_abate SET numero_lote = 77");
     db.exec("DELETE FROM zelta_pec.carcaca_pesagem");
     if (c.carcaca) db.exec("INSERT INTO zelta_pec.carcaca_pesagem (id_lote_abate, id_especie_gado, peso1) VALUES (802, 1, 150)");
@@ -307,7 +311,8 @@ TEST_F(PenFormTest, OnlyManuallyNumberedLotsTakeATypedNumberWhichReachesEveryLot
       if (!c.carcaca) form->edtNumeroLote->setValue(88);
       EXPECT_TRUE(close()) << c.nome;
     });
-    EXPECT_EQ(scalar("SELECT string_agg(numero_lote::text, ' ' ORDER BY id_lote_abate) FROM zelta_pec.lote_abate"), c.lotes) << c.nome;
+    EXPECT_EQ(scalar("SELECT string_agg(numero_lote::text, ' ' ORDER BY id_lote_abate) FROM zelta_pec.lote_abate"), c.lotes)
+        << c.nome;
     EXPECT_TRUE(dialogs.texts().isEmpty()) << c.nome;
   }
 }
@@ -333,13 +338,15 @@ TEST_F(PenFormTest, ASpeciesNotInUseOrUnknownIsRefusedWithItsName) {
       EXPECT_EQ(item->fieldByName("Espécie").asString(), c.especie) << c.codigo;
       dialogs.answer(zelta::ui::Button::No);  // the item is not saved
     });
-    EXPECT_EQ(dialogs.texts().value(0), c.mensagem.isEmpty() ? "Dados alterados. Deseja gravar o registro?" : c.mensagem) << c.codigo;
+    EXPECT_EQ(dialogs.texts().value(0), c.mensagem.isEmpty() ? "Dados alterados. Deseja gravar o registro?" : c.mensagem)
+        << c.codigo;
   }
 }
 
 TEST_F(PenFormTest, TheGuardsAreCheckedAgainInsideTheWriteAgainstWhatAnotherStationStored) {
-  db.exec("INSERT INTO zelta_pec.lote_abate_curral (id_lote_abate_curral, id_lote_abate, id_item_recebimento_gado, numero_curral, quantidade)"
-          " VALUES (91, 801, 400, 1, 4), (92, 802, 400, 2, 3)");
+  db.exec(
+      "INSERT INTO zelta_pec.lote_abate_curral (id_lote_abate_curral, id_lote_abate, id_item_recebimento_gado, numero_curral, quantidade)"
+      " VALUES (91, 801, 400, 1, 4), (92, 802, 400, 2, 3)");
   db.exec("INSERT INTO zelta_pec.carcaca_pesagem (id_lote_abate, id_especie_gado, peso1) VALUES (802, 1, 150)");
   altera(400, [&] {
     // A pen whose lot has carcass weighings cannot be deleted from here.
@@ -350,14 +357,17 @@ TEST_F(PenFormTest, TheGuardsAreCheckedAgainInsideTheWriteAgainstWhatAnotherStat
     // Meanwhile the carcass scale weighs the first animal of lot 801.
     db.exec("INSERT INTO zelta_pec.carcaca_pesagem (id_lote_abate, id_especie_gado, peso1) VALUES (801, 1, 150)");
     form->b_excluiAlocacao->click();
-    EXPECT_EQ(dialogs.texts().value(1), "Este curral já possui pesagens de carcaça no seu lote de abate e não pode ser excluído!");
+    EXPECT_EQ(dialogs.texts().value(1),
+              "Este curral já possui pesagens de carcaça no seu lote de abate e não pode ser excluído!");
     EXPECT_EQ(form->Q_Curral.recordCount(), 2);  // the row is given back
     EXPECT_EQ(pens(400), "1:4/0/0/0 2:3/0/0/0");
     // And the slaughter schedule closes the order's lot: no pen is written any more.
     db.exec("UPDATE zelta_pec.lote_abate SET data_fechamento = '2030-05-09 22:00' WHERE id_lote_abate = 802");
     dialogs.clear();
     novoCurral("3", "2");
-    EXPECT_EQ(dialogs.texts(), QStringList{"O lote de abate desta ordem de compra foi fechado! A alocação de currais não pode mais ser alterada."});
+    EXPECT_EQ(
+        dialogs.texts(),
+        QStringList{"O lote de abate desta ordem de compra foi fechado! A alocação de currais não pode mais ser alterada."});
     EXPECT_EQ(pens(400), "1:4/0/0/0 2:3/0/0/0");
     dialogs.answer(zelta::ui::Button::No);  // the refused row is dropped on leaving
     EXPECT_TRUE(close());
@@ -391,8 +401,10 @@ TEST_F(PenFormTest, TwoStationsAllocatingTheSameItemAtOnceKeepThePenCountsRight)
   bool esperou = false;
   std::thread commitLater([&] {
     for (int i = 0; i < 600; ++i) {
-      PGresult* r = PQexec(vigia, ("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND " +
-                                   std::to_string(pidOutra) + " = ANY (pg_blocking_pids(pid))").c_str());
+      PGresult* r = PQexec(vigia,
+                           ("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND " +
+                            std::to_string(pidOutra) + " = ANY (pg_blocking_pids(pid))")
+                               .c_str());
       const bool esperando = PQresultStatus(r) == PGRES_TUPLES_OK && std::string(PQgetvalue(r, 0, 0)) != "0";
       PQclear(r);
       if (esperando) {
@@ -472,11 +484,13 @@ TEST_F(PenFormTest, AlteringAPenNeedsOneThatIsNotBeingTypedAndItsMenuItemFollows
     const Step steps[] = {
         {"an item without pens", [] {}, false},
         {"a new pen being typed", [&] { form->b_incluiAlocacao->click(); }, false},
-        {"the pen posted", [&] {
+        {"the pen posted",
+         [&] {
            celula(0, "3");
            celula(1, "4");
            zelta::guarded([&] { form->Q_Curral.post(); });
-         }, true},
+         },
+         true},
         {"the pen put in edit by Alterar", [&] { form->b_alteraAlocacao->click(); }, false},
         {"the edit cancelled", [&] { form->Q_Curral.cancel(); }, true},
     };

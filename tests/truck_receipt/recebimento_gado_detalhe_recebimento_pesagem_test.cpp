@@ -104,8 +104,8 @@ public:
     p.CaracterInicio = 2;
     p.CaracterFim = 3;
     p.MascaraStringPeso = "#,##0";
-    p.Status.sinalNoCampo = true;              // "-00020": a negative weight
-    p.Status.sobrecarga = {2, 0xFF, 'S'};      // "S" in place of the stability character: over range
+    p.Status.sinalNoCampo = true;          // "-00020": a negative weight
+    p.Status.sobrecarga = {2, 0xFF, 'S'};  // "S" in place of the stability character: over range
     p.balancaComunicacao = "S";
     p.PortaComunicacao = par.b();
     contexto.periferico = &p;
@@ -151,9 +151,10 @@ public:
     EXPECT_TRUE(w.NumEditTara->isReadOnly());
   }
   std::string pesagens(int item) {
-    return db.scalar("SELECT string_agg(quantidade || '/' || peso || '/' || tara || '/' || manual || tipo_pesagem, ' ' "
-                     "ORDER BY id_lote_abate_pesagem) FROM zelta_pec.lote_abate_pesagem WHERE id_item_recebimento_gado = " +
-                     std::to_string(item));
+    return db.scalar(
+        "SELECT string_agg(quantidade || '/' || peso || '/' || tara || '/' || manual || tipo_pesagem, ' ' "
+        "ORDER BY id_lote_abate_pesagem) FROM zelta_pec.lote_abate_pesagem WHERE id_item_recebimento_gado = " +
+        std::to_string(item));
   }
   std::string quantidadeItem(int item) {
     return db.scalar("SELECT quantidade FROM zelta_pec.item_recebimento_gado WHERE id_item_recebimento_gado = " +
@@ -238,26 +239,40 @@ TEST_F(ItemWeighingWindowTest, AConfirmationNeedsAFreshStableReadingOfANewGroup)
     QString mensagem = "Peso não informado!";
   };
   const Case cases[] = {
-      {"the confirmed group still on the scale", "ESTÁVEL", [](ItemWeighingWindowTest& t) {
+      {"the confirmed group still on the scale", "ESTÁVEL",
+       [](ItemWeighingWindowTest& t) {
          const auto& lidas = t.janela->pnlVisorPesagem->trace()->points();
          const size_t antes = lidas.size();
          t.balancaEnvia(quadro(5000), [&] { return lidas.size() > antes; });
        }},
-      {"a moving weight", "EM MOVIMENTO", [](ItemWeighingWindowTest& t) {
+      {"a moving weight", "EM MOVIMENTO",
+       [](ItemWeighingWindowTest& t) {
          t.balancaEnvia(quadro(5200, false), [&] { return t.janela->LblPesoBruto->text() == "5.200"; });
        }},
-      {"a negative weight", "ESTÁVEL", [](ItemWeighingWindowTest& t) {
-         t.balancaEnvia("\x02" "E-00020\x03", [&] { return t.janela->LblPesoBruto->text() == "-20"; });
-       }, "O peso da balança está negativo! Um peso negativo não pode ser registrado."},
-      {"over range", "SOBRECARGA", [](ItemWeighingWindowTest& t) {
-         t.balancaEnvia("\x02" "S999999\x03", [&] { return t.janela->LblPesoBruto->text() == "SOBRECARGA"; });
-       }, "A balança está em sobrecarga! O peso passa da capacidade da balança e não pode ser registrado."},
-      {"a scale fallen silent", "SEM COMUNICAÇÃO", [](ItemWeighingWindowTest& t) {
+      {"a negative weight", "ESTÁVEL",
+       [](ItemWeighingWindowTest& t) {
+         t.balancaEnvia(
+             "\x02"
+             "E-00020\x03",
+             [&] { return t.janela->LblPesoBruto->text() == "-20"; });
+       },
+       "O peso da balança está negativo! Um peso negativo não pode ser registrado."},
+      {"over range", "SOBRECARGA",
+       [](ItemWeighingWindowTest& t) {
+         t.balancaEnvia(
+             "\x02"
+             "S999999\x03",
+             [&] { return t.janela->LblPesoBruto->text() == "SOBRECARGA"; });
+       },
+       "A balança está em sobrecarga! O peso passa da capacidade da balança e não pode ser registrado."},
+      {"a scale fallen silent", "SEM COMUNICAÇÃO",
+       [](ItemWeighingWindowTest& t) {
          t.balancaEnvia(quadro(5000, false), [] { return true; });
          t.balancaEnvia(quadro(5300), [&] { return t.janela->LedConfirma->isChecked(); });
          t.esperar(t.janela->leitura->validadeMs + 600);
        }},
-      {"a link lost", "SEM COMUNICAÇÃO", [](ItemWeighingWindowTest& t) {
+      {"a link lost", "SEM COMUNICAÇÃO",
+       [](ItemWeighingWindowTest& t) {
          t.balancaEnvia(quadro(5400), [&] { return t.janela->LedConfirma->isChecked(); });
          t.par.stop();
          t.esperar(800);
@@ -391,8 +406,8 @@ TEST_F(ItemWeighingWindowTest, TheReversalTakesOnlyTheWeighingShownAsTheLast) {
     const char* nome;
     const char* outraEstacao;
     QString mensagem;
-    std::string depois;         // the item's weighings after the refusal
-    std::string depoisDoNovo;   // after pressing again on what the window now shows
+    std::string depois;        // the item's weighings after the refusal
+    std::string depoisDoNovo;  // after pressing again on what the window now shows
   } cases[] = {
       {"a group weighed after it",
        "INSERT INTO zelta_pec.lote_abate_pesagem (id_lote_abate_pesagem, id_item_recebimento_gado, numero_curral, "
@@ -408,9 +423,10 @@ TEST_F(ItemWeighingWindowTest, TheReversalTakesOnlyTheWeighingShownAsTheLast) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nome);
     db.exec("DELETE FROM zelta_pec.lote_abate_pesagem WHERE id_lote_abate_pesagem > 9002");
-    db.exec("INSERT INTO zelta_pec.lote_abate_pesagem (id_lote_abate_pesagem, id_lote_abate_curral, "
-            "id_item_recebimento_gado, numero_curral, quantidade, peso, tara, manual, tipo_pesagem) "
-            "VALUES (9002, 950, 7002, 14, 10, 5100, 300, 0, 'V') ON CONFLICT DO NOTHING");
+    db.exec(
+        "INSERT INTO zelta_pec.lote_abate_pesagem (id_lote_abate_pesagem, id_lote_abate_curral, "
+        "id_item_recebimento_gado, numero_curral, quantidade, peso, tara, manual, tipo_pesagem) "
+        "VALUES (9002, 950, 7002, 14, 10, 5100, 300, 0, 'V') ON CONFLICT DO NOTHING");
     janela = std::make_unique<TF_RecebimentoGadoDetalheRecebimentoPesagem>();
     janela->contexto = &contexto;
     TF_RecebimentoGadoDetalheRecebimentoPesagem& w = *janela;
@@ -438,8 +454,7 @@ TEST_F(ItemWeighingWindowTest, TheReversalTakesOnlyTheWeighingShownAsTheLast) {
 // A tare larger than the reading makes a group weigh less than nothing: the window refuses it, and
 // the server refuses it from any other writer, in the same words.
 TEST_F(ItemWeighingWindowTest, AGroupWeighingLessThanNothingIsRefused) {
-  const QString negativo =
-      "Peso líquido negativo! O peso do grupo não pode ser menor que zero: confira a tara informada.";
+  const QString negativo = "Peso líquido negativo! O peso do grupo não pode ser menor que zero: confira a tara informada.";
   TF_RecebimentoGadoDetalheRecebimentoPesagem& w = *janela;
   irParaItem(7002);
   dialogs.onModal = [&](QWidget* modal) {
@@ -455,8 +470,9 @@ TEST_F(ItemWeighingWindowTest, AGroupWeighingLessThanNothingIsRefused) {
   EXPECT_EQ(dialogs.texts(), QStringList{negativo});
   EXPECT_EQ(pesagens(7002), "5/2600/0/1V 10/5100/300/0V");
 
-  PGresult* r = PQexec(db.connect(), "INSERT INTO zelta_pec.lote_abate_pesagem (id_item_recebimento_gado, quantidade, "
-                                     "peso, tara) VALUES (7002, 12, -1000, 6000)");
+  PGresult* r = PQexec(db.connect(),
+                       "INSERT INTO zelta_pec.lote_abate_pesagem (id_item_recebimento_gado, quantidade, "
+                       "peso, tara) VALUES (7002, 12, -1000, 6000)");
   EXPECT_EQ(PQresultStatus(r), PGRES_FATAL_ERROR);
   EXPECT_EQ(zelta::framework::TF_Erro::mensagemErro(QString::fromUtf8(PQresultErrorMessage(r))), negativo);
   PQclear(r);
@@ -468,8 +484,9 @@ TEST_F(ItemWeighingWindowTest, ALotReleasedByAnotherStationWhileTheReversalWaits
   // window's reversal waits for the lot's row, after the first check found nothing released.
   PGconn* outra = db.connect();
   PQclear(PQexec(outra, "BEGIN"));
-  PQclear(PQexec(outra, "UPDATE zelta_pec.lote_abate SET data_liberacao_fat = localtimestamp(0), "
-                        "usuario_liberacao_fat = 'faturamento' WHERE id_lote_abate = 800"));
+  PQclear(PQexec(outra,
+                 "UPDATE zelta_pec.lote_abate SET data_liberacao_fat = localtimestamp(0), "
+                 "usuario_liberacao_fat = 'faturamento' WHERE id_lote_abate = 800"));
   TF_RecebimentoGadoDetalheRecebimentoPesagem& w = *janela;
   irParaItem(7002);
   std::thread libera;
@@ -519,8 +536,9 @@ TEST_F(ItemWeighingWindowTest, AWeighingThatFailsToStoreIsUndoneWholeBeforeTheCo
     EXPECT_EQ(conexao.inTransaction(), transacaoAberta);
     // The connection answers at once, and nothing of the group is left.
     zelta::db::Query q(&conexao);
-    q.setSql("SELECT count(*) N, (SELECT quantidade FROM zelta_pec.item_recebimento_gado WHERE "
-             "id_item_recebimento_gado = 7002) Q FROM zelta_pec.lote_abate_pesagem WHERE id_item_recebimento_gado = 7002");
+    q.setSql(
+        "SELECT count(*) N, (SELECT quantidade FROM zelta_pec.item_recebimento_gado WHERE "
+        "id_item_recebimento_gado = 7002) Q FROM zelta_pec.lote_abate_pesagem WHERE id_item_recebimento_gado = 7002");
     q.open();
     EXPECT_EQ(q.fieldByName("N").asInteger(), 2) << transacaoAberta;
     EXPECT_EQ(q.fieldByName("Q").asInteger(), 15) << transacaoAberta;
@@ -574,10 +592,13 @@ TEST_F(ItemWeighingWindowTest, TheNoticeLineTellsWhyTheScaleCannotWeigh) {
     QStringList mensagens;
     QString aviso;
   } cases[] = {
-      {"no parameters", [](auto& x) { x = {}; },
+      {"no parameters",
+       [](auto& x) { x = {}; },
        {"Atenção! Balança não parametrizada, verifique as Parametrizações da Estação em Parâmetros da Produção!"},
        "Pesagem desativada. Balança não parametrizada."},
-      {"workstation without a serial port", [](auto& x) { x.TerminalSemPortaSerial = 1; }, {},
+      {"workstation without a serial port",
+       [](auto& x) { x.TerminalSemPortaSerial = 1; },
+       {},
        "Pesagem desativada. Terminal sem porta serial."},
       // The network scale is connected to, but a workstation without a serial port never
       // weighs from the scale.
@@ -588,7 +609,8 @@ TEST_F(ItemWeighingWindowTest, TheNoticeLineTellsWhyTheScaleCannotWeigh) {
          x.balancaIP = "127.0.0.1";
          x.balancaIpPorta = balancaRede.serverPort();
        },
-       {}, ""},
+       {},
+       ""},
   };
   const zelta::scale::TParametrizacaoPeriferico original = p;
   for (const Case& c : cases) {
@@ -715,8 +737,9 @@ TEST_F(ItemWeighingWindowTest, AGroupOutsideThePlausibleWeightPerHeadIsStoredOnl
     };
     w.AlteraRegistro(*Q_Item);
     EXPECT_EQ(dialogs.texts(), c.pergunta.isEmpty() ? QStringList() : QStringList{c.pergunta});
-    if (c.grava) esperado += std::string(esperado.empty() ? "" : " ") + QString::number(c.cabecas).toStdString() + "/" +
-                             QString::number(c.peso).toStdString() + "/0/1V";
+    if (c.grava)
+      esperado += std::string(esperado.empty() ? "" : " ") + QString::number(c.cabecas).toStdString() + "/" +
+          QString::number(c.peso).toStdString() + "/0/1V";
     EXPECT_EQ(pesagens(7001), esperado);
   }
 
@@ -738,7 +761,8 @@ TEST_F(ItemWeighingWindowTest, AGroupOutsideThePlausibleWeightPerHeadIsStoredOnl
   };
   w.AlteraRegistro(*Q_Item);
   EXPECT_EQ(dialogs.texts().size(), 1);
-  EXPECT_TRUE(dialogs.texts().value(0).startsWith("O peso por cabeça deste grupo (2.550 kg")) << dialogs.texts().join("|").toStdString();
+  EXPECT_TRUE(dialogs.texts().value(0).startsWith("O peso por cabeça deste grupo (2.550 kg"))
+      << dialogs.texts().join("|").toStdString();
   EXPECT_EQ(pesagens(7002), "5/2600/0/1V 10/5100/300/0V");
 }
 

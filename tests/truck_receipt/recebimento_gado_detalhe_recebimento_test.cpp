@@ -81,15 +81,16 @@ const QDate kDia(2030, 5, 10);
 // A frame of the generic scale: STX, "E" when stable, seven digits (two decimals), ETX.
 QString quadro(int centesimos, bool estavel = true) {
   return QStringLiteral("\x02") + (estavel ? QStringLiteral("E") : QStringLiteral("M")) +
-         QString::number(centesimos).rightJustified(7, QLatin1Char('0')) + QStringLiteral("\x03");
+      QString::number(centesimos).rightJustified(7, QLatin1Char('0')) + QStringLiteral("\x03");
 }
 
 class TruckReceiptTest : public ::testing::Test {
 protected:
   void SetUp() override {
     db.exec(kFixture);
-    db.exec("INSERT INTO zelta_rh.funcionario (codigo_funcionario, nome, username, permite_recepcionar_especie)"
-            " VALUES (900, 'Conferente', upper(session_user), 0)");
+    db.exec(
+        "INSERT INTO zelta_rh.funcionario (codigo_funcionario, nome, username, permite_recepcionar_especie)"
+        " VALUES (900, 'Conferente', upper(session_user), 0)");
     previousHandler = zelta::setErrorHandler([this](const std::exception_ptr& e) { errors << zelta::exceptionText(e); });
     list = std::make_unique<TF_RecebimentoGado>();
     F_RecebimentoGado = list.get();
@@ -289,7 +290,8 @@ TEST_F(TruckReceiptTest, TheOrdersItemsAreAddedOnceWhenTheItemsTabIsFirstOpened)
 }
 
 TEST_F(TruckReceiptTest, ANewItemOfASpeciesTheOrderDidNotBuyNeedsTheEmployeesRight) {
-  const QString base = QStringLiteral("A espécie informada no recebimento não foi negociada na Ordem de Compra.\rOrdem de Compra: 1\r");
+  const QString base =
+      QStringLiteral("A espécie informada no recebimento não foi negociada na Ordem de Compra.\rOrdem de Compra: 1\r");
   struct Case {
     const char* name;
     int permite;
@@ -299,14 +301,19 @@ TEST_F(TruckReceiptTest, ANewItemOfASpeciesTheOrderDidNotBuyNeedsTheEmployeesRig
     const char* itens;
   } cases[] = {
       {"bought species", 0, 1, zelta::ui::Button::None, {}, "1"},
-      {"not bought, no right", 0, 2, zelta::ui::Button::None,
-       {base + "Será necessário incluir esta espécie na Ordem de Compra para que o Recebimento seja efetuado!"}, "0"},
+      {"not bought, no right",
+       0,
+       2,
+       zelta::ui::Button::None,
+       {base + "Será necessário incluir esta espécie na Ordem de Compra para que o Recebimento seja efetuado!"},
+       "0"},
       {"not bought, right, No", 1, 2, zelta::ui::Button::No, {base + "Deseja continuar ?"}, "0"},
       {"not bought, right, Yes", 1, 2, zelta::ui::Button::Yes, {base + "Deseja continuar ?"}, "1"},
   };
   for (const Case& c : cases) {
     db.exec("DELETE FROM zelta_pec.item_recebimento_gado");
-    db.exec("UPDATE zelta_rh.funcionario SET permite_recepcionar_especie = " + std::to_string(c.permite) + " WHERE codigo_funcionario = 900");
+    db.exec("UPDATE zelta_rh.funcionario SET permite_recepcionar_especie = " + std::to_string(c.permite) +
+            " WHERE codigo_funcionario = 900");
     QString janela;
     itemModal = [&](QWidget* w) {
       janela = w->objectName();
@@ -403,8 +410,10 @@ TEST_F(TruckReceiptTest, AReceiptWithoutAWeighingCodeNeverEditsAnotherTrucksWeig
     zelta::guarded([&] { f.B_GravaClick(); });
   });
   EXPECT_EQ(db.scalar("SELECT minuta FROM zelta_pec.recebimento_gado"), "55");
-  EXPECT_EQ(db.scalar("SELECT string_agg(id_pesagem_gado || ':' || peso_bruto, ',' ORDER BY id_pesagem_gado) FROM zelta_pec.pesagem_gado"),
-            "69:25000,70:30000");
+  EXPECT_EQ(
+      db.scalar(
+          "SELECT string_agg(id_pesagem_gado || ':' || peso_bruto, ',' ORDER BY id_pesagem_gado) FROM zelta_pec.pesagem_gado"),
+      "69:25000,70:30000");
 
   // A receipt with its code weighs its own truck: weighing 70.
   db.exec("UPDATE zelta_pec.recebimento_gado SET id_pesagem_gado = 70");
@@ -566,10 +575,12 @@ TEST_F(TruckReceiptTest, AClosedReceiptIsReadOnlyAndAClosedSlaughterLotForbidsNe
     bool editavel, novo, itens;
   } cases[] = {
       // An item to alter or delete.
-      {"open", "INSERT INTO zelta_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebimento_gado, id_especie_gado,"
-               " quantidade) VALUES (4001, 40, 1, 5)", true, true, true},
-      {"closed slaughter lot", "INSERT INTO zelta_pec.lote_abate (id_ordem_compra_gado, data_fechamento) VALUES (1, '2030-05-09')",
-       true, false, false},
+      {"open",
+       "INSERT INTO zelta_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebimento_gado, id_especie_gado,"
+       " quantidade) VALUES (4001, 40, 1, 5)",
+       true, true, true},
+      {"closed slaughter lot",
+       "INSERT INTO zelta_pec.lote_abate (id_ordem_compra_gado, data_fechamento) VALUES (1, '2030-05-09')", true, false, false},
       // A closed receipt is only looked at: no new receipt from it either.
       {"closed receipt", "DELETE FROM zelta_pec.lote_abate; UPDATE zelta_pec.recebimento_gado SET data_fechamento = '2030-05-10'",
        false, false, false},
@@ -622,15 +633,17 @@ TEST_F(TruckReceiptTest, ARegisteredWeighingGivesItsWeightsToTheWeighingAndItsPl
 
 TEST_F(TruckReceiptTest, TheClerkIsToldWithoutARefusalWhenTheOrderHasReceivedMoreHeadsThanItBought) {
   // Order 1 bought 20 steers; another of its trucks already brought 12.
-  db.exec("INSERT INTO zelta_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado) VALUES (41, 1);"
-          "INSERT INTO zelta_pec.item_recebimento_gado (id_recebimento_gado, id_especie_gado, quantidade) VALUES (41, 1, 12)");
+  db.exec(
+      "INSERT INTO zelta_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado) VALUES (41, 1);"
+      "INSERT INTO zelta_pec.item_recebimento_gado (id_recebimento_gado, id_especie_gado, quantidade) VALUES (41, 1, 12)");
   struct Case {
     const char* nome;
     double cabecas;
     QStringList mensagens;
   } cases[] = {
       {"up to the heads bought", 8, {}},
-      {"beyond them", 9,
+      {"beyond them",
+       9,
        {"Atenção! A Ordem de Compra 1 já tem 21 cabeças recebidas, mais que as 20 compradas. Verifique as quantidades dos itens."}},
   };
   for (const Case& c : cases) {
@@ -674,7 +687,8 @@ TEST_F(TruckReceiptTest, AlteringAndDeletingItemsAreOfferedOnceTheReceiptHasAnIt
       if (c.alterar) f.b_IncluiItem->click();
       for (QWidget* b : {static_cast<QWidget*>(f.b_AlteraItem), static_cast<QWidget*>(f.b_ExcluiItem)})
         EXPECT_EQ(b->isEnabled(), c.alterar) << c.name << " " << b->objectName().toStdString();
-      for (QAction* a : {f.Modifica, f.Exclui}) EXPECT_EQ(a->isEnabled(), c.alterar) << c.name << " " << a->objectName().toStdString();
+      for (QAction* a : {f.Modifica, f.Exclui})
+        EXPECT_EQ(a->isEnabled(), c.alterar) << c.name << " " << a->objectName().toStdString();
       EXPECT_TRUE(f.b_IncluiItem->isEnabled()) << c.name;
     }
   });

@@ -131,7 +131,8 @@ TEST_F(TicketRecebimentoTest, EachLayoutPrintsItsPageLineByLine) {
   layoutB[22] = linha({{22, "30"}, {32, "16.145,00"}});
 
   QStringList layoutA(25);
-  layoutA[4] = linha({{1, "  Pesagem"}, {12, "3007"}, {25, "Data"}, {32, zelta::dateTimeToStr(QDateTime(dataHoje, QTime(7, 0)))}});
+  layoutA[4] =
+      linha({{1, "  Pesagem"}, {12, "3007"}, {25, "Data"}, {32, zelta::dateTimeToStr(QDateTime(dataHoje, QTime(7, 0)))}});
   layoutA[5] = "Categoria";
   layoutA[6] = "    Placa  NJT3H58";
   layoutA[7] = QString(75, '_');
@@ -211,7 +212,10 @@ TEST_F(TicketRecebimentoTest, NothingReachesThePrinterWhenTheTicketDoesNotGoThro
   } cases[] = {
       {"set-up cancelled", 3007, imprimeEm(QString()), false, {}},
       {"set-up failing half-way", 3007, [](QWidget*) -> int { throw std::runtime_error("impressora sumiu"); }, true, {}},
-      {"weighing not saved yet", 3999, imprimeEm(arquivo), false,
+      {"weighing not saved yet",
+       3999,
+       imprimeEm(arquivo),
+       false,
        {"Pesagem não encontrada! Grave o recebimento antes de imprimir o ticket da pesagem."}},
   };
   for (const Case& c : cases) {

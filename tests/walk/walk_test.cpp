@@ -45,8 +45,9 @@ TEST(Walk, EveryWindowAndActionFromTheReceivingListAnswersInTheClerksWords) {
   std::cout << saida.toStdString() << std::endl;
   // The live trace ends with what the walk was doing if the module crashed.
   const QStringList trace = QString::fromUtf8(walk.readAllStandardError()).split(QLatin1Char('\n'));
-  ASSERT_EQ(walk.exitStatus(), QProcess::NormalExit) << "o módulo caiu; últimas linhas:\n"
-                                                     << trace.mid(std::max<qsizetype>(0, trace.size() - 15)).join('\n').toStdString();
+  ASSERT_EQ(walk.exitStatus(), QProcess::NormalExit)
+      << "o módulo caiu; últimas linhas:\n"
+      << trace.mid(std::max<qsizetype>(0, trace.size() - 15)).join('\n').toStdString();
   QStringList falhas;
   for (const QString& l : saida.split(QLatin1Char('\n'))) {
     const int i = l.indexOf(QStringLiteral("FALHA: "));
@@ -56,12 +57,13 @@ TEST(Walk, EveryWindowAndActionFromTheReceivingListAnswersInTheClerksWords) {
   EXPECT_TRUE(saida.contains(QStringLiteral("Ações: "))) << "the walk did not finish";
 
   // Every window of the receiving chain was reached and walked.
-  const QRegularExpression percorridas(QStringLiteral("^Janelas percorridas \\(\\d+\\): (.*)$"), QRegularExpression::MultilineOption);
+  const QRegularExpression percorridas(QStringLiteral("^Janelas percorridas \\(\\d+\\): (.*)$"),
+                                       QRegularExpression::MultilineOption);
   const QStringList janelas = percorridas.match(saida).captured(1).split(QStringLiteral(", "));
-  for (const char* janela : {"F_RecebimentoGado", "F_RecebimentoGadoDetalhe", "F_RecebimentoGadoDetalheRecebimento",
-                             "F_RecebimentoGadoDetalheRecebimentoDetalhe", "F_RecebimentoGadoDetalheRecebimentoPesagem",
-                             "F_RecebimentoConferenciaDocumentacao", "F_OrdemCompraDetalheNFP", "F_OrdemCompraDetalheNFPItem",
-                             "F_PesquisaGlobal5"})
+  for (const char* janela :
+       {"F_RecebimentoGado", "F_RecebimentoGadoDetalhe", "F_RecebimentoGadoDetalheRecebimento",
+        "F_RecebimentoGadoDetalheRecebimentoDetalhe", "F_RecebimentoGadoDetalheRecebimentoPesagem",
+        "F_RecebimentoConferenciaDocumentacao", "F_OrdemCompraDetalheNFP", "F_OrdemCompraDetalheNFPItem", "F_PesquisaGlobal5"})
     EXPECT_TRUE(janelas.contains(QLatin1String(janela))) << janela;
 }
 

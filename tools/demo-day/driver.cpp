@@ -113,14 +113,14 @@ void Driver::waitWindow(const QString& window, int timeoutMs) {
         erro = m->text();
         if (!m->buttons().isEmpty()) {
           QAbstractButton* b = m->buttons().first();
-          QMetaObject::invokeMethod(b, [b] { b->click(); }, Qt::QueuedConnection);
+          QMetaObject::invokeMethod(
+              b, [b] { b->click(); }, Qt::QueuedConnection);
         }
         return;
       }
       achou = findWindow(window) != nullptr;
     });
-    if (!erro.isEmpty())
-      throw StepFailed(QStringLiteral("em vez de %1, o erro: %2").arg(window, erro).toStdString());
+    if (!erro.isEmpty()) throw StepFailed(QStringLiteral("em vez de %1, o erro: %2").arg(window, erro).toStdString());
     if (achou) return;
     QThread::msleep(100);
   }
@@ -305,7 +305,7 @@ namespace {
 
 // A grid's model and the position of the column whose header shows `column` (GUI thread only).
 std::pair<QAbstractItemModel*, int> colunaDaGrade(QWidget* control, const QString& window, const QString& grid,
-                                                   const QString& column) {
+                                                  const QString& column) {
   auto* view = qobject_cast<QTableView*>(control);
   if (!view || !view->model()) throw StepFailed(QStringLiteral("%1.%2 não é uma grade").arg(window, grid).toStdString());
   QAbstractItemModel* m = view->model();
@@ -384,7 +384,9 @@ QString Driver::answer(int button, int timeoutMs) {
       if (button != 0)
         if (QAbstractButton* b = m->button(static_cast<QMessageBox::StandardButton>(button))) escolhido = b;
       if (!escolhido && !m->buttons().isEmpty()) escolhido = m->buttons().first();
-      if (escolhido) QMetaObject::invokeMethod(escolhido, [escolhido] { escolhido->click(); }, Qt::QueuedConnection);
+      if (escolhido)
+        QMetaObject::invokeMethod(
+            escolhido, [escolhido] { escolhido->click(); }, Qt::QueuedConnection);
     });
     if (!erro.isEmpty()) throw StepFailed(QStringLiteral("erro em vez de mensagem: %1").arg(erro).toStdString());
     if (achou) {
@@ -407,7 +409,9 @@ QString Driver::dismissAnyBox() {
     if (QMessageBox* m = caixaVisivel()) {
       texto = m->text();
       QAbstractButton* b = m->defaultButton() ? static_cast<QAbstractButton*>(m->defaultButton()) : m->buttons().value(0);
-      if (b) QMetaObject::invokeMethod(b, [b] { b->click(); }, Qt::QueuedConnection);
+      if (b)
+        QMetaObject::invokeMethod(
+            b, [b] { b->click(); }, Qt::QueuedConnection);
     }
   });
   if (!texto.isEmpty()) settle(200);

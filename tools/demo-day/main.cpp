@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
 
   PGconn* conn = conecta();
   if (PQstatus(conn) != CONNECTION_OK) {
-    out() << "zelta-demo-day: sem conexão para as verificações: " << QString::fromUtf8(PQerrorMessage(conn)).trimmed() << Qt::endl;
+    out() << "zelta-demo-day: sem conexão para as verificações: " << QString::fromUtf8(PQerrorMessage(conn)).trimmed()
+          << Qt::endl;
     PQfinish(conn);
     return 1;
   }
@@ -109,10 +110,11 @@ int main(int argc, char** argv) {
   try {
     marco = verificacao.marca(ordem);
     // The order's slaughter date is the day the list is asked for; the next free invoice number.
-    dia.dataAbate = QDate::fromString(verificacao.valor(QStringLiteral("SELECT to_char(data_abate, 'YYYY-MM-DD') FROM "
-                                                                       "zelta_pec.ordem_compra_gado WHERE id_ordem_compra_gado = $1::numeric"),
-                                                        {ordem}),
-                                      QStringLiteral("yyyy-MM-dd"));
+    dia.dataAbate = QDate::fromString(
+        verificacao.valor(QStringLiteral("SELECT to_char(data_abate, 'YYYY-MM-DD') FROM "
+                                         "zelta_pec.ordem_compra_gado WHERE id_ordem_compra_gado = $1::numeric"),
+                          {ordem}),
+        QStringLiteral("yyyy-MM-dd"));
     dia.numeroNota = verificacao.valor(
         QStringLiteral("SELECT coalesce(max(numero_nota_fiscal_produtor), 0) + 1 FROM zelta_pec.nota_fiscal_produtor"));
   } catch (const std::exception& e) {
@@ -191,9 +193,10 @@ int main(int argc, char** argv) {
     out() << "  " << rotulo(r.situacao) << "  " << r.passo << " — " << r.detalhe << "\n";
     falhas += r.situacao == Situacao::Falhou;
   }
-  out() << "\n" << (falhas ? QStringLiteral("O dia NÃO fechou: %1 falha(s).").arg(falhas)
-                  : indisponiveis ? QStringLiteral("O dia fechou, com %1 passo(s) ainda não disponível(is).").arg(indisponiveis)
-                                  : QStringLiteral("O dia fechou: todos os passos e verificações conferem."))
+  out() << "\n"
+        << (falhas              ? QStringLiteral("O dia NÃO fechou: %1 falha(s).").arg(falhas)
+                : indisponiveis ? QStringLiteral("O dia fechou, com %1 passo(s) ainda não disponível(is).").arg(indisponiveis)
+                                : QStringLiteral("O dia fechou: todos os passos e verificações conferem."))
         << Qt::endl;
   if (codigoHost != 0) return codigoHost;
   return falhas ? 1 : indisponiveis ? 3 : 0;

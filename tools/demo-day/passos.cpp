@@ -70,10 +70,10 @@ void alternaFechamento(Driver& d, const QString& confirmacao, const QString& leg
   d.showTab(kDetalhe, QStringLiteral("PageControlPrincipal"), QStringLiteral("Recebimento"));
   d.click(kDetalhe, QStringLiteral("B_FecharRecebimento"));
   const QString pergunta = d.answer(QMessageBox::Yes);
-  if (pergunta != confirmacao)
-    throw StepFailed(QStringLiteral("pergunta inesperada: %1").arg(pergunta).toStdString());
+  if (pergunta != confirmacao) throw StepFailed(QStringLiteral("pergunta inesperada: %1").arg(pergunta).toStdString());
   QStringList mensagens;
-  espera(d, 60000, [&] { return d.text(kDetalhe, QStringLiteral("B_FecharRecebimento")) == legendaDepois; }, &mensagens);
+  espera(
+      d, 60000, [&] { return d.text(kDetalhe, QStringLiteral("B_FecharRecebimento")) == legendaDepois; }, &mensagens);
   const QString legenda = d.text(kDetalhe, QStringLiteral("B_FecharRecebimento"));
   if (legenda != legendaDepois)
     throw StepFailed(QStringLiteral("o botão mostra %1 em vez de %2 %3")
@@ -165,7 +165,8 @@ void registrarCaminhao(Driver& d, const Dia& dia, Resultado& r) {
   bool carregado = false;
   for (int i = 0; i < 30 && !carregado; ++i) {
     d.click(kCaminhao, QStringLiteral("b_PesoBruto"));
-    carregado = espera(d, 3000, [&] { return numero(d.text(kCaminhao, QStringLiteral("DBNumEdit1"))) >= kCaminhaoCarregado; }, &avisos);
+    carregado = espera(
+        d, 3000, [&] { return numero(d.text(kCaminhao, QStringLiteral("DBNumEdit1"))) >= kCaminhaoCarregado; }, &avisos);
   }
   if (!carregado)
     throw StepFailed(QStringLiteral("a balança não deu o peso bruto %1").arg(avisos.join(QStringLiteral(" | "))).toStdString());
@@ -174,14 +175,17 @@ void registrarCaminhao(Driver& d, const Dia& dia, Resultado& r) {
   bool tara = false;
   for (int i = 0; i < 20 && !tara; ++i) {
     d.click(kCaminhao, QStringLiteral("b_Tara"));
-    tara = espera(d, 3000, [&] {
-      const double t = numero(d.text(kCaminhao, QStringLiteral("DBNumEdit2")));
-      return t > 0 && t < kCaminhaoCarregado && t < bruto;
-    }, &avisos);
+    tara = espera(
+        d, 3000,
+        [&] {
+          const double t = numero(d.text(kCaminhao, QStringLiteral("DBNumEdit2")));
+          return t > 0 && t < kCaminhaoCarregado && t < bruto;
+        },
+        &avisos);
   }
   if (!tara) throw StepFailed(QStringLiteral("a balança não deu uma tara menor que o bruto").toStdString());
-  r.detalhe = QStringLiteral("bruto %1, tara %2").arg(d.text(kCaminhao, QStringLiteral("DBNumEdit1")),
-                                                    d.text(kCaminhao, QStringLiteral("DBNumEdit2")));
+  r.detalhe = QStringLiteral("bruto %1, tara %2")
+                  .arg(d.text(kCaminhao, QStringLiteral("DBNumEdit1")), d.text(kCaminhao, QStringLiteral("DBNumEdit2")));
   r.foto = d.shot(r.passo);
 }
 
@@ -193,12 +197,12 @@ void registrarCaminhao(Driver& d, const Dia& dia, Resultado& r) {
 // the pen allocation (F_RecebimentoGadoDetalheRecebimentoDetalhe): DBEditEspecie (species), DBEditQuantidade
 // (heads), b_incluiAlocacao (add a pen), cxGrid1 (the pens), B_Grava.
 void alocarCurrais(Driver& d, const Dia& dia, Resultado& r) {
-  if (!d.windowVisible(kCaminhao))
-    throw NotAvailable("depende do recebimento do caminhão, que não está disponível");
+  if (!d.windowVisible(kCaminhao)) throw NotAvailable("depende do recebimento do caminhão, que não está disponível");
   // Changing to "Itens" stores the receipt first (its checks may answer with a message).
   d.showTabAnywhere(kCaminhao, QStringLiteral("Itens"));
   QStringList avisos;
-  espera(d, 3000, [] { return false; }, &avisos);
+  espera(
+      d, 3000, [] { return false; }, &avisos);
   QStringList ajustes;
   const QStringList especies = d.columnValues(kCaminhao, QStringLiteral("DBGridItens"), QStringLiteral("Código"));
   const QStringList cabecas = d.columnValues(kCaminhao, QStringLiteral("DBGridItens"), QStringLiteral("Quantidade"));
@@ -224,8 +228,9 @@ void alocarCurrais(Driver& d, const Dia& dia, Resultado& r) {
   }
   d.waitWindow(kCurrais);
   try {
-    d.require(kCurrais, {QStringLiteral("DBEditEspecie"), QStringLiteral("DBEditQuantidade"), QStringLiteral("b_incluiAlocacao"),
-                         QStringLiteral("cxGrid1")},
+    d.require(kCurrais,
+              {QStringLiteral("DBEditEspecie"), QStringLiteral("DBEditQuantidade"), QStringLiteral("b_incluiAlocacao"),
+               QStringLiteral("cxGrid1")},
               QStringLiteral("alocação de currais"));
   } catch (const NotAvailable& e) {
     try {
@@ -264,17 +269,19 @@ void alocarCurrais(Driver& d, const Dia& dia, Resultado& r) {
   if (!ajustes.isEmpty()) r.detalhe += QStringLiteral("; itens automáticos ajustados: ") + ajustes.join(QStringLiteral(", "));
   if (!avisos.isEmpty()) r.detalhe += QStringLiteral(" (") + avisos.join(QStringLiteral(" | ")) + QStringLiteral(")");
   if (QString::number(total, 'f', 0) != dia.cabecas)
-    throw StepFailed(QStringLiteral("o caminhão ficou com %1 cabeças em vez de %2").arg(QString::number(total, 'f', 0), dia.cabecas).toStdString());
+    throw StepFailed(QStringLiteral("o caminhão ficou com %1 cabeças em vez de %2")
+                         .arg(QString::number(total, 'f', 0), dia.cabecas)
+                         .toStdString());
   r.foto = d.shot(r.passo);
 }
 
 // F_RecebimentoGadoDetalheRecebimento: B_Grava stores the receipt with its pens.
 void gravarRecebimento(Driver& d, const Dia&, Resultado& r) {
-  if (!d.windowVisible(kCaminhao))
-    throw NotAvailable("depende do recebimento do caminhão, que não está disponível");
+  if (!d.windowVisible(kCaminhao)) throw NotAvailable("depende do recebimento do caminhão, que não está disponível");
   d.click(kCaminhao, QStringLiteral("B_Grava"));
   QStringList avisos;
-  if (!espera(d, 20000, [&] { return !d.windowVisible(kCaminhao); }, &avisos))
+  if (!espera(
+          d, 20000, [&] { return !d.windowVisible(kCaminhao); }, &avisos))
     throw StepFailed(QStringLiteral("o recebimento não foi gravado: %1").arg(avisos.join(QStringLiteral(" | "))).toStdString());
   if (!avisos.isEmpty()) r.detalhe = avisos.join(QStringLiteral(" | "));
   r.foto = d.shot(r.passo);
@@ -300,11 +307,13 @@ void lancarNotaProdutor(Driver& d, const Dia& dia, Resultado& r) {
   d.shot(QStringLiteral("item-nota"));
   d.click(kItemNota, QStringLiteral("B_Grava"));
   QStringList avisos;
-  if (!espera(d, 15000, [&] { return !d.windowVisible(kItemNota); }, &avisos))
+  if (!espera(
+          d, 15000, [&] { return !d.windowVisible(kItemNota); }, &avisos))
     throw StepFailed(QStringLiteral("o item não foi gravado: %1").arg(avisos.join(QStringLiteral(" | "))).toStdString());
   d.shot(QStringLiteral("nota"));
   d.click(kNota, QStringLiteral("B_Grava"));
-  if (!espera(d, 15000, [&] { return !d.windowVisible(kNota); }, &avisos))
+  if (!espera(
+          d, 15000, [&] { return !d.windowVisible(kNota); }, &avisos))
     throw StepFailed(QStringLiteral("a nota não foi gravada: %1").arg(avisos.join(QStringLiteral(" | "))).toStdString());
   r.detalhe = QStringLiteral("nota %1, %2 cabeças, R$ %3").arg(dia.numeroNota, dia.cabecas, dia.valorNota);
   r.foto = d.shot(r.passo);
@@ -339,20 +348,22 @@ void imprimirTicket(Driver& d, const Dia& dia, Resultado& r) {
   d.click(kImpressao, QStringLiteral("btnOk"));
   d.waitGone(kImpressao);
   QStringList avisos;
-  espera(d, 10000, [&] { return QFileInfo(dia.ticket).size() > 0; }, &avisos);
+  espera(
+      d, 10000, [&] { return QFileInfo(dia.ticket).size() > 0; }, &avisos);
   if (QFileInfo(dia.ticket).size() <= 0)
-    throw StepFailed(QStringLiteral("o ticket não foi impresso em %1 %2").arg(dia.ticket, avisos.join(QStringLiteral(" | "))).toStdString());
+    throw StepFailed(
+        QStringLiteral("o ticket não foi impresso em %1 %2").arg(dia.ticket, avisos.join(QStringLiteral(" | "))).toStdString());
   r.foto = d.shot(r.passo);
   if (!naTela) fechaSemGravar(d, kCaminhao);
-  r.detalhe = QStringLiteral("%1 (caminhão %2, %3)")
-                  .arg(dia.ticket, placa, naTela ? QStringLiteral("aba Pesagem do detalhe") : QStringLiteral("do seu recebimento"));
+  r.detalhe =
+      QStringLiteral("%1 (caminhão %2, %3)")
+          .arg(dia.ticket, placa, naTela ? QStringLiteral("aba Pesagem do detalhe") : QStringLiteral("do seu recebimento"));
 }
 
 // F_RecebimentoGadoDetalheRecebimento: tab "Pesagem", b_ImprimeTicket prints the truck's weighing
 // ticket in the plant's layout; the print set-up (F_ConfiguraImpressao) sends it to a file.
 void imprimirTicketCaminhao(Driver& d, const Dia& dia, Resultado& r) {
-  if (!d.windowVisible(kCaminhao))
-    throw NotAvailable("depende do recebimento do caminhão, que não está disponível");
+  if (!d.windowVisible(kCaminhao)) throw NotAvailable("depende do recebimento do caminhão, que não está disponível");
   const QString arquivo = QFileInfo(dia.ticket).dir().filePath(QStringLiteral("ticket-caminhao.txt"));
   d.showTabAnywhere(kCaminhao, QStringLiteral("Pesagem"));
   // First on the screen ("Visualizar"), then to the file.
@@ -372,9 +383,12 @@ void imprimirTicketCaminhao(Driver& d, const Dia& dia, Resultado& r) {
   d.click(kImpressao, QStringLiteral("btnOk"));
   d.waitGone(kImpressao);
   QStringList avisos;
-  espera(d, 10000, [&] { return QFileInfo(arquivo).size() > 0; }, &avisos);
+  espera(
+      d, 10000, [&] { return QFileInfo(arquivo).size() > 0; }, &avisos);
   if (QFileInfo(arquivo).size() <= 0)
-    throw StepFailed(QStringLiteral("o ticket do caminhão não foi impresso em %1 %2").arg(arquivo, avisos.join(QStringLiteral(" | "))).toStdString());
+    throw StepFailed(QStringLiteral("o ticket do caminhão não foi impresso em %1 %2")
+                         .arg(arquivo, avisos.join(QStringLiteral(" | ")))
+                         .toStdString());
   r.detalhe = arquivo;
   r.foto = d.shot(r.passo);
 }
@@ -401,7 +415,8 @@ void pesarItens(Driver& d, const Dia& dia, Resultado& r) {
   d.waitWindow(kCaminhao);
   d.showTabAnywhere(kCaminhao, QStringLiteral("Itens"));
   QStringList avisos;
-  espera(d, 3000, [] { return false; }, &avisos);
+  espera(
+      d, 3000, [] { return false; }, &avisos);
   const QString incluir = d.buttonOnTab(kCaminhao, QStringLiteral("Itens"),
                                         {QStringLiteral("Inclu"), QStringLiteral("Adicion"), QStringLiteral("Novo")});
   d.click(kCaminhao, incluir);
@@ -412,7 +427,8 @@ void pesarItens(Driver& d, const Dia& dia, Resultado& r) {
     d.type(kPesagemItens, QStringLiteral("NumEditLocal"), dia.curral, false);
     d.type(kPesagemItens, QStringLiteral("NumEditQuantidade"), QString::number(grupo + 9), false);
     // The group on the scale: confirmed once the reading is stable and fresh.
-    if (!espera(d, 60000, [&] { return numero(d.text(kPesagemItens, QStringLiteral("NumEditPeso"))) > 0; }, &avisos))
+    if (!espera(
+            d, 60000, [&] { return numero(d.text(kPesagemItens, QStringLiteral("NumEditPeso"))) > 0; }, &avisos))
       throw StepFailed(QStringLiteral("a balança não deu o peso do grupo %1").arg(grupo).toStdString());
     pesos << d.text(kPesagemItens, QStringLiteral("NumEditPeso"));
     d.shot(QStringLiteral("pesagem-grupo-%1").arg(grupo));
@@ -422,24 +438,30 @@ void pesarItens(Driver& d, const Dia& dia, Resultado& r) {
     try {
       const QString pergunta = d.answer(QMessageBox::Yes, 1500);
       if (!pergunta.startsWith(QLatin1String("O peso por cabeça")))
-        throw StepFailed(QStringLiteral("mensagem inesperada ao confirmar o grupo %1: %2").arg(grupo).arg(pergunta).toStdString());
+        throw StepFailed(
+            QStringLiteral("mensagem inesperada ao confirmar o grupo %1: %2").arg(grupo).arg(pergunta).toStdString());
       confirmados << QString::number(grupo);
     } catch (const StepFailed& e) {
       if (QString::fromUtf8(e.what()).startsWith(QLatin1String("mensagem inesperada"))) throw;
     }
-    espera(d, 1000, [] { return false; }, &avisos);
+    espera(
+        d, 1000, [] { return false; }, &avisos);
   }
   d.shot(QStringLiteral("pesagem-tres-grupos"));
   d.click(kPesagemItens, QStringLiteral("SpeedButtonEstornaUltimaPesagem"));
-  espera(d, 1500, [] { return false; }, &avisos);
+  espera(
+      d, 1500, [] { return false; }, &avisos);
   r.foto = d.shot(r.passo);
   d.click(kPesagemItens, QStringLiteral("B_Sair"));
-  espera(d, 10000, [&] { return !d.windowVisible(kPesagemItens); }, &avisos);
+  espera(
+      d, 10000, [&] { return !d.windowVisible(kPesagemItens); }, &avisos);
   d.click(kCaminhao, QStringLiteral("B_Grava"));
-  espera(d, 15000, [&] { return !d.windowVisible(kCaminhao); }, &avisos);
+  espera(
+      d, 15000, [&] { return !d.windowVisible(kCaminhao); }, &avisos);
   r.detalhe = QStringLiteral("grupos de 10, 11 e 12 cabeças: %1; o último estornado").arg(pesos.join(QStringLiteral(", ")));
   if (!confirmados.isEmpty())
-    r.detalhe += QStringLiteral("; peso por cabeça fora da faixa confirmado no(s) grupo(s) ") + confirmados.join(QStringLiteral(", "));
+    r.detalhe +=
+        QStringLiteral("; peso por cabeça fora da faixa confirmado no(s) grupo(s) ") + confirmados.join(QStringLiteral(", "));
   if (!avisos.isEmpty()) r.detalhe += QStringLiteral(" (") + avisos.join(QStringLiteral(" | ")) + QStringLiteral(")");
 }
 
@@ -468,11 +490,11 @@ std::vector<Passo> passosDoDia() {
 }
 
 std::vector<Passo> passosEscolhidos(const Dia& dia) {
-  return dia.balancaSerial   ? passosBalancaSerial()
-         : dia.visorCaminhao ? passosVisorCaminhao()
-         : dia.pesagemItens  ? passosPesagemItens()
-         : dia.cancelarEspera ? passosEsperaCancelada()
-                             : passosDoDia();
+  return dia.balancaSerial ? passosBalancaSerial()
+      : dia.visorCaminhao  ? passosVisorCaminhao()
+      : dia.pesagemItens   ? passosPesagemItens()
+      : dia.cancelarEspera ? passosEsperaCancelada()
+                           : passosDoDia();
 }
 
 std::vector<Resultado> executaDia(Driver& d, const Dia& dia) {
@@ -498,8 +520,13 @@ std::vector<Resultado> executaDia(Driver& d, const Dia& dia) {
       }
       const struct {
         QString janela, cancelar;
-      } abertas[] = {{kImpressao, QStringLiteral("btnCancelar")}, {kItemNota, {}}, {kNota, {}}, {kCurrais, {}},
-                     {kCaminhao, {}}, {kLogin, QStringLiteral("B_Cancel")}, {kConferencia, QStringLiteral("b_Cancelar")}};
+      } abertas[] = {{kImpressao, QStringLiteral("btnCancelar")},
+                     {kItemNota, {}},
+                     {kNota, {}},
+                     {kCurrais, {}},
+                     {kCaminhao, {}},
+                     {kLogin, QStringLiteral("B_Cancel")},
+                     {kConferencia, QStringLiteral("b_Cancelar")}};
       for (const auto& a : abertas) {
         try {
           if (a.cancelar.isEmpty()) {

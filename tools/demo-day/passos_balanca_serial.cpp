@@ -60,7 +60,8 @@ void lerQuadrosToledo(Driver& d, const Dia&, Resultado& r) {
   d.settle(500);
   r.foto = d.shot(r.passo + QStringLiteral("-negativo-recusado"));
   const QString recusa = d.answer();
-  if (!recusa.contains(QStringLiteral("negativo"))) throw StepFailed(("o peso bruto negativo não foi recusado: " + recusa).toStdString());
+  if (!recusa.contains(QStringLiteral("negativo")))
+    throw StepFailed(("o peso bruto negativo não foi recusado: " + recusa).toStdString());
   r.detalhe = QStringLiteral("visor: %1, -0,89; recusa: %2").arg(vistos.join(QStringLiteral(", ")), recusa);
   // The weighing was only looked at: closed without saving it.
   d.click(kPesagem, QStringLiteral("B_Sair"));

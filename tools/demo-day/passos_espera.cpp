@@ -30,7 +30,8 @@ void cancelarEspera(Driver& d, const Dia&, Resultado& r) {
   // receiver's.
   const auto esperandoReceptor = [&] {
     try {
-      return d.windowVisible(kEspera) && d.text(kEspera, QStringLiteral("L_Mensagem")).contains(QLatin1String("TervantaWebhooks"));
+      return d.windowVisible(kEspera) &&
+          d.text(kEspera, QStringLiteral("L_Mensagem")).contains(QLatin1String("TervantaWebhooks"));
     } catch (const StepFailed&) {
       return false;  // a wait window that was closing
     }

@@ -39,9 +39,9 @@ void acompanharVisorCaminhao(Driver& d, const Dia&, Resultado& r) {
   d.settle(500);
   const QString aviso = d.dismissAnyBox();
   if (!aviso.isEmpty()) throw StepFailed(("o peso bruto não foi tomado: " + aviso).toStdString());
-  r.detalhe = QStringLiteral("legenda %1, bruto %2, depois legenda %3")
-                  .arg(legenda, d.text(kPesagem, QStringLiteral("DBNumEdit1")),
-                       d.text(kPesagem, QStringLiteral("Label_VisorPesoBruto")));
+  r.detalhe =
+      QStringLiteral("legenda %1, bruto %2, depois legenda %3")
+          .arg(legenda, d.text(kPesagem, QStringLiteral("DBNumEdit1")), d.text(kPesagem, QStringLiteral("Label_VisorPesoBruto")));
   r.foto = d.shot(r.passo + QStringLiteral("-bruto-tomado"));
   // The weighing was only looked at: closed without saving it.
   d.click(kPesagem, QStringLiteral("B_Sair"));

@@ -32,21 +32,31 @@ bool parseHostOptions(const QStringList& args, HostOptions& o, QString& error) {
       return true;
     };
     QString after;
-    if (a == QLatin1String("--host")) { if (!value(o.host)) return false; }
-    else if (a == QLatin1String("--port")) { if (!value(o.port)) return false; }
-    else if (a == QLatin1String("--dbname")) { if (!value(o.database)) return false; }
-    else if (a == QLatin1String("--user")) { if (!value(o.user)) return false; }
-    else if (a == QLatin1String("--company")) { if (!value(o.company)) return false; }
-    else if (a == QLatin1String("--language")) { if (!value(o.language)) return false; }
-    else if (a == QLatin1String("--library")) { if (!value(o.library)) return false; }
-    else if (a == QLatin1String("--screenshot")) { if (!value(o.screenshot)) return false; }
-    else if (a == QLatin1String("--after")) {
+    if (a == QLatin1String("--host")) {
+      if (!value(o.host)) return false;
+    } else if (a == QLatin1String("--port")) {
+      if (!value(o.port)) return false;
+    } else if (a == QLatin1String("--dbname")) {
+      if (!value(o.database)) return false;
+    } else if (a == QLatin1String("--user")) {
+      if (!value(o.user)) return false;
+    } else if (a == QLatin1String("--company")) {
+      if (!value(o.company)) return false;
+    } else if (a == QLatin1String("--language")) {
+      if (!value(o.language)) return false;
+    } else if (a == QLatin1String("--library")) {
+      if (!value(o.library)) return false;
+    } else if (a == QLatin1String("--screenshot")) {
+      if (!value(o.screenshot)) return false;
+    } else if (a == QLatin1String("--after")) {
       if (!value(after)) return false;
       bool ok = false;
       o.screenshotAfter = after.toInt(&ok);
-      if (!ok || o.screenshotAfter < 0) { error = QStringLiteral("--after takes a number of seconds"); return false; }
-    }
-    else if (a == QLatin1String("--non-modal")) o.modal = false;
+      if (!ok || o.screenshotAfter < 0) {
+        error = QStringLiteral("--after takes a number of seconds");
+        return false;
+      }
+    } else if (a == QLatin1String("--non-modal")) o.modal = false;
     else if (a == QLatin1String("--password")) {
       error = QStringLiteral("the password is read from PGPASSWORD or the terminal, never from the command line");
       return false;

@@ -11,7 +11,7 @@ struct HostOptions {
   QString language = QStringLiteral("1");
   QString library;
   bool modal = true;
-  QString screenshot;      // save a picture of the screen after `screenshotAfter` seconds, then close
+  QString screenshot;  // save a picture of the screen after `screenshotAfter` seconds, then close
   int screenshotAfter = 3;
 };
 

@@ -30,18 +30,21 @@ int fail(const QString& message, int code) {
 }
 
 PGconn* connect(const HostOptions& o) {
-  const QByteArray host = o.host.toUtf8(), port = o.port.toUtf8(), db = o.database.toUtf8(),
-                   user = o.user.toUtf8(), password = o.password.toUtf8();
+  const QByteArray host = o.host.toUtf8(), port = o.port.toUtf8(), db = o.database.toUtf8(), user = o.user.toUtf8(),
+                   password = o.password.toUtf8();
   // A server that does not answer is given up after ten seconds, as the module's own connections are.
   // A list of servers (the plant's primary and its standby): the one that takes writes.
-  const char* keys[] = {"host", "port", "dbname", "user", "password", "application_name", "connect_timeout",
-                        "target_session_attrs", nullptr};
+  const char* keys[] = {
+      "host", "port", "dbname", "user", "password", "application_name", "connect_timeout", "target_session_attrs", nullptr};
   const char* values[] = {host.isEmpty() ? nullptr : host.constData(),
                           port.isEmpty() ? nullptr : port.constData(),
                           db.isEmpty() ? nullptr : db.constData(),
                           user.isEmpty() ? nullptr : user.constData(),
                           password.isEmpty() ? nullptr : password.constData(),
-                          "zelta-devhost", "10", host.contains(',') ? "read-write" : nullptr, nullptr};
+                          "zelta-devhost",
+                          "10",
+                          host.contains(',') ? "read-write" : nullptr,
+                          nullptr};
   return PQconnectdbParams(keys, values, 0);
 }
 

@@ -7,8 +7,8 @@ namespace {
 QString exec(PGconn* conn, const char* sql, const std::vector<QByteArray>& values = {}) {
   std::vector<const char*> raw;
   for (const auto& v : values) raw.push_back(v.constData());
-  PGresult* r = PQexecParams(conn, sql, static_cast<int>(raw.size()), nullptr, raw.empty() ? nullptr : raw.data(),
-                             nullptr, nullptr, 0);
+  PGresult* r =
+      PQexecParams(conn, sql, static_cast<int>(raw.size()), nullptr, raw.empty() ? nullptr : raw.data(), nullptr, nullptr, 0);
   const auto status = PQresultStatus(r);
   QString error;
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) error = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
@@ -37,8 +37,7 @@ std::vector<std::pair<QString, QString>> sessionParameters(const HostOptions& o)
 QString writeSessionRows(PGconn* conn, const HostOptions& o) {
   if (QString e = exec(conn, "SET ROLE zelta_user"); !e.isEmpty()) return e;
   if (QString e = exec(conn, "SELECT zelta.set_nls_parameters()"); !e.isEmpty()) return e;
-  if (QString e = exec(conn, "SELECT zelta.pkg_zelta__set_empresa($1::numeric)", {o.company.toUtf8()}); !e.isEmpty())
-    return e;
+  if (QString e = exec(conn, "SELECT zelta.pkg_zelta__set_empresa($1::numeric)", {o.company.toUtf8()}); !e.isEmpty()) return e;
   int order = 1;
   for (const auto& [name, value] : sessionParameters(o)) {
     const QString e = exec(conn, "INSERT INTO zelta.zelta_session (name, c_value, n_value) VALUES ($1, $2, $3)",

@@ -104,11 +104,11 @@ int main(int argc, char** argv) {
   db.exec(QStringLiteral(
       "CREATE TABLE IF NOT EXISTS demo_animal (id numeric PRIMARY KEY, nome varchar(40) NOT NULL, raca varchar(20), "
       "peso numeric(12,2), chegada timestamp(0))"));
-  db.exec(QStringLiteral(
-      "INSERT INTO demo_animal VALUES (1, 'Boi Nelore 0231', 'Nelore', 512.5, '2024-01-05'), "
-      "(2, 'Vaca Angus 0117', 'Angus', 430, '2024-01-20'), (3, 'Novilha Gir 0042', 'Gir', 380, '2024-02-10'), "
-      "(4, 'Bezerro Nelore 0310', 'Nelore', 120.75, NULL), (5, 'Boi Nelore 0232', 'Nelore', 498, '2024-02-11') "
-      "ON CONFLICT DO NOTHING"));
+  db.exec(
+      QStringLiteral("INSERT INTO demo_animal VALUES (1, 'Boi Nelore 0231', 'Nelore', 512.5, '2024-01-05'), "
+                     "(2, 'Vaca Angus 0117', 'Angus', 430, '2024-01-20'), (3, 'Novilha Gir 0042', 'Gir', 380, '2024-02-10'), "
+                     "(4, 'Bezerro Nelore 0310', 'Nelore', 120.75, NULL), (5, 'Boi Nelore 0232', 'Nelore', 498, '2024-02-11') "
+                     "ON CONFLICT DO NOTHING"));
   DemoDialogs dialogs;
   zelta::ui::setDialogs(&dialogs);
 
@@ -158,8 +158,8 @@ int main(int argc, char** argv) {
     save(w, out + QStringLiteral("/pesquisa.png"));
     return 0;
   };
-  search.Open(QStringLiteral("SELECT id \"Código\", nome \"Descrição\", raca \"Raça\" FROM demo_animal"), 1, 2, 3,
-              pgWordSearch, QString());
+  search.Open(QStringLiteral("SELECT id \"Código\", nome \"Descrição\", raca \"Raça\" FROM demo_animal"), 1, 2, 3, pgWordSearch,
+              QString());
 
   // The error dialog for a duplicated key.
   TF_Erro erro;

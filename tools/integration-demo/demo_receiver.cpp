@@ -14,8 +14,8 @@ const QByteArray kLixo = "<html><body>Página de manutenção</body></html>";
 
 void imprimir(quint16 port, const QByteArray& head, const QByteArray& body) {
   QTextStream out(stdout);
-  out << "\n=== " << QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))
-      << " porta " << port << " ===\n";
+  out << "\n=== " << QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) << " porta " << port
+      << " ===\n";
   for (const QByteArray& line : head.split('\n')) {
     const QByteArray l = line.trimmed();
     if (l.isEmpty()) continue;
@@ -63,8 +63,8 @@ void DemoReceiver::incomingConnection(qintptr descriptor) {
     if (mode != QLatin1String("queda")) {
       const QByteArray body = mode == QLatin1String("recusa") ? kRecusa : mode == QLatin1String("lixo") ? kLixo : kResposta;
       const QByteArray type = mode == QLatin1String("lixo") ? "text/html; charset=utf-8" : "application/json";
-      socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: " +
-                    QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+      socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: " + QByteArray::number(body.size()) +
+                    "\r\nConnection: close\r\n\r\n" + body);
     }
     socket->disconnectFromHost();
   });

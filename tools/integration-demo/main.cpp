@@ -45,17 +45,15 @@ int receptor(QCoreApplication& app, const QStringList& ports) {
   std::vector<std::unique_ptr<DemoReceiver>> receivers;
   for (const QString& arg : ports.isEmpty() ? QStringList{"8088", "8089"} : ports) {
     const QString p = arg.section(QLatin1Char(':'), 0, 0);
-    const QString modo = arg.section(QLatin1Char(':'), 1, 1).isEmpty() ? QStringLiteral("ok")
-                                                                         : arg.section(QLatin1Char(':'), 1, 1);
+    const QString modo =
+        arg.section(QLatin1Char(':'), 1, 1).isEmpty() ? QStringLiteral("ok") : arg.section(QLatin1Char(':'), 1, 1);
     if (!DemoReceiver::modes().contains(modo)) {
-      out() << "Modo desconhecido: " << modo << " (use " << DemoReceiver::modes().join(QStringLiteral(", ")) << ")"
-            << Qt::endl;
+      out() << "Modo desconhecido: " << modo << " (use " << DemoReceiver::modes().join(QStringLiteral(", ")) << ")" << Qt::endl;
       return 2;
     }
     auto r = std::make_unique<DemoReceiver>();
     if (!r->start(static_cast<quint16>(p.toUInt()), modo)) {
-      out() << "Não foi possível escutar em 127.0.0.1:" << p << " no modo " << modo << ": " << r->errorString()
-            << Qt::endl;
+      out() << "Não foi possível escutar em 127.0.0.1:" << p << " no modo " << modo << ": " << r->errorString() << Qt::endl;
       return 1;
     }
     out() << "Receptor em http://127.0.0.1:" << p << ", modo " << modo << " (Ctrl+C encerra)" << Qt::endl;
@@ -74,8 +72,7 @@ void mostrarLog(db::Database& shared, int limite) {
           << q.fieldByName("API").asString() << " | " << q.fieldByName("IDENTIFICADOR").asString() << " | chave "
           << q.fieldByName("CHAVE").asString() << " | " << q.fieldByName("SITUACAO").asString() << " | pendente "
           << q.fieldByName("RESOLVE_INTEGRACAO").asString() << " | resolvido por "
-          << q.fieldByName("ID_RESOLVE_INTEGRACAO").asString() << "\n    " << q.fieldByName("MENSAGEM").asString()
-          << Qt::endl;
+          << q.fieldByName("ID_RESOLVE_INTEGRACAO").asString() << "\n    " << q.fieldByName("MENSAGEM").asString() << Qt::endl;
   }
 }
 
@@ -85,7 +82,8 @@ void mostrarResultado(const TResultado& r) {
     return;
   }
   out() << "result: " << (r.result ? "true" : "false") << "\nsituação: " << r.situacaoIntegracao
-        << "\nmensagem: " << r.mensagemRetorno << "\nenviado:\n" << r.jsonEnvio << "\nrecebido:\n"
+        << "\nmensagem: " << r.mensagemRetorno << "\nenviado:\n"
+        << r.jsonEnvio << "\nrecebido:\n"
         << r.jsonRetorno << Qt::endl;
 }
 
@@ -103,12 +101,12 @@ int main(int argc, char** argv) {
                                   env("PGHOST", QStringLiteral("127.0.0.1")));
   const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Porta (PGPORT)."), QStringLiteral("porta"),
                                 env("PGPORT", QStringLiteral("5432")));
-  const QCommandLineOption database(QStringLiteral("database"), QStringLiteral("Banco (PGDATABASE)."),
-                                    QStringLiteral("banco"), env("PGDATABASE", QStringLiteral("zelta_demo")));
+  const QCommandLineOption database(QStringLiteral("database"), QStringLiteral("Banco (PGDATABASE)."), QStringLiteral("banco"),
+                                    env("PGDATABASE", QStringLiteral("zelta_demo")));
   const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Usuário (PGUSER)."), QStringLiteral("usuario"),
                                 env("PGUSER", QString()));
-  const QCommandLineOption empresa(QStringLiteral("empresa"), QStringLiteral("Empresa da sessão."),
-                                   QStringLiteral("codigo"), QStringLiteral("1"));
+  const QCommandLineOption empresa(QStringLiteral("empresa"), QStringLiteral("Empresa da sessão."), QStringLiteral("codigo"),
+                                   QStringLiteral("1"));
   parser.addOptions({server, port, database, user, empresa});
   parser.addPositionalArgument(QStringLiteral("comando"),
                                QStringLiteral("receptor [PORTA[:MODO]…] | webhook ORDEM [I|D] | api ORDEM [I|D] | "
@@ -147,8 +145,7 @@ int main(int argc, char** argv) {
     }
     if (comando == QLatin1String("desfazer") && args.size() >= 2) {
       tTervantaApi api(shared);
-      mostrarResultado(
-          api.desfazerRecebimentoGado(args.at(1).toDouble(), operacao == QLatin1String("D") ? tDelete : tInsere));
+      mostrarResultado(api.desfazerRecebimentoGado(args.at(1).toDouble(), operacao == QLatin1String("D") ? tDelete : tInsere));
       mostrarLog(shared, 5);
       return 0;
     }

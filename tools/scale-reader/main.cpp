@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
   QCommandLineParser cli;
   cli.setApplicationDescription(QStringLiteral("Reads a scale and prints its weight and stability."));
   cli.addHelpOption();
-  const QCommandLineOption protocolOpt(QStringLiteral("protocol"),
+  const QCommandLineOption protocolOpt(
+      QStringLiteral("protocol"),
       QStringLiteral("Frame style: %1 (default generic).").arg(scalesim::protocolNames().join(QStringLiteral(", "))),
       QStringLiteral("name"), QStringLiteral("generic"));
   const QCommandLineOption portOpt(QStringLiteral("port"), QStringLiteral("Serial port: COM1…COM20 or a device path."),
@@ -85,7 +86,8 @@ int main(int argc, char** argv) {
   int status = 0;
   QString last;
   auto show = [&](double peso, bool estavel, const QString& texto) {
-    const QString line = QStringLiteral("%1 kg  %2").arg(texto, estavel ? QStringLiteral("estável") : QStringLiteral("oscilando"));
+    const QString line =
+        QStringLiteral("%1 kg  %2").arg(texto, estavel ? QStringLiteral("estável") : QStringLiteral("oscilando"));
     if (line != last) {
       std::printf("%s\n", qPrintable(line));
       std::fflush(stdout);

@@ -67,10 +67,8 @@ void command(const QString& line, WeightMotion& motion, bool& muted) {
     std::fprintf(stderr, "zelta-scale-sim: not a weight: %s\n", qPrintable(text));
     return;
   }
-  if (jump)
-    motion.jumpTo(weight);
-  else
-    motion.moveTo(weight);
+  if (jump) motion.jumpTo(weight);
+  else motion.moveTo(weight);
 }
 
 }  // namespace
@@ -82,41 +80,42 @@ int main(int argc, char** argv) {
   QCommandLineParser cli;
   cli.setApplicationDescription(QStringLiteral("A simulated scale sending weight frames."));
   cli.addHelpOption();
-  const QCommandLineOption protocolOpt(QStringLiteral("protocol"),
+  const QCommandLineOption protocolOpt(
+      QStringLiteral("protocol"),
       QStringLiteral("Frame style: %1 (default generic).").arg(protocolNames().join(QStringLiteral(", "))),
       QStringLiteral("name"), QStringLiteral("generic"));
   const QCommandLineOption tcpOpt(QStringLiteral("tcp"), QStringLiteral("Serve a network scale on host:port."),
                                   QStringLiteral("host:port"));
-  const QCommandLineOption ptyOpt(QStringLiteral("pty"),
-      QStringLiteral("Create a pseudo-terminal; with a path, also a symbolic link to its device there."),
+  const QCommandLineOption ptyOpt(
+      QStringLiteral("pty"), QStringLiteral("Create a pseudo-terminal; with a path, also a symbolic link to its device there."),
       QStringLiteral("link"));
   const QCommandLineOption ptyPlainOpt(QStringLiteral("new-pty"), QStringLiteral("Create a pseudo-terminal."));
   const QCommandLineOption deviceOpt(QStringLiteral("device"), QStringLiteral("Write frames to an existing device."),
                                      QStringLiteral("path"));
   const QCommandLineOption weightOpt(QStringLiteral("weight"), QStringLiteral("Load to put on the platform (kg)."),
                                      QStringLiteral("kg"), QStringLiteral("29740"));
-  const QCommandLineOption cycleOpt(QStringLiteral("cycle"),
-                                    QStringLiteral("Loads near --weight come and go by themselves."));
+  const QCommandLineOption cycleOpt(QStringLiteral("cycle"), QStringLiteral("Loads near --weight come and go by themselves."));
   const QCommandLineOption tareOpt(QStringLiteral("tare"),
                                    QStringLiteral("In cycle mode every other load is the empty truck near this weight (kg)."),
                                    QStringLiteral("kg"), QStringLiteral("0"));
-  const QCommandLineOption stillOpt(QStringLiteral("still"),
-                                    QStringLiteral("Start with the load already settled (no motion)."));
+  const QCommandLineOption stillOpt(QStringLiteral("still"), QStringLiteral("Start with the load already settled (no motion)."));
   const QCommandLineOption decimalsOpt(QStringLiteral("decimals"), QStringLiteral("Implied decimals (default 0)."),
                                        QStringLiteral("n"), QStringLiteral("0"));
   const QCommandLineOption intervalOpt(QStringLiteral("interval"), QStringLiteral("Milliseconds between frames (default 200)."),
                                        QStringLiteral("ms"), QStringLiteral("200"));
   const QCommandLineOption settleOpt(QStringLiteral("settle"), QStringLiteral("Seconds a load takes to settle (default 4)."),
                                      QStringLiteral("s"), QStringLiteral("4"));
-  const QCommandLineOption holdOpt(QStringLiteral("hold"), QStringLiteral("Seconds a settled load stays in cycle mode (default 8)."),
-                                   QStringLiteral("s"), QStringLiteral("8"));
+  const QCommandLineOption holdOpt(QStringLiteral("hold"),
+                                   QStringLiteral("Seconds a settled load stays in cycle mode (default 8)."), QStringLiteral("s"),
+                                   QStringLiteral("8"));
   const QCommandLineOption framesOpt(QStringLiteral("frames"), QStringLiteral("Stop after this many frames."),
                                      QStringLiteral("n"), QStringLiteral("0"));
-  const QCommandLineOption seedOpt(QStringLiteral("seed"), QStringLiteral("Seed of the simulated jitter."),
-                                   QStringLiteral("n"), QStringLiteral("1"));
-  const QCommandLineOption replayOpt(QStringLiteral("replay"), QStringLiteral("Send the frames of a recorded-frame file, in a loop."),
-                                     QStringLiteral("file"));
-  const QCommandLineOption repeatOpt(QStringLiteral("repeat"), QStringLiteral("With --replay, times each frame is sent in a row (default 1)."),
+  const QCommandLineOption seedOpt(QStringLiteral("seed"), QStringLiteral("Seed of the simulated jitter."), QStringLiteral("n"),
+                                   QStringLiteral("1"));
+  const QCommandLineOption replayOpt(
+      QStringLiteral("replay"), QStringLiteral("Send the frames of a recorded-frame file, in a loop."), QStringLiteral("file"));
+  const QCommandLineOption repeatOpt(QStringLiteral("repeat"),
+                                     QStringLiteral("With --replay, times each frame is sent in a row (default 1)."),
                                      QStringLiteral("n"), QStringLiteral("1"));
   cli.addOptions({protocolOpt, tcpOpt, ptyOpt, ptyPlainOpt, deviceOpt, weightOpt, cycleOpt, tareOpt, stillOpt, decimalsOpt,
                   intervalOpt, settleOpt, holdOpt, framesOpt, seedOpt, replayOpt, repeatOpt});
@@ -166,10 +165,8 @@ int main(int argc, char** argv) {
   motion.setHoldSeconds(cli.value(holdOpt).toDouble());
   motion.setCycle(cli.isSet(cycleOpt), weight);
   motion.setCycleTare(cli.value(tareOpt).toDouble());
-  if (cli.isSet(stillOpt))
-    motion.jumpTo(weight);
-  else
-    motion.moveTo(weight);
+  if (cli.isSet(stillOpt)) motion.jumpTo(weight);
+  else motion.moveTo(weight);
 
   std::printf("%s\n", qPrintable(endpoint->description()));
   std::fflush(stdout);
@@ -190,8 +187,7 @@ int main(int argc, char** argv) {
       input.setEnabled(false);
       return;
     }
-    for (const QString& line : QString::fromLocal8Bit(buffer, n).split(QLatin1Char('\n')))
-      command(line, motion, muted);
+    for (const QString& line : QString::fromLocal8Bit(buffer, n).split(QLatin1Char('\n'))) command(line, motion, muted);
   });
 
   long sent = 0;
@@ -200,10 +196,8 @@ int main(int argc, char** argv) {
   long played = 0;
   QObject::connect(&tick, &QTimer::timeout, &app, [&] {
     QByteArray bytes;
-    if (!recorded.isEmpty())
-      bytes = recorded[static_cast<qsizetype>((played++ / repeat) % recorded.size())].bytes;
-    else
-      bytes = frame(*protocol, motion.advance(interval / 1000.0), decimals);
+    if (!recorded.isEmpty()) bytes = recorded[static_cast<qsizetype>((played++ / repeat) % recorded.size())].bytes;
+    else bytes = frame(*protocol, motion.advance(interval / 1000.0), decimals);
     if (!bytes.isEmpty() && !muted) endpoint->send(bytes);
     if (frames > 0 && ++sent >= frames) QCoreApplication::quit();
   });

@@ -37,23 +37,20 @@ QString protocolName(Protocol protocol) {
 }
 
 QStringList protocolNames() {
-  return {QStringLiteral("generic"), QStringLiteral("toledo"), QStringLiteral("lider"),
-          QStringLiteral("sequence"), QStringLiteral("protocol2")};
+  return {QStringLiteral("generic"), QStringLiteral("toledo"), QStringLiteral("lider"), QStringLiteral("sequence"),
+          QStringLiteral("protocol2")};
 }
 
 QByteArray frame(Protocol protocol, const Reading& r, int decimals) {
   const char stability = r.stable ? 'E' : 'O';
   switch (protocol) {
-    case Protocol::Generic:
-      return QByteArray(1, STX) + stability + digits(r.weight, decimals, 6) + ETX;
-    case Protocol::Toledo:
-      return QByteArray(1, STX) + ' ' + stability + digits(r.weight, decimals, 6) + QByteArray(6, '0') + CR;
-    case Protocol::Lider:
-      return QByteArray(1, STX) + digits(r.weight, decimals, 6) + stability + ETX;
+    case Protocol::Generic: return QByteArray(1, STX) + stability + digits(r.weight, decimals, 6) + ETX;
+    case Protocol::Toledo: return QByteArray(1, STX) + ' ' + stability + digits(r.weight, decimals, 6) + QByteArray(6, '0') + CR;
+    case Protocol::Lider: return QByteArray(1, STX) + digits(r.weight, decimals, 6) + stability + ETX;
     case Protocol::Sequence:
       if (!r.stable) return {};
       return QByteArray(1, STX) + QByteArray::number(r.sequence % 10000).rightJustified(4, '0') + ' ' +
-             digits(r.weight, decimals, 6) + ETX;
+          digits(r.weight, decimals, 6) + ETX;
     case Protocol::Protocol2: {
       QByteArray number = QByteArray::number(std::fabs(r.weight), 'f', decimals < 0 ? 0 : decimals);
       if (r.weight < 0) number.prepend('-');
@@ -71,8 +68,7 @@ zelta::scale::TParametrizacaoPeriferico parameters(Protocol protocol, int decima
   p.CaracterEstab = QStringLiteral("E");
   p.CaracterOsc = QStringLiteral("O");
   p.NumeroDecimais = decimals;
-  p.MascaraStringPeso = decimals > 0 ? QStringLiteral("#,##0.") + QString(decimals, QLatin1Char('0'))
-                                     : QStringLiteral("#,##0");
+  p.MascaraStringPeso = decimals > 0 ? QStringLiteral("#,##0.") + QString(decimals, QLatin1Char('0')) : QStringLiteral("#,##0");
   p.UtilizaEstabilizacaoBalanca = 1;
   p.UtilizaEstabilizacaoBalancao = 1;
   p.QuantidadeVerificacaoPeso = 3;

@@ -27,7 +27,7 @@ enum class Protocol { Generic, Toledo, Lider, Sequence, Protocol2 };
 struct Reading {
   double weight = 0;  // kg
   bool stable = false;
-  int sequence = 1;   // weighing number (sequence frames)
+  int sequence = 1;  // weighing number (sequence frames)
 };
 
 std::optional<Protocol> protocolByName(const QString& name);

@@ -42,8 +42,8 @@ Reading WeightMotion::advance(double seconds) {
     double next = 0;
     if (target_ == 0) {
       const bool vazio = cycleTare_ > 0 && nextEmpty_;
-      next = vazio ? cycleTare_ * (0.97 + 0.06 * random_.generateDouble())
-                   : cycleWeight_ * (0.9 + 0.2 * random_.generateDouble());
+      next =
+          vazio ? cycleTare_ * (0.97 + 0.06 * random_.generateDouble()) : cycleWeight_ * (0.9 + 0.2 * random_.generateDouble());
       nextEmpty_ = cycleTare_ > 0 && !vazio;
     }
     moveTo(next);

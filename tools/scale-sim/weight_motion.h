@@ -44,7 +44,7 @@ private:
   double cycleTare_ = 0;
   bool nextEmpty_ = false;  // the next load is the empty truck
   double from_ = 0, target_ = 0, current_ = 0;
-  double elapsed_ = 0;      // since the current move began
+  double elapsed_ = 0;  // since the current move began
   bool settled_ = true;
   int sequence_ = 1;
 };

@@ -33,10 +33,11 @@ QTextStream& out() {
 bool leOrdem(PGconn* c, const QString& ordem, walk::Pass& pass) {
   const QByteArray id = ordem.toUtf8();
   const char* valores[] = {id.constData()};
-  PGresult* r = PQexecParams(c,
-                             "SELECT l.descricao, to_char(o.data_abate, 'DD/MM/YYYY') FROM zelta_pec.ordem_compra_gado o "
-                             "JOIN zelta_pcp.linha_producao l USING (id_linha_producao) WHERE o.id_ordem_compra_gado = $1::numeric",
-                             1, nullptr, valores, nullptr, nullptr, 0);
+  PGresult* r =
+      PQexecParams(c,
+                   "SELECT l.descricao, to_char(o.data_abate, 'DD/MM/YYYY') FROM zelta_pec.ordem_compra_gado o "
+                   "JOIN zelta_pcp.linha_producao l USING (id_linha_producao) WHERE o.id_ordem_compra_gado = $1::numeric",
+                   1, nullptr, valores, nullptr, nullptr, 0);
   const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1;
   if (ok) {
     pass.order = ordem;
@@ -100,8 +101,9 @@ int main(int argc, char** argv) {
   delete percurso;
 
   for (const QString& l : walker.lines()) out() << l << "\n";
-  out() << "\nJanelas percorridas (" << walker.windowsWalked().size() << "): " << walker.windowsWalked().join(QStringLiteral(", "))
-        << "\nAções: " << walker.actions() << "; falhas: " << walker.failures() << Qt::endl;
+  out() << "\nJanelas percorridas (" << walker.windowsWalked().size()
+        << "): " << walker.windowsWalked().join(QStringLiteral(", ")) << "\nAções: " << walker.actions()
+        << "; falhas: " << walker.failures() << Qt::endl;
   if (codigoHost != 0) return codigoHost;
   return walker.failures() ? 1 : 0;
 }

@@ -29,7 +29,9 @@ struct Stuck : std::runtime_error {
 
 constexpr int kActionTimeoutMs = 90000;
 
-QString umaLinha(QString t) { return t.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified(); }
+QString umaLinha(QString t) {
+  return t.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
+}
 
 // Counts what the grids of a window redraw (re-read rows, changed cells) while an action runs.
 class GridWatch : public QObject {
@@ -126,7 +128,9 @@ QString Walker::perform(const Window& window, const std::function<void()>& what)
           if (w->isVisible()) abertas << windowName(w);
         if (QWidget* m = QApplication::activeModalWidget()) abertas << QStringLiteral("modal: ") + windowName(m);
       });
-      throw Stuck(QStringLiteral("a ação não terminou em 90 s (janelas visíveis: %1)").arg(abertas.join(QStringLiteral(", "))).toStdString());
+      throw Stuck(QStringLiteral("a ação não terminou em 90 s (janelas visíveis: %1)")
+                      .arg(abertas.join(QStringLiteral(", ")))
+                      .toStdString());
     }
     QThread::msleep(5);
   }
@@ -272,7 +276,8 @@ void Walker::chooseFirstRow(const Window& search) {
   });
   stack_.removeLast();
   ++depth_;
-  say(QStringLiteral("pesquisa: %1%2").arg(escolha, feito.isEmpty() ? QString() : QStringLiteral(" (") + feito + QLatin1Char(')')));
+  say(QStringLiteral("pesquisa: %1%2")
+          .arg(escolha, feito.isEmpty() ? QString() : QStringLiteral(" (") + feito + QLatin1Char(')')));
   --depth_;
   waitUntilHidden(search);
 }

@@ -78,7 +78,9 @@ QString rotuloBotao(const QAbstractButton* b) {
   return t;
 }
 
-QString nomeDe(const QObject* o) { return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName(); }
+QString nomeDe(const QObject* o) {
+  return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
+}
 
 }  // namespace
 
@@ -87,14 +89,14 @@ bool endsTheRecord(const Action& a) {
   if (chaves.contains(a.key)) return true;
   const QString nome = a.target ? a.target->objectName() : QString();
   return (a.kind == ActionKind::MenuItem || a.kind == ActionKind::Key) &&
-         (nome == QLatin1String("Novo1") || nome == QLatin1String("Grava1"));
+      (nome == QLatin1String("Novo1") || nome == QLatin1String("Grava1"));
 }
 
 bool closes(const QObject* o) {
-  static const QStringList nomes{QStringLiteral("B_Sair"),    QStringLiteral("Sair1"),     QStringLiteral("B_Cancela"),
-                                 QStringLiteral("Cancela1"),  QStringLiteral("B_Cancel"),  QStringLiteral("B_Cancelar"),
-                                 QStringLiteral("Cancel1"),   QStringLiteral("btnCancelar"), QStringLiteral("Fechar1"),
-                                 QStringLiteral("B_OK"),      QStringLiteral("OK1"),       QStringLiteral("B_Ok"),
+  static const QStringList nomes{QStringLiteral("B_Sair"),   QStringLiteral("Sair1"),       QStringLiteral("B_Cancela"),
+                                 QStringLiteral("Cancela1"), QStringLiteral("B_Cancel"),    QStringLiteral("B_Cancelar"),
+                                 QStringLiteral("Cancel1"),  QStringLiteral("btnCancelar"), QStringLiteral("Fechar1"),
+                                 QStringLiteral("B_OK"),     QStringLiteral("OK1"),         QStringLiteral("B_Ok"),
                                  QStringLiteral("btnOk")};
   if (nomes.contains(o->objectName())) return true;
   if (auto* b = qobject_cast<const QAbstractButton*>(o)) {
@@ -113,8 +115,12 @@ std::vector<Action> availableActions(QWidget* window) {
   for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
     if (b->window() != window || !b->isVisible() || !b->isEnabled() || interno(b->objectName())) continue;
     if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b) || botaoDeComposto(b, window) || closes(b)) continue;
-    acoes.push_back({ActionKind::Button, QStringLiteral("botão:") + b->objectName(),
-                     QStringLiteral("botão %1 \"%2\"").arg(b->objectName(), rotuloBotao(b)), b, -1, {}});
+    acoes.push_back({ActionKind::Button,
+                     QStringLiteral("botão:") + b->objectName(),
+                     QStringLiteral("botão %1 \"%2\"").arg(b->objectName(), rotuloBotao(b)),
+                     b,
+                     -1,
+                     {}});
   }
   std::vector<Action> teclas;
   for (QAction* a : window->findChildren<QAction*>()) {
@@ -123,14 +129,19 @@ std::vector<Action> availableActions(QWidget* window) {
     if (QMenu* m = menuDa(a)) {
       QWidget* dono = donoDoMenu(m);
       if (!dono || !dono->isVisible()) continue;
-      acoes.push_back({ActionKind::MenuItem, QStringLiteral("menu:%1:%2").arg(nomeDe(dono), a->objectName()),
-                       QStringLiteral("menu de %1 \"%2\"%3")
-                           .arg(nomeDe(dono), semAcelerador(a->text()),
-                                a->shortcut().isEmpty() ? QString() : QStringLiteral(" (") + a->shortcut().toString() + QLatin1Char(')')),
-                       a, -1, dono});
+      acoes.push_back(
+          {ActionKind::MenuItem, QStringLiteral("menu:%1:%2").arg(nomeDe(dono), a->objectName()),
+           QStringLiteral("menu de %1 \"%2\"%3")
+               .arg(nomeDe(dono), semAcelerador(a->text()),
+                    a->shortcut().isEmpty() ? QString() : QStringLiteral(" (") + a->shortcut().toString() + QLatin1Char(')')),
+           a, -1, dono});
     } else if (!a->shortcut().isEmpty()) {
-      teclas.push_back({ActionKind::Key, QStringLiteral("tecla:") + a->objectName(),
-                       QStringLiteral("tecla %1 (%2)").arg(a->shortcut().toString(), a->objectName()), a, -1, {}});
+      teclas.push_back({ActionKind::Key,
+                        QStringLiteral("tecla:") + a->objectName(),
+                        QStringLiteral("tecla %1 (%2)").arg(a->shortcut().toString(), a->objectName()),
+                        a,
+                        -1,
+                        {}});
     }
   }
   // Keys from the last to the first: the keys that take the caret to a field (the item weighing's
@@ -140,8 +151,12 @@ std::vector<Action> availableActions(QWidget* window) {
   for (QWidget* campo : window->findChildren<QWidget*>()) {
     auto* botao = campo->property("zeltaSearchButton").value<QAbstractButton*>();
     if (!botao || campo->window() != window || !campo->isVisible() || !campo->isEnabled() || !botao->isEnabled()) continue;
-    acoes.push_back({ActionKind::SearchKey, QStringLiteral("f3:") + campo->objectName(),
-                     QStringLiteral("F3 em %1").arg(campo->objectName()), campo, -1, {}});
+    acoes.push_back({ActionKind::SearchKey,
+                     QStringLiteral("f3:") + campo->objectName(),
+                     QStringLiteral("F3 em %1").arg(campo->objectName()),
+                     campo,
+                     -1,
+                     {}});
   }
   return acoes;
 }
@@ -152,8 +167,12 @@ std::vector<Action> tabsToShow(QWidget* window) {
     if (t->window() != window || !t->isVisible()) continue;
     for (int i = 0; i < t->count(); ++i) {
       if (i == t->currentIndex() || !t->isTabVisible(i) || !t->isTabEnabled(i)) continue;
-      abas.push_back({ActionKind::Tab, QStringLiteral("aba:%1:%2").arg(t->objectName()).arg(i),
-                      QStringLiteral("aba \"%1\" de %2").arg(semAcelerador(t->tabText(i)), t->objectName()), t, i, {}});
+      abas.push_back({ActionKind::Tab,
+                      QStringLiteral("aba:%1:%2").arg(t->objectName()).arg(i),
+                      QStringLiteral("aba \"%1\" de %2").arg(semAcelerador(t->tabText(i)), t->objectName()),
+                      t,
+                      i,
+                      {}});
     }
   }
   return abas;
@@ -250,7 +269,11 @@ QString fingerprint(QWidget* window) {
     else if (auto* t = qobject_cast<QTabWidget*>(w)) s += QString::number(t->currentIndex());
     else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
       const QAbstractItemModel* m = v->model();
-      s += QStringLiteral("%1x%2@%3,%4").arg(m->rowCount()).arg(m->columnCount()).arg(v->currentIndex().row()).arg(v->currentIndex().column());
+      s += QStringLiteral("%1x%2@%3,%4")
+               .arg(m->rowCount())
+               .arg(m->columnCount())
+               .arg(v->currentIndex().row())
+               .arg(v->currentIndex().column());
       for (int r = 0; r < std::min(m->rowCount(), 50); ++r)
         for (int c = 0; c < m->columnCount(); ++c) s += QLatin1Char('|') + m->index(r, c).data().toString();
     }

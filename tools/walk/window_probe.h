@@ -18,8 +18,8 @@ enum class ActionKind { Tab, Button, MenuItem, Key, SearchKey };
 // key's command to run, F3 in a code field.
 struct Action {
   ActionKind kind;
-  QString key;    // unique within the window: what was already done is not done again
-  QString label;  // what the walk prints
+  QString key;               // unique within the window: what was already done is not done again
+  QString label;             // what the walk prints
   QPointer<QObject> target;  // the tab widget, button, action or field
   int tabIndex = -1;
   QPointer<QWidget> control;  // the control whose pop-up menu holds the item

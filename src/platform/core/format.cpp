@@ -9,9 +9,9 @@ namespace {
 
 struct NumberPattern {
   QString prefix, suffix;
-  int minInt = 0;      // '0' placeholders before the decimal point
-  int minDec = 0;      // '0' placeholders after it
-  int maxDec = 0;      // '0' and '#' placeholders after it
+  int minInt = 0;  // '0' placeholders before the decimal point
+  int minDec = 0;  // '0' placeholders after it
+  int maxDec = 0;  // '0' and '#' placeholders after it
   bool thousands = false;
   bool hasDigits = false;
 };
@@ -43,8 +43,10 @@ NumberPattern parsePattern(const QString& section) {
       inDigits = true;
       p.hasDigits = p.hasDigits || placeholder;
       if (c == QLatin1Char('.')) decimal = true;
-      else if (decimal) { ++p.maxDec; if (c == QLatin1Char('0')) p.minDec = p.maxDec; }
-      else if (c == QLatin1Char('0')) ++p.minInt;
+      else if (decimal) {
+        ++p.maxDec;
+        if (c == QLatin1Char('0')) p.minDec = p.maxDec;
+      } else if (c == QLatin1Char('0')) ++p.minInt;
       continue;
     }
     if (inDigits) afterDigits = true;
@@ -131,8 +133,7 @@ QString floatToStr(double value) {
 
 QString formatDateTime(const QString& format, const QDateTime& value) {
   if (!value.isValid()) return {};
-  static const char* const kMonths[] = {"jan", "fev", "mar", "abr", "mai", "jun",
-                                        "jul", "ago", "set", "out", "nov", "dez"};
+  static const char* const kMonths[] = {"jan", "fev", "mar", "abr", "mai", "jun", "jul", "ago", "set", "out", "nov", "dez"};
   const QDate d = value.date();
   const QTime t = value.time();
   QString out;
@@ -218,8 +219,8 @@ std::optional<double> parseFloatText(const QString& input) {
 }
 
 std::optional<QDateTime> parseDateTimeText(const QString& input) {
-  static const QRegularExpression re(QStringLiteral(
-      "^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{2}|\\d{4})(?:\\s+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?\\s*$"));
+  static const QRegularExpression re(
+      QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{2}|\\d{4})(?:\\s+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?\\s*$"));
   const auto m = re.match(input);
   if (!m.hasMatch()) return std::nullopt;
   int year = m.captured(3).toInt();

@@ -12,10 +12,8 @@ namespace {
 // the standard error stream when there is no interface at all).
 void defaultHandler(const std::exception_ptr& error) {
   const QString text = exceptionText(error);
-  if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-    QMessageBox::critical(nullptr, QStringLiteral("Erro"), text);
-  else
-    qWarning("%s", qPrintable(text));
+  if (qobject_cast<QApplication*>(QCoreApplication::instance())) QMessageBox::critical(nullptr, QStringLiteral("Erro"), text);
+  else qWarning("%s", qPrintable(text));
 }
 
 ErrorHandler& handlerSlot() {

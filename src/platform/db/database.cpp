@@ -23,8 +23,7 @@ struct ParamKeyword {
   const char* keyword;
 };
 constexpr ParamKeyword kParamKeywords[] = {
-    {"SERVER NAME", "host"}, {"PORT", "port"}, {"DATABASE NAME", "dbname"},
-    {"USER NAME", "user"},   {"PASSWORD", "password"},
+    {"SERVER NAME", "host"}, {"PORT", "port"}, {"DATABASE NAME", "dbname"}, {"USER NAME", "user"}, {"PASSWORD", "password"},
 };
 
 // What the user reads when the server cannot be reached; libpq's own text follows it.
@@ -34,8 +33,9 @@ QString connectionFailure(const QString& libpqText) {
 
 // What the user reads when the connection went in the middle of an operation that was undone.
 QString interruptedText() {
-  return QStringLiteral("A conexão com o banco de dados foi interrompida e restabelecida. "
-                        "A operação não foi concluída: repita-a.\n\n");
+  return QStringLiteral(
+      "A conexão com o banco de dados foi interrompida e restabelecida. "
+      "A operação não foi concluída: repita-a.\n\n");
 }
 
 QString connValue(const QString& v) {
@@ -206,8 +206,9 @@ void Database::startTransaction() {
 }
 
 void Database::commit() {
-  if (!conn_) throw DbError(QStringLiteral("Banco de dados \"%1\" não está conectado").arg(name_),
-                            QStringLiteral("08003"), {}, QStringLiteral("COMMIT"));
+  if (!conn_)
+    throw DbError(QStringLiteral("Banco de dados \"%1\" não está conectado").arg(name_), QStringLiteral("08003"), {},
+                  QStringLiteral("COMMIT"));
   if (settingUp_) {
     run(QByteArrayLiteral("COMMIT"), {});
     return;
@@ -243,12 +244,12 @@ void Database::commit() {
   if (!open || id.isEmpty()) return;
   switch (outcomeOfLostCommit(id, committedOn)) {
     case CommitOutcome::Committed: return;
-    case CommitOutcome::Aborted:
-      throw DbError(interruptedText() + why, QStringLiteral("08006"), {}, QStringLiteral("COMMIT"));
+    case CommitOutcome::Aborted: throw DbError(interruptedText() + why, QStringLiteral("08006"), {}, QStringLiteral("COMMIT"));
     case CommitOutcome::Unknown:
       throw CommitOutcomeUnknown(
           QStringLiteral("A conexão com o banco de dados foi interrompida durante a confirmação da operação e não "
-                         "foi possível saber se ela foi gravada. Confira os dados antes de repeti-la.\n\n") + why,
+                         "foi possível saber se ela foi gravada. Confira os dados antes de repeti-la.\n\n") +
+              why,
           QStringLiteral("08007"), {}, QStringLiteral("COMMIT"));
   }
 }
@@ -277,14 +278,15 @@ Database::CommitOutcome Database::outcomeOfLostCommit(const QByteArray& id, cons
   try {
     reconnect();
   } catch (const DbError& e) {
-    return found(CommitOutcome::Unknown, QStringLiteral("resultado desconhecido, o servidor não pôde ser consultado (%1)")
-                                             .arg(e.message().simplified()));
+    return found(CommitOutcome::Unknown,
+                 QStringLiteral("resultado desconhecido, o servidor não pôde ser consultado (%1)").arg(e.message().simplified()));
   }
   // Transaction ids are a server's own: a standby promoted meanwhile may never have received the
   // transaction and may have given its id to another one since.
   if (serverAddress() != committedOn)
-    return found(CommitOutcome::Unknown,
-                 QStringLiteral("resultado desconhecido, a conexão foi restabelecida com outro servidor (%1)").arg(serverAddress()));
+    return found(
+        CommitOutcome::Unknown,
+        QStringLiteral("resultado desconhecido, a conexão foi restabelecida com outro servidor (%1)").arg(serverAddress()));
   QElapsedTimer waited;
   waited.start();
   while (true) {
@@ -296,7 +298,8 @@ Database::CommitOutcome Database::outcomeOfLostCommit(const QByteArray& id, cons
       const ResultPtr r = run(QByteArrayLiteral("SELECT pg_xact_status($1::xid8)"), {v});
       if (PQntuples(r.get()) > 0 && !PQgetisnull(r.get(), 0, 0)) status = PQgetvalue(r.get(), 0, 0);
     } catch (const DbError& e) {
-      return found(CommitOutcome::Unknown, QStringLiteral("resultado desconhecido, a consulta falhou (%1)").arg(e.message().simplified()));
+      return found(CommitOutcome::Unknown,
+                   QStringLiteral("resultado desconhecido, a consulta falhou (%1)").arg(e.message().simplified()));
     }
     if (status == "committed") return found(CommitOutcome::Committed, QStringLiteral("o servidor diz que foi efetivada"));
     if (status == "aborted") return found(CommitOutcome::Aborted, QStringLiteral("o servidor diz que foi desfeita"));
@@ -378,10 +381,10 @@ ResultPtr Database::execute(const QString& sql, const std::vector<BoundValue>& v
   return perform(sql.toUtf8(), values, readOnly, true);
 }
 
-ResultPtr Database::perform(const QByteArray& text, const std::vector<BoundValue>& values, bool readOnly,
-                            bool underSavepoint) {
-  if (!conn_) throw DbError(QStringLiteral("Banco de dados \"%1\" não está conectado").arg(name_),
-                            QStringLiteral("08003"), {}, QString::fromUtf8(text));
+ResultPtr Database::perform(const QByteArray& text, const std::vector<BoundValue>& values, bool readOnly, bool underSavepoint) {
+  if (!conn_)
+    throw DbError(QStringLiteral("Banco de dados \"%1\" não está conectado").arg(name_), QStringLiteral("08003"), {},
+                  QString::fromUtf8(text));
   // The previous action found the server gone and could not reach it again: try now.
   if (!settingUp_ && (lost() || setUpPending_)) reconnect();
   const bool inTransaction = PQtransactionStatus(conn_) == PQTRANS_INTRANS;
@@ -398,7 +401,8 @@ ResultPtr Database::perform(const QByteArray& text, const std::vector<BoundValue
     // may have been cut half-way (its transaction is gone), so the user must know.
     if (readOnly && !inTransaction) return runStatement(text, values, false);
     throw DbError(QStringLiteral("A conexão com o banco de dados foi interrompida e restabelecida. "
-                                 "A operação não foi concluída: repita-a.\n\n") + why,
+                                 "A operação não foi concluída: repita-a.\n\n") +
+                      why,
                   QStringLiteral("08006"), {}, QString::fromUtf8(text));
   }
 }
@@ -479,8 +483,7 @@ void Database::deallocateEvicted() {
 }
 
 ResultPtr Database::run(const QByteArray& sql, const std::vector<BoundValue>& values) {
-  if (!conn_) throw DbError(QStringLiteral("Banco de dados \"%1\" não está conectado").arg(name_),
-                            QStringLiteral("08003"));
+  if (!conn_) throw DbError(QStringLiteral("Banco de dados \"%1\" não está conectado").arg(name_), QStringLiteral("08003"));
   const int n = static_cast<int>(values.size());
   std::vector<const char*> texts(static_cast<size_t>(n));
   std::vector<Oid> types(static_cast<size_t>(n));
@@ -489,8 +492,8 @@ ResultPtr Database::run(const QByteArray& sql, const std::vector<BoundValue>& va
     texts[static_cast<size_t>(i)] = v.isNull ? nullptr : v.text.constData();
     types[static_cast<size_t>(i)] = v.typeOid;
   }
-  PGresult* raw = PQexecParams(conn_, sql.constData(), n, n ? types.data() : nullptr,
-                               n ? texts.data() : nullptr, nullptr, nullptr, 0);
+  PGresult* raw =
+      PQexecParams(conn_, sql.constData(), n, n ? types.data() : nullptr, n ? texts.data() : nullptr, nullptr, nullptr, 0);
   ResultPtr result(raw, PQclear);
   const auto status = raw ? PQresultStatus(raw) : PGRES_FATAL_ERROR;
   if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return result;
@@ -500,8 +503,9 @@ ResultPtr Database::run(const QByteArray& sql, const std::vector<BoundValue>& va
 void Database::raise(const PGresult* failed, const QByteArray& sql) const {
   // Every error of the server carries a SQLSTATE; one without it is libpq's own: the connection failed.
   if (failed && !lost() && field(failed, PG_DIAG_SQLSTATE).isEmpty()) broken_ = true;
-  if (!failed || lost()) throw DbError(connectionFailure(QString::fromUtf8(PQerrorMessage(conn_))), QStringLiteral("08006"),
-                             {}, QString::fromUtf8(sql));
+  if (!failed || lost())
+    throw DbError(connectionFailure(QString::fromUtf8(PQerrorMessage(conn_))), QStringLiteral("08006"), {},
+                  QString::fromUtf8(sql));
   QString message = field(failed, PG_DIAG_MESSAGE_PRIMARY);
   if (message.isEmpty()) message = QString::fromUtf8(PQresultErrorMessage(failed)).trimmed();
   throw DbError(message, field(failed, PG_DIAG_SQLSTATE), field(failed, PG_DIAG_MESSAGE_DETAIL), QString::fromUtf8(sql));

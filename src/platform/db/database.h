@@ -178,9 +178,9 @@ private:
   enum class CommitOutcome { Committed, Aborted, Unknown };
   CommitOutcome outcomeOfLostCommit(const QByteArray& transactionId, const QString& committedOn);
 
-  int unitDepth_ = 0;         // units of atomically() open under savepoints
-  bool settingUp_ = false;    // the session set-up of a reconnection is running
-  bool setUpPending_ = false; // re-established, but the session set-up has not yet succeeded
+  int unitDepth_ = 0;          // units of atomically() open under savepoints
+  bool settingUp_ = false;     // the session set-up of a reconnection is running
+  bool setUpPending_ = false;  // re-established, but the session set-up has not yet succeeded
   // A statement failed in libpq itself (no SQLSTATE: the server never answered) while libpq still
   // calls the connection good, as it does when the server went away as the statement was sent.
   mutable bool broken_ = false;

@@ -10,8 +10,7 @@ namespace zelta::db {
 
 class DbError : public std::runtime_error {
 public:
-  explicit DbError(const QString& message, QString sqlState = {}, QString detail = {},
-                   QString statement = {});
+  explicit DbError(const QString& message, QString sqlState = {}, QString detail = {}, QString statement = {});
 
   const QString& message() const { return message_; }
   const QString& sqlState() const { return sqlState_; }

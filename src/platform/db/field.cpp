@@ -68,10 +68,8 @@ QVariant Field::convert(const QVariant& v) const {
       }
       break;
     }
-    case FieldType::Boolean:
-      return v.toBool();
-    case FieldType::Blob:
-      return v.toByteArray();
+    case FieldType::Boolean: return v.toBool();
+    case FieldType::Blob: return v.toByteArray();
   }
   throw DatasetError(QStringLiteral("Valor inválido para o campo '%1'").arg(name_));
 }
@@ -149,14 +147,11 @@ QString Field::displayText() const {
   if (!v.isValid() || v.isNull()) return {};
   switch (type_) {
     case FieldType::Float:
-    case FieldType::Integer:
-      return displayFormat.isEmpty() ? floatToStr(v.toDouble()) : formatFloat(displayFormat, v.toDouble());
+    case FieldType::Integer: return displayFormat.isEmpty() ? floatToStr(v.toDouble()) : formatFloat(displayFormat, v.toDouble());
     case FieldType::DateTime:
       return displayFormat.isEmpty() ? dateTimeToStr(v.toDateTime()) : formatDateTime(displayFormat, v.toDateTime());
-    case FieldType::Blob:
-      return QStringLiteral("(BLOB)");
-    default:
-      return asString();
+    case FieldType::Blob: return QStringLiteral("(BLOB)");
+    default: return asString();
   }
 }
 

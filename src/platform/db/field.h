@@ -32,10 +32,10 @@ public:
   bool isNull() const;
   void clear() { setValue(QVariant()); }
 
-  double asFloat() const;          // null → 0
-  qlonglong asInteger() const;     // null → 0; a fraction is rounded
-  QString asString() const;        // null → ""; numbers in plain C notation, dates "dd/mm/yyyy hh:nn:ss"
-  QDateTime asDateTime() const;    // null → invalid
+  double asFloat() const;        // null → 0
+  qlonglong asInteger() const;   // null → 0; a fraction is rounded
+  QString asString() const;      // null → ""; numbers in plain C notation, dates "dd/mm/yyyy hh:nn:ss"
+  QDateTime asDateTime() const;  // null → invalid
   bool asBoolean() const;
   QByteArray asBytes() const;
   void setAsFloat(double v) { setValue(v); }
@@ -59,14 +59,14 @@ public:
   // Settings that survive reopening the query.
   QString displayFormat;  // "##,###,##0.00", "#,0", "dd/mm/yyyy hh:nn"
   QString editFormat;
-  QString editMask;       // "!99/99/9999;1;_"
-  QString displayLabel;   // grid title; the name when empty
-  int displayWidth = 0;   // in characters; 0 lets the grid choose
-  int alignment = 0;      // Qt::Alignment; 0 means by type (numbers right)
+  QString editMask;      // "!99/99/9999;1;_"
+  QString displayLabel;  // grid title; the name when empty
+  int displayWidth = 0;  // in characters; 0 lets the grid choose
+  int alignment = 0;     // Qt::Alignment; 0 means by type (numbers right)
   bool visible = true;
   bool readOnly = false;
   bool required = false;
-  int size = 0;           // maximum length of a text, 0 unlimited
+  int size = 0;  // maximum length of a text, 0 unlimited
 
   // Per-field events: onValidate runs before a new value is taken (it may abort), onChange after.
   std::function<void(Field&)> onValidate;

@@ -18,19 +18,37 @@ public:
   const QVariant& value() const { return value_; }
   bool isNull() const { return !value_.isValid() || value_.isNull(); }
 
-  void setAsFloat(double v) { type_ = ParamType::Float; value_ = v; }
-  void setAsInteger(qlonglong v) { type_ = ParamType::Integer; value_ = v; }
-  void setAsString(const QString& v) { type_ = ParamType::String; value_ = v; }
+  void setAsFloat(double v) {
+    type_ = ParamType::Float;
+    value_ = v;
+  }
+  void setAsInteger(qlonglong v) {
+    type_ = ParamType::Integer;
+    value_ = v;
+  }
+  void setAsString(const QString& v) {
+    type_ = ParamType::String;
+    value_ = v;
+  }
   void setAsDateTime(const QDateTime& v) {
     type_ = ParamType::DateTime;
     value_ = v.isValid() ? QVariant(v) : QVariant();
   }
-  void setAsBoolean(bool v) { type_ = ParamType::Boolean; value_ = v; }
-  void setAsBytes(const QByteArray& v) { type_ = ParamType::Blob; value_ = v; }
+  void setAsBoolean(bool v) {
+    type_ = ParamType::Boolean;
+    value_ = v;
+  }
+  void setAsBytes(const QByteArray& v) {
+    type_ = ParamType::Blob;
+    value_ = v;
+  }
   // Takes the type from the value (double, integer, text, date-time, bool, bytes; invalid = null).
   void setValue(const QVariant& v);
   // A typed null.
-  void clear(ParamType type = ParamType::Unknown) { type_ = type; value_ = QVariant(); }
+  void clear(ParamType type = ParamType::Unknown) {
+    type_ = type;
+    value_ = QVariant();
+  }
 
   double asFloat() const { return value_.toDouble(); }
   QString asString() const { return value_.toString(); }

@@ -11,12 +11,12 @@
 namespace zelta::db {
 
 struct Query::Row {
-  int source = -1;                  // row of the server's result; -1 for rows added here
-  std::vector<QVariant> values;     // empty while the row holds the result's values
-  std::vector<QVariant> original;   // old values after a commit of cached changes
+  int source = -1;                 // row of the server's result; -1 for rows added here
+  std::vector<QVariant> values;    // empty while the row holds the result's values
+  std::vector<QVariant> original;  // old values after a commit of cached changes
   bool hasOriginal = false;
   std::vector<bool> blobModified;
-  std::vector<QVariant> calc;       // calculated fields
+  std::vector<QVariant> calc;  // calculated fields
   bool calcValid = false;
   UpdateStatus status = UpdateStatus::Unmodified;
 };
@@ -28,8 +28,7 @@ QString upperIfUnquoted(const QString& name) {
   // upper case ("SELECT ID_ENTIDADE …" is read as field ID_ENTIDADE).
   for (QChar c : name) {
     if (c.isUpper()) return name;
-    if (!(c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('#')))
-      return name;
+    if (!(c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('#'))) return name;
   }
   return name.toUpper();
 }
@@ -40,9 +39,7 @@ Query::Query(Database* db, QObject* parent) : QObject(parent), db_(db) {
   if (db_) db_->registerQuery(this);
 }
 
-Query::Query(Database* db, const QString& objectName, QObject* parent) : Query(db, parent) {
-  setObjectName(objectName);
-}
+Query::Query(Database* db, const QString& objectName, QObject* parent) : Query(db, parent) { setObjectName(objectName); }
 
 Query::Query(const QString& databaseName, const QString& objectName, QObject* parent)
     : Query(static_cast<Database*>(nullptr), objectName, parent) {
@@ -177,8 +174,7 @@ void Query::prepare() {
   if (PQresultStatus(r) != PGRES_COMMAND_OK) {
     const char* msg = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
     const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
-    throw DbError(QString::fromUtf8(msg ? msg : PQerrorMessage(db_->handle())),
-                  QString::fromUtf8(state ? state : ""), {}, text);
+    throw DbError(QString::fromUtf8(msg ? msg : PQerrorMessage(db_->handle())), QString::fromUtf8(state ? state : ""), {}, text);
   }
 }
 
@@ -251,7 +247,8 @@ Field& Query::fieldDef(const QString& name) {
 }
 
 Field& Query::addCalculatedField(const QString& name, FieldType type) {
-  if (active()) throw DatasetError(QStringLiteral("%1: campos calculados são declarados com a consulta fechada").arg(objectName()));
+  if (active())
+    throw DatasetError(QStringLiteral("%1: campos calculados são declarados com a consulta fechada").arg(objectName()));
   Field& f = fieldDef(name);
   f.type_ = type;
   f.calculated_ = true;
@@ -313,12 +310,12 @@ bool Query::currentBlobModified(int index) const {
 void Query::setCurrentValue(int index, const QVariant& v) {
   if (index < 0) throw DatasetError(QStringLiteral("%1: campo sem consulta aberta").arg(objectName()));
   if (calcRow_) {  // inside onCalcFields: only calculated fields are written
-    if (index < resultColumns_) throw DatasetError(QStringLiteral("%1: só campos calculados podem ser alterados no cálculo").arg(objectName()));
+    if (index < resultColumns_)
+      throw DatasetError(QStringLiteral("%1: só campos calculados podem ser alterados no cálculo").arg(objectName()));
     calcRow_->calc[static_cast<size_t>(index - resultColumns_)] = v;
     return;
   }
-  if (!editing())
-    throw DatasetError(QStringLiteral("%1: a consulta não está em modo de edição ou inclusão").arg(objectName()));
+  if (!editing()) throw DatasetError(QStringLiteral("%1: a consulta não está em modo de edição ou inclusão").arg(objectName()));
   if (index >= resultColumns_) {
     Row* row = currentRow();
     if (row) {
@@ -420,8 +417,14 @@ void Query::prior() {
 
 void Query::moveBy(int distance) {
   const int target = current_ + distance;
-  if (target < 0) { first(); return; }
-  if (target >= recordCount()) { last(); return; }
+  if (target < 0) {
+    first();
+    return;
+  }
+  if (target >= recordCount()) {
+    last();
+    return;
+  }
   setCurrent(target);
   bof_ = eof_ = false;
 }
@@ -480,8 +483,7 @@ void Query::addRow(bool atEnd) {
   Row* raw = row.get();
   // Inserted rows stand before the current record, in the cache as on the screen.
   Row* before = atEnd ? nullptr : currentRow();
-  auto pos = before ? std::find_if(rows_.begin(), rows_.end(), [&](const auto& r) { return r.get() == before; })
-                    : rows_.end();
+  auto pos = before ? std::find_if(rows_.begin(), rows_.end(), [&](const auto& r) { return r.get() == before; }) : rows_.end();
   rows_.insert(pos, std::move(row));
   beginInsert(raw, atEnd ? recordCount() : std::max(current_, 0), previous);
 }
@@ -553,8 +555,7 @@ void Query::edit() {
 void Query::updateRecord() { emit updateRecordRequested(); }
 
 void Query::post() {
-  if (!editing())
-    throw DatasetError(QStringLiteral("%1: a consulta não está em modo de edição ou inclusão").arg(objectName()));
+  if (!editing()) throw DatasetError(QStringLiteral("%1: a consulta não está em modo de edição ou inclusão").arg(objectName()));
   updateRecord();
   fire(beforePost);
   for (const auto& f : fields_) {
@@ -620,8 +621,7 @@ void Query::deleteRecord() {
   }
   if (state_ == DataSetState::Inactive)
     throw DatasetError(QStringLiteral("%1: operação não permitida com a consulta fechada").arg(objectName()));
-  if (visible_.empty())
-    throw DatasetError(QStringLiteral("Não é possível excluir: não há registros"));
+  if (visible_.empty()) throw DatasetError(QStringLiteral("Não é possível excluir: não há registros"));
   checkBrowseMode();
   fire(beforeDelete);
   Row* row = currentRow();
@@ -697,7 +697,8 @@ void Query::applyRow(Row& row) {
     if (!f) {
       auto it = params_.find(name.toUpper());
       if (it == params_.end())
-        throw DatasetError(QStringLiteral("%1: campo '%2' da instrução de atualização não encontrado").arg(objectName(), fieldName));
+        throw DatasetError(
+            QStringLiteral("%1: campo '%2' da instrução de atualização não encontrado").arg(objectName(), fieldName));
       values.push_back(encodeParam(it->second));
       continue;
     }

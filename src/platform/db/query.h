@@ -60,12 +60,12 @@ public:
   // --- parameters ------------------------------------------------------------------------------
   Param& paramByName(const QString& name);  // raises DatasetError when the statement has no such parameter
   Param* findParam(const QString& name);
-  QStringList paramNames() const;            // in order of first appearance in the statement
+  QStringList paramNames() const;  // in order of first appearance in the statement
 
   // --- opening ---------------------------------------------------------------------------------
   void open();
   void close();
-  void refresh();   // reopens keeping the current row position (by index) where possible
+  void refresh();  // reopens keeping the current row position (by index) where possible
   bool active() const { return state_ != DataSetState::Inactive; }
   // Runs the statement when it returns no rows (INSERT, UPDATE, DELETE, SELECT f(…), CALL …).
   void execSql();
@@ -157,10 +157,10 @@ public:
 
 signals:
   void stateChanged();
-  void dataSetChanged();           // opened, closed, refreshed, rows added or removed
-  void recordChanged(int field);   // a field of the current record changed; -1 for all
-  void scrolled();                 // another record became current
-  void updateRecordRequested();    // controls: write pending text now
+  void dataSetChanged();          // opened, closed, refreshed, rows added or removed
+  void recordChanged(int field);  // a field of the current record changed; -1 for all
+  void scrolled();                // another record became current
+  void updateRecordRequested();   // controls: write pending text now
 
 private:
   struct Row;
@@ -194,22 +194,22 @@ private:
   std::map<QString, Param> params_;  // by upper-case name
   QStringList paramOrder_;
   std::vector<std::unique_ptr<Field>> fields_;
-  std::vector<std::unique_ptr<Field>> declared_;   // settings declared before opening
-  QHash<QString, int> fieldIndex_;                  // by lower-case name
+  std::vector<std::unique_ptr<Field>> declared_;  // settings declared before opening
+  QHash<QString, int> fieldIndex_;                // by lower-case name
   int resultColumns_ = 0;
   ResultPtr result_;
-  std::vector<std::unique_ptr<Row>> rows_;          // every row, deleted ones included
+  std::vector<std::unique_ptr<Row>> rows_;  // every row, deleted ones included
   std::vector<Row*> visible_;
   int current_ = -1;
   bool eof_ = true, bof_ = true;
   DataSetState state_ = DataSetState::Inactive;
-  std::vector<QVariant> buffer_;                     // the record being edited or inserted
+  std::vector<QVariant> buffer_;  // the record being edited or inserted
   std::vector<bool> bufferBlobModified_;
-  Row* insertedRow_ = nullptr;                       // the row an insert added, until posted
+  Row* insertedRow_ = nullptr;  // the row an insert added, until posted
   int rowsAffected_ = 0;
   int disabled_ = 0;
-  mutable Row* peekRow_ = nullptr;                   // a record read without moving to it
-  Row* calcRow_ = nullptr;                           // the record onCalcFields is filling
+  mutable Row* peekRow_ = nullptr;  // a record read without moving to it
+  Row* calcRow_ = nullptr;          // the record onCalcFields is filling
   bool pendingData_ = false, pendingScroll_ = false, pendingRecord_ = false;
 };
 

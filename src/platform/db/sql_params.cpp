@@ -23,7 +23,10 @@ ParsedSql parseNamedParams(const QString& sql) {
       int j = i + 1;
       while (j < n) {
         if (sql[j] == QLatin1Char('\'')) {
-          if (j + 1 < n && sql[j + 1] == QLatin1Char('\'')) { j += 2; continue; }
+          if (j + 1 < n && sql[j + 1] == QLatin1Char('\'')) {
+            j += 2;
+            continue;
+          }
           break;
         }
         ++j;
@@ -49,8 +52,7 @@ ParsedSql parseNamedParams(const QString& sql) {
         copyUntil(i + 1);
       }
     } else if (c == QLatin1Char(':')) {
-      const bool cast = (i + 1 < n && sql[i + 1] == QLatin1Char(':')) ||
-                        (i > 0 && sql[i - 1] == QLatin1Char(':'));
+      const bool cast = (i + 1 < n && sql[i + 1] == QLatin1Char(':')) || (i > 0 && sql[i - 1] == QLatin1Char(':'));
       const bool assign = i + 1 < n && sql[i + 1] == QLatin1Char('=');
       QString name;
       int end = i + 1;
@@ -70,7 +72,10 @@ ParsedSql parseNamedParams(const QString& sql) {
       }
       int index = -1;
       for (int k = 0; k < out.names.size(); ++k)
-        if (out.names[k].compare(name, Qt::CaseInsensitive) == 0) { index = k; break; }
+        if (out.names[k].compare(name, Qt::CaseInsensitive) == 0) {
+          index = k;
+          break;
+        }
       if (index < 0) {
         out.names << name;
         index = static_cast<int>(out.names.size()) - 1;

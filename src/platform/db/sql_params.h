@@ -8,8 +8,8 @@
 namespace zelta::db {
 
 struct ParsedSql {
-  QString text;        // the statement with $1, $2… in place of the names
-  QStringList names;   // name of $1, $2…, each once, in order of first appearance
+  QString text;       // the statement with $1, $2… in place of the names
+  QStringList names;  // name of $1, $2…, each once, in order of first appearance
 };
 
 ParsedSql parseNamedParams(const QString& sql);

@@ -46,7 +46,8 @@ std::vector<ResultPtr> runPipeline(PGconn* conn, const std::vector<PipelineComma
   for (size_t i = 0; i < sent; ++i) {
     ResultPtr first;
     while (PGresult* r = PQgetResult(conn)) {
-      if (!first) first.reset(r, PQclear); else PQclear(r);
+      if (!first) first.reset(r, PQclear);
+      else PQclear(r);
     }
     if (!first || PQstatus(conn) == CONNECTION_BAD) break;
     results.push_back(std::move(first));

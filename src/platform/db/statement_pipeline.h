@@ -11,8 +11,8 @@ namespace zelta::db {
 struct PipelineCommand {
   enum class Kind { Statement, Prepare, ExecutePrepared };
   Kind kind = Kind::Statement;
-  QByteArray sql;   // Statement, Prepare: the text
-  QByteArray name;  // Prepare, ExecutePrepared: the prepared statement's name
+  QByteArray sql;                                   // Statement, Prepare: the text
+  QByteArray name;                                  // Prepare, ExecutePrepared: the prepared statement's name
   const std::vector<BoundValue>* values = nullptr;  // their values (Prepare: their types only)
 };
 

@@ -10,8 +10,19 @@ namespace {
 
 // PostgreSQL type OIDs (pg_type.h).
 enum : unsigned int {
-  kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kOid = 26,
-  kFloat4 = 700, kFloat8 = 701, kDate = 1082, kTimestamp = 1114, kTimestampTz = 1184, kNumeric = 1700,
+  kBool = 16,
+  kBytea = 17,
+  kInt8 = 20,
+  kInt2 = 21,
+  kInt4 = 23,
+  kText = 25,
+  kOid = 26,
+  kFloat4 = 700,
+  kFloat8 = 701,
+  kDate = 1082,
+  kTimestamp = 1114,
+  kTimestampTz = 1184,
+  kNumeric = 1700,
 };
 
 int digits(const char* p, int n) {
@@ -48,7 +59,10 @@ BoundValue encode(ParamType type, const QVariant& v) {
   switch (type) {
     case ParamType::Float: {
       const double d = v.toDouble();
-      if (std::isnan(d) || std::isinf(d)) { out.isNull = true; break; }
+      if (std::isnan(d) || std::isinf(d)) {
+        out.isNull = true;
+        break;
+      }
       out.text = QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
       break;
     }
@@ -62,8 +76,8 @@ BoundValue encode(ParamType type, const QVariant& v) {
     case ParamType::Blob: out.text = "\\x" + v.toByteArray().toHex(); break;
     case ParamType::String:
     case ParamType::Unknown: {
-      QString s = v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest)
-                                                  : v.toString();
+      QString s =
+          v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest) : v.toString();
       s.remove(QChar(0));
       out.text = s.toUtf8();
       break;
@@ -89,9 +103,16 @@ ParamType paramTypeOf(FieldType t) {
 
 FieldType fieldTypeOf(unsigned int oid) {
   switch (oid) {
-    case kNumeric: case kFloat4: case kFloat8: return FieldType::Float;
-    case kInt2: case kInt4: case kInt8: case kOid: return FieldType::Integer;
-    case kDate: case kTimestamp: case kTimestampTz: return FieldType::DateTime;
+    case kNumeric:
+    case kFloat4:
+    case kFloat8: return FieldType::Float;
+    case kInt2:
+    case kInt4:
+    case kInt8:
+    case kOid: return FieldType::Integer;
+    case kDate:
+    case kTimestamp:
+    case kTimestampTz: return FieldType::DateTime;
     case kBool: return FieldType::Boolean;
     case kBytea: return FieldType::Blob;
     default: return FieldType::String;
@@ -129,9 +150,12 @@ BoundValue encodeParam(const Param& p) {
   if (type == ParamType::Unknown && p.value().isValid()) {
     switch (p.value().typeId()) {
       case QMetaType::Double: type = ParamType::Float; break;
-      case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong:
-        type = ParamType::Integer; break;
-      case QMetaType::QDateTime: case QMetaType::QDate: type = ParamType::DateTime; break;
+      case QMetaType::Int:
+      case QMetaType::LongLong:
+      case QMetaType::UInt:
+      case QMetaType::ULongLong: type = ParamType::Integer; break;
+      case QMetaType::QDateTime:
+      case QMetaType::QDate: type = ParamType::DateTime; break;
       case QMetaType::Bool: type = ParamType::Boolean; break;
       case QMetaType::QByteArray: type = ParamType::Blob; break;
       default: type = ParamType::String; break;

@@ -32,8 +32,7 @@ quint16 portOf(const QUrl& url) { return static_cast<quint16>(url.port(isHttps(u
 
 // The head of the request as it goes on the wire. Every exchange has a connection of its own that
 // the request closes: nothing is left open to be reused, and so nothing is ever sent again.
-QByteArray requestHead(const HttpRequest& r, const QByteArray& target, const QByteArray& cookies,
-                       const QNetworkProxy& viaProxy) {
+QByteArray requestHead(const HttpRequest& r, const QByteArray& target, const QByteArray& cookies, const QNetworkProxy& viaProxy) {
   const QByteArray host = r.url.authority(QUrl::RemoveUserInfo | QUrl::FullyEncoded).toUtf8();
   QByteArray head = QByteArray(methodName(r.method)) + ' ' + target + " HTTP/1.1\r\n";
   head += "Host: " + host + "\r\n";
@@ -153,9 +152,7 @@ HttpClient::~HttpClient() = default;
 
 void HttpClient::setProxy(const QNetworkProxy& proxy) { proxy_ = proxy; }
 
-void HttpClient::addTrustedCertificates(const QList<QSslCertificate>& certificates) {
-  extraRoots_ += certificates;
-}
+void HttpClient::addTrustedCertificates(const QList<QSslCertificate>& certificates) { extraRoots_ += certificates; }
 
 HttpResponse HttpClient::send(const HttpRequest& request) {
   const QUrl& url = request.url;

@@ -42,30 +42,35 @@ public:
   // the socket error number 10061 at characters 16 to 20 of the failure's text, the way the
   // network layer of the suite has always numbered it. A refused connection starts the same way.
   static QString refusedText() {
-    return QStringLiteral("Socket Error # 10061\r\nConexão recusada: o servidor não está no ar ou não aceita "
-                          "conexões nesta porta (Connection refused).");
+    return QStringLiteral(
+        "Socket Error # 10061\r\nConexão recusada: o servidor não está no ar ou não aceita "
+        "conexões nesta porta (Connection refused).");
   }
   static QString hostNotFoundText() {
-    return QStringLiteral("Socket Error # 11001\r\nServidor não encontrado: verifique o endereço configurado "
-                          "(Host not found).");
+    return QStringLiteral(
+        "Socket Error # 11001\r\nServidor não encontrado: verifique o endereço configurado "
+        "(Host not found).");
   }
   static QString timeoutText(int ms) {
     return QStringLiteral("Tempo de espera esgotado: o servidor não respondeu em %1 segundos (Read timed out).")
         .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(ms / 1000.0, 'g', 6));
   }
   static QString deadlineText(int ms) {
-    return QStringLiteral("Tempo limite esgotado: o servidor não concluiu a resposta em %1 segundos (Deadline "
-                          "exceeded).")
+    return QStringLiteral(
+               "Tempo limite esgotado: o servidor não concluiu a resposta em %1 segundos (Deadline "
+               "exceeded).")
         .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(ms / 1000.0, 'g', 6));
   }
   static QString droppedText() {
-    return QStringLiteral("O servidor encerrou a conexão sem responder; o pedido não foi reenviado "
-                          "(Connection closed before the answer).");
+    return QStringLiteral(
+        "O servidor encerrou a conexão sem responder; o pedido não foi reenviado "
+        "(Connection closed before the answer).");
   }
   // The user ended the wait on the wait window: the call is given up there and then.
   static QString cancelledText(const QString& peer, int seconds) {
-    return QStringLiteral("Chamada cancelada pelo usuário após %1 s aguardando a resposta de %2 (Cancelled by the "
-                          "user).")
+    return QStringLiteral(
+               "Chamada cancelada pelo usuário após %1 s aguardando a resposta de %2 (Cancelled by the "
+               "user).")
         .arg(seconds)
         .arg(peer);
   }

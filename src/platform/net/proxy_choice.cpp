@@ -77,8 +77,8 @@ QNetworkProxy proxyFor(const QUrl& url, const QString& resourceSetting, const QP
   if (isDirect(resourceSetting)) return QNetworkProxy(QNetworkProxy::NoProxy);
   if (!resourceSetting.trimmed().isEmpty()) return proxyFromAddress(resourceSetting);
   const bool https = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
-  const QString address = https ? environmentValue(environment, "https_proxy", "HTTPS_PROXY")
-                                : environmentValue(environment, "http_proxy", nullptr);
+  const QString address =
+      https ? environmentValue(environment, "https_proxy", "HTTPS_PROXY") : environmentValue(environment, "http_proxy", nullptr);
   if (address.isEmpty()) return QNetworkProxy(QNetworkProxy::NoProxy);
   if (exemptFromProxy(url.host(), url.port(https ? 443 : 80), environmentValue(environment, "no_proxy", "NO_PROXY")))
     return QNetworkProxy(QNetworkProxy::NoProxy);

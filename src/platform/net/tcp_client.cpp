@@ -83,9 +83,7 @@ bool TcpClient::active() const { return socket_->state() == QAbstractSocket::Con
 
 bool TcpClient::opening() const { return socket_->state() != QAbstractSocket::UnconnectedState; }
 
-bool TcpClient::write(const QByteArray& bytes) {
-  return active() && socket_->write(bytes) == bytes.size();
-}
+bool TcpClient::write(const QByteArray& bytes) { return active() && socket_->write(bytes) == bytes.size(); }
 
 void TcpClient::setSilenceTimeout(int milliseconds) {
   silenceTimeout_ = milliseconds;
@@ -104,10 +102,8 @@ void TcpClient::afterPauses(std::function<void()> action) {
   auto run = [this, generation, action = std::move(action)] {
     if (generation == generation_) action();
   };
-  if (io::pausing())
-    io::whenNotPausing(this, run);
-  else
-    QMetaObject::invokeMethod(this, run, Qt::QueuedConnection);
+  if (io::pausing()) io::whenNotPausing(this, run);
+  else QMetaObject::invokeMethod(this, run, Qt::QueuedConnection);
 }
 
 void TcpClient::report(const QString& message) {
@@ -146,8 +142,9 @@ void TcpClient::onDisconnected() {
 
 void TcpClient::onConnectTimeout() {
   if (socket_->state() == QAbstractSocket::ConnectedState) return;
-  const QString message = QStringLiteral("%1 não respondeu em %2 s.")
-                              .arg(where(), QString::number(connectTimeout_ / 1000.0, 'g', 3).replace(QLatin1Char('.'), QLatin1Char(',')));
+  const QString message =
+      QStringLiteral("%1 não respondeu em %2 s.")
+          .arg(where(), QString::number(connectTimeout_ / 1000.0, 'g', 3).replace(QLatin1Char('.'), QLatin1Char(',')));
   closing_ = true;
   socket_->abort();
   closing_ = false;

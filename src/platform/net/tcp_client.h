@@ -117,7 +117,7 @@ private:
   int connectTimeout_ = kDefaultConnectTimeout;
   int silenceTimeout_ = kDefaultSilenceTimeout;
   bool deliveryPending_ = false;
-  bool closing_ = false;     // close() is running: what the socket says meanwhile is ours
+  bool closing_ = false;  // close() is running: what the socket says meanwhile is ours
   bool wasConnected_ = false;
   bool silent_ = false;
   unsigned generation_ = 0;  // counts open() and close(): announcements of an earlier connection are dropped

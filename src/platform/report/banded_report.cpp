@@ -55,9 +55,7 @@ int Band::itemsRight() const {
 BandedReport::BandedReport() = default;
 BandedReport::~BandedReport() = default;
 
-QPageLayout BandedReport::layout() const {
-  return QPageLayout(pageSize, orientation, marginsMm, QPageLayout::Millimeter);
-}
+QPageLayout BandedReport::layout() const { return QPageLayout(pageSize, orientation, marginsMm, QPageLayout::Millimeter); }
 
 int BandedReport::bandWidth() const {
   const QRectF r = layout().paintRect(QPageLayout::Inch);
@@ -120,9 +118,7 @@ void BandedReport::drawBand(QPainter& p, const Band& band, int y, int row, int p
           p.drawImage(QPoint(r.left(), r.top()), scaled);
         }
         break;
-      case ReportItem::Kind::Shape:
-        p.drawLine(r.left(), r.center().y(), r.right(), r.center().y());
-        break;
+      case ReportItem::Kind::Shape: p.drawLine(r.left(), r.center().y(), r.right(), r.center().y()); break;
       case ReportItem::Kind::Memo:
         p.setFont(fontOf(*item));
         p.drawText(QRectF(r), textOf(*item, row, page), memoOption(*item));
@@ -130,7 +126,7 @@ void BandedReport::drawBand(QPainter& p, const Band& band, int y, int row, int p
       default:
         p.setFont(fontOf(*item));
         const int flags = static_cast<int>(item->alignment) | Qt::AlignTop |
-                          (item->kind == ReportItem::Kind::Memo ? Qt::TextWordWrap : Qt::TextSingleLine);
+            (item->kind == ReportItem::Kind::Memo ? Qt::TextWordWrap : Qt::TextSingleLine);
         p.save();
         p.setClipRect(r);
         p.drawText(r, flags, textOf(*item, row, page));

@@ -31,13 +31,13 @@ struct ReportItem {
   Kind kind = Kind::Label;
   QString name;
   int left = 0, top = 0, width = 100, height = 17;
-  QString caption;        // Label
-  QString dataField;      // DBText, Memo
+  QString caption;    // Label
+  QString dataField;  // DBText, Memo
   Qt::Alignment alignment = Qt::AlignLeft;
   QFont font;
   bool bold = false;
-  int fontSize = 8;       // points
-  QImage picture;         // Image; none drawn when null
+  int fontSize = 8;  // points
+  QImage picture;    // Image; none drawn when null
   bool enabled = true;
   QString dateFormat = QStringLiteral("dd/mm/yyyy hh:nn");  // SysDate
   int right() const { return left + width; }

@@ -26,7 +26,8 @@ QDialogButtonBox* okCancel(QDialog* dialog, const QString& okText, bool withCanc
   auto* ok = buttons->addButton(okText, QDialogButtonBox::AcceptRole);
   ok->setObjectName(QStringLiteral("btnOk"));
   ok->setDefault(true);
-  if (withCancel) buttons->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnCancelar"));
+  if (withCancel)
+    buttons->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnCancelar"));
   QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   return buttons;
@@ -97,9 +98,7 @@ void MatrixSetupDialog::setDestination(const PrintDestination& d) {
       filePath_ = d.target;
       destino_->setCurrentIndex(destino_->findData(kFile));
       break;
-    case PrintDestination::Kind::Preview:
-      destino_->setCurrentIndex(destino_->findData(kPreview));
-      break;
+    case PrintDestination::Kind::Preview: destino_->setCurrentIndex(destino_->findData(kPreview)); break;
   }
   destinationChanged();
 }
@@ -118,8 +117,7 @@ int MatrixSetupDialog::copies() const { return copias_->value(); }
 void MatrixSetupDialog::accept() {
   const PrintDestination d = destination();
   if ((d.kind == PrintDestination::Kind::Device || d.kind == PrintDestination::Kind::File) && d.target.isEmpty()) {
-    ui::dialogs().warning(d.kind == PrintDestination::Kind::Device ? tr("Informe o dispositivo.")
-                                                                   : tr("Informe o arquivo."));
+    ui::dialogs().warning(d.kind == PrintDestination::Kind::Device ? tr("Informe o dispositivo.") : tr("Informe o arquivo."));
     caminho_->setFocus();
     return;
   }

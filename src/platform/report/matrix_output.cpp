@@ -38,8 +38,8 @@ QProcessEnvironment commandEnvironment() {
 }
 
 // Runs a command with its arguments as a list; returns false when it could not run or time out.
-bool run(const QString& program, const QStringList& args, const QByteArray& input, int timeoutMs,
-         QByteArray* out, QByteArray* err, int* exitCode, QString* problem) {
+bool run(const QString& program, const QStringList& args, const QByteArray& input, int timeoutMs, QByteArray* out,
+         QByteArray* err, int* exitCode, QString* problem) {
   QProcess p;
   p.setProcessEnvironment(commandEnvironment());
   p.start(program, args);
@@ -84,8 +84,9 @@ PrintServer printServer() {
   QString name = qEnvironmentVariable("CUPS_SERVER").trimmed();
   if (name.isEmpty()) name = clientConfServerName(QDir::homePath() + QStringLiteral("/.cups/client.conf"));
   if (name.isEmpty()) name = clientConfServerName(QStringLiteral("/etc/cups/client.conf"));
-  if (name.isEmpty()) name = QFile::exists(QStringLiteral("/run/cups/cups.sock")) ? QStringLiteral("/run/cups/cups.sock")
-                                                                                  : QStringLiteral("localhost");
+  if (name.isEmpty())
+    name = QFile::exists(QStringLiteral("/run/cups/cups.sock")) ? QStringLiteral("/run/cups/cups.sock")
+                                                                : QStringLiteral("localhost");
   PrintServer s;
   if (name.startsWith(QLatin1Char('/'))) {
     s.socketPath = name;
@@ -114,14 +115,18 @@ QString printServerProblem() {
     socket.connectToServer(s.socketPath);
     if (socket.waitForConnected(kPrintServerConnectMs)) return {};
     return QStringLiteral("O servidor de impressão \"%1\" não respondeu em %2 segundos (%3).")
-        .arg(s.name()).arg(kPrintServerConnectMs / 1000).arg(socket.errorString());
+        .arg(s.name())
+        .arg(kPrintServerConnectMs / 1000)
+        .arg(socket.errorString());
   }
   QTcpSocket socket;
   socket.setProxy(QNetworkProxy::NoProxy);
   socket.connectToHost(s.host, s.port);
   if (socket.waitForConnected(kPrintServerConnectMs)) return {};
   return QStringLiteral("O servidor de impressão \"%1\" não respondeu em %2 segundos (%3).")
-      .arg(s.name()).arg(kPrintServerConnectMs / 1000).arg(socket.errorString());
+      .arg(s.name())
+      .arg(kPrintServerConnectMs / 1000)
+      .arg(socket.errorString());
 }
 
 // A CUPS queue name: printable characters without blanks, "/", "#" or quotes (lpadmin's own
@@ -146,8 +151,8 @@ QStringList printQueues(QString* defaultQueue) {
       if (validQueueName(name)) queues << name;
     }
   }
-  if (defaultQueue &&
-      run(QStringLiteral("lpstat"), {QStringLiteral("-d")}, {}, kStartMs, &out, &err, &code, &problem) && code == 0) {
+  if (defaultQueue && run(QStringLiteral("lpstat"), {QStringLiteral("-d")}, {}, kStartMs, &out, &err, &code, &problem) &&
+      code == 0) {
     // "system default destination: NAME" (or "no system default destination").
     const QString text = QString::fromLocal8Bit(out).trimmed();
     const qsizetype colon = text.indexOf(QLatin1String("destination: "));
@@ -166,7 +171,8 @@ QString sendToQueue(const QString& queue, const QByteArray& data, const QString&
   // lp waits far longer than a person at the scale would for a server that does not answer.
   if (const QString problem = printServerProblem(); !problem.isEmpty()) fail(what, problem);
   // lp reads the whole document from its input before it creates the job.
-  const QStringList args{QStringLiteral("-d"), queue, QStringLiteral("-o"), QStringLiteral("raw"),
+  const QStringList args{QStringLiteral("-d"), queue,
+                         QStringLiteral("-o"), QStringLiteral("raw"),
                          QStringLiteral("-t"), title.isEmpty() ? QStringLiteral("Relatório") : title};
   QByteArray out, err;
   int code = 0;
@@ -213,9 +219,10 @@ void writeToDevice(const QString& path, const QByteArray& data, int stallMs) {
     const int ready = ::poll(&p, 1, stallMs);
     if (ready < 0 && errno == EINTR) continue;
     const auto interrupted = [&](const QString& why) {
-      fail(what, sent == 0 ? why
-                           : QStringLiteral("%1 A impressão foi interrompida após %2 de %3 bytes.")
-                                 .arg(why).arg(sent).arg(data.size()));
+      fail(what,
+           sent == 0
+               ? why
+               : QStringLiteral("%1 A impressão foi interrompida após %2 de %3 bytes.").arg(why).arg(sent).arg(data.size()));
     };
     if (ready < 0) interrupted(errnoText(errno));
     if (ready == 0) interrupted(QStringLiteral("O dispositivo não recebeu dados em %1 segundos.").arg(stallMs / 1000));
@@ -244,9 +251,10 @@ void writeToFile(const QString& path, const QByteArray& data) {
   }
   if (fd < 0) {
     const int err = errno;
-    fail(what, err == ELOOP ? QStringLiteral("O caminho é um link simbólico, que a impressão não segue: informe o "
-                                             "próprio arquivo.")
-                            : errnoText(err));
+    fail(what,
+         err == ELOOP ? QStringLiteral("O caminho é um link simbólico, que a impressão não segue: informe o "
+                                       "próprio arquivo.")
+                      : errnoText(err));
   }
   struct stat st {};
   const bool statOk = ::fstat(fd, &st) == 0;
@@ -263,8 +271,7 @@ void writeToFile(const QString& path, const QByteArray& data) {
   // Written whole beside it first, then put in its place: a link put there meanwhile is replaced,
   // never followed.
   const QFileInfo info(path);
-  QByteArray temp = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                                      QStringLiteral(".XXXXXX"));
+  QByteArray temp = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
   const int out = ::mkostemp(temp.data(), O_CLOEXEC);
   if (out < 0) refuse(errnoText(errno));
   const auto abandon = [&](const QString& why) {

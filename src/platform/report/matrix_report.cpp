@@ -22,9 +22,7 @@ std::optional<PrintDestination>& lastConfirmed() {
 
 MatrixReport::MatrixReport(QObject* parent) : QObject(parent) {}
 
-MatrixReport::MatrixReport(const QString& objectName, QObject* parent) : QObject(parent) {
-  setObjectName(objectName);
-}
+MatrixReport::MatrixReport(const QString& objectName, QObject* parent) : QObject(parent) { setObjectName(objectName); }
 
 void MatrixReport::setPageLength(int lines) {
   MatrixPage(lines, 1);  // raises for a length the printer cannot take
@@ -52,14 +50,10 @@ bool MatrixReport::setup() {
   QString defaultQueue;
   const QStringList queues = printQueues(&defaultQueue);
   MatrixSetupDialog dialog(queues);
-  if (destinationSet_)
-    dialog.setDestination(destination_);
-  else if (lastConfirmed())
-    dialog.setDestination(*lastConfirmed());
-  else if (!defaultQueue.isEmpty())
-    dialog.setDestination(PrintDestination::queue(defaultQueue));
-  else
-    dialog.setDestination(PrintDestination::preview());
+  if (destinationSet_) dialog.setDestination(destination_);
+  else if (lastConfirmed()) dialog.setDestination(*lastConfirmed());
+  else if (!defaultQueue.isEmpty()) dialog.setDestination(PrintDestination::queue(defaultQueue));
+  else dialog.setDestination(PrintDestination::preview());
   dialog.setCopies(copies_);
   if (ui::dialogs().execModal(&dialog) != QDialog::Accepted) {
     cancelled_ = true;
@@ -89,16 +83,14 @@ void MatrixReport::print(int line, int column, const QString& text, MatrixFont f
   currentPage().put(line, column, text, font);
 }
 
-void MatrixReport::printRight(int line, int column, const QString& text) {
-  printRight(line, column, text, defaultFont_);
-}
+void MatrixReport::printRight(int line, int column, const QString& text) { printRight(line, column, text, defaultFont_); }
 
 void MatrixReport::printRight(int line, int column, const QString& text, MatrixFont font) {
   // The column the text ends on must be on the page, as for print(): a layout that ends a text
   // past the right edge would lose its last characters without anyone seeing it.
   if (column < 1 || column > currentPage().columns())
-    throw std::out_of_range("Coluna " + std::to_string(column) + " fora da página de " +
-                            std::to_string(currentPage().columns()) + " colunas");
+    throw std::out_of_range("Coluna " + std::to_string(column) + " fora da página de " + std::to_string(currentPage().columns()) +
+                            " colunas");
   // Counted in columns, as put() places them (a pair of surrogates takes one).
   const int width = static_cast<int>(text.toUcs4().size());
   currentPage().put(line, std::max(1, column - width + 1), text, font);

@@ -54,7 +54,10 @@ public:
   MatrixFont defaultFont() const { return defaultFont_; }
   void setAccentMode(AccentMode mode) { accents_ = mode; }
   AccentMode accentMode() const { return accents_; }
-  void setDestination(const PrintDestination& destination) { destination_ = destination; destinationSet_ = true; }
+  void setDestination(const PrintDestination& destination) {
+    destination_ = destination;
+    destinationSet_ = true;
+  }
   PrintDestination destination() const { return destination_; }
   void setCopies(int copies);
   int copies() const { return copies_; }

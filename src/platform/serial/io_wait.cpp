@@ -61,8 +61,7 @@ void pause(int milliseconds) {
 
 void whenNotPausing(QObject* context, std::function<void()> action) {
   deferred().push_back({context, std::move(action)});
-  if (!pausing() && QCoreApplication::instance())
-    QTimer::singleShot(0, QCoreApplication::instance(), runDeferred);
+  if (!pausing() && QCoreApplication::instance()) QTimer::singleShot(0, QCoreApplication::instance(), runDeferred);
 }
 
 }  // namespace zelta::io

@@ -92,7 +92,7 @@ bool PacketSplitter::takePacket(QByteArray& packet) {
       return true;
     }
     if (length < 0 && buffer_.size() <= maxBuffer_) return false;  // the rest is still to come
-    buffer_.remove(0, start_.size());  // too long: resume at the next start text
+    buffer_.remove(0, start_.size());                              // too long: resume at the next start text
   }
 }
 

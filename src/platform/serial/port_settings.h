@@ -42,8 +42,8 @@ QString privateSettingsFolder(const QString& name);
 // link, a file, another user's folder, a folder whose permissions cannot be narrowed.
 bool ensurePrivateFolder(const QString& path);
 
-QString stopBitsText(StopBits v);      // "1", "1.5", "2"
-QString parityText(Parity v);          // "None", "Even", "Odd", "Mark", "Space"
+QString stopBitsText(StopBits v);        // "1", "1.5", "2"
+QString parityText(Parity v);            // "None", "Even", "Odd", "Mark", "Space"
 QString flowControlText(FlowControl v);  // "None", "Hardware", "Software"
 
 }  // namespace zelta::serial

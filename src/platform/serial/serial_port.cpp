@@ -46,8 +46,7 @@ QSerialPort::FlowControl toQt(FlowControl v) {
 
 SerialError::SerialError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
-SerialPort::SerialPort(QObject* parent)
-    : QObject(parent), port_(new QSerialPort(this)), silenceTimer_(new QTimer(this)) {
+SerialPort::SerialPort(QObject* parent) : QObject(parent), port_(new QSerialPort(this)), silenceTimer_(new QTimer(this)) {
   silenceTimer_->setSingleShot(true);
   connect(silenceTimer_, &QTimer::timeout, this, &SerialPort::onSilence);
   // Queued: QSerialPort does not announce new data while one of its own announcements is still
@@ -58,8 +57,7 @@ SerialPort::SerialPort(QObject* parent)
     // device is gone, or a read failed because the line hung up (a terminal whose other end
     // closed reads as ended, over and over).
     if (!port_->isOpen()) return;
-    if (e == QSerialPort::ResourceError || e == QSerialPort::DeviceNotFoundError ||
-        (e == QSerialPort::ReadError && hungUp()))
+    if (e == QSerialPort::ResourceError || e == QSerialPort::DeviceNotFoundError || (e == QSerialPort::ReadError && hungUp()))
       lose();
   });
 }
@@ -91,9 +89,18 @@ void SerialPort::setDataBits(int bits) {
   apply();
 }
 
-void SerialPort::setStopBits(StopBits bits) { settings_.stopBits = bits; apply(); }
-void SerialPort::setParity(Parity parity) { settings_.parity = parity; apply(); }
-void SerialPort::setFlowControl(FlowControl flow) { settings_.flowControl = flow; apply(); }
+void SerialPort::setStopBits(StopBits bits) {
+  settings_.stopBits = bits;
+  apply();
+}
+void SerialPort::setParity(Parity parity) {
+  settings_.parity = parity;
+  apply();
+}
+void SerialPort::setFlowControl(FlowControl flow) {
+  settings_.flowControl = flow;
+  apply();
+}
 
 QString SerialPort::devicePath() const { return devicePathForPort(settings_.portName); }
 
@@ -115,8 +122,7 @@ void SerialPort::open() {
   if (!port_->open(QIODevice::ReadWrite)) {
     const QString reason = port_->errorString();
     port_->clearError();
-    throw SerialError(QStringLiteral("Não foi possível abrir a porta %1 (%2): %3")
-                          .arg(settings_.portName, device, reason));
+    throw SerialError(QStringLiteral("Não foi possível abrir a porta %1 (%2): %3").arg(settings_.portName, device, reason));
   }
   silent_ = false;
   lastData_.start();
@@ -143,10 +149,8 @@ bool SerialPort::hungUp() const {
 // it) and the loss announced after whatever the window is still doing with earlier data.
 void SerialPort::lose() {
   close();
-  if (io::pausing())
-    io::whenNotPausing(this, [this] { emit deviceLost(); });
-  else
-    emit deviceLost();
+  if (io::pausing()) io::whenNotPausing(this, [this] { emit deviceLost(); });
+  else emit deviceLost();
 }
 
 void SerialPort::setSilenceTimeout(int milliseconds) {
@@ -176,8 +180,7 @@ void SerialPort::onSilence() {
     io::whenNotPausing(this, [this] {
       if (silent_) emit silent();
     });
-  else
-    emit silent();
+  else emit silent();
 }
 
 bool SerialPort::connected() const { return port_->isOpen(); }

@@ -75,8 +75,7 @@ public:
   // The settings dialog (port, rate, data bits, stop bits, parity, flow control), run through the
   // dialogs service. Applies the chosen settings and returns true when the user confirmed. With
   // presets the dialog offers them; `chosenPreset` gets the index of the one confirmed, or -1.
-  bool showSetupDialog(QWidget* parent = nullptr, const QList<SettingsPreset>& presets = {},
-                       int* chosenPreset = nullptr);
+  bool showSetupDialog(QWidget* parent = nullptr, const QList<SettingsPreset>& presets = {}, int* chosenPreset = nullptr);
 
   // Silence: milliseconds without data after which an open port is announced silent(); 0 or less
   // turns the watch off. Default kDefaultSilenceTimeout, a few frame times of a scale that sends

@@ -44,8 +44,7 @@ SerialSettingsDialog::SerialSettingsDialog(QWidget* parent)
 
   baud_->setEditable(true);
   baud_->setValidator(new QIntValidator(1, 4000000, baud_));
-  for (int rate : {110, 300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 38400, 56000, 57600, 115200,
-                   128000, 256000})
+  for (int rate : {110, 300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 38400, 56000, 57600, 115200, 128000, 256000})
     baud_->addItem(QString::number(rate), rate);
 
   for (int bits = 5; bits <= 8; ++bits) dataBits_->addItem(QString::number(bits), bits);

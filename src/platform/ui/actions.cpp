@@ -10,8 +10,7 @@
 namespace zelta::ui {
 
 void onClicked(QAbstractButton* button, std::function<void()> handler) {
-  QObject::connect(button, &QAbstractButton::clicked, button,
-                   [h = std::move(handler)] { zelta::guarded(h); });
+  QObject::connect(button, &QAbstractButton::clicked, button, [h = std::move(handler)] { zelta::guarded(h); });
 }
 
 void onTriggered(QAction* action, std::function<void()> handler) {

@@ -6,9 +6,7 @@ using zelta::db::Query;
 
 DataSource::DataSource(QObject* parent, const QString& name) : QObject(parent) { setObjectName(name); }
 
-DataSource::DataSource(Query* dataSet, QObject* parent, const QString& name) : DataSource(parent, name) {
-  setDataSet(dataSet);
-}
+DataSource::DataSource(Query* dataSet, QObject* parent, const QString& name) : DataSource(parent, name) { setDataSet(dataSet); }
 
 void DataSource::setDataSet(Query* dataSet) {
   for (auto& c : connections_) disconnect(c);

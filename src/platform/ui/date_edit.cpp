@@ -33,8 +33,7 @@ void DateEdit::setDateTime(const QDateTime& value) {
     setText({});
     return;
   }
-  setText(zelta::formatDateTime(kind_ == Kind::Date ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("dd/mm/yyyy hh:nn"),
-                                value));
+  setText(zelta::formatDateTime(kind_ == Kind::Date ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("dd/mm/yyyy hh:nn"), value));
 }
 
 DBDateEdit::DBDateEdit(QWidget* parent, const QString& name, Kind kind)

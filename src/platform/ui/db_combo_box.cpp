@@ -7,8 +7,7 @@
 
 namespace zelta::ui {
 
-DBComboBox::DBComboBox(QWidget* parent, const QString& name, Style style)
-    : QComboBox(parent), link(new FieldDataLink(this)) {
+DBComboBox::DBComboBox(QWidget* parent, const QString& name, Style style) : QComboBox(parent), link(new FieldDataLink(this)) {
   setObjectName(name);
   setEditable(style == Style::DropDown);
   link->showField = [this](zelta::db::Field* f) {
@@ -21,8 +20,7 @@ DBComboBox::DBComboBox(QWidget* parent, const QString& name, Style style)
   connect(this, &QComboBox::activated, this, [this] {
     if (link->beginChange()) zelta::guarded([this] { link->updateRecord(); });
   });
-  if (lineEdit())
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { link->beginChange(); });
+  if (lineEdit()) connect(lineEdit(), &QLineEdit::textEdited, this, [this] { link->beginChange(); });
 }
 
 }  // namespace zelta::ui

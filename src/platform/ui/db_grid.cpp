@@ -60,9 +60,7 @@ public:
     const Query* q = grid_->dataSet();
     return q && q->active() ? q->recordCount() : 0;
   }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : grid_->columnCount();
-  }
+  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : grid_->columnCount(); }
 
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid()) return {};
@@ -220,16 +218,14 @@ DBGrid::DBGrid(QWidget* parent, const QString& name)
   setItemDelegate(new GridDelegate(this));
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
-  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                  QAbstractItemView::AnyKeyPressed);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   verticalHeader()->setFixedWidth(12);
   horizontalHeader()->setSectionsClickable(true);
   horizontalHeader()->setHighlightSections(false);
   footer_->hide();
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
-    if (section >= 0 && section < columnCount() && OnTitleClick)
-      zelta::guarded([&] { OnTitleClick(column(section)); });
+    if (section >= 0 && section < columnCount() && OnTitleClick) zelta::guarded([&] { OnTitleClick(column(section)); });
   });
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
     if (section >= 0 && section < columnCount()) column(section).Width = size;
@@ -304,9 +300,7 @@ void DBGrid::setReadOnly(bool on) {
   viewport()->update();
 }
 
-void DBGrid::setRowSelect(bool on) {
-  setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
-}
+void DBGrid::setRowSelect(bool on) { setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems); }
 
 int DBGrid::selectedIndex() const {
   const QModelIndex i = currentIndex();
@@ -471,9 +465,7 @@ void DBGrid::applyColumnLayout() {
     if (w <= 0) {
       const Field* f = c.field();
       // Texts get room for a name; numbers and dates for their usual width.
-      const int chars = f && f->displayWidth > 0 ? f->displayWidth
-                        : f && (f->type() == zelta::db::FieldType::String) ? 18
-                                                                            : 10;
+      const int chars = f && f->displayWidth > 0 ? f->displayWidth : f && (f->type() == zelta::db::FieldType::String) ? 18 : 10;
       w = std::max(fm.horizontalAdvance(QLatin1Char('0')) * chars, fm.horizontalAdvance(c.title()) + 12);
     }
     // A width given in pixels was chosen for another font: the title is never cut.

@@ -42,13 +42,13 @@ struct DBGridColumn {
   int Width = 0;                 // pixels; 0: from the field's display width and the title
   Qt::Alignment Alignment = {};  // empty: the field's alignment (numbers right)
   Qt::Alignment TitleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-  QColor Color;                  // cell background; invalid: the grid's
+  QColor Color;  // cell background; invalid: the grid's
   QColor FontColor;
   bool Visible = true;
   bool ReadOnly = false;
-  QStringList PickList;          // choices offered while editing the cell
+  QStringList PickList;  // choices offered while editing the cell
   FooterKind Footer = FooterKind::None;
-  QString FooterFormat;          // display format of the footer value ("Total:,0", "#,##0.00")
+  QString FooterFormat;  // display format of the footer value ("Total:,0", "#,##0.00")
 
   zelta::db::Field* field() const;
   QString title() const;
@@ -62,10 +62,10 @@ struct CellStyle {
 };
 
 struct CellInfo {
-  int row;                      // visible row of the query
+  int row;  // visible row of the query
   const DBGridColumn* column;
-  bool selected;                // the query's current row
-  bool focused;                 // the grid has the focus
+  bool selected;  // the query's current row
+  bool focused;   // the grid has the focus
 };
 
 class DBGrid : public QTableView {
@@ -79,8 +79,7 @@ public:
   zelta::db::Query* dataSet() const { return ds_ ? ds_->dataSet() : nullptr; }
 
   // --- columns ---
-  DBGridColumn& addColumn(const QString& field, const QString& title = {}, int width = 0,
-                          Qt::Alignment alignment = {});
+  DBGridColumn& addColumn(const QString& field, const QString& title = {}, int width = 0, Qt::Alignment alignment = {});
   void clearColumns();
   int columnCount() const { return static_cast<int>(columns_.size()); }
   DBGridColumn& column(int index) { return columns_.at(static_cast<size_t>(index)); }
@@ -150,8 +149,8 @@ private:
   int currentColumn_ = 0;
   GridModel* model_;
   GridFooter* footer_;
-  QPointer<QWidget> editor_;          // the cell editor open now
-  QPointer<QWidget> watchedWindow_;   // whose closing commits the cell being edited
+  QPointer<QWidget> editor_;         // the cell editor open now
+  QPointer<QWidget> watchedWindow_;  // whose closing commits the cell being edited
 };
 
 }  // namespace zelta::ui

@@ -14,8 +14,7 @@ QString keyText(const QVariant& v) {
 }
 }  // namespace
 
-DBLookupComboBox::DBLookupComboBox(QWidget* parent, const QString& name)
-    : QComboBox(parent), link(new FieldDataLink(this)) {
+DBLookupComboBox::DBLookupComboBox(QWidget* parent, const QString& name) : QComboBox(parent), link(new FieldDataLink(this)) {
   setObjectName(name);
   setEditable(false);
   link->showField = [this](zelta::db::Field* f) {

@@ -11,7 +11,9 @@ DBText::DBText(QWidget* parent, const QString& name) : QLabel(parent), link(new 
   link->readOnly = true;
   link->showField = [this](zelta::db::Field* f) {
     setText(f ? f->displayText() : QString());
-    if (f) setAlignment((f->alignment ? Qt::Alignment(f->alignment) : (f->isNumeric() ? Qt::AlignRight : Qt::AlignLeft)) | Qt::AlignVCenter);
+    if (f)
+      setAlignment((f->alignment ? Qt::Alignment(f->alignment) : (f->isNumeric() ? Qt::AlignRight : Qt::AlignLeft)) |
+                   Qt::AlignVCenter);
   };
 }
 

@@ -70,7 +70,8 @@ void Dialogs::warning(const QString& text) {
 }
 
 void Dialogs::advertencia(const QString& text) {
-  message(MessageKind::Warning, QCoreApplication::translate("zelta::ui::Dialogs", ".:: Advertência ::."), text, Button::Ok, Button::Ok);
+  message(MessageKind::Warning, QCoreApplication::translate("zelta::ui::Dialogs", ".:: Advertência ::."), text, Button::Ok,
+          Button::Ok);
 }
 
 void Dialogs::information(const QString& text, const QString& title) {
@@ -91,8 +92,7 @@ bool Dialogs::confirm(const QString& text, const QString& title) {
 }
 
 Button Dialogs::confirmYesNoCancel(const QString& text, const QString& title) {
-  return message(MessageKind::Question, traduzido(title), text, Button::Yes | Button::No | Button::Cancel,
-                 Button::Yes);
+  return message(MessageKind::Question, traduzido(title), text, Button::Yes | Button::No | Button::Cancel, Button::Yes);
 }
 
 Dialogs& dialogs() {
@@ -106,8 +106,8 @@ Dialogs* setDialogs(Dialogs* service) {
   return previous;
 }
 
-Button WidgetDialogs::message(MessageKind kind, const QString& title, const QString& text,
-                              Buttons buttons, Button defaultButton) {
+Button WidgetDialogs::message(MessageKind kind, const QString& title, const QString& text, Buttons buttons,
+                              Button defaultButton) {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   switch (kind) {
     case MessageKind::Warning: icon = QMessageBox::Warning; break;

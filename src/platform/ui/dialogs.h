@@ -19,18 +19,17 @@ public:
   virtual ~Dialogs() = default;
 
   // Shows a message box and returns the button chosen.
-  virtual Button message(MessageKind kind, const QString& title, const QString& text,
-                         Buttons buttons, Button defaultButton) = 0;
+  virtual Button message(MessageKind kind, const QString& title, const QString& text, Buttons buttons, Button defaultButton) = 0;
   // Runs a window modally and returns its result code (QDialog::Accepted/Rejected or the
   // window's own modal result).
   virtual int execModal(QWidget* window) = 0;
 
   // The boxes the screens use.
-  void warning(const QString& text);                       // "Atenção", warning icon, OK
-  void advertencia(const QString& text);                   // ".:: Advertência ::.", the scale routines'
+  void warning(const QString& text);      // "Atenção", warning icon, OK
+  void advertencia(const QString& text);  // ".:: Advertência ::.", the scale routines'
   void information(const QString& text, const QString& title = QStringLiteral("Informação"));
   void error(const QString& text, const QString& title = QStringLiteral("Erro"));
-  void showMessage(const QString& text);                   // plain box with the application's title
+  void showMessage(const QString& text);  // plain box with the application's title
   bool confirm(const QString& text, const QString& title = QStringLiteral("Confirmação"));  // Yes/No
   Button confirmYesNoCancel(const QString& text, const QString& title = QStringLiteral("Confirmação"));
 };
@@ -43,8 +42,7 @@ Dialogs* setDialogs(Dialogs* service);
 // The real message boxes and modal windows.
 class WidgetDialogs : public Dialogs {
 public:
-  Button message(MessageKind kind, const QString& title, const QString& text, Buttons buttons,
-                 Button defaultButton) override;
+  Button message(MessageKind kind, const QString& title, const QString& text, Buttons buttons, Button defaultButton) override;
   int execModal(QWidget* window) override;
 };
 

@@ -17,8 +17,7 @@ FieldDataLink::FieldDataLink(QWidget* control) : QObject(control), control_(cont
 }
 
 FieldDataLink* FieldDataLink::of(const QObject* control) {
-  return control ? control->findChild<FieldDataLink*>(QStringLiteral("FieldDataLink"), Qt::FindDirectChildrenOnly)
-                 : nullptr;
+  return control ? control->findChild<FieldDataLink*>(QStringLiteral("FieldDataLink"), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 void FieldDataLink::setDataSource(DataSource* dataSource) {

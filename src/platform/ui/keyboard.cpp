@@ -26,7 +26,7 @@ namespace {
 
 bool isEnter(const QKeyEvent* e) {
   return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
-         !(e->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier));
+      !(e->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier));
 }
 
 // The grid a focused widget belongs to (its viewport or a cell editor count as the grid).
@@ -40,9 +40,7 @@ DBGrid* gridOf(QWidget* w) {
 
 class EnterNavigation : public QObject {
 public:
-  explicit EnterNavigation(QWidget* window) : QObject(window), window_(window) {
-    qApp->installEventFilter(this);
-  }
+  explicit EnterNavigation(QWidget* window) : QObject(window), window_(window) { qApp->installEventFilter(this); }
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return false;
     auto* w = qobject_cast<QWidget*>(watched);
@@ -92,8 +90,7 @@ QWidget* tabControl(QWidget* window, QWidget* from, bool forward) {
     w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
     if (!w || w == from) return nullptr;
     if (w->window() != window || w == window) continue;
-    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled() && !w->focusProxy())
-      return w;
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled() && !w->focusProxy()) return w;
   }
   return nullptr;
 }
@@ -117,8 +114,8 @@ bool handleEnterKey(QWidget* window, QWidget* focus) {
     return false;
   }
   if (qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QTextEdit*>(focus)) return false;
-  if (focus->parentWidget() && (qobject_cast<QPlainTextEdit*>(focus->parentWidget()) ||
-                                qobject_cast<QTextEdit*>(focus->parentWidget())))
+  if (focus->parentWidget() &&
+      (qobject_cast<QPlainTextEdit*>(focus->parentWidget()) || qobject_cast<QTextEdit*>(focus->parentWidget())))
     return false;  // the memo's viewport
   if (QWidget* next = nextTabControl(window, focus)) next->setFocus(Qt::TabFocusReason);
   return true;
@@ -141,8 +138,7 @@ std::optional<bool> textReadOnly(QWidget* w) {
 // The line edit of a combo box or spin box, or a grid's cell editor, is part of that control.
 bool partOfAnotherControl(QWidget* w) {
   for (QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
-    if (qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractSpinBox*>(p) || qobject_cast<QAbstractItemView*>(p))
-      return true;
+    if (qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractSpinBox*>(p) || qobject_cast<QAbstractItemView*>(p)) return true;
   return false;
 }
 

@@ -15,7 +15,8 @@ QString toQtInputMask(const QString& suiteMask) {
     const QChar c = body[i];
     switch (c.unicode()) {
       case '!': break;
-      case '>': case '<': out += c; break;
+      case '>':
+      case '<': out += c; break;
       case '0': out += QLatin1Char('9'); break;
       case '9': out += QLatin1Char('0'); break;
       case 'L': out += QLatin1Char('A'); break;

@@ -42,7 +42,7 @@ public:
 
   // One reading of the scale as the screen shows it.
   struct Reading {
-    bool read = true;        // false: nothing comes from the scale (silent, link lost)
+    bool read = true;  // false: nothing comes from the scale (silent, link lost)
     double weight = 0;
     bool stable = false;
     bool overRange = false;  // the scale says the load passes its capacity: its digits are no weight

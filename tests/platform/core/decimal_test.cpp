@@ -16,17 +16,17 @@ TEST(Decimal, DividesAndRoundsExactlyByTheChosenRule) {
     const char* expected;
   } cases[] = {
       {"1000.00", "3", R::HalfEven, "333.33"},
-      {"0.25", "2", R::HalfEven, "0.12"},          // 0.125: the half goes to the even cent
-      {"0.75", "2", R::HalfEven, "0.38"},          // 0.375
-      {"5.35", "2", R::HalfEven, "2.68"},          // 2.675: a double holds 2.67499…
-      {"2.01", "2", R::HalfEven, "1.00"},          // 1.005: a double holds 1.00499…
+      {"0.25", "2", R::HalfEven, "0.12"},  // 0.125: the half goes to the even cent
+      {"0.75", "2", R::HalfEven, "0.38"},  // 0.375
+      {"5.35", "2", R::HalfEven, "2.68"},  // 2.675: a double holds 2.67499…
+      {"2.01", "2", R::HalfEven, "1.00"},  // 1.005: a double holds 1.00499…
       {"0.25", "2", R::HalfAwayFromZero, "0.13"},
       {"-0.25", "2", R::HalfEven, "-0.12"},
       {"-0.25", "2", R::HalfAwayFromZero, "-0.13"},
-      {"1199.988", "10", R::Truncate, "119.99"},   // truncation never rounds up
+      {"1199.988", "10", R::Truncate, "119.99"},  // truncation never rounds up
       {"-1.239", "1", R::Truncate, "-1.23"},
       {"10", "0.3", R::HalfEven, "33.33"},
-      {"1", "8", R::HalfEven, "0.12"},             // 0.125 again, from a whole number
+      {"1", "8", R::HalfEven, "0.12"},  // 0.125 again, from a whole number
   };
   for (const auto& c : cases)
     EXPECT_EQ(Decimal::fromString(c.value).divided(Decimal::fromString(c.by), 2, c.mode).toString(), c.expected)
@@ -47,11 +47,10 @@ TEST(Decimal, ReadsDoublesByTheirShortestTextAndRoundsOnlyWhenAsked) {
       {2.675, 2, R::HalfAwayFromZero, "2.68"},
       {1.005, 2, R::HalfAwayFromZero, "1.01"},
       {119.9988, 2, R::Truncate, "119.99"},
-      {1500.5, 2, R::Truncate, "1500.50"},         // more places: padded, never changed
+      {1500.5, 2, R::Truncate, "1500.50"},  // more places: padded, never changed
       {9999999999999.99, 2, R::HalfEven, "9999999999999.99"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(Decimal::fromDouble(c.value).rounded(c.places, c.mode).toString(), c.expected) << c.value;
+  for (const auto& c : cases) EXPECT_EQ(Decimal::fromDouble(c.value).rounded(c.places, c.mode).toString(), c.expected) << c.value;
   // Sums of cents stay exact where doubles drift (0.1 + 0.2 ≠ 0.3).
   EXPECT_EQ(Decimal::fromDouble(0.1) + Decimal::fromDouble(0.2), Decimal::fromString("0.3"));
   EXPECT_EQ((Decimal::fromString("1000.00") + Decimal::fromString("500.50")).toDouble(), 1500.5);

@@ -40,7 +40,9 @@ TEST(Atomically, AUnitIsWrittenWholeOrNotAtAllAndTheCallersTransactionGoesOn) {
           EXPECT_THROW(d.atomically([&] {
             d.exec("INSERT INTO t VALUES (3)");
             d.exec("INSERT INTO t VALUES (99)");
-          }), std::exception) << c.nome;
+          }),
+                       std::exception)
+              << c.nome;
         }
         d.exec(c.falha ? "INSERT INTO t VALUES (99)" : "INSERT INTO t VALUES (2)");
       });

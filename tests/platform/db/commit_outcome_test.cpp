@@ -41,7 +41,7 @@ TEST(CommitOutcome, ALostCommitIsReportedAsTheServerSaysItEnded) {
   struct Case {
     const char* name;
     CommitRelay::OnCommit fault;
-    bool serverGone;  // the relay lets nobody in again: the server cannot be asked
+    bool serverGone;       // the relay lets nobody in again: the server cannot be asked
     bool hostTransaction;  // the handle comes with a transaction the host opened
     bool otherServer;      // the connection names a second server, where it comes back
     // What the connection does before COMMIT (the row 1 is the transaction's write, if any).
@@ -70,15 +70,15 @@ TEST(CommitOutcome, ALostCommitIsReportedAsTheServerSaysItEnded) {
        Outcome::Success, "1", "o servidor diz que foi efetivada"},
       {"the commit never reached the server", CommitRelay::OnCommit::DropCommit, false, false, false, ownTransaction,
        Outcome::Repeat, "", "o servidor diz que foi desfeita"},
-      {"committed, and the server cannot be reached again", CommitRelay::OnCommit::DropReply, true, false, false,
-       ownTransaction, Outcome::Unknown, "1", "resultado desconhecido, o servidor não pôde ser consultado"},
+      {"committed, and the server cannot be reached again", CommitRelay::OnCommit::DropReply, true, false, false, ownTransaction,
+       Outcome::Unknown, "1", "resultado desconhecido, o servidor não pôde ser consultado"},
       // Another server's ids say nothing of this transaction (a promoted standby may reuse them).
-      {"committed, the connection back on another server", CommitRelay::OnCommit::DropReply, true, false, true,
-       ownTransaction, Outcome::Unknown, "1", "resultado desconhecido, a conexão foi restabelecida com outro servidor"},
+      {"committed, the connection back on another server", CommitRelay::OnCommit::DropReply, true, false, true, ownTransaction,
+       Outcome::Unknown, "1", "resultado desconhecido, a conexão foi restabelecida com outro servidor"},
       {"the host's transaction with the module's unit in it", CommitRelay::OnCommit::DropReply, false, true, false,
        underTheCallersTransaction, Outcome::Success, "1 5", "o servidor diz que foi efetivada"},
-      {"a read-only transaction (no id is ever given to it)", CommitRelay::OnCommit::DropReply, true, false, false,
-       readOnly, Outcome::Success, "", nullptr},
+      {"a read-only transaction (no id is ever given to it)", CommitRelay::OnCommit::DropReply, true, false, false, readOnly,
+       Outcome::Success, "", nullptr},
   };
   const QtMessageHandler previous = qInstallMessageHandler(keepJournalLine);
   for (const Case& c : cases) {
@@ -115,12 +115,16 @@ TEST(CommitOutcome, ALostCommitIsReportedAsTheServerSaysItEnded) {
     EXPECT_EQ(relay.faultsApplied(), 1);
     EXPECT_EQ(outcome, c.outcome) << said.toStdString();
     if (c.outcome == Outcome::Repeat) {
-      EXPECT_TRUE(said.startsWith("A conexão com o banco de dados foi interrompida e restabelecida. A operação não foi "
-                                  "concluída: repita-a.")) << said.toStdString();
+      EXPECT_TRUE(
+          said.startsWith("A conexão com o banco de dados foi interrompida e restabelecida. A operação não foi "
+                          "concluída: repita-a."))
+          << said.toStdString();
     }
     if (c.outcome == Outcome::Unknown) {
-      EXPECT_TRUE(said.startsWith("A conexão com o banco de dados foi interrompida durante a confirmação da operação e "
-                                  "não foi possível saber se ela foi gravada.")) << said.toStdString();
+      EXPECT_TRUE(
+          said.startsWith("A conexão com o banco de dados foi interrompida durante a confirmação da operação e "
+                          "não foi possível saber se ela foi gravada."))
+          << said.toStdString();
     }
     EXPECT_EQ(db.scalar("SELECT coalesce(string_agg(n::text, ' ' ORDER BY n), '') FROM t"), c.stored);
     const QStringList checks = journalLines.filter("perdida durante a confirmação (COMMIT) da transação");

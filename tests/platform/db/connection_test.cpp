@@ -37,9 +37,7 @@ protected:
     };
     q.setSql("SELECT count(*) AS N, current_setting('application_name') AS APP FROM lote");
   }
-  void dropConnection() {
-    db.exec("SELECT pg_terminate_backend(" + std::to_string(PQbackendPID(handle)) + ", 5000)");
-  }
+  void dropConnection() { db.exec("SELECT pg_terminate_backend(" + std::to_string(PQbackendPID(handle)) + ", 5000)"); }
   QString failure(const std::function<void()>& action) {
     try {
       action();
@@ -76,8 +74,13 @@ TEST_F(ConnectionLossTest, AnInterruptedWriteOrTransactionIsReportedAndTheNextOn
   Query insert(&shared);
   insert.setSql("INSERT INTO lote VALUES (:ID)");
   const Case cases[] = {
-      {"a statement that writes", [&] { insert.paramByName("ID").setAsFloat(3); insert.execSql(); }},
-      {"a read inside a transaction", [&] {
+      {"a statement that writes",
+       [&] {
+         insert.paramByName("ID").setAsFloat(3);
+         insert.execSql();
+       }},
+      {"a read inside a transaction",
+       [&] {
          shared.startTransaction();
          insert.paramByName("ID").setAsFloat(4);
          insert.execSql();
@@ -85,7 +88,8 @@ TEST_F(ConnectionLossTest, AnInterruptedWriteOrTransactionIsReportedAndTheNextOn
          q.close();
          q.open();
        }},
-      {"the commit", [&] {
+      {"the commit",
+       [&] {
          shared.startTransaction();
          insert.paramByName("ID").setAsFloat(5);
          insert.execSql();
@@ -97,8 +101,10 @@ TEST_F(ConnectionLossTest, AnInterruptedWriteOrTransactionIsReportedAndTheNextOn
     SCOPED_TRACE(c.name);
     dropConnection();
     const QString why = failure(c.action);
-    EXPECT_TRUE(why.startsWith("A conexão com o banco de dados foi interrompida e restabelecida. "
-                               "A operação não foi concluída: repita-a.\n\n")) << why.toStdString();
+    EXPECT_TRUE(
+        why.startsWith("A conexão com o banco de dados foi interrompida e restabelecida. "
+                       "A operação não foi concluída: repita-a.\n\n"))
+        << why.toStdString();
     shared.rollback();  // what a screen does after a failed save: nothing to undo any more
     EXPECT_FALSE(shared.inTransaction());
     EXPECT_EQ(shared.handle(), handle);
@@ -115,7 +121,10 @@ TEST_F(ConnectionLossTest, AServerThatCannotBeReachedIsReportedUntilItCanBeAgain
   allowConnections(db, false);
   dropConnection();
   for (int attempt = 0; attempt < 2; ++attempt) {
-    const QString why = failure([&] { q.close(); q.open(); });
+    const QString why = failure([&] {
+      q.close();
+      q.open();
+    });
     EXPECT_TRUE(why.startsWith("Falha na conexão com o banco de dados.\n\n")) << why.toStdString();
     EXPECT_TRUE(why.contains(QString::fromStdString(db.name()))) << why.toStdString();  // libpq's own text
   }
@@ -151,8 +160,8 @@ TEST(ConnectTimeout, AConnectionThatGetsNoAnswerGivesUp) {
   Database own;
   const auto start = std::chrono::steady_clock::now();
   try {
-    own.open(QStringLiteral("host=127.0.0.1 port=%1 dbname=x user=x sslmode=disable gssencmode=disable")
-                 .arg(silent.serverPort()));
+    own.open(
+        QStringLiteral("host=127.0.0.1 port=%1 dbname=x user=x sslmode=disable gssencmode=disable").arg(silent.serverPort()));
     FAIL() << "connected to a peer that never answers";
   } catch (const DbError& e) {
     EXPECT_TRUE(QString::fromStdString(e.what()).startsWith("Falha na conexão com o banco de dados.\n\n")) << e.what();

@@ -16,9 +16,12 @@ namespace {
 
 // What this connection holds prepared under the layer's names.
 int preparedOnServer(Database& d) {
-  return static_cast<int>(QByteArray(PQgetvalue(
-      d.execute(QStringLiteral("SELECT count(*) FROM pg_prepared_statements WHERE name LIKE 'zelta\\_ps\\_%'")).get(), 0, 0))
-                              .toInt());
+  return static_cast<int>(
+      QByteArray(
+          PQgetvalue(
+              d.execute(QStringLiteral("SELECT count(*) FROM pg_prepared_statements WHERE name LIKE 'zelta\\_ps\\_%'")).get(), 0,
+              0))
+          .toInt());
 }
 
 void hostRuns(PGconn* handle, const char* sql) {

@@ -21,20 +21,24 @@ protected:
                INSERT INTO animal VALUES (1, 'Boi', 512.50, '2026-12-16 08:30:00', NULL),
                                          (2, 'Vaca', 430, NULL, NULL),
                                          (3, 'Novilha', NULL, NULL, NULL);)");
-    q.setSql("SELECT id, nome AS \"Nome do Animal\", peso, chegada, foto\n"
-             "  FROM animal\n"
-             "/* Clausula WHERE */\n"
-             " ORDER BY id");
-    upd.modifySql = "UPDATE animal SET id = :ID, nome = :\"Nome do Animal\", peso = :PESO, chegada = :CHEGADA, "
-                    "foto = :FOTO WHERE id = :OLD_ID";
-    upd.insertSql = "INSERT INTO animal (id, nome, peso, chegada, foto) "
-                    "VALUES (:ID, :\"Nome do Animal\", :PESO, :CHEGADA, :FOTO)";
+    q.setSql(
+        "SELECT id, nome AS \"Nome do Animal\", peso, chegada, foto\n"
+        "  FROM animal\n"
+        "/* Clausula WHERE */\n"
+        " ORDER BY id");
+    upd.modifySql =
+        "UPDATE animal SET id = :ID, nome = :\"Nome do Animal\", peso = :PESO, chegada = :CHEGADA, "
+        "foto = :FOTO WHERE id = :OLD_ID";
+    upd.insertSql =
+        "INSERT INTO animal (id, nome, peso, chegada, foto) "
+        "VALUES (:ID, :\"Nome do Animal\", :PESO, :CHEGADA, :FOTO)";
     upd.deleteSql = "DELETE FROM animal WHERE id = :OLD_ID";
     q.updateObject = &upd;
   }
 
   std::string table() {
-    return db.scalar("SELECT string_agg(id || ':' || nome || ':' || coalesce(trim_scale(peso)::text, '-'), ' ' ORDER BY id) FROM animal");
+    return db.scalar(
+        "SELECT string_agg(id || ':' || nome || ':' || coalesce(trim_scale(peso)::text, '-'), ' ' ORDER BY id) FROM animal");
   }
 
   TestDatabase db;
@@ -75,8 +79,8 @@ TEST_F(QueryTest, WalksWithFirstNextAndEof) {
 
 TEST_F(QueryTest, BindsParametersAsValuesNeverAsText) {
   q.sql()[2] = " WHERE nome = :NOME OR peso > :PESO";
-  for (const QString& hostile : {QString("x' OR '1'='1"), QString("'; DROP TABLE animal; --"),
-                                QString("$$ OR true $$"), QString("\\' OR 1=1 /*")}) {
+  for (const QString& hostile :
+       {QString("x' OR '1'='1"), QString("'; DROP TABLE animal; --"), QString("$$ OR true $$"), QString("\\' OR 1=1 /*")}) {
     q.close();
     q.paramByName("NOME").setAsString(hostile);
     q.paramByName("PESO").setAsFloat(1e9);
@@ -361,8 +365,8 @@ TEST(DatabaseParams, ReadAndReplaceNameValueLines) {
 TEST(DatabaseQuoting, LiteralsStayLiteralsOnTheServer) {
   TestDatabase db;
   Database& d = db.database();
-  for (const QString& v : {QString("O'Brien"), QString("a\\b"), QString("x'); DROP TABLE y; --"),
-                          QString("$$ $q$"), QString("/* -- */")}) {
+  for (const QString& v :
+       {QString("O'Brien"), QString("a\\b"), QString("x'); DROP TABLE y; --"), QString("$$ $q$"), QString("/* -- */")}) {
     const auto r = d.execute("SELECT " + Database::quoteLiteral(v));
     EXPECT_EQ(QString::fromUtf8(PQgetvalue(r.get(), 0, 0)), v);
   }

@@ -9,8 +9,9 @@ using zelta::test::TestDatabase;
 
 TEST(StoredValue, BecomesValueAndOldValueAndSurvivesCancellingTheUserChanges) {
   TestDatabase db;
-  db.exec("CREATE TABLE item (id numeric PRIMARY KEY, especie varchar(20), quantidade numeric);"
-          "INSERT INTO item VALUES (1, 'Boi', 1)");
+  db.exec(
+      "CREATE TABLE item (id numeric PRIMARY KEY, especie varchar(20), quantidade numeric);"
+      "INSERT INTO item VALUES (1, 'Boi', 1)");
   Query q(&db.database());
   q.setSql("SELECT id, especie, quantidade FROM item");
   q.open();

@@ -61,8 +61,7 @@ TEST_P(HttpMethods, SendBodyAndHeadersOnTheFirstRequest) {
   const QByteArray body = QStringLiteral(R"({"z":1,"a":"Integração","m":[1,2]})").toUtf8();
 
   HttpClient client;
-  const HttpResponse answer =
-      client.send(jsonRequest(server.baseUrl() + "/api/webhook", GetParam().method, body));
+  const HttpResponse answer = client.send(jsonRequest(server.baseUrl() + "/api/webhook", GetParam().method, body));
 
   EXPECT_EQ(answer.status, 200);
   EXPECT_EQ(answer.body, QByteArray(R"({"status":"OK","message":"ok"})"));
@@ -77,15 +76,12 @@ TEST_P(HttpMethods, SendBodyAndHeadersOnTheFirstRequest) {
   EXPECT_EQ(got.header("Accept"), "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
   EXPECT_EQ(got.header("User-Agent"), "Mozilla/3.0 (compatible; Indy Library)");
   EXPECT_EQ(got.header("Connection"), "close");  // nothing is left open to be reused
-  EXPECT_EQ(got.header("Authorization"),
-            "Basic " + QStringLiteral("integrador:s3nh@:ç").toUtf8().toBase64());
+  EXPECT_EQ(got.header("Authorization"), "Basic " + QStringLiteral("integrador:s3nh@:ç").toUtf8().toBase64());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllMethods, HttpMethods,
-                         ::testing::Values(MethodCase{HttpMethod::Post, "POST"},
-                                           MethodCase{HttpMethod::Put, "PUT"},
-                                           MethodCase{HttpMethod::Delete, "DELETE"},
-                                           MethodCase{HttpMethod::Get, "GET"}),
+                         ::testing::Values(MethodCase{HttpMethod::Post, "POST"}, MethodCase{HttpMethod::Put, "PUT"},
+                                           MethodCase{HttpMethod::Delete, "DELETE"}, MethodCase{HttpMethod::Get, "GET"}),
                          [](const auto& info) { return std::string(info.param.wireName.constData()); });
 
 TEST(HttpClient, WithoutCredentialsSendsNoAuthorization) {
@@ -125,8 +121,7 @@ TEST_P(HttpStatuses, ComeBackAsStatusErrorsWithTheBody) {
   LoopbackHttpServer server;
   ASSERT_TRUE(server.start());
   ScriptedAnswer a = ScriptedAnswer::json(GetParam().status, GetParam().body);
-  if (GetParam().status == 302)
-    a.headers.append(qMakePair(QByteArray("Location"), server.baseUrl().toUtf8() + "/elsewhere"));
+  if (GetParam().status == 302) a.headers.append(qMakePair(QByteArray("Location"), server.baseUrl().toUtf8() + "/elsewhere"));
   server.answer(a);
 
   HttpClient client;
@@ -141,11 +136,10 @@ TEST_P(HttpStatuses, ComeBackAsStatusErrorsWithTheBody) {
   EXPECT_EQ(server.requests().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Statuses, HttpStatuses,
-    ::testing::Values(StatusCase{500, R"({"status":"Erro","message":"falhou"})"}, StatusCase{403, ""},
-                      StatusCase{404, "not here"}, StatusCase{302, ""}),
-    [](const auto& info) { return "Status" + std::to_string(info.param.status); });
+INSTANTIATE_TEST_SUITE_P(Statuses, HttpStatuses,
+                         ::testing::Values(StatusCase{500, R"({"status":"Erro","message":"falhou"})"}, StatusCase{403, ""},
+                                           StatusCase{404, "not here"}, StatusCase{302, ""}),
+                         [](const auto& info) { return "Status" + std::to_string(info.param.status); });
 
 // The integration log recognises a receiver that is not running by "10061" at characters 16–20.
 TEST(HttpClient, RefusedConnectionIsWordedWithSocketError10061) {
@@ -175,8 +169,9 @@ TEST(HttpClient, SilentPeerEndsAtTheReadTimeout) {
     FAIL() << "no error";
   } catch (const HttpTransportError& e) {
     EXPECT_EQ(e.kind(), TransportFailure::Timeout);
-    EXPECT_EQ(e.message(), QStringLiteral("Tempo de espera esgotado: o servidor não respondeu em 0,3 segundos "
-                                          "(Read timed out)."));
+    EXPECT_EQ(e.message(),
+              QStringLiteral("Tempo de espera esgotado: o servidor não respondeu em 0,3 segundos "
+                             "(Read timed out)."));
   }
   EXPECT_GE(clock.elapsed(), 250);
   EXPECT_LT(clock.elapsed(), 10000);
@@ -204,8 +199,7 @@ TEST(HttpClient, CallsWithoutAnAnswerEndInTimeAndSayWhetherThePeerMayHaveTheRequ
       {"trickling peer", trickling, 2000, TransportFailure::Timeout, HttpTransportError::deadlineText(1000), true},
       {"late peer", late, 500, TransportFailure::Timeout, HttpTransportError::timeoutText(500), true},
       {"peer that hangs up", drop, 2000, TransportFailure::Dropped, HttpTransportError::droppedText(), true},
-      {"nobody listening", std::nullopt, 2000, TransportFailure::ConnectionRefused, HttpTransportError::refusedText(),
-       false},
+      {"nobody listening", std::nullopt, 2000, TransportFailure::ConnectionRefused, HttpTransportError::refusedText(), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -284,8 +278,8 @@ TEST(HttpClient, CancellingTheWaitEndsTheCallWhileThePeerHoldsIt) {
     r.readTimeoutMs = 30000;  // only the user ends this call within seconds
     r.deadlineMs = 30000;
 
-    QStringList shown;      // what the window said, each change once
-    int heldOpen = -1;      // the peer's open connections when the user cancels
+    QStringList shown;  // what the window said, each change once
+    int heldOpen = -1;  // the peer's open connections when the user cancels
     bool enterCancelled = false;
     QTimer user;
     user.setInterval(20);
@@ -317,8 +311,7 @@ TEST(HttpClient, CancellingTheWaitEndsTheCallWhileThePeerHoldsIt) {
     } catch (const HttpTransportError& e) {
       EXPECT_EQ(e.kind(), TransportFailure::Cancelled) << e.message().toStdString();
       EXPECT_TRUE(e.requestSent());
-      EXPECT_TRUE(e.message().startsWith(QStringLiteral("Chamada cancelada pelo usuário após ")))
-          << e.message().toStdString();
+      EXPECT_TRUE(e.message().startsWith(QStringLiteral("Chamada cancelada pelo usuário após "))) << e.message().toStdString();
       EXPECT_TRUE(e.message().contains(QStringLiteral("Receptor de notas")));
     }
     user.stop();
@@ -426,8 +419,8 @@ TEST(HttpClient, ReadsEveryFramingOfTheAnswer) {
   };
   const Case cases[] = {
       {"ContentLength", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nabcdeIGNORED", 200, "abcde"},
-      {"Chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4;x=1\r\n{\"a\"\r\nA\r\n:\"ção\"} \r\n0\r\n\r\n",
-       200, "{\"a\":\"ção\"} "},
+      {"Chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4;x=1\r\n{\"a\"\r\nA\r\n:\"ção\"} \r\n0\r\n\r\n", 200,
+       "{\"a\":\"ção\"} "},
       {"UntilClose", "HTTP/1.1 201 Created\r\nContent-Type: application/json\r\n\r\n{\"status\":\"OK\"}", 201,
        "{\"status\":\"OK\"}"},
       {"InterimContinueFirst", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", 200, "ok"},
@@ -449,9 +442,9 @@ TEST(HttpClient, ReadsEveryFramingOfTheAnswer) {
 // An answer that is not HTTP, or a chunked body cut short by the peer, is a failure, never a
 // truncated success.
 TEST(HttpClient, BrokenAnswersAreFailures) {
-  for (const QByteArray& raw : {QByteArray("SSH-2.0-OpenSSH\r\n\r\n"),
-                               QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10\r\nabc"),
-                               QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc")}) {
+  for (const QByteArray& raw :
+       {QByteArray("SSH-2.0-OpenSSH\r\n\r\n"), QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10\r\nabc"),
+        QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc")}) {
     LoopbackHttpServer server;
     ASSERT_TRUE(server.start());
     ScriptedAnswer a;

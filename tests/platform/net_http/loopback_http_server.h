@@ -98,9 +98,7 @@ public:
   // Listens on 127.0.0.1 on a free port.
   bool start() { return listen(QHostAddress::LocalHost, 0); }
   quint16 port() const { return serverPort(); }
-  QString baseUrl() const {
-    return QStringLiteral("%1://127.0.0.1:%2").arg(tls_ ? "https" : "http").arg(port());
-  }
+  QString baseUrl() const { return QStringLiteral("%1://127.0.0.1:%2").arg(tls_ ? "https" : "http").arg(port()); }
 
   void answer(ScriptedAnswer a) { queue_.push_back(std::move(a)); }
   ScriptedAnswer defaultAnswer = ScriptedAnswer::json(200, R"({"status":"OK","message":"ok"})");
@@ -218,10 +216,8 @@ private:
       guard->write(out);
       guard->disconnectFromHost();
     };
-    if (a.delayMs > 0)
-      QTimer::singleShot(a.delayMs, socket, write);
-    else
-      write();
+    if (a.delayMs > 0) QTimer::singleShot(a.delayMs, socket, write);
+    else write();
   }
 
   bool tls_ = false;

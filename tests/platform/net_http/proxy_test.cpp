@@ -61,38 +61,41 @@ class ProxyChoice : public ::testing::TestWithParam<ProxyCase> {};
 TEST_P(ProxyChoice, FollowsTheSettingThenTheEnvironment) {
   const ProxyCase& c = GetParam();
   const QNetworkProxy p = proxyFor(QUrl(QLatin1String(c.url)), QLatin1String(c.setting), c.env);
-  const QString got = p.type() == QNetworkProxy::HttpProxy ? p.hostName() + QLatin1Char(':') + QString::number(p.port()) : QString();
+  const QString got =
+      p.type() == QNetworkProxy::HttpProxy ? p.hostName() + QLatin1Char(':') + QString::number(p.port()) : QString();
   EXPECT_EQ(got, QLatin1String(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, ProxyChoice,
-    ::testing::Values(
-        ProxyCase{"NoEnvironmentNoProxy", "https://api.tervanta.com.br/x", "", environment({}), ""},
-        ProxyCase{"HttpsUsesHttpsProxy", "https://api.tervanta.com.br/x", "",
-                  environment({{"https_proxy", "http://proxy.planta:3128"}, {"http_proxy", "http://outro:8080"}}),
-                  "proxy.planta:3128"},
-        ProxyCase{"CapitalHttpsProxy", "https://api.tervanta.com.br/x", "", environment({{"HTTPS_PROXY", "proxy.planta:8000"}}),
-                  "proxy.planta:8000"},
-        ProxyCase{"HttpUsesHttpProxy", "http://receptor:8089/x", "", environment({{"http_proxy", "http://proxy.planta:3128/"}}),
-                  "proxy.planta:3128"},
-        ProxyCase{"CapitalHttpProxyIsNotRead", "http://receptor:8089/x", "", environment({{"HTTP_PROXY", "http://intruso:1"}}), ""},
-        ProxyCase{"NoProxyDomain", "https://api.tervanta.com.br/x", "",
-                  environment({{"https_proxy", "http://p:3128"}, {"no_proxy", "localhost, .com.br"}}), ""},
-        ProxyCase{"NoProxyDomainWithoutDot", "https://api.tervanta.com.br/x", "",
-                  environment({{"https_proxy", "http://p:3128"}, {"no_proxy", "tervanta.com.br"}}), ""},
-        ProxyCase{"NoProxySuffixIsNotAnotherDomain", "https://api.xtervanta.com.br/x", "",
-                  environment({{"https_proxy", "http://p:3128"}, {"no_proxy", "tervanta.com.br"}}), "p:3128"},
-        ProxyCase{"NoProxyNetwork", "http://10.1.2.3:8089/x", "",
-                  environment({{"http_proxy", "http://p:3128"}, {"NO_PROXY", "10.0.0.0/8"}}), ""},
-        ProxyCase{"NoProxyOtherPort", "http://receptor:8089/x", "",
-                  environment({{"http_proxy", "http://p:3128"}, {"no_proxy", "receptor:9000"}}), "p:3128"},
-        ProxyCase{"NoProxyStar", "http://receptor:8089/x", "", environment({{"http_proxy", "http://p:3128"}, {"no_proxy", "*"}}), ""},
-        ProxyCase{"ResourceSettingWins", "https://api.tervanta.com.br/x", "http://proxy.recurso:9090",
-                  environment({{"https_proxy", "http://p:3128"}, {"no_proxy", "*"}}), "proxy.recurso:9090"},
-        ProxyCase{"ResourceDirectWins", "https://api.tervanta.com.br/x", "direto", environment({{"https_proxy", "http://p:3128"}}),
-                  ""},
-        ProxyCase{"NotAnHttpProxy", "https://api.tervanta.com.br/x", "", environment({{"https_proxy", "socks5://p:1080"}}), ""}),
+    ::testing::Values(ProxyCase{"NoEnvironmentNoProxy", "https://api.tervanta.com.br/x", "", environment({}), ""},
+                      ProxyCase{"HttpsUsesHttpsProxy", "https://api.tervanta.com.br/x", "",
+                                environment({{"https_proxy", "http://proxy.planta:3128"}, {"http_proxy", "http://outro:8080"}}),
+                                "proxy.planta:3128"},
+                      ProxyCase{"CapitalHttpsProxy", "https://api.tervanta.com.br/x", "",
+                                environment({{"HTTPS_PROXY", "proxy.planta:8000"}}), "proxy.planta:8000"},
+                      ProxyCase{"HttpUsesHttpProxy", "http://receptor:8089/x", "",
+                                environment({{"http_proxy", "http://proxy.planta:3128/"}}), "proxy.planta:3128"},
+                      ProxyCase{"CapitalHttpProxyIsNotRead", "http://receptor:8089/x", "",
+                                environment({{"HTTP_PROXY", "http://intruso:1"}}), ""},
+                      ProxyCase{"NoProxyDomain", "https://api.tervanta.com.br/x", "",
+                                environment({{"https_proxy", "http://p:3128"}, {"no_proxy", "localhost, .com.br"}}), ""},
+                      ProxyCase{"NoProxyDomainWithoutDot", "https://api.tervanta.com.br/x", "",
+                                environment({{"https_proxy", "http://p:3128"}, {"no_proxy", "tervanta.com.br"}}), ""},
+                      ProxyCase{"NoProxySuffixIsNotAnotherDomain", "https://api.xtervanta.com.br/x", "",
+                                environment({{"https_proxy", "http://p:3128"}, {"no_proxy", "tervanta.com.br"}}), "p:3128"},
+                      ProxyCase{"NoProxyNetwork", "http://10.1.2.3:8089/x", "",
+                                environment({{"http_proxy", "http://p:3128"}, {"NO_PROXY", "10.0.0.0/8"}}), ""},
+                      ProxyCase{"NoProxyOtherPort", "http://receptor:8089/x", "",
+                                environment({{"http_proxy", "http://p:3128"}, {"no_proxy", "receptor:9000"}}), "p:3128"},
+                      ProxyCase{"NoProxyStar", "http://receptor:8089/x", "",
+                                environment({{"http_proxy", "http://p:3128"}, {"no_proxy", "*"}}), ""},
+                      ProxyCase{"ResourceSettingWins", "https://api.tervanta.com.br/x", "http://proxy.recurso:9090",
+                                environment({{"https_proxy", "http://p:3128"}, {"no_proxy", "*"}}), "proxy.recurso:9090"},
+                      ProxyCase{"ResourceDirectWins", "https://api.tervanta.com.br/x", "direto",
+                                environment({{"https_proxy", "http://p:3128"}}), ""},
+                      ProxyCase{"NotAnHttpProxy", "https://api.tervanta.com.br/x", "",
+                                environment({{"https_proxy", "socks5://p:1080"}}), ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProxyAddress, CarriesItsCredentials) {

@@ -171,8 +171,9 @@ TEST(MatrixSetup, VisualizarShowsThePagesAsMonospaceText) {
   r.print(1, 1, QStringLiteral("segunda"));
   ASSERT_TRUE(r.setup());
   EXPECT_TRUE(r.close());
-  EXPECT_EQ(shown.toStdString(), std::string("---- Página 1 ----\n\nPesagem\n           29.740,00\n\nObservação\n\n\n\n"
-                                  "---- Página 2 ----\nsegunda\n\n\n\n\n\n\n\n"));
+  EXPECT_EQ(shown.toStdString(),
+            std::string("---- Página 1 ----\n\nPesagem\n           29.740,00\n\nObservação\n\n\n\n"
+                        "---- Página 2 ----\nsegunda\n\n\n\n\n\n\n\n"));
   EXPECT_TRUE(monospace);
 }
 
@@ -286,8 +287,7 @@ TEST(MatrixDestinations, AFailedDestinationIsToldInPortugueseAndLeavesNothingBeh
     writeToDevice(slave, big, 300);
     ADD_FAILURE() << "four megabytes into a terminal nobody reads were taken";
   } catch (const PrintError& e) {
-    EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("A impressão foi interrompida após")))
-        << e.what();
+    EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("A impressão foi interrompida após"))) << e.what();
   }
   ::close(master);
 }
@@ -317,8 +317,9 @@ TEST(MatrixDestinations, AFileIsWrittenOnlyWhenItIsTheUsersOwnPlainFile) {
     QString refusal;  // empty: written
   };
   std::vector<Case> cases = {
-      {"a symbolic link", link, QStringLiteral("O caminho é um link simbólico, que a impressão não segue: informe o "
-                                               "próprio arquivo.")},
+      {"a symbolic link", link,
+       QStringLiteral("O caminho é um link simbólico, que a impressão não segue: informe o "
+                      "próprio arquivo.")},
       {"a file of one's own", proprio, {}},
       {"a new file", novo, {}},
   };
@@ -381,7 +382,8 @@ TEST(MatrixPrintQueue, AServerThatDoesNotAnswerIsGivenUpAfterFiveSeconds) {
   } catch (const PrintError& e) {
     EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(
         QStringLiteral("Não foi possível enviar a impressão para a impressora \"zelta-matricial\".\n"
-                       "O servidor de impressão \"%1\" não respondeu em 5 segundos").arg(server)))
+                       "O servidor de impressão \"%1\" não respondeu em 5 segundos")
+            .arg(server)))
         << e.what();
   }
   EXPECT_GE(clock.elapsed(), 4500);
@@ -427,8 +429,8 @@ TEST(MatrixPrintQueue, PrintsThroughTheRealPrintServerByteForByte) {
   zelta::setErrorHandler(previous);
   EXPECT_TRUE(dialogs.shown().empty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
   ASSERT_EQ(errors.size(), 1);
-  EXPECT_TRUE(errors[0].startsWith(
-      QStringLiteral("Não foi possível enviar a impressão para a impressora \"zelta-inexistente\".\n")))
+  EXPECT_TRUE(
+      errors[0].startsWith(QStringLiteral("Não foi possível enviar a impressão para a impressora \"zelta-inexistente\".\n")))
       << errors[0].toStdString();
   EXPECT_GT(errors[0].section(QLatin1Char('\n'), 1).trimmed().size(), 0);
 }

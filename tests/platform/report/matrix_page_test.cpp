@@ -29,11 +29,13 @@ TEST(MatrixPage, LaysOutTextWithRightAlignmentOverwritingAndTheRightEdge) {
   r.print(1, 1, QStringLiteral("Pesagem"), MatrixFont::Bold);
   r.print(1, 12, QStringLiteral("Data"));
   r.printRight(2, 10, QStringLiteral("1.234,00"));
-  r.printRight(3, 10, QStringLiteral("12.345.678,90"));           // longer than its column: whole
-  r.print(4, 15, QStringLiteral("Observação longa"));              // past the right edge: cut there
+  r.printRight(3, 10, QStringLiteral("12.345.678,90"));  // longer than its column: whole
+  r.print(4, 15, QStringLiteral("Observação longa"));    // past the right edge: cut there
   r.print(5, 1, QStringLiteral("XXXXXXXX"));
-  r.print(5, 3, QStringLiteral("ab"), MatrixFont::Compressed);     // over what was there
-  r.print(6, 1, QStringLiteral("a\tb\x1b" "c"));                   // control characters: blanks
+  r.print(5, 3, QStringLiteral("ab"), MatrixFont::Compressed);  // over what was there
+  r.print(6, 1,
+          QStringLiteral("a\tb\x1b"
+                         "c"));  // control characters: blanks
   EXPECT_EQ(r.pageLines(1).join(QLatin1Char('|')).toStdString(),
             "Pesagem    Data|  1.234,00|12.345.678,90|              Observ|XXabXXXX|a b c");
   EXPECT_EQ(r.pages()[0].cell(5, 3).font, MatrixFont::Compressed);
@@ -99,8 +101,7 @@ TEST(MatrixPage, RendersFontsPositionsAndFormFeedsAsEscP) {
          r.print(1, 5, QStringLiteral("b"));
        },
        init(3) + pos(1) + "  a" + pos(5) + "b" + kCrLf + kFormFeed},
-      {"a column past 42 reaches the position's high byte",
-       [](MatrixReport& r) { r.print(1, 45, QStringLiteral("Kg")); },
+      {"a column past 42 reaches the position's high byte", [](MatrixReport& r) { r.print(1, 45, QStringLiteral("Kg")); },
        init(3) + pos(45) + "Kg" + kCrLf + kFormFeed},
       {"a page of another length sets its form length; a blank page is only a form feed",
        [](MatrixReport& r) {
@@ -110,8 +111,7 @@ TEST(MatrixPage, RendersFontsPositionsAndFormFeedsAsEscP) {
          r.newPage();
          r.print(2, 1, QStringLiteral("b"));
        },
-       init(3) + pos(1) + "a" + kCrLf + kFormFeed + esc("C") + char(5) + kFormFeed + kCrLf + pos(1) + "b" +
-           kCrLf + kFormFeed},
+       init(3) + pos(1) + "a" + kCrLf + kFormFeed + esc("C") + char(5) + kFormFeed + kCrLf + pos(1) + "b" + kCrLf + kFormFeed},
   };
   for (const Case& c : cases) {
     MatrixReport r;
@@ -132,15 +132,15 @@ TEST(MatrixPage, MapsAccentsToCodePage850OrTransliteratesThem) {
   };
   const std::vector<Case> cases = {
       {"transliterated", QStringLiteral("Ação Pé ôÇ ª º"), AccentMode::Transliterate, "Acao Pe oC a o"},
-      {"in PC-850", QStringLiteral("Ação Pé ôÇ ª º"), AccentMode::CodePage850,
-       "A\x87\xc6o P\x82 \x93\x80 \xa6 \xa7"},
+      {"in PC-850", QStringLiteral("Ação Pé ôÇ ª º"), AccentMode::CodePage850, "A\x87\xc6o P\x82 \x93\x80 \xa6 \xa7"},
       {"capitals in PC-850", QStringLiteral("ÁÉÍÓÚÃÕÂÊÔÀÜ"), AccentMode::CodePage850,
        "\xb5\x90\xd6\xe0\xe9\xc7\xe5\xb6\xd2\xe2\xb7\x9a"},
-      {"typographic marks have one plain column each in both", QStringLiteral("“x”–…€"), AccentMode::CodePage850,
-       "\"x\"-.E"},
+      {"typographic marks have one plain column each in both", QStringLiteral("“x”–…€"), AccentMode::CodePage850, "\"x\"-.E"},
       {"what has no form prints ?", QStringLiteral("牛😀"), AccentMode::Transliterate, "??"},
-      {"an escape typed into a text cannot reach the printer", QStringLiteral("a\x1b" "E"), AccentMode::CodePage850,
-       "a E"},
+      {"an escape typed into a text cannot reach the printer",
+       QStringLiteral("a\x1b"
+                      "E"),
+       AccentMode::CodePage850, "a E"},
   };
   for (const Case& c : cases) EXPECT_EQ(hex(encodeForPrinter(c.text, c.mode)), hex(c.expected)) << c.name;
 
@@ -149,8 +149,8 @@ TEST(MatrixPage, MapsAccentsToCodePage850OrTransliteratesThem) {
   r.setPageLength(2);
   r.open();
   r.print(1, 1, QStringLiteral("Observação"));
-  const QByteArray codePage = esc("6") + esc("R") + char(0) + esc("(t") + QByteArray("\x03\x00\x01\x03\x00", 5) +
-                              esc("t") + char(1);
+  const QByteArray codePage =
+      esc("6") + esc("R") + char(0) + esc("(t") + QByteArray("\x03\x00\x01\x03\x00", 5) + esc("t") + char(1);
   EXPECT_EQ(hex(r.bytes()), hex(init(2) + pos(1) + "Observacao" + kCrLf + kFormFeed));
   r.setAccentMode(AccentMode::CodePage850);
   EXPECT_EQ(hex(r.bytes()), hex(init(2) + codePage + pos(1) + "Observa\x87\xc6o" + kCrLf + kFormFeed));

@@ -18,11 +18,20 @@ protected:
 };
 
 TEST_F(PortNames, TheTableMapsEveryProbedName) {
-  const struct { const char* name; const char* device; } table[] = {
-      {"COM1", "/dev/ttyS0"},    {"COM4", "/dev/ttyS3"},    {"COM5", "/dev/ttyUSB0"},
-      {"com12", "/dev/ttyUSB7"}, {"COM13", "/dev/ttyACM0"}, {"COM20", "/dev/ttyACM7"},
-      {"/dev/serial/by-id/x", "/dev/serial/by-id/x"},        {"ttyUSB3", "/dev/ttyUSB3"},
-      {"COM21", "/dev/COM21"},   {" COM2 ", "/dev/ttyS1"},  {"", ""}};
+  const struct {
+    const char* name;
+    const char* device;
+  } table[] = {{"COM1", "/dev/ttyS0"},
+               {"COM4", "/dev/ttyS3"},
+               {"COM5", "/dev/ttyUSB0"},
+               {"com12", "/dev/ttyUSB7"},
+               {"COM13", "/dev/ttyACM0"},
+               {"COM20", "/dev/ttyACM7"},
+               {"/dev/serial/by-id/x", "/dev/serial/by-id/x"},
+               {"ttyUSB3", "/dev/ttyUSB3"},
+               {"COM21", "/dev/COM21"},
+               {" COM2 ", "/dev/ttyS1"},
+               {"", ""}};
   for (const auto& row : table)
     EXPECT_EQ(devicePathForPort(QString::fromLatin1(row.name)), QString::fromLatin1(row.device)) << row.name;
   ASSERT_EQ(probedPortNames().size(), 20);

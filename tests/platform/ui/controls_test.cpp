@@ -90,7 +90,7 @@ TEST_F(ControlsTest, ShowTheRecordAndFollowTheCurrentRow) {
   DBText label(&window, "label");
   label.bind(&ds, "PESO");
   EXPECT_EQ(label.text(), "1.234,50");
-  grid->setCurrentIndex(grid->model()->index(1, 2));                 // a click on the second row
+  grid->setCurrentIndex(grid->model()->index(1, 2));  // a click on the second row
   EXPECT_EQ(q.recNo(), 1);
   EXPECT_EQ(edit->text(), "Lote B");
   EXPECT_TRUE(date->isEmpty());
@@ -180,7 +180,8 @@ TEST_F(ControlsTest, TheCellBeingEditedReachesTheRecordBeforeASaveATabChangeARow
          EXPECT_EQ(lido, "Lote F");
        },
        "Lote F", true},
-      {"opened and left unchanged, then another tab", nullptr, false, [](Janela& j) { j.tabs->setCurrentIndex(1); }, "Lote A", false},
+      {"opened and left unchanged, then another tab", nullptr, false, [](Janela& j) { j.tabs->setCurrentIndex(1); }, "Lote A",
+       false},
   };
   const int descricao = q.fieldByName("DESCRICAO").index();
   for (const Case& c : cases) {

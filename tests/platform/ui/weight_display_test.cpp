@@ -46,7 +46,7 @@ TEST(WeightDisplayTest, NamesTheStateOfEachReadingInWordsAndColour) {
       {"over range", {true, 999999, true, true, "SOBRECARGA"}, State::OverRange, "SOBRECARGA"},
   };
   WeightDisplay visor;
-  EXPECT_TRUE(visor.stateLabel()->text().isEmpty());  // nothing read yet: no state named
+  EXPECT_TRUE(visor.stateLabel()->text().isEmpty());      // nothing read yet: no state named
   visor.setStateColor(State::Stable, QColor(0, 255, 0));  // a window's own green
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nome);

@@ -76,8 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   TPesagem w;
   // Receptions separated by line feeds in the input, as they would come one after another.
-  const QString text = QString::fromLatin1(reinterpret_cast<const char*>(data + inicioTexto),
-                                           static_cast<qsizetype>(size - inicioTexto));
+  const QString text =
+      QString::fromLatin1(reinterpret_cast<const char*>(data + inicioTexto), static_cast<qsizetype>(size - inicioTexto));
   for (const QString& piece : text.split(QLatin1Char('\n'))) {
     b.processarString(piece);
     check(std::isfinite(b.Peso()));
