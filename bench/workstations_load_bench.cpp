@@ -13,7 +13,8 @@
 // Phases: one workstation alone (for reference); N workstations flat out, with the layer preparing
 // its statements and with preparing switched off (the actions per second of the two compared);
 // N at a plant's pace (a pause between actions), then more and more at that pace until the p95 of
-// some action first passes the target. Prints p50/p95/p99 per action and phase, then its figures;
+// some action first passes the target (or, when N is already over it, fewer and fewer until it is
+// met again). Prints p50/p95/p99 per action and phase, then its figures;
 // exits 1 when a target is missed.
 //   bench_workstations_load [stations=50] [seconds per phase=10] [pause ms=1000] [target ms=100]
 //                           [stations at a plant's pace=200]
@@ -322,7 +323,17 @@ int main(int argc, char** argv) {
     worst = worstP95(more);
     if (worst > targetMs) firstOver = step;
   }
-  if (worstP95(paced) > targetMs) firstOver = plantStations;
+  // Already over at the plant's number: fewer and fewer, in steps of 25, until the p95s are met
+  // again; the figure is the smallest number found over.
+  if (worstP95(paced) > targetMs) {
+    firstOver = plantStations;
+    for (int fewer = plantStations - 25; fewer > 0; fewer -= 25) {
+      const Figures less = phase(s, ordens, fewer, seconds, pauseMs);
+      print(std::to_string(fewer) + " workstations at a plant's pace", less);
+      if (worstP95(less) <= targetMs) break;
+      firstOver = fewer;
+    }
+  }
 
   bool ok = true;
   const std::string under = "< " + std::to_string(static_cast<int>(targetMs)) + " ms";
