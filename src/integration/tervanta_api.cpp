@@ -311,7 +311,7 @@ void tTervantaApi::prepararIntegracao(const db::Query& linha) {
 TResultado tTervantaApi::integrarRecebimentoGado(Id id_ordem_compra_gado, tOperacao operacao) {
   db::Query& linha = dm_->Q_LinhaProducaoOrdemCompra;
   linha.close();
-  linha.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(id_ordem_compra_gado);
+  linha.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsId(id_ordem_compra_gado);
   linha.open();
   if (!UtilizaIntegracaoApi(linha)) return {};
   if (linha.fieldByName(QStringLiteral("ID_ORDEM_COMPRA_INTEGRACAO")).isNull())

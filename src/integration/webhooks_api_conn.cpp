@@ -265,7 +265,8 @@ void TConexao::gravarLog(const QString& servico, int codigoOperacao, const std::
     db.atomically([&] {
       db::Query inserir(&db);
       inserir.loadSql(sql("webhooks_api_conn_log_inserir"));
-      inserir.paramByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).setAsFloat(idRecurso.toDouble());
+      inserir.paramByName(QStringLiteral("ID_INTEGRACAO_RECURSO"))
+          .setAsId(db::toId(idRecurso, QStringLiteral("ID_INTEGRACAO_RECURSO")));
       inserir.paramByName(QStringLiteral("IDENTIFICADOR")).setAsString(identificador);
       inserir.paramByName(QStringLiteral("CHAVE")).setAsString(chave);
       inserir.paramByName(QStringLiteral("SITUACAO")).setAsString(classe.situacao);

@@ -140,8 +140,11 @@ Id toId(const QVariant& v, const QString& what) {
       return static_cast<Id>(d);
     }
     case QMetaType::QString: {
+      // A blank text is what an empty code edit leaves: no id, as null.
+      const QString text = v.toString().trimmed();
+      if (text.isEmpty()) return 0;
       bool ok = false;
-      const Id id = v.toString().trimmed().toLongLong(&ok);
+      const Id id = text.toLongLong(&ok);
       if (!ok) throw refuse();
       return id;
     }

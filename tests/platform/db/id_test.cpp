@@ -32,6 +32,7 @@ TEST(Ids, AreReadExactlyOrRefusedByName) {
       {"9223372036854775807::numeric", std::numeric_limits<Id>::max()},
       {"NULL::numeric", 0},
       {"'123'::varchar", 123},
+      {"' '::varchar", 0},
       {"1.5::numeric", std::nullopt},
       {"9223372036854775808::numeric", std::nullopt},
       {"99999999999999999999::numeric", std::nullopt},
