@@ -9,6 +9,7 @@
 #include "framework/app_database.h"
 #include "framework/erro.h"
 #include "platform/core/format.h"
+#include "platform/db/field.h"
 #include "platform/ui/actions.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/dialogs.h"
@@ -47,7 +48,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
   cxGrid1->setFooterVisible(true);
   clientLayout()->addWidget(cxGrid1, 1);
 
-  sEmpresaContabil = zelta::data::NomeEmpresa(zelta::data::EmpresaAtual().toDouble());
+  sEmpresaContabil = zelta::data::NomeEmpresa(zelta::db::toId(zelta::data::EmpresaAtual(), QStringLiteral("CODIGO_EMPRESA")));
   const QString hoje = zelta::formatDateTime(QStringLiteral("dd/mm/yyyy"), zelta::data::DataHoraServidor());
   sPeriodoContabil = hoje + QStringLiteral(" a ") + hoje;
   buildReport();

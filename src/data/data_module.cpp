@@ -75,20 +75,20 @@ void TDataModule_Library::Database1AfterReconnect(zelta::db::Database& db) {
   if (!papelSessao_.isEmpty()) db.exec(QStringLiteral("SET ROLE ") + zelta::db::Database::quoteIdentifier(papelSessao_));
   db.exec(QStringLiteral("SELECT zelta.set_nls_parameters()"));
   bool ok = false;
-  const double empresa = empresaSessao_.toDouble(&ok);
+  const zelta::Id empresa = empresaSessao_.trimmed().toLongLong(&ok);
   defineEmpresa(db, ok ? empresa : empresaPadrao(db));
 }
 
-double empresaPadrao(const zelta::db::Database& db) {
+zelta::Id empresaPadrao(const zelta::db::Database& db) {
   bool ok = false;
-  const double empresa = db.paramValue(QStringLiteral("DEFAULT COMPANY")).trimmed().toDouble(&ok);
+  const zelta::Id empresa = db.paramValue(QStringLiteral("DEFAULT COMPANY")).trimmed().toLongLong(&ok);
   return ok ? empresa : 1;
 }
 
-void defineEmpresa(zelta::db::Database& db, double empresa) {
+void defineEmpresa(zelta::db::Database& db, zelta::Id empresa) {
   zelta::db::Query q(&db);
   q.setSql(QStringLiteral("SELECT zelta.pkg_zelta__set_empresa(:empresa)"));
-  q.paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
+  q.paramByName(QStringLiteral("empresa")).setAsId(empresa);
   q.execSql();
 }
 

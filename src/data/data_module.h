@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include "platform/core/id.h"
 #include "platform/db/database.h"
 #include "platform/ui/language_dispatcher.h"
 
@@ -42,9 +43,9 @@ private:
 // or not a number) the session's company.
 void ConfiguraSessao(zelta::db::Database& db);
 // The parameter "DEFAULT COMPANY" of a connection as a number (1 when missing or not a number).
-double empresaPadrao(const zelta::db::Database& db);
+zelta::Id empresaPadrao(const zelta::db::Database& db);
 // Makes the company the session's company.
-void defineEmpresa(zelta::db::Database& db, double empresa);
+void defineEmpresa(zelta::db::Database& db, zelta::Id empresa);
 
 // The module-wide instance (created when the library loads, freed by LibExit).
 extern TDataModule_Library* DataModule_Library;

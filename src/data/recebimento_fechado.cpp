@@ -9,10 +9,10 @@ const QString kMensagemRecebimentoFechado =
 const QString kMensagemAcertoEncerrado =
     QStringLiteral("Operação não permitida! O Acerto do Pecuarista desta Ordem de Compra está encerrado.");
 
-SituacaoRecebimento situacaoRecebimento(zelta::db::Database& db, double idOrdemCompraGado) {
+SituacaoRecebimento situacaoRecebimento(zelta::db::Database& db, zelta::Id idOrdemCompraGado) {
   zelta::db::Query q(&db);
   q.loadSql(QStringLiteral(":/data/situacao_recebimento.sql"));
-  q.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(idOrdemCompraGado);
+  q.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsId(idOrdemCompraGado);
   q.open();
   const QString situacao = q.fieldByName(QStringLiteral("SITUACAO")).asString();
   if (situacao == QLatin1String("F")) return SituacaoRecebimento::Fechado;

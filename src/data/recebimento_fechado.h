@@ -7,6 +7,8 @@
 // order learns it then.
 #include <QString>
 
+#include "platform/core/id.h"
+
 namespace zelta::db {
 class Database;
 }
@@ -20,7 +22,7 @@ extern const QString kMensagemAcertoEncerrado;     // the server's refusal while
 
 // The order's state as the server has it now (an order that does not exist is open: nothing
 // under it can be written anyway).
-SituacaoRecebimento situacaoRecebimento(zelta::db::Database& db, double idOrdemCompraGado);
+SituacaoRecebimento situacaoRecebimento(zelta::db::Database& db, zelta::Id idOrdemCompraGado);
 // The refusal's sentence for a state; empty for an open receipt.
 QString mensagemSituacao(SituacaoRecebimento situacao);
 

@@ -72,10 +72,10 @@ QString NomeRecursoIntegracao(TRecursoIntegracaoProtheus recurso) {
   return QString::fromLatin1(kRecursos[static_cast<int>(recurso)]).mid(2);
 }
 
-QString NomeEmpresa(double codigoEmpresa) {
+QString NomeEmpresa(zelta::Id codigoEmpresa) {
   if (codigoEmpresa <= 0) return QStringLiteral("<Todas>");
   auto q = statement(QStringLiteral("select RAZAO_SOCIAL NOME from ZELTA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"));
-  q->paramByName(QStringLiteral("empresa")).setAsFloat(codigoEmpresa);
+  q->paramByName(QStringLiteral("empresa")).setAsId(codigoEmpresa);
   return textOf(firstValue(*q)).toUpper();
 }
 
@@ -121,9 +121,9 @@ QVariant EmpresaAtual() {
   return v.isNull() || !v.isValid() ? QVariant() : QVariant(static_cast<int>(v.toDouble()));
 }
 
-double ProximoSequencial(const QString& sequencia) { return ProximoSequencial(sharedDatabase(), sequencia); }
+zelta::Id ProximoSequencial(const QString& sequencia) { return ProximoSequencial(sharedDatabase(), sequencia); }
 
-double ProximoSequencial(zelta::db::Database& db, const QString& sequencia) {
+zelta::Id ProximoSequencial(zelta::db::Database& db, const QString& sequencia) {
   const QString nome = sequencia.trimmed();
   const QString erro = QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!");
   // Only a plain name ever reaches the server, and then only as a value.
@@ -132,7 +132,7 @@ double ProximoSequencial(zelta::db::Database& db, const QString& sequencia) {
     Query q(&db);
     q.setSql(QStringLiteral("SELECT nextval(CAST(:SEQUENCIA AS regclass)) SEQUENCIAL"));
     q.paramByName(QStringLiteral("SEQUENCIA")).setAsString(nome);
-    return firstValue(q).toDouble();
+    return zelta::db::toId(firstValue(q), nome);
   } catch (const std::exception&) {
     throw zelta::db::DatasetError(erro);
   }
@@ -250,9 +250,9 @@ QString ValidaChaveAcesso(const QString& chave, int codigoEstado, const QString&
       QStringLiteral("Por Favor Corrija a Informação e Tente Novamente!");
 }
 
-int EntidadeAtiva(double idEntidade) {
+int EntidadeAtiva(zelta::Id idEntidade) {
   auto q = statement(QStringLiteral(" select ativa \n   from zelta_ven.entidade \n  where id_entidade = :id_entidade "));
-  q->paramByName(QStringLiteral("id_entidade")).setAsFloat(idEntidade);
+  q->paramByName(QStringLiteral("id_entidade")).setAsId(idEntidade);
   q->open();
   return q->isEmpty() ? 0 : static_cast<int>(q->field(0).asInteger());
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/core/id.h"
+
 class QWidget;
 
 namespace zelta::db {
@@ -37,7 +39,7 @@ enum class TRecursoIntegracaoProtheus {
 };
 QString NomeRecursoIntegracao(TRecursoIntegracaoProtheus recurso);
 
-QString NomeEmpresa(double codigoEmpresa);
+QString NomeEmpresa(zelta::Id codigoEmpresa);
 std::optional<QImage> LogotipoEmpresa();
 QString UsuarioAtual();
 // Table, column and key names come from code only; the key value is always a bound parameter.
@@ -47,9 +49,9 @@ QVariant BuscaConfig(const QString& coluna);
 QVariant EmpresaAtual();
 // Raises "Sequence <name> não existe!" for a missing sequence or a name that is not a plain
 // (schema-qualified) identifier.
-double ProximoSequencial(const QString& sequencia);
+zelta::Id ProximoSequencial(const QString& sequencia);
 // The same on another connection (an integration's own, which commits its log at once).
-double ProximoSequencial(zelta::db::Database& db, const QString& sequencia);
+zelta::Id ProximoSequencial(zelta::db::Database& db, const QString& sequencia);
 QDateTime DataHoraServidor();
 bool RegistroAlterado(const zelta::db::Query* query);
 void HabilitaControles(QWidget* container, bool habilitar);
@@ -58,7 +60,7 @@ QString NomeEstacao();
 QString NomeEstacao(const QString& clientName, const QString& computerName);
 QString ValidaChaveAcesso(const QString& chave, int codigoEstado, const QString& cnpjCpfEmitente, const QDateTime& dataEmissao,
                           int modelo, int serie, qlonglong numero, const QString& documentoAlternativo);
-int EntidadeAtiva(double idEntidade);
+int EntidadeAtiva(zelta::Id idEntidade);
 bool IntegracaoProtheusAtiva();
 bool ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus recurso, const QString& id, int operacao, const QString& extra = {});
 bool RecursoIntegracaoConfigurado(const QString& nomeApi, const QString& nomeRecurso);

@@ -21,7 +21,7 @@ const QString kIdentExcluirEscala = QStringLiteral("excluirEscalaAbate (Data Aba
 const QString kIdentEnviarPesagens = QStringLiteral("enviarPesagensAbate (id_lote_abate)");
 const QString kIdentExcluirPesagens = QStringLiteral("excluirPesagensAbate (id_lote_abate)");
 
-QString textoDoNumero(double v) { return QString::number(v, 'g', 15); }
+QString textoDoNumero(Id v) { return QString::number(v); }
 QString textoDaData(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 QDateTime inicioDoDia(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 
@@ -44,9 +44,9 @@ void reabrir(db::Query& q) {
   q.open();
 }
 
-double numeroDaChave(const QString& chave) {
+Id numeroDaChave(const QString& chave) {
   bool ok = false;
-  const double v = chave.trimmed().toDouble(&ok);
+  const Id v = chave.trimmed().toLongLong(&ok);
   if (!ok) throw IntegrationError(QStringLiteral("'%1' não é um número válido").arg(chave));
   return v;
 }
@@ -94,7 +94,7 @@ bool tTervantaApi::localizarRecurso(const QString& nome) {
   QBuscaRecurso->paramByName(QStringLiteral("NOME_RECURSO")).setAsString(nome);
   QBuscaRecurso->open();
   if (!QBuscaRecurso->isEmpty()) {
-    FServicoIdRecurso = QBuscaRecurso->fieldByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).asFloat();
+    FServicoIdRecurso = QBuscaRecurso->fieldByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).asId();
     FServico = QBuscaRecurso->fieldByName(QStringLiteral("STORED_PROCEDURE")).asString();
     FProxyRecurso = QBuscaRecurso->fieldByName(QStringLiteral("PROXY")).asString();
     // The API is reached at the host and port of its address, with the resource's path.
@@ -117,13 +117,13 @@ void tTervantaApi::criarClienteHttp() {
   FHttpClient->addTrustedCertificates(certificados_);
 }
 
-void tTervantaApi::carregarContingencia(double id_linha_producao) {
+void tTervantaApi::carregarContingencia(Id id_linha_producao) {
   db::Query& q = dm_->Q_TervantaApi_Contingencia;
   q.close();
-  q.paramByName(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(id_linha_producao);
+  q.paramByName(QStringLiteral("ID_LINHA_PRODUCAO")).setAsId(id_linha_producao);
   q.open();
   const db::Field& f = q.fieldByName(QStringLiteral("ID_TERVANTAAPI_CONTINGENCIA"));
-  FidTervantaAPIContingencia = q.isEmpty() || f.isNull() ? QVariant() : QVariant(f.asFloat());
+  FidTervantaAPIContingencia = q.isEmpty() || f.isNull() ? std::nullopt : std::optional<Id>(f.asId());
 }
 
 // --- one call ----------------------------------------------------------------------------------------
@@ -203,8 +203,8 @@ void tTervantaApi::abrirConexaoLog() {
 }
 
 void tTervantaApi::gravarLogIntegracao(const QString& chave, const QString& identificador, const TResultado& resultado,
-                                       double idRecurso) {
-  if (FidTervantaAPIContingencia.isNull() || !FidTervantaAPIContingencia.isValid()) FidTervantaAPIContingencia = 0.0;
+                                       Id idRecurso) {
+  if (!FidTervantaAPIContingencia) FidTervantaAPIContingencia = 0;
   // The row goes in on a connection of the client's own, committed at once: when the screen rolls
   // its transaction back, the record of a call the API may have acted on stays.
   abrirConexaoLog();
@@ -212,7 +212,7 @@ void tTervantaApi::gravarLogIntegracao(const QString& chave, const QString& iden
     db::Query& q = dm_->Q_InsereLog;
     q.close();
     q.setDatabase(&conexao);
-    q.paramByName(QStringLiteral("p_id_integracao_recurso")).setAsFloat(idRecurso);
+    q.paramByName(QStringLiteral("p_id_integracao_recurso")).setAsId(idRecurso);
     q.paramByName(QStringLiteral("p_identificador")).setAsString(identificador);
     q.paramByName(QStringLiteral("p_chave")).setAsString(chave);
     q.paramByName(QStringLiteral("p_situacao")).setAsString(resultado.situacaoIntegracao);
@@ -220,7 +220,7 @@ void tTervantaApi::gravarLogIntegracao(const QString& chave, const QString& iden
     q.paramByName(QStringLiteral("p_jsonretorno")).setAsString(resultado.jsonRetorno);
     q.paramByName(QStringLiteral("p_mensagemretorno")).setAsString(resultado.mensagemRetorno);
     q.paramByName(QStringLiteral("p_resolve_pendencia")).setAsFloat(0);
-    q.paramByName(QStringLiteral("p_id_tervantaapi_contingencia")).setAsFloat(FidTervantaAPIContingencia.toDouble());
+    q.paramByName(QStringLiteral("p_id_tervantaapi_contingencia")).setAsId(*FidTervantaAPIContingencia);
     q.open();
     q.close();
   });
@@ -244,7 +244,7 @@ TResultado tTervantaApi::executar(const QString& recurso, net::HttpMethod metodo
 
 // --- the six operations --------------------------------------------------------------------------------
 
-TResultado tTervantaApi::enviarRecebimento(double id) {
+TResultado tTervantaApi::enviarRecebimento(Id id) {
   return executar(QStringLiteral("Recebimento"), net::HttpMethod::Put, kIdentEnviarRecebimento, textoDoNumero(id), [&] {
     return documentoDasConsultas({{"cnpj", &dm_->Q_recebimento_cnpj},
                                   {"recebimento", &dm_->q_recebimento_gado},
@@ -257,14 +257,14 @@ TResultado tTervantaApi::enviarRecebimento(double id) {
   });
 }
 
-TResultado tTervantaApi::excluirRecebimento(double id) {
+TResultado tTervantaApi::excluirRecebimento(Id id) {
   return executar(QStringLiteral("Recebimento"), net::HttpMethod::Post, kIdentExcluirRecebimento, textoDoNumero(id), [&] {
     db::Query& q = dm_->Q_OrdemCompraGado;
     q.close();
-    q.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(id);
+    q.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsId(id);
     q.open();
     Json body = Json::object();
-    body["id_ordem_compra_gado"] = jsonNumber(q.fieldByName(QStringLiteral("ID_ORDEM_COMPRA_INTEGRACAO")).asFloat());
+    body["id_ordem_compra_gado"] = Json(q.fieldByName(QStringLiteral("ID_ORDEM_COMPRA_INTEGRACAO")).asId());
     return body;
   });
 }
@@ -284,7 +284,7 @@ TResultado tTervantaApi::excluirEscalaAbate(const QDate& data) {
   });
 }
 
-TResultado tTervantaApi::enviarPesagensAbate(double lote) {
+TResultado tTervantaApi::enviarPesagensAbate(Id lote) {
   return executar(QStringLiteral("PesagemAbate"), net::HttpMethod::Put, kIdentEnviarPesagens, textoDoNumero(lote), [&] {
     return documentoDasConsultas({{"cnpj", &dm_->q_lote_abate_cnpj},
                                   {"lote_abate", &dm_->q_carcaca_pesagem_lote},
@@ -293,10 +293,10 @@ TResultado tTervantaApi::enviarPesagensAbate(double lote) {
   });
 }
 
-TResultado tTervantaApi::excluirPesagensAbate(double lote) {
+TResultado tTervantaApi::excluirPesagensAbate(Id lote) {
   return executar(QStringLiteral("PesagemAbate"), net::HttpMethod::Post, kIdentExcluirPesagens, textoDoNumero(lote), [&] {
     Json body = Json::object();
-    body["id_lote_abate"] = jsonNumber(lote);
+    body["id_lote_abate"] = Json(lote);
     return body;
   });
 }
@@ -305,13 +305,13 @@ TResultado tTervantaApi::excluirPesagensAbate(double lote) {
 
 void tTervantaApi::prepararIntegracao(const db::Query& linha) {
   FModoOperacao = ModoOperacaoIntegracao(linha) != 0 ? toffline : tonline;
-  carregarContingencia(linha.fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).asFloat());
+  carregarContingencia(linha.fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).asId());
 }
 
-TResultado tTervantaApi::integrarRecebimentoGado(double id_ordem_compra_gado, tOperacao operacao) {
+TResultado tTervantaApi::integrarRecebimentoGado(Id id_ordem_compra_gado, tOperacao operacao) {
   db::Query& linha = dm_->Q_LinhaProducaoOrdemCompra;
   linha.close();
-  linha.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(id_ordem_compra_gado);
+  linha.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsId(id_ordem_compra_gado);
   linha.open();
   if (!UtilizaIntegracaoApi(linha)) return {};
   if (linha.fieldByName(QStringLiteral("ID_ORDEM_COMPRA_INTEGRACAO")).isNull())
@@ -320,7 +320,7 @@ TResultado tTervantaApi::integrarRecebimentoGado(double id_ordem_compra_gado, tO
   return operacao == tInsere ? enviarRecebimento(id_ordem_compra_gado) : excluirRecebimento(id_ordem_compra_gado);
 }
 
-TResultado tTervantaApi::desfazerRecebimentoGado(double id_ordem_compra_gado, tOperacao operacaoAceita, bool semResposta) {
+TResultado tTervantaApi::desfazerRecebimentoGado(Id id_ordem_compra_gado, tOperacao operacaoAceita, bool semResposta) {
   const tOperacao contraria = operacaoAceita == tInsere ? tDelete : tInsere;
   try {
     return integrarRecebimentoGado(id_ordem_compra_gado, contraria);
@@ -348,7 +348,7 @@ TResultado tTervantaApi::integrarEscalaAbate(const QDate& data_abate, tOperacao 
   return operacao == tInsere ? enviarEscalaAbate(data_abate) : excluirEscalaAbate(data_abate);
 }
 
-TResultado tTervantaApi::integrarPesagensAbate(double id_lote_abate, const QDate& data_abate, tOperacao operacao) {
+TResultado tTervantaApi::integrarPesagensAbate(Id id_lote_abate, const QDate& data_abate, tOperacao operacao) {
   db::Query& linha = dm_->Q_LinhaProducao;
   linha.close();
   linha.paramByName(QStringLiteral("DATA_ABATE")).setAsDateTime(inicioDoDia(data_abate));
@@ -358,13 +358,13 @@ TResultado tTervantaApi::integrarPesagensAbate(double id_lote_abate, const QDate
   return operacao == tInsere ? enviarPesagensAbate(id_lote_abate) : excluirPesagensAbate(id_lote_abate);
 }
 
-TResultado tTervantaApi::resolverIntegracao(double id_log) {
+TResultado tTervantaApi::resolverIntegracao(Id id_log) {
   db::Query& log = dm_->q_log_integracao;
   log.close();
-  log.paramByName(QStringLiteral("ID_INTEGRACAO_LOG")).setAsFloat(id_log);
+  log.paramByName(QStringLiteral("ID_INTEGRACAO_LOG")).setAsId(id_log);
   log.open();
   const db::Field& contingencia = log.fieldByName(QStringLiteral("ID_TERVANTAAPI_CONTINGENCIA"));
-  FidTervantaAPIContingencia = log.isEmpty() || contingencia.isNull() ? QVariant() : QVariant(contingencia.asFloat());
+  FidTervantaAPIContingencia = log.isEmpty() || contingencia.isNull() ? std::nullopt : std::optional<Id>(contingencia.asId());
   FModoOperacao = tonline;
   FResolve = true;
   struct Depois {  // also on failure: the log row is read again and the repetition ends

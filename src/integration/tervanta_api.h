@@ -14,6 +14,7 @@
 // deadline, or the connection lost) raises an IntegrationError that says the API may hold it.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <QDate>
 #include <QList>
 #include <QSslCertificate>
@@ -23,6 +24,7 @@
 #include "integration/json_values.h"
 #include "integration/own_connection.h"
 #include "integration/tervanta_api_types.h"
+#include "platform/core/id.h"
 #include "platform/net/http_client.h"
 
 namespace zelta::integration {
@@ -35,7 +37,7 @@ public:
   tTervantaApi(const tTervantaApi&) = delete;
   tTervantaApi& operator=(const tTervantaApi&) = delete;
 
-  TResultado integrarRecebimentoGado(double id_ordem_compra_gado, tOperacao operacao);
+  TResultado integrarRecebimentoGado(Id id_ordem_compra_gado, tOperacao operacao);
   // Undoes at the API what integrarRecebimentoGado(order, operacaoAceita) did when the database
   // work it announced was rolled back afterwards: after a close (tInsere) it sends the withdrawal
   // of the receipt, after a reopen (tDelete) the receipt's snapshot again. Call it after the
@@ -44,11 +46,11 @@ public:
   // "enviarRecebimento (Ordem Compra Gado)"); when the API does not accept it, the error raised
   // says that the API still holds the undone close or reopen (semResposta: that it may hold it,
   // the call that announced it having got no answer), with the API's reason after it.
-  TResultado desfazerRecebimentoGado(double id_ordem_compra_gado, tOperacao operacaoAceita, bool semResposta = false);
+  TResultado desfazerRecebimentoGado(Id id_ordem_compra_gado, tOperacao operacaoAceita, bool semResposta = false);
   TResultado integrarEscalaAbate(const QDate& data_abate, tOperacao operacao);
-  TResultado integrarPesagensAbate(double id_lote_abate, const QDate& data_abate, tOperacao operacao);
+  TResultado integrarPesagensAbate(Id id_lote_abate, const QDate& data_abate, tOperacao operacao);
   // Repeats the call of a log row (online, logged "Resolvido" on success).
-  TResultado resolverIntegracao(double id_log);
+  TResultado resolverIntegracao(Id id_log);
 
   // Certificates trusted, besides the system's roots, by the HTTP clients this object creates.
   void confiarCertificados(const QList<QSslCertificate>& certificados) { certificados_ = certificados; }
@@ -69,8 +71,8 @@ private:
   // talvezRecebida: the request went out and no answer came back.
   QString enviarRequisicao(net::HttpMethod metodo, const QString& corpo, bool& talvezRecebida);
   TResultado avaliarResultado(const QString& corpo, const QString& resposta) const;
-  void gravarLogIntegracao(const QString& chave, const QString& identificador, const TResultado& resultado, double idRecurso);
-  void carregarContingencia(double id_linha_producao);
+  void gravarLogIntegracao(const QString& chave, const QString& identificador, const TResultado& resultado, Id idRecurso);
+  void carregarContingencia(Id id_linha_producao);
   void abrirConexaoLog();
   // After the gate: the mode and the open contingency of the gate query's production line.
   void prepararIntegracao(const db::Query& linha);
@@ -79,12 +81,12 @@ private:
   TResultado executar(const QString& recurso, net::HttpMethod metodo, const QString& identificador, const QString& chave,
                       const std::function<Json()>& corpo);
 
-  TResultado enviarRecebimento(double id_ordem_compra_gado);
-  TResultado excluirRecebimento(double id_ordem_compra_gado);
+  TResultado enviarRecebimento(Id id_ordem_compra_gado);
+  TResultado excluirRecebimento(Id id_ordem_compra_gado);
   TResultado enviarEscalaAbate(const QDate& data_abate);
   TResultado excluirEscalaAbate(const QDate& data_abate);
-  TResultado enviarPesagensAbate(double id_lote_abate);
-  TResultado excluirPesagensAbate(double id_lote_abate);
+  TResultado enviarPesagensAbate(Id id_lote_abate);
+  TResultado excluirPesagensAbate(Id id_lote_abate);
 
   tModoOperacao FModoOperacao = tonline;
   std::unique_ptr<net::HttpClient> FHttpClient;
@@ -95,10 +97,10 @@ private:
   QString FServico;
   QString FServicoHost;
   QString FProxyRecurso;  // the resource's own proxy setting (empty: the environment's)
-  double FServicoIdRecurso = 0;
+  Id FServicoIdRecurso = 0;
   bool FResolve = false;
   std::unique_ptr<db::Query> QBuscaRecurso;
-  QVariant FidTervantaAPIContingencia;
+  std::optional<Id> FidTervantaAPIContingencia;
   // The log's connection (opened at the first log row); declared before the data module, whose
   // log query runs on it, so that it outlives that query.
   std::unique_ptr<OwnConnection> FConexaoLog;

@@ -106,11 +106,11 @@ QString TConexao::RetornaOperacao(const QString& AOperacao) {
   return QStringLiteral("update");
 }
 
-Json TConexao::RetornaHeadJson(const QString& ADocumento, const QString& AOperacao, double Aid_integracao) {
+Json TConexao::RetornaHeadJson(const QString& ADocumento, const QString& AOperacao, Id Aid_integracao) {
   Json head = Json::object();
   head["documento"] = utf8(ADocumento);
   head["operacao"] = utf8(AOperacao);
-  head["id_integracao"] = jsonNumber(Aid_integracao);
+  head["id_integracao"] = Json(Aid_integracao);
   return head;
 }
 
@@ -265,7 +265,8 @@ void TConexao::gravarLog(const QString& servico, int codigoOperacao, const std::
     db.atomically([&] {
       db::Query inserir(&db);
       inserir.loadSql(sql("webhooks_api_conn_log_inserir"));
-      inserir.paramByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).setAsFloat(idRecurso.toDouble());
+      inserir.paramByName(QStringLiteral("ID_INTEGRACAO_RECURSO"))
+          .setAsId(db::toId(idRecurso, QStringLiteral("ID_INTEGRACAO_RECURSO")));
       inserir.paramByName(QStringLiteral("IDENTIFICADOR")).setAsString(identificador);
       inserir.paramByName(QStringLiteral("CHAVE")).setAsString(chave);
       inserir.paramByName(QStringLiteral("SITUACAO")).setAsString(classe.situacao);
@@ -275,7 +276,7 @@ void TConexao::gravarLog(const QString& servico, int codigoOperacao, const std::
       inserir.paramByName(QStringLiteral("RESOLVE_INTEGRACAO")).setAsInteger(classe.resolveIntegracao);
       inserir.paramByName(QStringLiteral("ULTIMA_MENSAGEM")).setAsString(classe.ultimaMensagem);
       inserir.open();
-      const double novoId = inserir.fieldByName(QStringLiteral("ID_INTEGRACAO_LOG")).asFloat();
+      const Id novoId = inserir.fieldByName(QStringLiteral("ID_INTEGRACAO_LOG")).asId();
 
       // Earlier attempts of the same record and operation still pending: a successful attempt
       // settles them (they point to it); a failed one leaves them pending, so that every failure
@@ -283,7 +284,7 @@ void TConexao::gravarLog(const QString& servico, int codigoOperacao, const std::
       if (classe.resolveIntegracao == 0) {
         db::Query resolver(&db);
         resolver.loadSql(sql("webhooks_api_conn_log_resolver"));
-        resolver.paramByName(QStringLiteral("ID_NOVO")).setAsFloat(novoId);
+        resolver.paramByName(QStringLiteral("ID_NOVO")).setAsId(novoId);
         resolver.open();
       }
     });

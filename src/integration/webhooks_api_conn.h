@@ -14,6 +14,7 @@
 
 #include "integration/json_values.h"
 #include "integration/own_connection.h"
+#include "platform/core/id.h"
 #include "platform/net/http_client.h"
 
 namespace zelta::integration {
@@ -37,7 +38,7 @@ public:
   // "delete" for an operation starting with "D", "insert" for "I", "update" otherwise.
   static QString RetornaOperacao(const QString& AOperacao);
   // {"documento": …, "operacao": …, "id_integracao": <number>}
-  static Json RetornaHeadJson(const QString& ADocumento, const QString& AOperacao, double Aid_integracao);
+  static Json RetornaHeadJson(const QString& ADocumento, const QString& AOperacao, Id Aid_integracao);
 
   // Sends AJson to the API ANomeApi, service AServico, with the method of AOperacao, logs the
   // attempt under the key Aid_integracao and the label of AMetodoLog, and returns the answer:

@@ -13,9 +13,9 @@ const QString TRecebimentoAnimais::kNomeRecurso = QStringLiteral("RecebimentoAni
 namespace {
 const QString kIdNota = QStringLiteral("ID_NOTA_FISCAL_PRODUTOR");
 
-double numeroDaOrdem(const QString& texto) {
+Id numeroDaOrdem(const QString& texto) {
   bool ok = false;
-  const double numero = texto.trimmed().toDouble(&ok);
+  const Id numero = texto.trimmed().toLongLong(&ok);
   if (!ok) throw IntegrationError(QStringLiteral("'%1' não é um número válido").arg(texto));
   return numero;
 }
@@ -25,7 +25,7 @@ TRecebimentoAnimais::TRecebimentoAnimais(db::Database& shared) : shared_(shared)
 
 Json TRecebimentoAnimais::documentoDaNota(const QString& AOperacao, db::Query& nota, db::Query& itens) {
   Json documento =
-      TConexao::RetornaHeadJson(kNomeRecurso, TConexao::RetornaOperacao(AOperacao), nota.fieldByName(kIdNota).asFloat());
+      TConexao::RetornaHeadJson(kNomeRecurso, TConexao::RetornaOperacao(AOperacao), nota.fieldByName(kIdNota).asId());
   Json dados = documentoDaLinha(nota);
   dados.erase(utf8(kIdNota.toLower()));  // it travels as "id_integracao"
   if (!itens.isEmpty()) {
@@ -43,7 +43,7 @@ QString TRecebimentoAnimais::Post_RecebimentoAnimais(const QString& AId_Recebime
 }
 
 QString TRecebimentoAnimais::Desfaz_RecebimentoAnimais(const QString& AId_Recebimento_Gado, const QString& AOperacaoAceita,
-                                                       const QList<double>& notas) {
+                                                       const QList<Id>& notas) {
   if (notas.isEmpty()) return QStringLiteral("OK");
   const QString contraria =
       AOperacaoAceita.startsWith(QLatin1Char('D'), Qt::CaseInsensitive) ? QStringLiteral("I") : QStringLiteral("D");
@@ -51,7 +51,7 @@ QString TRecebimentoAnimais::Desfaz_RecebimentoAnimais(const QString& AId_Recebi
 }
 
 QString TRecebimentoAnimais::enviar(const QString& AId_Recebimento_Gado, const QString& AOperacao, const QString& AJsonRetorno,
-                                    const QList<double>* somente, bool todas) {
+                                    const QList<Id>* somente, bool todas) {
   notasAceitas_.clear();
   notasTalvezAceitas_.clear();
   TConexao conexao(shared_);
@@ -64,7 +64,7 @@ QString TRecebimentoAnimais::enviar(const QString& AId_Recebimento_Gado, const Q
   try {
     db::Query nota(&shared_);
     nota.loadSql(QStringLiteral(":/integration/webhooks_api_recebimento_animais_nota.sql"));
-    nota.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(numeroDaOrdem(AId_Recebimento_Gado));
+    nota.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsId(numeroDaOrdem(AId_Recebimento_Gado));
     nota.open();
     if (nota.isEmpty())
       throw IntegrationError(
@@ -73,12 +73,12 @@ QString TRecebimentoAnimais::enviar(const QString& AId_Recebimento_Gado, const Q
     const QString servico = conexao.RetornaNomeServico(kNomeApi, kNomeRecurso);
     int enviadas = 0;
     for (nota.first(); !nota.eof(); nota.next()) {
-      const double idNota = nota.fieldByName(kIdNota).asFloat();
+      const Id idNota = nota.fieldByName(kIdNota).asId();
       if (somente && !somente->contains(idNota)) continue;
       ++enviadas;
       db::Query itens(&shared_);
       itens.loadSql(QStringLiteral(":/integration/webhooks_api_recebimento_animais_item.sql"));
-      itens.paramByName(kIdNota).setAsFloat(idNota);
+      itens.paramByName(kIdNota).setAsId(idNota);
       itens.open();
       const Json documento = documentoDaNota(AOperacao, nota, itens);
       int status = 0;

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "integration/json_values.h"
+#include "platform/core/id.h"
 
 namespace zelta::db {
 class Database;
@@ -29,18 +30,17 @@ public:
 
   // The invoices (id_nota_fiscal_produtor) the receiver accepted in the last
   // Post_RecebimentoAnimais, in sending order: those it holds even when that call failed later.
-  const QList<double>& notasAceitas() const { return notasAceitas_; }
+  const QList<Id>& notasAceitas() const { return notasAceitas_; }
   // The invoices of the last Post_RecebimentoAnimais whose sending got no answer after the document
   // had gone out (timed out, connection lost): the receiver may hold them.
-  const QList<double>& notasTalvezAceitas() const { return notasTalvezAceitas_; }
+  const QList<Id>& notasTalvezAceitas() const { return notasTalvezAceitas_; }
 
   // Undoes at the receiver what an accepted "I" or "D" did, for these invoices only, when the close
   // or reopen it announced was rolled back afterwards: after "I" each is sent again as "D"
   // (its withdrawal), after "D" as "I" (sent again). Every invoice is tried even when one is
   // refused, and each call is logged like any other. Returns "OK" when every one was accepted,
   // otherwise the text of the first refusal; never raises.
-  QString Desfaz_RecebimentoAnimais(const QString& AId_Recebimento_Gado, const QString& AOperacaoAceita,
-                                    const QList<double>& notas);
+  QString Desfaz_RecebimentoAnimais(const QString& AId_Recebimento_Gado, const QString& AOperacaoAceita, const QList<Id>& notas);
 
   // Certificates trusted, besides the system's roots, by the connections this object creates.
   void confiarCertificados(const QList<QSslCertificate>& certificados) { certificados_ = certificados; }
@@ -59,11 +59,11 @@ private:
   // Sends the invoices of the order (only those listed in `somente`, when given); the first
   // failure ends the sending unless `todas`.
   QString enviar(const QString& AId_Recebimento_Gado, const QString& AOperacao, const QString& AJsonRetorno,
-                 const QList<double>* somente, bool todas);
+                 const QList<Id>* somente, bool todas);
 
   db::Database& shared_;
-  QList<double> notasAceitas_;
-  QList<double> notasTalvezAceitas_;
+  QList<Id> notasAceitas_;
+  QList<Id> notasTalvezAceitas_;
   QList<QSslCertificate> certificados_;
   int tempoLimiteLeituraMs_ = 0;
 };

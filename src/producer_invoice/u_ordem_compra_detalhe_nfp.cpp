@@ -124,7 +124,7 @@ TF_OrdemCompraDetalheNFP::TF_OrdemCompraDetalheNFP(QWidget* owner) : TCF_OrdemCo
 
   DBEditSerie->setValidator(new UpperCase(DBEditSerie));
   DBEditPecuarista->link->OnEnter = [this](QWidget*) {
-    vPecuaristaOld = Q_NotaFiscal.fieldByName(QStringLiteral("Código Pecuarista")).asFloat();
+    vPecuaristaOld = Q_NotaFiscal.fieldByName(QStringLiteral("Código Pecuarista")).asId();
   };
   DBEditPecuarista->link->OnExit = [this](QWidget*) { DBEditPecuaristaExit(); };
   DBEditPropriedade->link->OnExit = [this](QWidget*) { DBEditPropriedadeExit(); };
@@ -165,21 +165,21 @@ TF_OrdemCompraDetalheNFP::TF_OrdemCompraDetalheNFP(QWidget* owner) : TCF_OrdemCo
 
   // The caller's copy: closed and opened again, on no document until an id is given.
   if (Q_NotaFiscal.database()) {
-    Q_NotaFiscal.paramByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).setAsFloat(0);
+    Q_NotaFiscal.paramByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).setAsId(0);
     Q_NotaFiscal.open();
   }
 }
 
 TF_OrdemCompraDetalheNFP::~TF_OrdemCompraDetalheNFP() = default;
 
-double TF_OrdemCompraDetalheNFP::idNotaFiscal() const {
-  return Q_NotaFiscal.hasRows() ? Q_NotaFiscal.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).asFloat() : 0;
+zelta::Id TF_OrdemCompraDetalheNFP::idNotaFiscal() const {
+  return Q_NotaFiscal.hasRows() ? Q_NotaFiscal.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).asId() : 0;
 }
 
-void TF_OrdemCompraDetalheNFP::SetId_Nota_Fiscal_Produtor(double value) {
+void TF_OrdemCompraDetalheNFP::SetId_Nota_Fiscal_Produtor(zelta::Id value) {
   // The document to change or delete becomes the current row of the caller's query.
   Q_NotaFiscal.close();
-  Q_NotaFiscal.paramByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).setAsFloat(value);
+  Q_NotaFiscal.paramByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).setAsId(value);
   Q_NotaFiscal.open();
 }
 
@@ -193,7 +193,7 @@ bool TF_OrdemCompraDetalheNFP::codigoVazio(const QString& field) const {
 void TF_OrdemCompraDetalheNFP::Q_NotaFiscalAfterOpen(Query&) {
   if (!paraguai_) return;
   Q_NotaEntradaParametro.close();
-  Q_NotaEntradaParametro.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(CODIGO_EMPRESA);
+  Q_NotaEntradaParametro.paramByName(QStringLiteral("codigo_empresa")).setAsId(CODIGO_EMPRESA);
   Q_NotaEntradaParametro.open();
   const QString mascara = Q_NotaEntradaParametro.fieldByName(QStringLiteral("mascara_numero_documento")).asString();
   Field& numero = Q_NotaFiscal.fieldByName(QStringLiteral("Número Nota Fiscal"));
@@ -210,15 +210,15 @@ void TF_OrdemCompraDetalheNFP::FormShow() {
 
   if (!Q_NotaFiscal.inserting()) {
     // The document the caller asked for (the query's parameter), should the query have left it.
-    const double pedida = Q_NotaFiscal.paramByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).asFloat();
+    const zelta::Id pedida = Q_NotaFiscal.paramByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).asId();
     if (pedida != 0 && idNotaFiscal() != pedida) SetId_Nota_Fiscal_Produtor(pedida);
   }
   abreItensEAtestados();
   Q_Consulta_Acerto.close();
-  Q_Consulta_Acerto.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ID_ORDEM_COMPRA_GADO);
+  Q_Consulta_Acerto.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsId(ID_ORDEM_COMPRA_GADO);
   Q_Consulta_Acerto.open();
   Q_Parametro.close();
-  Q_Parametro.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(CODIGO_EMPRESA);
+  Q_Parametro.paramByName(QStringLiteral("codigo_empresa")).setAsId(CODIGO_EMPRESA);
   Q_Parametro.open();
 
   // View-only with a closed settlement, and with a closed receipt (as the server has it now: another
@@ -252,7 +252,7 @@ void TF_OrdemCompraDetalheNFP::abreItensEAtestados() {
   for (Query* q : {&Q_ItemNotaFiscal, &Q_AtestadoSanitario}) {
     if (q->updatesPending()) q->cancelUpdates();
     q->close();
-    q->paramByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).setAsFloat(idNotaFiscal());
+    q->paramByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).setAsId(idNotaFiscal());
     q->open();
   }
   Ds_AtestadoSanitario.autoEdit = false;
@@ -317,22 +317,22 @@ void TF_OrdemCompraDetalheNFP::habilitaChave(bool habilitar, bool foco) {
 
 void TF_OrdemCompraDetalheNFP::Q_NotaFiscalNewRecord(Query& q) {
   q.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR"))
-      .setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("zelta_pec.sq_nota_fiscal_produtor")));
-  q.fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(ID_ORDEM_COMPRA_GADO);
+      .setAsId(zelta::data::ProximoSequencial(QStringLiteral("zelta_pec.sq_nota_fiscal_produtor")));
+  q.fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsId(ID_ORDEM_COMPRA_GADO);
   q.fieldByName(QStringLiteral("ESPECIE")).setAsString(QStringLiteral("NF"));
-  q.fieldByName(QStringLiteral("ID_RECEBIMENTO_GADO")).setAsFloat(ID_RECEBIMENTO_GADO);
+  q.fieldByName(QStringLiteral("ID_RECEBIMENTO_GADO")).setAsId(ID_RECEBIMENTO_GADO);
   Field& pecuarista = q.fieldByName(QStringLiteral("Código Pecuarista"));
-  if (CODIGO_PECUARISTA_ORDEM != 0) pecuarista.setAsFloat(CODIGO_PECUARISTA_ORDEM);
+  if (CODIGO_PECUARISTA_ORDEM != 0) pecuarista.setAsId(CODIGO_PECUARISTA_ORDEM);
   else pecuarista.clear();
   Field& propriedade = q.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"));
-  if (ID_PROPRIDADE_RURAL != 0) propriedade.setAsFloat(ID_PROPRIDADE_RURAL);
+  if (ID_PROPRIDADE_RURAL != 0) propriedade.setAsId(ID_PROPRIDADE_RURAL);
   else propriedade.clear();
   q.fieldByName(QStringLiteral("Data Emissão")).setAsDateTime(DATA_EMISSAO);
   q.fieldByName(QStringLiteral("Data Entrada")).setAsDateTime(DATA_EMISSAO);
 
   // The nature of operation: within the company's state or from outside it.
   auto n = consulta("natureza_estado");
-  n->paramByName(QStringLiteral("codigo_empresa")).setAsFloat(CODIGO_EMPRESA);
+  n->paramByName(QStringLiteral("codigo_empresa")).setAsId(CODIGO_EMPRESA);
   n->open();
   const QString ufEmpresa = n->fieldByName(QStringLiteral("UF")).asString();
   const QString nota =
@@ -366,12 +366,12 @@ void TF_OrdemCompraDetalheNFP::DBEditPecuaristaExit() {
     return;
   }
   auto p = consulta("pecuarista");
-  p->paramByName(QStringLiteral("codigo_entidade")).setAsFloat(codigo.asFloat());
+  p->paramByName(QStringLiteral("codigo_entidade")).setAsId(codigo.asId());
   p->open();
   if (!p->isEmpty()) {
     nome.setAsString(p->fieldByName(QStringLiteral("NOME")).asString());
-    const double idEntidade = p->fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat();
-    Q_NotaFiscal.fieldByName(QStringLiteral("ID_ENTIDADE")).setAsFloat(idEntidade);
+    const zelta::Id idEntidade = p->fieldByName(QStringLiteral("ID_ENTIDADE")).asId();
+    Q_NotaFiscal.fieldByName(QStringLiteral("ID_ENTIDADE")).setAsId(idEntidade);
     if (zelta::data::EntidadeAtiva(idEntidade) != 1) {
       zelta::ui::dialogs().error(
           tr("Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
@@ -385,14 +385,14 @@ void TF_OrdemCompraDetalheNFP::DBEditPecuaristaExit() {
     Q_NotaFiscal.fieldByName(QStringLiteral("ID_ENTIDADE")).clear();
     return;
   }
-  if (Q_NotaFiscal.inserting() && codigo.asFloat() != vPecuaristaOld) {
+  if (Q_NotaFiscal.inserting() && codigo.asId() != vPecuaristaOld) {
     auto pr = consulta("propriedade_pecuarista");
-    pr->paramByName(QStringLiteral("codigo_entidade")).setAsFloat(codigo.asFloat());
+    pr->paramByName(QStringLiteral("codigo_entidade")).setAsId(codigo.asId());
     pr->paramByName(QStringLiteral("id_propriedade_rural")).clear(zelta::db::ParamType::Float);
     pr->open();
     if (!pr->isEmpty()) {
       Q_NotaFiscal.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))
-          .setAsFloat(pr->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat());
+          .setAsId(pr->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asId());
       Q_NotaFiscal.fieldByName(QStringLiteral("Propriedade Rural"))
           .setAsString(pr->fieldByName(QStringLiteral("DESCRICAO")).asString());
     } else {
@@ -416,8 +416,8 @@ void TF_OrdemCompraDetalheNFP::DBEditPropriedadeExit() {
   }
   auto p = consulta("propriedade");
   p->paramByName(QStringLiteral("id_propriedade_rural"))
-      .setAsFloat(Q_NotaFiscal.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat());
-  p->paramByName(QStringLiteral("id_entidade")).setAsFloat(Q_NotaFiscal.fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat());
+      .setAsId(Q_NotaFiscal.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asId());
+  p->paramByName(QStringLiteral("id_entidade")).setAsId(Q_NotaFiscal.fieldByName(QStringLiteral("ID_ENTIDADE")).asId());
   p->open();
   if (p->isEmpty()) nome.clear();
   else nome.setAsString(p->fieldByName(QStringLiteral("DESCRICAO")).asString());
@@ -462,7 +462,7 @@ void TF_OrdemCompraDetalheNFP::DBETimbradoExit() {
     return;
   }
   auto t = consulta("timbrado");
-  t->paramByName(QStringLiteral("id_entidade")).setAsFloat(Q_NotaFiscal.fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat());
+  t->paramByName(QStringLiteral("id_entidade")).setAsId(Q_NotaFiscal.fieldByName(QStringLiteral("ID_ENTIDADE")).asId());
   t->paramByName(QStringLiteral("numero_timbrado")).setAsString(numero.asString());
   if (!codigoVazio(QStringLiteral("ID_ENTIDADE"))) t->open();
   if (!t->hasRows()) {
@@ -470,7 +470,7 @@ void TF_OrdemCompraDetalheNFP::DBETimbradoExit() {
     zelta::Abort();
   }
   Q_NotaFiscal.fieldByName(QStringLiteral("ID_CONTROLE_TIMBRADO"))
-      .setAsFloat(t->fieldByName(QStringLiteral("id_controle_timbrado")).asFloat());
+      .setAsId(t->fieldByName(QStringLiteral("id_controle_timbrado")).asId());
   Q_NotaFiscal.fieldByName(QStringLiteral("DATA_VALIDADE"))
       .setAsDateTime(t->fieldByName(QStringLiteral("data_validade")).asDateTime());
 }
@@ -511,8 +511,8 @@ bool TF_OrdemCompraDetalheNFP::VerificaTributacao() {
     return false;
   Q_Verifica_tributacao.close();
   Q_Verifica_tributacao.paramByName(QStringLiteral("id_propriedade_rural"))
-      .setAsFloat(Q_NotaFiscal.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat());
-  Q_Verifica_tributacao.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(CODIGO_EMPRESA);
+      .setAsId(Q_NotaFiscal.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asId());
+  Q_Verifica_tributacao.paramByName(QStringLiteral("codigo_empresa")).setAsId(CODIGO_EMPRESA);
   Q_Verifica_tributacao.paramByName(QStringLiteral("codigo_natureza_operacao"))
       .setAsString(QString::number(Q_NotaFiscal.fieldByName(QStringLiteral("Código Natureza Operação")).asInteger()));
   Q_Verifica_tributacao.open();
@@ -536,8 +536,7 @@ void TF_OrdemCompraDetalheNFP::Q_NotaFiscalBeforePost(Query& q) {
   // 1. The property belongs to the producer.
   auto pr = consulta("propriedade_pecuarista");
   pr->paramByName(QStringLiteral("codigo_entidade")).setAsFloat(q.fieldByName(QStringLiteral("Código Pecuarista")).asFloat());
-  pr->paramByName(QStringLiteral("id_propriedade_rural"))
-      .setAsFloat(q.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat());
+  pr->paramByName(QStringLiteral("id_propriedade_rural")).setAsId(q.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asId());
   if (!codigoVazio(QStringLiteral("Código Pecuarista")) && !codigoVazio(QStringLiteral("ID_PROPRIEDADE_RURAL"))) pr->open();
   if (!pr->hasRows()) {
     d.information(tr("Propriedade Rural inválida para o Pecuarista informado ! "));
@@ -560,11 +559,10 @@ void TF_OrdemCompraDetalheNFP::Q_NotaFiscalBeforePost(Query& q) {
   // 5. An ICMS group for the nature and the property's region.
   const QString natureza = QString::number(q.fieldByName(QStringLiteral("Código Natureza Operação")).asInteger());
   auto g = consulta("grupo_icms");
-  g->paramByName(QStringLiteral("id_propriedade_rural"))
-      .setAsFloat(q.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat());
+  g->paramByName(QStringLiteral("id_propriedade_rural")).setAsId(q.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asId());
   g->paramByName(QStringLiteral("codigo_natureza_operacao"))
       .setAsFloat(q.fieldByName(QStringLiteral("Código Natureza Operação")).asFloat());
-  g->paramByName(QStringLiteral("codigo_empresa")).setAsFloat(CODIGO_EMPRESA);
+  g->paramByName(QStringLiteral("codigo_empresa")).setAsId(CODIGO_EMPRESA);
   g->open();
   if (g->isEmpty()) {
     d.information(tr("Grupo de ICMS não cadastrado para Natureza Operação ") + natureza +
@@ -582,8 +580,7 @@ void TF_OrdemCompraDetalheNFP::Q_NotaFiscalBeforePost(Query& q) {
       zelta::Abort();
     }
     auto c = consulta("chave_documentos");
-    c->paramByName(QStringLiteral("id_propriedade_rural"))
-        .setAsFloat(q.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat());
+    c->paramByName(QStringLiteral("id_propriedade_rural")).setAsId(q.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asId());
     c->open();
     const QString emitente = chave.mid(6, 14);
     const QString cpfCnpj = c->isEmpty() ? QString() : c->fieldByName(QStringLiteral("cpf_cnpj")).asString();
@@ -635,7 +632,7 @@ void TF_OrdemCompraDetalheNFP::Q_NotaFiscalBeforePost(Query& q) {
   }
   // 9. An inactive producer.
   if (!codigoVazio(QStringLiteral("ID_ENTIDADE")) &&
-      zelta::data::EntidadeAtiva(q.fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat()) != 1) {
+      zelta::data::EntidadeAtiva(q.fieldByName(QStringLiteral("ID_ENTIDADE")).asId()) != 1) {
     d.error(tr("Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
     zelta::Abort();
   }
@@ -644,7 +641,7 @@ void TF_OrdemCompraDetalheNFP::Q_NotaFiscalBeforePost(Query& q) {
 void TF_OrdemCompraDetalheNFP::Q_NotaFiscalBeforeDelete(Query& q) {
   auto i = consulta("existem_itens");
   i->paramByName(QStringLiteral("id_nota_fiscal_produtor"))
-      .setAsFloat(q.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).asFloat());
+      .setAsId(q.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).asId());
   i->open();
   if (!i->isEmpty()) {
     zelta::ui::dialogs().error(
@@ -655,9 +652,9 @@ void TF_OrdemCompraDetalheNFP::Q_NotaFiscalBeforeDelete(Query& q) {
 
 // --- totals ----------------------------------------------------------------------------------
 
-void TF_OrdemCompraDetalheNFP::validaValoresNota(double idNotaFiscalProdutor) {
+void TF_OrdemCompraDetalheNFP::validaValoresNota(zelta::Id idNotaFiscalProdutor) {
   auto t = consulta("totais");
-  t->paramByName(QStringLiteral("id_nota_fiscal_produtor")).setAsFloat(idNotaFiscalProdutor);
+  t->paramByName(QStringLiteral("id_nota_fiscal_produtor")).setAsId(idNotaFiscalProdutor);
   t->open();
   if (t->isEmpty() || t->fieldByName(QStringLiteral("ITENS")).asFloat() == 0) return;
   const Decimal nota = Decimal::fromString(t->fieldByName(QStringLiteral("VALOR_TOTAL")).asString());
@@ -709,8 +706,8 @@ void TF_OrdemCompraDetalheNFP::gravaNotaAntes() {
 
 void TF_OrdemCompraDetalheNFP::Q_ItemNotaFiscalNewRecord(Query& q) {
   q.fieldByName(QStringLiteral("ID_ITEM_NOTA_FISCAL_PRODUTOR"))
-      .setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("zelta_pec.sq_item_nota_fiscal_produtor")));
-  q.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).setAsFloat(idNotaFiscal());
+      .setAsId(zelta::data::ProximoSequencial(QStringLiteral("zelta_pec.sq_item_nota_fiscal_produtor")));
+  q.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).setAsId(idNotaFiscal());
   for (const char* f : {"BASE_CALCULO_ICMS", "ALIQUOTA_ICMS", "VALOR_ICMS"}) q.fieldByName(QString::fromUtf8(f)).setAsFloat(0);
 }
 
@@ -762,15 +759,15 @@ void TF_OrdemCompraDetalheNFP::b_GeraItensClick() {
     // a second workstation pressing the button at the same time waits here and then finds them.
     db.limitLockWait();
     auto trava = consulta("trava_nota");
-    trava->paramByName(QStringLiteral("id_nota_fiscal_produtor")).setAsFloat(idNotaFiscal());
+    trava->paramByName(QStringLiteral("id_nota_fiscal_produtor")).setAsId(idNotaFiscal());
     trava->open();
     auto itens = consulta("existem_itens");
-    itens->paramByName(QStringLiteral("id_nota_fiscal_produtor")).setAsFloat(idNotaFiscal());
+    itens->paramByName(QStringLiteral("id_nota_fiscal_produtor")).setAsId(idNotaFiscal());
     if (!trava->isEmpty()) itens->open();
     if (!trava->isEmpty() && itens->isEmpty()) {
       auto gera = consulta("gerar_itens");
-      gera->paramByName(QStringLiteral("p_id_recebimento_gado")).setAsFloat(ID_RECEBIMENTO_GADO);
-      gera->paramByName(QStringLiteral("p_id_nota_fiscal_produtor")).setAsFloat(idNotaFiscal());
+      gera->paramByName(QStringLiteral("p_id_recebimento_gado")).setAsId(ID_RECEBIMENTO_GADO);
+      gera->paramByName(QStringLiteral("p_id_nota_fiscal_produtor")).setAsId(idNotaFiscal());
       gera->open();
     }
   });
@@ -782,8 +779,8 @@ void TF_OrdemCompraDetalheNFP::b_GeraItensClick() {
 
 void TF_OrdemCompraDetalheNFP::Q_AtestadoSanitarioNewRecord(Query& q) {
   q.fieldByName(QStringLiteral("ID_ATESTADO_SANITARIO"))
-      .setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("ZELTA_PEC.SQ_ATESTADO_SANITARIO")));
-  q.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).setAsFloat(idNotaFiscal());
+      .setAsId(zelta::data::ProximoSequencial(QStringLiteral("ZELTA_PEC.SQ_ATESTADO_SANITARIO")));
+  q.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).setAsId(idNotaFiscal());
 }
 
 void TF_OrdemCompraDetalheNFP::gravaAtestados(const QString& numero, bool excluindo) {

@@ -22,6 +22,7 @@
 #include <QDateTime>
 
 #include "platform/core/decimal.h"
+#include "platform/core/id.h"
 #include "producer_invoice/c_ordem_compra_detalhe_nfp.h"
 
 namespace zelta::producer_invoice {
@@ -33,14 +34,14 @@ public:
   ~TF_OrdemCompraDetalheNFP() override;
 
   // Inputs set by the caller before the record operation.
-  void SetCodigo_Empresa(double value) { CODIGO_EMPRESA = value; }
-  void SetId_Ordem_Compra_Gado(double value) { ID_ORDEM_COMPRA_GADO = value; }
-  void SetId_Nota_Fiscal_Produtor(double value);
-  void SetCodigo_Pecuarista(double value) { CODIGO_PECUARISTA_ORDEM = value; }
-  void SetId_Propriedade_Rural(double value) { ID_PROPRIDADE_RURAL = value; }
+  void SetCodigo_Empresa(zelta::Id value) { CODIGO_EMPRESA = value; }
+  void SetId_Ordem_Compra_Gado(zelta::Id value) { ID_ORDEM_COMPRA_GADO = value; }
+  void SetId_Nota_Fiscal_Produtor(zelta::Id value);
+  void SetCodigo_Pecuarista(zelta::Id value) { CODIGO_PECUARISTA_ORDEM = value; }
+  void SetId_Propriedade_Rural(zelta::Id value) { ID_PROPRIDADE_RURAL = value; }
   void SetData_Emissao(const QDateTime& value) { DATA_EMISSAO = value; }
   void SetUf_Propriedade(const QString& value) { UF_PROPRIEDADE = value; }
-  void SetId_Recebimento_Gado(double value) { ID_RECEBIMENTO_GADO = value; }
+  void SetId_Recebimento_Gado(zelta::Id value) { ID_RECEBIMENTO_GADO = value; }
 
   // Whether the document's operation is taxed (situation of tax type 1) for its property's region.
   bool VerificaTributacao();
@@ -48,7 +49,7 @@ public:
   zelta::Decimal Valor_ICMS(const zelta::Decimal& valorTotal, const zelta::Decimal& aliquota);
   // The totals check: a document with items must total what its items add up to. Shows the
   // message, puts the document back into edit state and aborts on a mismatch.
-  void validaValoresNota(double idNotaFiscalProdutor);
+  void validaValoresNota(zelta::Id idNotaFiscalProdutor);
   // Writes the items' sums (and the last item's rate) into the document and saves it.
   void RecalculaTotaisNota();
 
@@ -67,11 +68,11 @@ public:
 
   // The current document (the one the items and certificates belong to): the current row of
   // Q_NotaFiscal, 0 without one.
-  double idNotaFiscal() const;
+  zelta::Id idNotaFiscal() const;
   // Whether the document is shown read-only (the order's settlement is closed).
   bool somenteLeitura() const { return somenteLeitura_; }
 
-  double vPecuaristaOld = 0;
+  zelta::Id vPecuaristaOld = 0;
 
 protected:
   void FormShow() override;
@@ -107,8 +108,8 @@ private:
   void gravaNotaAntes();
   bool codigoVazio(const QString& field) const;
 
-  double CODIGO_EMPRESA = 0, ID_ORDEM_COMPRA_GADO = 0, CODIGO_PECUARISTA_ORDEM = 0, ID_PROPRIDADE_RURAL = 0,
-         ID_RECEBIMENTO_GADO = 0;
+  zelta::Id CODIGO_EMPRESA = 0, ID_ORDEM_COMPRA_GADO = 0, CODIGO_PECUARISTA_ORDEM = 0, ID_PROPRIDADE_RURAL = 0,
+            ID_RECEBIMENTO_GADO = 0;
   QDateTime DATA_EMISSAO;
   QString UF_PROPRIEDADE;
   bool somenteLeitura_ = false;

@@ -36,8 +36,8 @@ namespace {
 
 // The checks this workstation wrote that no receipt used yet, per order: the only ones a new
 // check of this workstation may remove (another workstation's check may be about to be used).
-std::map<double, std::set<QString>>& conferenciasDestaEstacao() {
-  static std::map<double, std::set<QString>> ids;
+std::map<zelta::Id, std::set<QString>>& conferenciasDestaEstacao() {
+  static std::map<zelta::Id, std::set<QString>> ids;
   return ids;
 }
 
@@ -161,13 +161,13 @@ TF_RecebimentoConferenciaDocumentacao::TF_RecebimentoConferenciaDocumentacao(QWi
   resize(560, 420);
 }
 
-void TF_RecebimentoConferenciaDocumentacao::ConferirAssinatura(double idOrdemCompra) {
+void TF_RecebimentoConferenciaDocumentacao::ConferirAssinatura(zelta::Id idOrdemCompra) {
   ordem_ = idOrdemCompra;
   id_recebimento_gado_assinatura = QVariant();
   documentacao_aceita = conferencia_cancelada = conferencia_exigida = inserir_recebimento = false;
 
   Q_Procedencia.close();
-  Q_Procedencia.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(idOrdemCompra);
+  Q_Procedencia.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsId(idOrdemCompra);
   Q_Procedencia.open();
   Q_MOTIVO.close();
   Q_MOTIVO.open();
@@ -178,11 +178,11 @@ void TF_RecebimentoConferenciaDocumentacao::ConferirAssinatura(double idOrdemCom
     return;
   }
   Q_Pecuarista.close();
-  Q_Pecuarista.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(idOrdemCompra);
+  Q_Pecuarista.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsId(idOrdemCompra);
   Q_Pecuarista.open();
   Q_CartaoAssinatura.close();
   Q_CartaoAssinatura.paramByName(QStringLiteral("id_pecuarista"))
-      .setAsFloat(Q_Pecuarista.isEmpty() ? 0 : Q_Pecuarista.fieldByName(QStringLiteral("id_pecuarista")).asFloat());
+      .setAsId(Q_Pecuarista.isEmpty() ? 0 : Q_Pecuarista.fieldByName(QStringLiteral("id_pecuarista")).asId());
   Q_CartaoAssinatura.open();
   const QString pecuarista =
       Q_Pecuarista.isEmpty() ? QString() : Q_Pecuarista.fieldByName(QStringLiteral("pecuarista")).asString();
@@ -192,14 +192,14 @@ void TF_RecebimentoConferenciaDocumentacao::ConferirAssinatura(double idOrdemCom
     return;
   }
   Q_RECEBIMENTO_GADO_ASSINATURA.close();
-  Q_RECEBIMENTO_GADO_ASSINATURA.paramByName(QStringLiteral("id_recebimento_gado_assinatura")).setAsFloat(0);
+  Q_RECEBIMENTO_GADO_ASSINATURA.paramByName(QStringLiteral("id_recebimento_gado_assinatura")).setAsId(0);
   Q_RECEBIMENTO_GADO_ASSINATURA.open();
   Q_RECEBIMENTO_GADO_ASSINATURA.insert();
   auto f = [this](const char* nome) -> zelta::db::Field& {
     return Q_RECEBIMENTO_GADO_ASSINATURA.fieldByName(QString::fromLatin1(nome));
   };
   f("id_pecuarista_assinatura").setValue(Q_CartaoAssinatura.fieldByName(QStringLiteral("id_pecuarista_assinatura")).value());
-  f("id_ordem_compra_gado").setAsFloat(idOrdemCompra);
+  f("id_ordem_compra_gado").setAsId(idOrdemCompra);
   f("data_conferencia").setAsDateTime(zelta::data::DataHoraServidor());
   f("usuario_conferencia").setAsString(zelta::data::UsuarioAtual());
   f("documentacao_aceita").setAsFloat(1);
@@ -255,9 +255,9 @@ void TF_RecebimentoConferenciaDocumentacao::b_ConfirmarClick() {
   if (!login.conectou) return;
 
   if (!q.editing()) q.edit();
-  const double id = zelta::data::ProximoSequencial(QStringLiteral("zelta_pec.sq_recebimento_gado_assinatura"));
+  const zelta::Id id = zelta::data::ProximoSequencial(QStringLiteral("zelta_pec.sq_recebimento_gado_assinatura"));
   f("usuario_conferencia").setAsString(login.usuarioAutenticado);
-  f("id_recebimento_gado_assinatura").setAsFloat(id);
+  f("id_recebimento_gado_assinatura").setAsId(id);
   bool aceita = f("DOCUMENTACAO_ACEITA").asInteger() == 1;
 
   // A refused check may move the order's lots down to the next destination without the check.
@@ -281,14 +281,14 @@ void TF_RecebimentoConferenciaDocumentacao::b_ConfirmarClick() {
           Query mover(db);
           mover.loadSql(QStringLiteral(":/receiving/recebimento_conferencia_documentacao_move_lote.sql"));
           mover.paramByName(QStringLiteral("id_destino_abate")).setValue(proximoDestino);
-          mover.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ordem_);
+          mover.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsId(ordem_);
           mover.execSql();
         }
         auto& anteriores = conferenciasDestaEstacao()[ordem_];
         if (!anteriores.empty()) {
           Query remover(db);
           remover.loadSql(QStringLiteral(":/receiving/recebimento_conferencia_documentacao_remove_anteriores.sql"));
-          remover.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ordem_);
+          remover.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsId(ordem_);
           remover.paramByName(QStringLiteral("ids"))
               .setAsString(QStringList(anteriores.begin(), anteriores.end()).join(QLatin1Char(',')));
           remover.execSql();
@@ -299,7 +299,7 @@ void TF_RecebimentoConferenciaDocumentacao::b_ConfirmarClick() {
   q.commitUpdates();
   auto& anteriores = conferenciasDestaEstacao()[ordem_];
   anteriores.clear();
-  anteriores.insert(QString::number(id, 'f', 0));
+  anteriores.insert(QString::number(id));
   if (proximoDestino.isValid() && !proximoDestino.isNull()) aceita = true;
   documentacao_aceita = aceita;
   id_recebimento_gado_assinatura = id;
@@ -335,7 +335,7 @@ void TF_RecebimentoConferenciaDocumentacao::AbreCartaoAssinatura() {
   Query q(Q_CartaoAssinatura.database());
   q.loadSql(QStringLiteral(":/receiving/recebimento_conferencia_documentacao_cartao_arquivo.sql"));
   q.paramByName(QStringLiteral("id_pecuarista_assinatura"))
-      .setAsFloat(Q_CartaoAssinatura.fieldByName(QStringLiteral("id_pecuarista_assinatura")).asFloat());
+      .setAsId(Q_CartaoAssinatura.fieldByName(QStringLiteral("id_pecuarista_assinatura")).asId());
   q.open();
   const QString nome = q.isEmpty() ? QString() : q.fieldByName(QStringLiteral("cartao_assinatura_nome")).asString().trimmed();
   if (nome.isEmpty()) {

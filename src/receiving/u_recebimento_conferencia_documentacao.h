@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include "framework/consult_form5.h"
+#include "platform/core/id.h"
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
 #include "platform/ui/data_source.h"
@@ -56,7 +57,7 @@ public:
 
   // Decides whether a receipt may be inserted for the order, showing the dialog when the order's
   // destination demands the check.
-  void ConferirAssinatura(double idOrdemCompra);
+  void ConferirAssinatura(zelta::Id idOrdemCompra);
 
   void b_ConfirmarClick();
   void b_CancelarClick();
@@ -70,7 +71,7 @@ protected:
 
 private:
   void habilitaRecusa();
-  double ordem_ = 0;
+  zelta::Id ordem_ = 0;
 };
 
 }  // namespace zelta::receiving

@@ -92,7 +92,7 @@ void TF_RecebimentoGado::FormShow() {
 void TF_RecebimentoGado::B_LocalizaClick() {
   TCF_RecebimentoGado::B_LocalizaClick();
   const QVariant linha = DBLookupComboBox1->keyValue();
-  const double idLinha = linha.isNull() || !linha.isValid() ? 0 : linha.toDouble();
+  const zelta::Id idLinha = zelta::db::toId(linha, QStringLiteral("ID_LINHA_PRODUCAO"));
   const QDateTime dataAbate = DateAbate->dateTime();
 
   // The totals of the previous search go first: a search that fails half-way must not leave
@@ -102,13 +102,13 @@ void TF_RecebimentoGado::B_LocalizaClick() {
     l->clear();
   MainTable.close();
   for (zelta::db::Query* q : {&Q_TotalAReceber, &Q_TotalRecebidas}) q->close();
-  MainTable.paramByName(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(idLinha);
+  MainTable.paramByName(QStringLiteral("ID_LINHA_PRODUCAO")).setAsId(idLinha);
   setDateParam(MainTable, QStringLiteral("DATA_ABATE"), dataAbate);
   MainTable.open();
 
   for (zelta::db::Query* q : {&Q_TotalAReceber, &Q_TotalRecebidas}) {
     q->close();
-    q->paramByName(QStringLiteral("id_linha_producao")).setAsFloat(idLinha);
+    q->paramByName(QStringLiteral("id_linha_producao")).setAsId(idLinha);
     setDateParam(*q, QStringLiteral("data_abate"), dataAbate);
     q->open();
   }
@@ -129,13 +129,13 @@ void TF_RecebimentoGado::B_LocalizaClick() {
 }
 
 void TF_RecebimentoGado::carregaParametroPeriferico() {
-  const double empresa = Q_Empresa.hasRows() ? Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat() : 0;
-  parametroPeriferico = zelta::scale::carregarParametrizacaoPeriferico(*MainTable.database(), static_cast<int>(empresa),
-                                                                       zelta::data::NomeEstacao(), 0);
+  const zelta::Id empresa = Q_Empresa.hasRows() ? Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asId() : 0;
+  parametroPeriferico =
+      zelta::scale::carregarParametrizacaoPeriferico(*MainTable.database(), empresa, zelta::data::NomeEstacao(), 0);
   if (parametroPeriferico.Parametrizado) return;
   // Without parameters for this workstation the company's default scale model still applies.
   Q_BalancaPec.close();
-  Q_BalancaPec.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(empresa);
+  Q_BalancaPec.paramByName(QStringLiteral("codigo_empresa")).setAsId(empresa);
   Q_BalancaPec.open();
   if (!Q_BalancaPec.isEmpty())
     parametroPeriferico.Balanca = Q_BalancaPec.fieldByName(QStringLiteral("balanca")).asString().toUpper();

@@ -97,8 +97,8 @@ TF_RecebimentoGadoDetalhe::~TF_RecebimentoGadoDetalhe() {
   if (F_RecebimentoGadoDetalhe == this) F_RecebimentoGadoDetalhe = nullptr;
 }
 
-double TF_RecebimentoGadoDetalhe::ordem() const {
-  return MainTable ? MainTable->fieldByName(QStringLiteral("Número Ordem Compra")).asFloat() : 0;
+zelta::Id TF_RecebimentoGadoDetalhe::ordem() const {
+  return MainTable ? MainTable->fieldByName(QStringLiteral("Número Ordem Compra")).asId() : 0;
 }
 
 QVariant TF_RecebimentoGadoDetalhe::campoOrdem(const QString& nome) const {
@@ -112,7 +112,7 @@ bool TF_RecebimentoGadoDetalhe::pesagemNaTela() const {
 
 bool TF_RecebimentoGadoDetalhe::VerificaExisteEscalaAbate() {
   auto q = consulta(Q_Recebimento, "recebimento_gado_detalhe_existe_escala_abate.sql");
-  q->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ordem());
+  q->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsId(ordem());
   q->open();
   return !q->isEmpty() && q->fieldByName(QStringLiteral("EXISTE")).asInteger() == 1;
 }
@@ -148,35 +148,35 @@ void TF_RecebimentoGadoDetalhe::FormShow() {
   TCF_RecebimentoGadoDetalhe::FormShow();
   DS_OrdemCompra.setDataSet(MainTable);
   if (!MainTable || !MainTable->hasRows()) return;
-  const double oc = ordem();
+  const zelta::Id oc = ordem();
   // What reaches the journal while this order is open names it.
-  zelta::log::setOrder(QString::number(oc, 'f', 0));
+  zelta::log::setOrder(QString::number(oc));
 
   // 1. The order's weighings (all of them).
   Q_Pesagem.close();
-  Q_Pesagem.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(oc);
-  Q_Pesagem.paramByName(QStringLiteral("ID_PESAGEM_GADO")).setAsFloat(0);
+  Q_Pesagem.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsId(oc);
+  Q_Pesagem.paramByName(QStringLiteral("ID_PESAGEM_GADO")).setAsId(0);
   Q_Pesagem.open();
 
   // 2. Receipts, invoices, totals, settlement and the company's parameters.
   Q_Parametro.close();
-  const double empresa = F_RecebimentoGado && F_RecebimentoGado->Q_Empresa.hasRows()
-      ? F_RecebimentoGado->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat()
+  const zelta::Id empresa = F_RecebimentoGado && F_RecebimentoGado->Q_Empresa.hasRows()
+      ? F_RecebimentoGado->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asId()
       : 0;
-  Q_Parametro.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(empresa);
+  Q_Parametro.paramByName(QStringLiteral("codigo_empresa")).setAsId(empresa);
   Q_Parametro.open();
   Q_Recebimento.close();
-  Q_Recebimento.paramByName(QStringLiteral("ID_ORDEM_COMPRA")).setAsFloat(oc);
+  Q_Recebimento.paramByName(QStringLiteral("ID_ORDEM_COMPRA")).setAsId(oc);
   Q_Recebimento.open();
   Q_NotaFiscal.close();
-  Q_NotaFiscal.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(oc);
+  Q_NotaFiscal.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsId(oc);
   Q_NotaFiscal.open();
   Q_TotalNota.close();
-  Q_TotalNota.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(oc);
+  Q_TotalNota.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsId(oc);
   Q_TotalNota.open();
   reabreTotais();
   Q_Consulta_Acerto.close();
-  Q_Consulta_Acerto.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(oc);
+  Q_Consulta_Acerto.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsId(oc);
   Q_Consulta_Acerto.open();
 
   // 3. The weighing tab only where trucks are weighed on this screen.
@@ -262,27 +262,27 @@ void TF_RecebimentoGadoDetalhe::posicionaAbaixoDoCabecalho(QWidget* janela) cons
 
 void TF_RecebimentoGadoDetalhe::RelerAposAcao(int releituras) {
   if (!MainTable || !MainTable->hasRows()) return;
-  const double oc = ordem();
+  const zelta::Id oc = ordem();
   // The order's row as the list reads it now (closing date and user, situation).
   if (releituras & rlOrdem) zelta::framework::RelerRegistroAtual(*MainTable, QStringLiteral("Número Ordem Compra"));
   if (releituras & rlRecebimentos) {
     if (Q_Recebimento.updatesPending()) Q_Recebimento.cancelUpdates();
-    Q_Recebimento.paramByName(QStringLiteral("ID_ORDEM_COMPRA")).setAsFloat(oc);
+    Q_Recebimento.paramByName(QStringLiteral("ID_ORDEM_COMPRA")).setAsId(oc);
     zelta::framework::ReabrirNoRegistro(Q_Recebimento, QStringLiteral("Número Recebimento"));
   }
   if (releituras & rlPesagens) {
     if (Q_Pesagem.updatesPending()) Q_Pesagem.cancelUpdates();
-    Q_Pesagem.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(oc);
-    Q_Pesagem.paramByName(QStringLiteral("ID_PESAGEM_GADO")).setAsFloat(0);
+    Q_Pesagem.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsId(oc);
+    Q_Pesagem.paramByName(QStringLiteral("ID_PESAGEM_GADO")).setAsId(0);
     zelta::framework::ReabrirNoRegistro(Q_Pesagem, QStringLiteral("ID_PESAGEM_GADO"));
     Q_PesagemAfterScroll(Q_Pesagem);
   }
   if (releituras & rlTotais) reabreTotais();
   if (releituras & rlNotas) {
-    Q_NotaFiscal.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(oc);
+    Q_NotaFiscal.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsId(oc);
     zelta::framework::ReabrirNoRegistro(Q_NotaFiscal, QStringLiteral("ID_NOTA_FISCAL_PRODUTOR"));
     Q_TotalNota.close();
-    Q_TotalNota.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(oc);
+    Q_TotalNota.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsId(oc);
     Q_TotalNota.open();
   }
   if (releituras & rlOrdem) {
@@ -305,14 +305,14 @@ void TF_RecebimentoGadoDetalhe::PageControlPrincipalChange(int index) {
 
 void TF_RecebimentoGadoDetalhe::reabrePesagem() {
   Q_Pesagem.close();
-  Q_Pesagem.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(ordem());
-  Q_Pesagem.paramByName(QStringLiteral("ID_PESAGEM_GADO")).setAsFloat(0);
+  Q_Pesagem.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsId(ordem());
+  Q_Pesagem.paramByName(QStringLiteral("ID_PESAGEM_GADO")).setAsId(0);
   Q_Pesagem.open();
 }
 
 void TF_RecebimentoGadoDetalhe::reabreTotais() {
   Q_Total_Recebimento.close();
-  Q_Total_Recebimento.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(ordem());
+  Q_Total_Recebimento.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsId(ordem());
   Q_Total_Recebimento.open();
 }
 
@@ -397,9 +397,9 @@ void TF_RecebimentoGadoDetalhe::Q_RecebimentoAfterInsert(Query& q) {
   if (Q_Pesagem.active() && Q_Pesagem.updatesPending() && !Q_Pesagem.editing() && !q.database()->inTransaction()) reabrePesagem();
   auto f = [&q](const char* nome) -> zelta::db::Field& { return q.fieldByName(QString::fromUtf8(nome)); };
   if (!pesagemNaTela())
-    f("Código Pesagem Gado").setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("ZELTA_PEC.SQ_PESAGEM_GADO")));
-  f("Número Recebimento").setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("zelta_pec.sq_recebimento_gado")));
-  f("Número Ordem").setAsFloat(ordem());
+    f("Código Pesagem Gado").setAsId(zelta::data::ProximoSequencial(QStringLiteral("ZELTA_PEC.SQ_PESAGEM_GADO")));
+  f("Número Recebimento").setAsId(zelta::data::ProximoSequencial(QStringLiteral("zelta_pec.sq_recebimento_gado")));
+  f("Número Ordem").setAsId(ordem());
   f("Conferente").setAsString(zelta::data::UsuarioAtual());
   f("Data Emissão").setValue(campoOrdem(QStringLiteral("Data Abate")));
   f("CODIGO_PECUARISTA_OC").setValue(campoOrdem(QStringLiteral("Codigo Pecuarista")));
@@ -411,12 +411,12 @@ void TF_RecebimentoGadoDetalhe::Q_RecebimentoAfterInsert(Query& q) {
   // The order's receiving supplier as the database has it now: an earlier receipt of this or
   // another workstation may have fixed it after the list was read.
   auto fornecedor = consulta(q, "recebimento_gado_detalhe_fornecedor_ordem.sql");
-  fornecedor->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ordem());
+  fornecedor->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsId(ordem());
   fornecedor->open();
-  const double receb =
-      fornecedor->isEmpty() ? 0 : fornecedor->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL_RECEB")).asFloat();
+  const zelta::Id receb =
+      fornecedor->isEmpty() ? 0 : fornecedor->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL_RECEB")).asId();
   if (receb != 0) {
-    f("Código Propriedade Rural").setAsFloat(receb);
+    f("Código Propriedade Rural").setAsId(receb);
     f("Propriedade Rural").setValue(fornecedor->fieldByName(QStringLiteral("DESCRICAO_PROPRIEDADE_RECEB")).value());
     f("Código Pecuarista").setValue(fornecedor->fieldByName(QStringLiteral("CODIGO_ENTIDADE_RECEB")).value());
     f("Pecuarista").setValue(fornecedor->fieldByName(QStringLiteral("NOME_PECUARISTA_RECEB")).value());
@@ -444,7 +444,7 @@ void TF_RecebimentoGadoDetalhe::Q_RecebimentoAfterInsert(Query& q) {
     f("ID_RECEBIMENTO_GADO_ASSINATURA").setValue(conferenciaAtual_);
   } else {
     auto ultima = consulta(q, "recebimento_gado_detalhe_ultima_conferencia.sql");
-    ultima->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ordem());
+    ultima->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsId(ordem());
     ultima->open();
     f("ID_RECEBIMENTO_GADO_ASSINATURA").setValue(ultima->isEmpty() ? QVariant() : ultima->field(0).value());
   }
@@ -452,12 +452,11 @@ void TF_RecebimentoGadoDetalhe::Q_RecebimentoAfterInsert(Query& q) {
 
 void TF_RecebimentoGadoDetalhe::Q_PesagemAfterInsert(Query& q) {
   auto f = [&q](const char* nome) -> zelta::db::Field& { return q.fieldByName(QString::fromUtf8(nome)); };
-  if (pesagemNaTela())
-    f("ID_PESAGEM_GADO").setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("ZELTA_PEC.SQ_PESAGEM_GADO")));
+  if (pesagemNaTela()) f("ID_PESAGEM_GADO").setAsId(zelta::data::ProximoSequencial(QStringLiteral("ZELTA_PEC.SQ_PESAGEM_GADO")));
   else
     f("ID_PESAGEM_GADO")
         .setValue(Q_Recebimento.active() ? Q_Recebimento.fieldByName(QStringLiteral("Código Pesagem Gado")).value() : QVariant());
-  f("ID_ORDEM_COMPRA_GADO").setAsFloat(ordem());
+  f("ID_ORDEM_COMPRA_GADO").setAsId(ordem());
   f("Balanceiro").setAsString(zelta::data::UsuarioAtual());
   f("Peso Líquido").setAsFloat(0);
   f("Peso Bruto").setAsFloat(0);
@@ -470,7 +469,7 @@ void TF_RecebimentoGadoDetalhe::Q_PesagemAfterInsert(Query& q) {
 
 TF_RecebimentoGadoDetalhe::EstadoOrdem TF_RecebimentoGadoDetalhe::travaOrdem(bool inserindo, bool excluindo) {
   auto q = consulta(Q_Recebimento, "recebimento_gado_detalhe_estado_ordem.sql");
-  q->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ordem());
+  q->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsId(ordem());
   // Another workstation closing the order holds it only for a moment: a save waits for it, but
   // not for ever behind a station that went away with the order locked.
   Q_Recebimento.database()->limitLockWait();
@@ -488,7 +487,7 @@ TF_RecebimentoGadoDetalhe::EstadoOrdem TF_RecebimentoGadoDetalhe::travaOrdem(boo
   e.recebimentoFechado = q->fieldByName(QStringLiteral("RECEBIMENTO_FECHADO")).asInteger() == 1;
   e.acertoEncerrado = q->fieldByName(QStringLiteral("ACERTO_ENCERRADO")).asInteger() == 1;
   e.loteFechado = q->fieldByName(QStringLiteral("LOTE_FECHADO")).asInteger() == 1;
-  e.propriedadeReceb = q->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL_RECEB")).asFloat();
+  e.propriedadeReceb = q->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL_RECEB")).asId();
   const bool mudou = e.recebimentoFechado != abertoRecebimentoFechado_ || e.acertoEncerrado != abertoAcertoEncerrado_ ||
       ((inserindo || excluindo) && e.loteFechado != abertoLoteFechado_);
   if (mudou) {
@@ -570,16 +569,16 @@ void TF_RecebimentoGadoDetalhe::preencheCidade(Query& q) {
 
 void TF_RecebimentoGadoDetalhe::preencheTempoViagem(Query& q) {
   // From the weighing's boarding and arrival moments.
-  const double idPesagem = campoDe(q, "Código Pesagem Gado").asFloat();
+  const zelta::Id idPesagem = campoDe(q, "Código Pesagem Gado").asId();
   bool existe = false;
   QDateTime embarque, chegada;
-  if (Q_Pesagem.hasRows() && idPesagem != 0 && Q_Pesagem.fieldByName(QStringLiteral("ID_PESAGEM_GADO")).asFloat() == idPesagem) {
+  if (Q_Pesagem.hasRows() && idPesagem != 0 && Q_Pesagem.fieldByName(QStringLiteral("ID_PESAGEM_GADO")).asId() == idPesagem) {
     existe = true;
     embarque = Q_Pesagem.fieldByName(QStringLiteral("Data Embarque")).asDateTime();
     chegada = Q_Pesagem.fieldByName(QStringLiteral("Data Chegada")).asDateTime();
   } else {
     auto t = consulta(q, "recebimento_gado_detalhe_tempo_viagem.sql");
-    t->paramByName(QStringLiteral("id_pesagem_gado")).setAsFloat(idPesagem);
+    t->paramByName(QStringLiteral("id_pesagem_gado")).setAsId(idPesagem);
     t->open();
     existe = !t->isEmpty();
     if (existe) {
@@ -595,7 +594,7 @@ void TF_RecebimentoGadoDetalhe::preencheTempoViagem(Query& q) {
 
 void TF_RecebimentoGadoDetalhe::conferePecuaristaAtivo(Query& q) {
   const zelta::db::Field& entidade = campoDe(q, "ID_ENTIDADE_PROPRIETARIO");
-  if (!entidade.isNull() && zelta::data::EntidadeAtiva(entidade.asFloat()) == 0) {
+  if (!entidade.isNull() && zelta::data::EntidadeAtiva(entidade.asId()) == 0) {
     zelta::ui::dialogs().error(
         tr("Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
     zelta::Abort();
@@ -610,7 +609,7 @@ void TF_RecebimentoGadoDetalhe::confereTransportadora(Query& q) {
   t->open();
   if (t->isEmpty() || t->field(0).isNull()) {
     campoDe(q, "Transportadora").clear();
-  } else if (zelta::data::EntidadeAtiva(t->field(0).asFloat()) == 0) {
+  } else if (zelta::data::EntidadeAtiva(t->field(0).asId()) == 0) {
     zelta::ui::dialogs().error(
         tr("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "));
     zelta::Abort();
@@ -625,7 +624,7 @@ void TF_RecebimentoGadoDetalhe::confereMotorista(Query& q) {
   m->open();
   if (m->isEmpty() || m->field(0).isNull()) {
     campoDe(q, "CODIGO_MOTORISTA").clear();
-  } else if (zelta::data::EntidadeAtiva(m->field(0).asFloat()) == 0) {
+  } else if (zelta::data::EntidadeAtiva(m->field(0).asId()) == 0) {
     zelta::ui::dialogs().error(
         tr("Atenção! Esse Motorista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
     zelta::Abort();
@@ -685,7 +684,7 @@ void TF_RecebimentoGadoDetalhe::gravaFornecedorDaOrdem(Query& q) {
   auto u = consulta(q, "recebimento_gado_detalhe_grava_fornecedor_ordem.sql");
   u->paramByName(QStringLiteral("id_propriedade_rural_receb")).setAsFloat(campoDe(q, "Código Propriedade Rural").asFloat());
   u->paramByName(QStringLiteral("id_entidade_proprietario_receb")).setValue(campoDe(q, "ID_ENTIDADE_PROPRIETARIO").value());
-  u->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(campoDe(q, "Número Ordem").asFloat());
+  u->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsId(campoDe(q, "Número Ordem").asId());
   u->execSql();
   if (u->rowsAffected() != 1) {
     zelta::ui::dialogs().warning(
@@ -699,8 +698,8 @@ void TF_RecebimentoGadoDetalhe::gravaPesagemDoRecebimento(Query& q) {
   if (pesagemNaTela() || !Q_Pesagem.active()) return;
   // Only the receipt's own weighing takes the receipt's truck data; another truck's is never
   // written from here.
-  const double codigo = q.fieldByName(QStringLiteral("Código Pesagem Gado")).asFloat();
-  if (Q_Pesagem.editing() && (codigo == 0 || Q_Pesagem.fieldByName(QStringLiteral("ID_PESAGEM_GADO")).asFloat() != codigo)) {
+  const zelta::Id codigo = q.fieldByName(QStringLiteral("Código Pesagem Gado")).asId();
+  if (Q_Pesagem.editing() && (codigo == 0 || Q_Pesagem.fieldByName(QStringLiteral("ID_PESAGEM_GADO")).asId() != codigo)) {
     zelta::ui::dialogs().warning(tr("Operação não permitida! A pesagem em edição não é a deste recebimento."));
     zelta::Abort();
   }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <QVariant>
 
+#include "platform/core/id.h"
 #include "receiving/c_recebimento_gado_detalhe.h"
 #include "truck_receipt/contexto_recebimento.h"
 
@@ -62,8 +63,8 @@ public:
   // integration, the slaughter-data API and the animal-receipt webhook, all in one transaction of
   // the shared connection (u_recebimento_gado_detalhe_fechamento.cpp).
   void B_FecharRecebimentoClick();
-  void FecharReabrirRecebimento(double idOrdemCompraGado, const QString& operacao);
-  void ValidaRecebimentoIntegracao(double idOrdemCompraGado);
+  void FecharReabrirRecebimento(zelta::Id idOrdemCompraGado, const QString& operacao);
+  void ValidaRecebimentoIntegracao(zelta::Id idOrdemCompraGado);
   void NotificaWebhookRecebimento(const QString& operacao);
   // The slaughter-data API client of this screen (created at its first use).
   zelta::integration::tTervantaApi& tervantaAPI();
@@ -96,7 +97,7 @@ protected:
   void FormClose() override;
 
 private:
-  double ordem() const;
+  zelta::Id ordem() const;
   QVariant campoOrdem(const QString& nome) const;
   void Q_RecebimentoAfterOpen(zelta::db::Query& q);
   void Q_RecebimentoAfterInsert(zelta::db::Query& q);
@@ -110,11 +111,11 @@ private:
   void Q_TotalNotaAfterOpen(zelta::db::Query& q);
   void Q_PesagemAfterScroll(zelta::db::Query& q);
   void RDprint1NewPage(int pagina);
-  double empresaDaLista() const;
+  zelta::Id empresaDaLista() const;
   // Re-reads the order's state under a row lock; refuses when it changed since the screen opened.
   struct EstadoOrdem {
     bool recebimentoFechado = false, acertoEncerrado = false, loteFechado = false;
-    double propriedadeReceb = 0;
+    zelta::Id propriedadeReceb = 0;
   };
   // Whether the order's receipt is open as the server has it now; when another workstation closed
   // it (or the settlement) since this screen read it, tells the user, shows the closed state and

@@ -45,7 +45,7 @@ std::unique_ptr<Query> consulta(zelta::db::Database* db, const char* recurso) {
   return q;
 }
 
-QString textoDoNumero(double n) { return QString::number(n, 'f', 0); }
+QString textoDoNumero(zelta::Id n) { return QString::number(n); }
 
 const char* const kWebhookErro =
     QT_TRANSLATE_NOOP("zelta::receiving::TF_RecebimentoGadoDetalhe", "Erro ao comunicar com o WebHooks \r");
@@ -57,8 +57,8 @@ bool webhookConfigurado() {
 // Announces the close ("I") or reopen ("D") of the order to the webhook receiver; `aceitas`
 // receives the invoices it accepted, also when a later one failed, and `semResposta` the one whose
 // sending got no answer after it went out.
-void notificaWebhook(zelta::db::Database& db, double oc, const QString& operacao, int tempoLimiteMs, QList<double>& aceitas,
-                     QList<double>& semResposta) {
+void notificaWebhook(zelta::db::Database& db, zelta::Id oc, const QString& operacao, int tempoLimiteMs, QList<zelta::Id>& aceitas,
+                     QList<zelta::Id>& semResposta) {
   aceitas.clear();
   semResposta.clear();
   if (!webhookConfigurado()) return;
@@ -78,11 +78,11 @@ void notificaWebhook(zelta::db::Database& db, double oc, const QString& operacao
 // After the rollback of an action the receiver had (partly, or perhaps) accepted: those invoices
 // are withdrawn (after a close) or sent again (after a reopen); a refusal is raised for the user,
 // who reads that the receiver keeps them, or may keep them when none of them was answered.
-void desfazWebhook(zelta::db::Database& db, double oc, const QString& operacaoAceita, int tempoLimiteMs,
-                   const QList<double>& aceitas, const QList<double>& semResposta) {
+void desfazWebhook(zelta::db::Database& db, zelta::Id oc, const QString& operacaoAceita, int tempoLimiteMs,
+                   const QList<zelta::Id>& aceitas, const QList<zelta::Id>& semResposta) {
   zelta::integration::TRecebimentoAnimais webhook(db);
   if (tempoLimiteMs > 0) webhook.setTempoLimiteLeitura(tempoLimiteMs);
-  const QList<double> notas = aceitas + semResposta;
+  const QList<zelta::Id> notas = aceitas + semResposta;
   const QString resultado = webhook.Desfaz_RecebimentoAnimais(textoDoNumero(oc), operacaoAceita, notas);
   if (resultado == QLatin1String("OK")) return;
   const QString estado = aceitas.isEmpty()
@@ -102,7 +102,7 @@ void desfazWebhook(zelta::db::Database& db, double oc, const QString& operacaoAc
 
 // The commit of the action was lost with its connection and the server could not tell whether it
 // was carried out: nothing is undone at the peers on a guess; the user checks the order.
-[[noreturn]] void desfechoDesconhecido(double oc, bool fechando, bool apiAvisada, bool webhookAvisado, const QString& causa) {
+[[noreturn]] void desfechoDesconhecido(zelta::Id oc, bool fechando, bool apiAvisada, bool webhookAvisado, const QString& causa) {
   QString texto = fechando ? QCoreApplication::translate("zelta::receiving::TF_RecebimentoGadoDetalhe",
                                                          "Não foi possível saber se o fechamento do recebimento da ordem %1 foi "
                                                          "gravado: a conexão com o banco de dados foi interrompida durante a "
@@ -139,18 +139,18 @@ tTervantaApi& TF_RecebimentoGadoDetalhe::tervantaAPI() {
   return *tervantaAPI_;
 }
 
-void TF_RecebimentoGadoDetalhe::FecharReabrirRecebimento(double idOrdemCompraGado, const QString& operacao) {
+void TF_RecebimentoGadoDetalhe::FecharReabrirRecebimento(zelta::Id idOrdemCompraGado, const QString& operacao) {
   auto q = consulta(Q_Recebimento.database(), "recebimento_gado_detalhe_fechar_reabrir.sql");
-  q->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(idOrdemCompraGado);
+  q->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsId(idOrdemCompraGado);
   q->paramByName(QStringLiteral("OPERACAO")).setAsString(operacao);
   q->execSql();
   AtualizaEstadoFechamento(operacao != QLatin1String("F"));
 }
 
-void TF_RecebimentoGadoDetalhe::ValidaRecebimentoIntegracao(double idOrdemCompraGado) {
+void TF_RecebimentoGadoDetalhe::ValidaRecebimentoIntegracao(zelta::Id idOrdemCompraGado) {
   // Every receipt of the order counts: the rows that came from the integration API come first.
   auto q = consulta(Q_Recebimento.database(), "recebimento_gado_detalhe_recebimento_integracao.sql");
-  q->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(idOrdemCompraGado);
+  q->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsId(idOrdemCompraGado);
   q->open();
   if (q->isEmpty()) return;
   const zelta::db::Field& integra = q->fieldByName(QStringLiteral("ID_RECEBIMENTO_GADO_INTEGRA"));
@@ -161,21 +161,21 @@ void TF_RecebimentoGadoDetalhe::ValidaRecebimentoIntegracao(double idOrdemCompra
 }
 
 void TF_RecebimentoGadoDetalhe::NotificaWebhookRecebimento(const QString& operacao) {
-  QList<double> aceitas, semResposta;
+  QList<zelta::Id> aceitas, semResposta;
   notificaWebhook(*Q_Recebimento.database(), ordem(), operacao, tempoLimiteWebhookMs, aceitas, semResposta);
 }
 
 // One close or reopen of the order's receipt, from the clerk's confirmation to the peers' undo.
 struct TF_RecebimentoGadoDetalhe::AcaoFechamento {
   bool fechando = true;
-  double oc = 0;
+  zelta::Id oc = 0;
   QString principal;        // the receipt the Protheus integration is told about
   QString operacaoWebhook;  // "I" closes, "D" reopens
   bool falha = false;       // the action is undone in the database
   bool apiAceitou = false;
   bool apiSemResposta = false;  // the API's call went out and got no answer: it may have accepted
   // The invoices the webhook receiver accepted in this action, and those it may have.
-  QList<double> notasAceitas, notasSemResposta;
+  QList<zelta::Id> notasAceitas, notasSemResposta;
   bool desfechoIncerto = false;  // the commit's outcome is not known
   QString causaIncerta;
   // An error passed on to the user after the transaction has ended (a silent abort included).
@@ -237,7 +237,7 @@ void TF_RecebimentoGadoDetalhe::executaFechamento(AcaoFechamento& acao) {
 void TF_RecebimentoGadoDetalhe::confereEstadoAtual(const AcaoFechamento& acao) {
   // The state as the database has it now, the order locked until the action ends.
   auto trava = consulta(Q_Recebimento.database(), "recebimento_gado_detalhe_fechamento_trava.sql");
-  trava->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(acao.oc);
+  trava->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsId(acao.oc);
   zelta::data::esperandoOrdem([&] { trava->open(); });
   if (trava->isEmpty()) {
     zelta::ui::dialogs().warning(tr("Operação não permitida! A Ordem de Compra não foi encontrada."));

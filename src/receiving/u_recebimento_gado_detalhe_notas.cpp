@@ -25,7 +25,7 @@ using zelta::producer_invoice::TF_OrdemCompraDetalheNFP;
 namespace {
 
 // Paraguay: invoices carry the company's document-number layout.
-constexpr double kPaisMascaraDocumento = 5860;
+constexpr zelta::Id kPaisMascaraDocumento = 5860;
 const QString kMoeda = QStringLiteral("###,###,##0.00");
 
 }  // namespace
@@ -53,15 +53,15 @@ void TF_RecebimentoGadoDetalhe::ligaNotasETicket() {
   zelta::ui::onClicked(b_ImprimeTicket, [this] { b_ImprimeTicketClick(); });
 }
 
-double TF_RecebimentoGadoDetalhe::empresaDaLista() const {
+zelta::Id TF_RecebimentoGadoDetalhe::empresaDaLista() const {
   return F_RecebimentoGado && F_RecebimentoGado->Q_Empresa.hasRows()
-      ? F_RecebimentoGado->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat()
+      ? F_RecebimentoGado->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asId()
       : 0;
 }
 
 void TF_RecebimentoGadoDetalhe::Q_NotaFiscalAfterOpen(Query& q) {
   Q_NotaEntradaParametro->close();
-  Q_NotaEntradaParametro->paramByName(QStringLiteral("codigo_empresa")).setAsFloat(empresaDaLista());
+  Q_NotaEntradaParametro->paramByName(QStringLiteral("codigo_empresa")).setAsId(empresaDaLista());
   Q_NotaEntradaParametro->open();
   zelta::db::Field& numero = q.fieldByName(QStringLiteral("Número Nota Fiscal"));
   if (zelta::data::BuscaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toDouble() == kPaisMascaraDocumento) {
@@ -92,7 +92,7 @@ void TF_RecebimentoGadoDetalhe::b_IncluiNotaClick(QObject* sender) {
   const bool exclui = sender == b_ExcluiNota;
   // Changing, viewing or deleting needs an invoice under the cursor.
   const bool temNota = Q_NotaFiscal.hasRows();
-  const double nota = temNota ? Q_NotaFiscal.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).asFloat() : 0;
+  const zelta::Id nota = temNota ? Q_NotaFiscal.fieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).asId() : 0;
 
   // Another workstation may have closed the order since: then an invoice is only looked at.
   if (b_IncluiNota->isEnabled() && !recebimentoAbertoAgora() && (novo || exclui)) return;
@@ -113,13 +113,15 @@ void TF_RecebimentoGadoDetalhe::b_IncluiNotaClick(QObject* sender) {
     F->SetCodigo_Empresa(empresaDaLista());
     if (novo) {
       F->SetId_Ordem_Compra_Gado(ordem());
-      F->SetCodigo_Pecuarista(campoOrdem(QStringLiteral("Codigo Pecuarista")).toDouble());
+      F->SetCodigo_Pecuarista(
+          zelta::db::toId(campoOrdem(QStringLiteral("Codigo Pecuarista")), QStringLiteral("Codigo Pecuarista")));
       // Without a receipt the form gets no emission date to start from.
       F->SetData_Emissao(Q_Recebimento.hasRows() ? Q_Recebimento.fieldByName(QStringLiteral("Data Emissão")).asDateTime()
                                                  : QDateTime());
       F->SetId_Recebimento_Gado(0);
       F->SetUf_Propriedade(campoOrdem(QStringLiteral("UF")).toString());
-      F->SetId_Propriedade_Rural(campoOrdem(QStringLiteral("ID_PROPRIEDADE_RURAL")).toDouble());
+      F->SetId_Propriedade_Rural(
+          zelta::db::toId(campoOrdem(QStringLiteral("ID_PROPRIEDADE_RURAL")), QStringLiteral("ID_PROPRIEDADE_RURAL")));
       F->SetId_Nota_Fiscal_Produtor(0);
       F->NovoRegistro(F->Q_NotaFiscal);
     } else if (exclui) {
@@ -128,7 +130,7 @@ void TF_RecebimentoGadoDetalhe::b_IncluiNotaClick(QObject* sender) {
       if (F->Q_NotaFiscal.isEmpty()) return;  // deleted meanwhile by another workstation
       Query suprimentos(Q_NotaFiscal.database());
       suprimentos.loadSql(QStringLiteral(":/receiving/recebimento_gado_detalhe_nota_suprimentos.sql"));
-      suprimentos.paramByName(QStringLiteral("id_nota_fiscal_produtor")).setAsFloat(nota);
+      suprimentos.paramByName(QStringLiteral("id_nota_fiscal_produtor")).setAsId(nota);
       suprimentos.open();
       if (!suprimentos.isEmpty()) {
         auto f = [&suprimentos](const char* nome) { return suprimentos.fieldByName(QString::fromLatin1(nome)); };

@@ -55,7 +55,7 @@ void TF_RecebimentoGadoDetalhePesagem::leContextoDaLista() {
   if (!lista) return;
   parametroPeriferico = lista->parametroPeriferico;
   dataAbate = lista->DateAbate->date();
-  codigoEmpresa = lista->Q_Empresa.hasRows() ? lista->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat() : 0;
+  codigoEmpresa = lista->Q_Empresa.hasRows() ? lista->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asId() : 0;
 }
 
 void TF_RecebimentoGadoDetalhePesagem::FormShow() {
@@ -80,7 +80,7 @@ void TF_RecebimentoGadoDetalhePesagem::FormShow() {
   arquivo_balancao = arquivo.isEmpty() ? QVariant() : QVariant(arquivo);
 
   Q_Parametro.close();
-  Q_Parametro.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(codigoEmpresa);
+  Q_Parametro.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsId(codigoEmpresa);
   Q_Parametro.open();
 
   pnlVisorPesagem->setVisible(arquivo_balancao.isNull());

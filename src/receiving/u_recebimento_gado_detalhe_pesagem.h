@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QVariant>
 
+#include "platform/core/id.h"
 #include "receiving/c_recebimento_gado_detalhe_pesagem.h"
 #include "scale/parametrizacao_periferico.h"
 #include "scale/pesagem_bruto_tara.h"
@@ -32,7 +33,7 @@ public:
   // list uses what was set here.
   zelta::scale::TParametrizacaoPeriferico parametroPeriferico;
   QDate dataAbate;
-  double codigoEmpresa = 0;
+  zelta::Id codigoEmpresa = 0;
 
   // The live reading (serial port, packet splitter, socket, parsers) and the gross/tare procedure.
   zelta::scale::LeituraBalanca* const leitura;

@@ -131,13 +131,13 @@ void aplicarPredefinicaoBalanca(db::Database& db, TParametrizacaoPeriferico& p, 
   if (!q.isEmpty()) lerQuadroELinha(Linha(q), p);
 }
 
-TParametrizacaoPeriferico carregarParametrizacaoPeriferico(db::Database& db, int codigoEmpresa, const QString& nomeEstacao,
+TParametrizacaoPeriferico carregarParametrizacaoPeriferico(db::Database& db, Id codigoEmpresa, const QString& nomeEstacao,
                                                            int itemBalanca) {
   TParametrizacaoPeriferico p;
   db::Query q(&db);
   q.loadSql(QStringLiteral(":/scale/parametrizacao_periferico.sql"));
   q.paramByName(QStringLiteral("NOME_ESTACAO")).setAsString(nomeEstacao);
-  q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(codigoEmpresa);
+  q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsId(codigoEmpresa);
   q.paramByName(QStringLiteral("ITEM_BALANCA")).setAsInteger(itemBalanca);
   q.open();
   if (q.isEmpty()) return p;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/core/id.h"
 #include "scale/status_quadro.h"
 
 namespace zelta::db {
@@ -157,7 +158,7 @@ struct PredefinicaoBalanca {
 // Loads the parameters of the workstation for the company; `itemBalanca` chooses a scale of the
 // workstation (0 = its default scale). Without a parameter row the record comes back reset, with
 // Parametrizado false. Database errors reach the caller.
-TParametrizacaoPeriferico carregarParametrizacaoPeriferico(zelta::db::Database& db, int codigoEmpresa, const QString& nomeEstacao,
-                                                           int itemBalanca = 0);
+TParametrizacaoPeriferico carregarParametrizacaoPeriferico(zelta::db::Database& db, zelta::Id codigoEmpresa,
+                                                           const QString& nomeEstacao, int itemBalanca = 0);
 
 }  // namespace zelta::scale

@@ -398,7 +398,7 @@ QDateTime PesagemBrutoTara::registrarLeitura(LadoPesagem lado, double peso, Orig
   if (!id || id->isNull()) return zelta::data::DataHoraServidor();
   zelta::db::Query q(p_.pesagem->database());
   q.loadSql(QStringLiteral(":/scale/registrar_leitura_pesagem_gado.sql"));
-  q.paramByName(QStringLiteral("ID_PESAGEM_GADO")).setAsFloat(id->asFloat());
+  q.paramByName(QStringLiteral("ID_PESAGEM_GADO")).setAsId(id->asId());
   q.paramByName(QStringLiteral("LADO")).setAsString(lado == LadoPesagem::Bruto ? QStringLiteral("B") : QStringLiteral("T"));
   q.paramByName(QStringLiteral("PESO")).setAsFloat(peso);
   q.paramByName(QStringLiteral("ORIGEM")).setAsString(codigoOrigem(origem));
@@ -541,7 +541,7 @@ bool PesagemBrutoTara::tomarPesagemRegistrada(const QDate& dataAbate, const Pesq
 
   zelta::db::Query r(p_.pesagem->database());
   r.loadSql(QStringLiteral(":/scale/pesagem_registrada.sql"));
-  r.paramByName(QStringLiteral("ID_PESAGEM")).setAsFloat(escolhida.toDouble());
+  r.paramByName(QStringLiteral("ID_PESAGEM")).setAsId(zelta::db::toId(escolhida, QStringLiteral("ID_PESAGEM")));
   r.open();
   if (r.isEmpty()) return false;
 

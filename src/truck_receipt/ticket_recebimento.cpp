@@ -181,11 +181,11 @@ struct Conexao {
 
 }  // namespace
 
-void ImprimirTicketRecebimento(MatrixReport& RDprint1, double idPesagemGado, double idRecebimentoGado) {
+void ImprimirTicketRecebimento(MatrixReport& RDprint1, zelta::Id idPesagemGado, zelta::Id idRecebimentoGado) {
   zelta::db::Database& db = zelta::data::sharedDatabase();
   zelta::db::Query Q_Ticket(&db, QStringLiteral("Q_Ticket"), nullptr);
   Q_Ticket.loadSql(QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_ticket_pesagem.sql"));
-  Q_Ticket.paramByName(QStringLiteral("ID_PESAGEM_GADO")).setAsFloat(idPesagemGado);
+  Q_Ticket.paramByName(QStringLiteral("ID_PESAGEM_GADO")).setAsId(idPesagemGado);
   Q_Ticket.open();
   // The ticket is read back from the database: a weighing not saved yet would print as a ticket
   // with blank weights that looks like a real one.
@@ -207,7 +207,7 @@ void ImprimirTicketRecebimento(MatrixReport& RDprint1, double idPesagemGado, dou
   if (layout == Layout::B) {
     RDprint1.setPageWidth(kLarguraLayoutB);
     Q_Pesagem.loadSql(QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_ticket_pesagem_curral.sql"));
-    Q_Pesagem.paramByName(QStringLiteral("id_recebimento_gado")).setAsFloat(idRecebimentoGado);
+    Q_Pesagem.paramByName(QStringLiteral("id_recebimento_gado")).setAsId(idRecebimentoGado);
     Q_Pesagem.open();
     const int pesagens = Q_Pesagem.recordCount();
     RDprint1.setPageLength(kLinhasLayoutB + (pesagens > 0 ? pesagens + kLinhasSecaoCurrais : 0));

@@ -5,6 +5,8 @@
 // "LAYOUT_B" a 40-column ticket with the pen weighings of the receipt's items, anything else the
 // standard 40-column ticket). The user confirms the printer set-up first; without it nothing is
 // printed.
+#include "platform/core/id.h"
+
 namespace zelta::report {
 class MatrixReport;
 }
@@ -16,6 +18,6 @@ namespace zelta::truck_receipt {
 // ticket's own). The weighing is read from the database on the shared connection: one not saved
 // yet is refused with a warning and nothing is printed. The report is closed in any case: a
 // ticket whose printing fails is discarded, never sent half-way, and the error goes on.
-void ImprimirTicketRecebimento(zelta::report::MatrixReport& RDprint1, double idPesagemGado, double idRecebimentoGado);
+void ImprimirTicketRecebimento(zelta::report::MatrixReport& RDprint1, zelta::Id idPesagemGado, zelta::Id idRecebimentoGado);
 
 }  // namespace zelta::truck_receipt

@@ -128,7 +128,9 @@ QVariant TF_RecebimentoGadoDetalheRecebimento::valorOrdem(const char* nome) cons
   return f ? f->value() : QVariant();
 }
 
-double TF_RecebimentoGadoDetalheRecebimento::ordem() const { return valorOrdem("Número Ordem Compra").toDouble(); }
+zelta::Id TF_RecebimentoGadoDetalheRecebimento::ordem() const {
+  return zelta::db::toId(valorOrdem("Número Ordem Compra"), QStringLiteral("Número Ordem Compra"));
+}
 
 // --- showing -------------------------------------------------------------------------------------
 
@@ -276,13 +278,13 @@ void TF_RecebimentoGadoDetalheRecebimento::abrePesagem() {
   if (!p) return;
   zelta::db::Field& codigo = campo(QStringLiteral("Código Pesagem Gado"));
   if (codigoVazio(codigo) && MainTable->inserting())
-    codigo.setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("ZELTA_PEC.SQ_PESAGEM_GADO")));
+    codigo.setAsId(zelta::data::ProximoSequencial(QStringLiteral("ZELTA_PEC.SQ_PESAGEM_GADO")));
   p->close();
   // An empty code reads every weighing of the order: a receipt without one has no weighing here
   // (the tab shows nothing and cannot weigh) rather than editing another truck's.
   if (codigoVazio(codigo)) return;
-  p->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(campo(QStringLiteral("Número Ordem")).asFloat());
-  p->paramByName(QStringLiteral("ID_PESAGEM_GADO")).setAsFloat(codigo.asFloat());
+  p->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsId(campo(QStringLiteral("Número Ordem")).asId());
+  p->paramByName(QStringLiteral("ID_PESAGEM_GADO")).setAsId(codigo.asId());
   p->open();
   if (MainTable->inserting() || (MainTable->editing() && p->isEmpty())) p->insert();
   else if (MainTable->editing()) p->edit();
@@ -291,7 +293,7 @@ void TF_RecebimentoGadoDetalheRecebimento::abrePesagem() {
 
 void TF_RecebimentoGadoDetalheRecebimento::reabreItens() {
   Q_Item.close();
-  Q_Item.paramByName(QStringLiteral("ID_RECEBIMENTO_GADO")).setAsFloat(campo(QStringLiteral("Número Recebimento")).asFloat());
+  Q_Item.paramByName(QStringLiteral("ID_RECEBIMENTO_GADO")).setAsId(campo(QStringLiteral("Número Recebimento")).asId());
   Q_Item.open();
 }
 
@@ -308,10 +310,11 @@ void TF_RecebimentoGadoDetalheRecebimento::motoristaEditavel(bool editavel) {
 void TF_RecebimentoGadoDetalheRecebimento::AplicarFornecedorDiferente(bool checked) {
   zelta::data::HabilitaControles(pnlPecuarista, checked);
   if (!checked && editandoRecebimento()) {
-    const double propriedadeReceb = valorOrdem("ID_PROPRIEDADE_RURAL_RECEB").toDouble();
+    const zelta::Id propriedadeReceb =
+        zelta::db::toId(valorOrdem("ID_PROPRIEDADE_RURAL_RECEB"), QStringLiteral("ID_PROPRIEDADE_RURAL_RECEB"));
     if (propriedadeReceb != 0) {
       campo(QStringLiteral("Código Pecuarista")).setValue(valorOrdem("CODIGO_ENTIDADE_RECEB"));
-      campo(QStringLiteral("Código Propriedade Rural")).setAsFloat(propriedadeReceb);
+      campo(QStringLiteral("Código Propriedade Rural")).setAsId(propriedadeReceb);
     } else {
       campo(QStringLiteral("Código Pecuarista")).setValue(campo(QStringLiteral("CODIGO_PECUARISTA_OC")).value());
       campo(QStringLiteral("Código Propriedade Rural")).setValue(campo(QStringLiteral("ID_PROPRIEDADE_RURAL_OC")).value());

@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QVariant>
 
+#include "platform/core/id.h"
 #include "scale/pesagem_bruto_tara.h"
 #include "truck_receipt/c_recebimento_gado_detalhe_recebimento.h"
 #include "truck_receipt/contexto_recebimento.h"
@@ -100,7 +101,7 @@ private:
   zelta::db::Field& campo(const QString& nome) const;
   bool editandoRecebimento() const;
   bool loteFechado() const;
-  double ordem() const;
+  zelta::Id ordem() const;
   QVariant valorOrdem(const char* nome) const;
   void abrePesagem();
   void reabreItens();

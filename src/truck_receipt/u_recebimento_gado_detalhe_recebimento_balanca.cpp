@@ -75,8 +75,8 @@ void TF_RecebimentoGadoDetalheRecebimento::b_ConfiguracaoClick() {
 
 void TF_RecebimentoGadoDetalheRecebimento::b_ImprimeTicketClick() {
   if (!MainTable || !MainTable->active()) return;
-  ImprimirTicketRecebimento(*RDprint1, campo(QStringLiteral("Código Pesagem Gado")).asFloat(),
-                            campo(QStringLiteral("Número Recebimento")).asFloat());
+  ImprimirTicketRecebimento(*RDprint1, campo(QStringLiteral("Código Pesagem Gado")).asId(),
+                            campo(QStringLiteral("Número Recebimento")).asId());
 }
 
 }  // namespace zelta::truck_receipt

@@ -85,10 +85,10 @@ void TF_RecebimentoGadoDetalheRecebimento::DBEditPecuaristaExit() {
     if (editando) campo(QStringLiteral("Pecuarista")).clear();
     return;
   }
-  const double entidade = q->fieldByName(QStringLiteral("id_entidade")).asFloat();
+  const zelta::Id entidade = q->fieldByName(QStringLiteral("id_entidade")).asId();
   if (editando) {
     campo(QStringLiteral("Pecuarista")).setValue(q->fieldByName(QStringLiteral("nome")).value());
-    campo(QStringLiteral("ID_ENTIDADE_PROPRIETARIO")).setAsFloat(entidade);
+    campo(QStringLiteral("ID_ENTIDADE_PROPRIETARIO")).setAsId(entidade);
   }
   if (zelta::data::EntidadeAtiva(entidade) == 0) {
     zelta::ui::dialogs().error(
@@ -100,10 +100,10 @@ void TF_RecebimentoGadoDetalheRecebimento::DBEditPecuaristaExit() {
 void TF_RecebimentoGadoDetalheRecebimento::PesquisaPropriedade() {
   if (!MainTable) return;
   foca(DBEditPropriedade);
-  const double entidade = campo(QStringLiteral("ID_ENTIDADE_PROPRIETARIO")).asFloat();
+  const zelta::Id entidade = campo(QStringLiteral("ID_ENTIDADE_PROPRIETARIO")).asId();
   const QVariant id = zelta::framework::pesquisaGlobal(
       interno::instrucao(kPrefixo + QStringLiteral("pesquisa_propriedade")), 1, 2, 3,
-      [entidade](Query& q) { q.paramByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO")).setAsFloat(entidade); });
+      [entidade](Query& q) { q.paramByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO")).setAsId(entidade); });
   if (id.isNull()) return;
   if (!MainTable->editing()) MainTable->edit();
   campo(QStringLiteral("Código Propriedade Rural")).setValue(id);
@@ -112,11 +112,11 @@ void TF_RecebimentoGadoDetalheRecebimento::PesquisaPropriedade() {
 
 void TF_RecebimentoGadoDetalheRecebimento::DBEditPropriedadeExit() {
   if (!MainTable || !MainTable->editing()) return;
-  const double propriedade = campo(QStringLiteral("Código Propriedade Rural")).asFloat();
+  const zelta::Id propriedade = campo(QStringLiteral("Código Propriedade Rural")).asId();
   if (DBCheckBoxFornecedor->isChecked() && contexto.verificaSituacao) {
     Query& s = *contexto.verificaSituacao;
     s.close();
-    s.paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(propriedade);
+    s.paramByName(QStringLiteral("id_propriedade_rural")).setAsId(propriedade);
     s.open();
     if (!s.isEmpty() && s.fieldByName(QStringLiteral("TIPO")).asString() == QLatin1String("B")) {
       zelta::ui::dialogs().warning(tr("Atenção! Propriedade Rural Bloqueada!\rMotivo: ") +
@@ -127,7 +127,7 @@ void TF_RecebimentoGadoDetalheRecebimento::DBEditPropriedadeExit() {
     }
   }
   auto q = consulta(*MainTable, "propriedade");
-  q->paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(propriedade);
+  q->paramByName(QStringLiteral("id_propriedade_rural")).setAsId(propriedade);
   q->open();
   campo(QStringLiteral("Propriedade Rural")).setValue(q->isEmpty() ? QVariant() : q->field(0).value());
 }
@@ -137,10 +137,10 @@ void TF_RecebimentoGadoDetalheRecebimento::DBEditPropriedadeExit() {
 void TF_RecebimentoGadoDetalheRecebimento::PesquisaPesagemGado() {
   if (!MainTable) return;
   foca(DBEditPesagemGado);
-  const double oc = ordem();
+  const zelta::Id oc = ordem();
   const QVariant id =
       zelta::framework::pesquisaGlobal(interno::instrucao(kPrefixo + QStringLiteral("pesquisa_pesagem_gado")), 1, 1, 2,
-                                       [oc](Query& q) { q.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(oc); });
+                                       [oc](Query& q) { q.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsId(oc); });
   if (id.isNull()) return;
   if (!MainTable->editing()) MainTable->edit();
   campo(QStringLiteral("Código Pesagem Gado")).setValue(id);
@@ -150,7 +150,7 @@ void TF_RecebimentoGadoDetalheRecebimento::PesquisaPesagemGado() {
 void TF_RecebimentoGadoDetalheRecebimento::DBEditPesagemGadoExit() {
   if (!MainTable || !MainTable->editing() || vazio(campo(QStringLiteral("Código Pesagem Gado")))) return;
   auto q = consulta(*MainTable, "pesagem_gado");
-  q->paramByName(QStringLiteral("id_pesagem_gado")).setAsFloat(campo(QStringLiteral("Código Pesagem Gado")).asFloat());
+  q->paramByName(QStringLiteral("id_pesagem_gado")).setAsId(campo(QStringLiteral("Código Pesagem Gado")).asId());
   q->open();
   if (q->isEmpty()) return;
   auto f = [&q](const char* nome) { return q->fieldByName(QString::fromLatin1(nome)).value(); };
@@ -195,7 +195,7 @@ void TF_RecebimentoGadoDetalheRecebimento::DBEditTransportadoraExit() {
                                                     QStringLiteral("sequencial_transportadora"), QString(), codigo);
   if (entidade.isNull()) {
     zelta::ui::dialogs().warning(tr("Atenção! Transportadora não localizada com o código informado!"));
-  } else if (zelta::data::EntidadeAtiva(entidade.toDouble()) == 0) {
+  } else if (zelta::data::EntidadeAtiva(zelta::db::toId(entidade, QStringLiteral("id_entidade"))) == 0) {
     zelta::ui::dialogs().error(
         tr("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "));
     zelta::Abort();
@@ -232,7 +232,7 @@ void TF_RecebimentoGadoDetalheRecebimento::edtMotoristaExit() {
                                                     QStringLiteral("codigo_funcionario"), QString(), codigo.value());
   // An employee without an entity cannot be checked as active: he is not refused for it (the
   // receipt's save checks the driver again).
-  if (!entidade.isNull() && zelta::data::EntidadeAtiva(entidade.toDouble()) == 0) {
+  if (!entidade.isNull() && zelta::data::EntidadeAtiva(zelta::db::toId(entidade, QStringLiteral("id_entidade"))) == 0) {
     zelta::ui::dialogs().error(
         tr("Atenção! Esse Motorista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
     zelta::Abort();

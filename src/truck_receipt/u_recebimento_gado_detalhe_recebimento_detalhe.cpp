@@ -95,16 +95,16 @@ zelta::db::Database& TF_RecebimentoGadoDetalheRecebimentoDetalhe::db() const {
   return *(MainTable ? MainTable->database() : Q_Curral.database());
 }
 
-double TF_RecebimentoGadoDetalheRecebimentoDetalhe::idOrdem() const {
+zelta::Id TF_RecebimentoGadoDetalheRecebimentoDetalhe::idOrdem() const {
   if (contexto && contexto->recebimento && contexto->recebimento->hasRows())
-    return contexto->recebimento->fieldByName(QStringLiteral("Número Ordem")).asFloat();
-  if (MainTable && MainTable->hasRows()) return MainTable->fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).asFloat();
+    return contexto->recebimento->fieldByName(QStringLiteral("Número Ordem")).asId();
+  if (MainTable && MainTable->hasRows()) return MainTable->fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).asId();
   return 0;
 }
 
-double TF_RecebimentoGadoDetalheRecebimentoDetalhe::idItem() const {
+zelta::Id TF_RecebimentoGadoDetalheRecebimentoDetalhe::idItem() const {
   if (!MainTable || !MainTable->hasRows()) return 0;
-  return MainTable->fieldByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).asFloat();
+  return MainTable->fieldByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).asId();
 }
 
 QString TF_RecebimentoGadoDetalheRecebimentoDetalhe::tipoLoteAbate() const {
@@ -117,7 +117,7 @@ bool TF_RecebimentoGadoDetalheRecebimentoDetalhe::existeEscalaAbate() {
   Query q(&db());
   q.cachedUpdates = false;
   q.loadSql(recurso("existe_escala_abate"));
-  q.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(idOrdem());
+  q.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsId(idOrdem());
   q.open();
   return !q.isEmpty() && q.fieldByName(QStringLiteral("EXISTE")).asFloat() == 1;
 }
@@ -134,7 +134,7 @@ std::unique_ptr<Query> consulta(zelta::db::Database& db, const char* name) {
 
 double TF_RecebimentoGadoDetalheRecebimentoDetalhe::ObterNumeroLote() {
   auto q = consulta(db(), "numero_lote");
-  q->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(idOrdem());
+  q->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsId(idOrdem());
   q->open();
   return q->isEmpty() ? 0 : q->fieldByName(QStringLiteral("NUMERO_LOTE")).asFloat();
 }
@@ -167,12 +167,12 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::FormShow() {
   // stored under this one.
   if (Q_Curral.active() && Q_Curral.updatesPending()) Q_Curral.cancelUpdates();
   Q_Curral.close();
-  Q_Curral.paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsFloat(idItem());
+  Q_Curral.paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsId(idItem());
   Q_Curral.open();
 
   // 4. The lot number is typed only for manually numbered lots whose carcasses are not weighed yet.
   auto carcaca = consulta(db(), "carcaca_ordem");
-  carcaca->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(idOrdem());
+  carcaca->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsId(idOrdem());
   carcaca->open();
   loteFechado_ = existeEscalaAbate();
   const bool numeroEditavel = editavel && carcaca->isEmpty() && tipoLoteAbate() == QLatin1String("M") && !loteFechado_;
@@ -183,7 +183,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::FormShow() {
   zelta::ui::DBGridColumn* local = cxGrid1->columnByField(QStringLiteral("Número Curral"));
   local->Title = QStringLiteral("Local");
   auto l = consulta(db(), "local_recebimento");
-  l->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(idOrdem());
+  l->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsId(idOrdem());
   l->open();
   if (!l->isEmpty()) {
     const QString titulo = l->fieldByName(QStringLiteral("LOCAL_RECEBIMENTO_ANIMAIS")).asString();
@@ -215,7 +215,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::b_especieClick() {
   const QVariant codigo = pesquisaEspecie();
   if (codigo.isNull()) return;
   if (!MainTable->editing()) MainTable->edit();
-  MainTable->fieldByName(QStringLiteral("Código Espécie")).setAsFloat(codigo.toDouble());
+  MainTable->fieldByName(QStringLiteral("Código Espécie")).setAsId(zelta::db::toId(codigo, QStringLiteral("Código Espécie")));
   DBEditEspecieExit();
 }
 
@@ -229,7 +229,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::b_racaClick() {
   const QVariant codigo = pesquisaRaca();
   if (codigo.isNull()) return;
   if (!MainTable->editing()) MainTable->edit();
-  MainTable->fieldByName(QStringLiteral("CODIGO_RACA")).setAsFloat(codigo.toDouble());
+  MainTable->fieldByName(QStringLiteral("CODIGO_RACA")).setAsId(zelta::db::toId(codigo, QStringLiteral("CODIGO_RACA")));
   DBEditRacaExit();
 }
 
@@ -242,13 +242,13 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::DBEditRacaExit() {
 
 void TF_RecebimentoGadoDetalheRecebimentoDetalhe::Q_CurralNewRecord(Query& q) {
   q.fieldByName(QStringLiteral("ID_LOTE_ABATE_CURRAL"))
-      .setAsFloat(zelta::data::ProximoSequencial(db(), QStringLiteral("zelta_pec.sq_lote_abate_curral")));
-  q.fieldByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsFloat(idItem());
+      .setAsId(zelta::data::ProximoSequencial(db(), QStringLiteral("zelta_pec.sq_lote_abate_curral")));
+  q.fieldByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsId(idItem());
   q.fieldByName(QStringLiteral("SITUACAO")).setAsString(QStringLiteral("C"));
   for (const char* f : {"QUANTIDADE_MORTO", "QUANTIDADE_REJEITADO", "QUANTIDADE_EMERGENCIA"})
     q.fieldByName(QString::fromLatin1(f)).setAsFloat(0);
   auto r = consulta(db(), "rastreado");
-  r->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(idOrdem());
+  r->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsId(idOrdem());
   r->open();
   const bool rastreado = !r->isEmpty() && !r->fieldByName(QStringLiteral("RASTREADO")).isNull();
   q.fieldByName(QStringLiteral("RASTREADO")).setAsFloat(rastreado ? r->fieldByName(QStringLiteral("RASTREADO")).asFloat() : 0);
@@ -266,7 +266,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::habilitaBotoesCurral() {
 }
 
 void TF_RecebimentoGadoDetalheRecebimentoDetalhe::Q_CurralBeforeDelete(Query& q) {
-  excluindo_ = q.fieldByName(QStringLiteral("ID_LOTE_ABATE_CURRAL")).asFloat();
+  excluindo_ = q.fieldByName(QStringLiteral("ID_LOTE_ABATE_CURRAL")).asId();
 }
 
 void TF_RecebimentoGadoDetalheRecebimentoDetalhe::focaGrade(int coluna) {
@@ -314,7 +314,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::limitaEspera(zelta::db::Databa
 
 void TF_RecebimentoGadoDetalheRecebimentoDetalhe::verificaLoteFechado() {
   auto l = consulta(db(), "trava_lotes_ordem");
-  l->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(idOrdem());
+  l->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsId(idOrdem());
   l->open();
   for (l->first(); !l->eof(); l->next()) {
     if (l->fieldByName(QStringLiteral("DATA_FECHAMENTO")).isNull()) continue;
@@ -324,7 +324,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::verificaLoteFechado() {
   }
 }
 
-void TF_RecebimentoGadoDetalheRecebimentoDetalhe::gravaCurral(double excluido) {
+void TF_RecebimentoGadoDetalheRecebimentoDetalhe::gravaCurral(zelta::Id excluido) {
   if (gravandoCurral_) return;
   gravandoCurral_ = true;
   struct Fim {
@@ -343,7 +343,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::gravaCurral(double excluido) {
       limitaEspera(d);
       // The item first: every station writing pens of this item waits here for the others.
       auto item = consulta(d, "trava_item");
-      item->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsFloat(idItem());
+      item->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsId(idItem());
       item->open();
       if (item->isEmpty() && !MainTable->inserting() && MainTable->updateStatus() != zelta::db::UpdateStatus::Inserted) {
         zelta::ui::dialogs().error(tr("Este item do recebimento foi excluído por outro usuário!"));
@@ -353,16 +353,16 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::gravaCurral(double excluido) {
       if (excluido != 0) {
         // The pen's lot as stored now, locked against new carcass weighings while it is deleted.
         auto c = consulta(d, "trava_curral");
-        c->paramByName(QStringLiteral("ID_LOTE_ABATE_CURRAL")).setAsFloat(excluido);
+        c->paramByName(QStringLiteral("ID_LOTE_ABATE_CURRAL")).setAsId(excluido);
         c->open();
         if (!c->isEmpty() && !c->fieldByName(QStringLiteral("ID_LOTE_ABATE")).isNull()) {
-          const double idLote = c->fieldByName(QStringLiteral("ID_LOTE_ABATE")).asFloat();
+          const zelta::Id idLote = c->fieldByName(QStringLiteral("ID_LOTE_ABATE")).asId();
           auto t = consulta(d, "trava_lote");
-          t->paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(idLote);
+          t->paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsId(idLote);
           t->open();
           // Counted by a statement of its own, after the lock: it sees what was committed meanwhile.
           auto n = consulta(d, "carcaca_lote");
-          n->paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(idLote);
+          n->paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsId(idLote);
           n->open();
           if (n->fieldByName(QStringLiteral("CARCACA_PESAGEM")).asFloat() > 0) {
             zelta::ui::dialogs().error(
@@ -377,7 +377,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::gravaCurral(double excluido) {
       if (!lote.isNull()) {
         auto s = consulta(d, "situacao_lote");
         s->paramByName(QStringLiteral("SITUACAO_LOTE")).setValue(situacao);
-        s->paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(lote.toDouble());
+        s->paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsId(zelta::db::toId(lote, QStringLiteral("ID_LOTE_ABATE")));
         s->execSql();
       }
     });
@@ -402,10 +402,10 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::gravaCurral(double excluido) {
 
 void TF_RecebimentoGadoDetalheRecebimentoDetalhe::verificaTotalGravado(double quantidade) {
   auto item = consulta(db(), "trava_item");
-  item->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsFloat(idItem());
+  item->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsId(idItem());
   item->open();
   auto t = consulta(db(), "total_curral");
-  t->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsFloat(idItem());
+  t->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsId(idItem());
   t->open();
   if (quantidade >= t->fieldByName(QStringLiteral("TOTAL")).asFloat()) return;
   zelta::ui::dialogs().error(tr(kExcedeRecebido));
@@ -415,7 +415,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::verificaTotalGravado(double qu
 void TF_RecebimentoGadoDetalheRecebimentoDetalhe::verificaTotalAoFechar() {
   if (!MainTable || !MainTable->hasRows()) return;
   auto t = consulta(db(), "total_curral");
-  t->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsFloat(idItem());
+  t->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsId(idItem());
   t->open();
   const double total = t->fieldByName(QStringLiteral("TOTAL")).asFloat();
   // Both the count on the screen (kept when the item is saved) and the stored one (kept when it
@@ -445,7 +445,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::atualizarNumeroLote() {
     limitaEspera(db());
     verificaLoteFechado();
     auto c = consulta(db(), "carcaca_ordem");
-    c->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(idOrdem());
+    c->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsId(idOrdem());
     c->open();
     if (!c->isEmpty()) {
       zelta::ui::dialogs().error(
@@ -454,7 +454,7 @@ void TF_RecebimentoGadoDetalheRecebimentoDetalhe::atualizarNumeroLote() {
     }
     auto u = consulta(db(), "atualiza_numero_lote");
     u->paramByName(QStringLiteral("NUMERO_LOTE")).setAsFloat(numero);
-    u->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(idOrdem());
+    u->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsId(idOrdem());
     u->execSql();
   });
   lote_old = numero;

@@ -17,6 +17,7 @@
 // order's slaughter lots are locked, and the guards are checked again against what is stored: no
 // pen is written once the order's slaughter lot is closed, and no pen whose lot has carcass
 // weighings is deleted. Any failure undoes the whole unit before the connection is used again.
+#include "platform/core/id.h"
 #include "truck_receipt/c_recebimento_gado_detalhe_recebimento_detalhe.h"
 #include "truck_receipt/contexto_recebimento.h"
 
@@ -65,15 +66,15 @@ protected:
 
 private:
   zelta::db::Database& db() const;
-  double idOrdem() const;
-  double idItem() const;
+  zelta::Id idOrdem() const;
+  zelta::Id idItem() const;
   QString tipoLoteAbate() const;
   bool existeEscalaAbate();
   void Q_CurralNewRecord(zelta::db::Query& q);
   void Q_CurralAfterScroll(zelta::db::Query& q);
   void Q_CurralBeforeDelete(zelta::db::Query& q);
   // Stores the pen dataset's cached change (with the item) as one unit; excluido: the pen deleted.
-  void gravaCurral(double excluido);
+  void gravaCurral(zelta::Id excluido);
   // Inside a writing unit: locks the order's slaughter lots and refuses when one is closed.
   void verificaLoteFechado();
   // Inside a writing unit: refuses the item's head count when its stored pens hold more heads.
@@ -86,7 +87,7 @@ private:
   bool recebimentoFechado_ = false;
   bool loteFechado_ = false;
   bool gravandoCurral_ = false;
-  double excluindo_ = 0;
+  zelta::Id excluindo_ = 0;
 };
 
 }  // namespace zelta::truck_receipt

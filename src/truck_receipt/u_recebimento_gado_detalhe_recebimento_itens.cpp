@@ -38,8 +38,8 @@ void TF_RecebimentoGadoDetalheRecebimento::PageControlPrincipalChange(int index)
   if (interno::parametroEmpresa(contexto, "itens_compra_automatico") != 1 || !Q_Item.active() || !Q_Item.isEmpty()) return;
   Query q(MainTable->database());
   q.loadSql(QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_itens_automatico.sql"));
-  q.paramByName(QStringLiteral("p_id_ordem_compra_gado")).setAsFloat(campo(QStringLiteral("Número Ordem")).asFloat());
-  q.paramByName(QStringLiteral("p_id_recebimento_gado")).setAsFloat(campo(QStringLiteral("Número Recebimento")).asFloat());
+  q.paramByName(QStringLiteral("p_id_ordem_compra_gado")).setAsId(campo(QStringLiteral("Número Ordem")).asId());
+  q.paramByName(QStringLiteral("p_id_recebimento_gado")).setAsId(campo(QStringLiteral("Número Recebimento")).asId());
   q.open();
   reabreItens();
 }
@@ -83,7 +83,7 @@ void TF_RecebimentoGadoDetalheRecebimento::avisaCabecasAcimaDaCompra() {
   if (!MainTable) return;
   Query q(MainTable->database());
   q.loadSql(QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_cabecas_ordem.sql"));
-  q.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(campo(QStringLiteral("Número Ordem")).asFloat());
+  q.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsId(campo(QStringLiteral("Número Ordem")).asId());
   q.open();
   const double compradas = q.fieldByName(QStringLiteral("Cabeças Compradas")).asFloat();
   const double recebidas = q.fieldByName(QStringLiteral("Cabeças Recebidas")).asFloat();
@@ -108,18 +108,18 @@ void TF_RecebimentoGadoDetalheRecebimento::b_ExcluiItemClick() {
 
 void TF_RecebimentoGadoDetalheRecebimento::Q_ItemAfterInsert(Query& q) {
   q.fieldByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO"))
-      .setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("zelta_pec.sq_item_recebimento_gado")));
+      .setAsId(zelta::data::ProximoSequencial(QStringLiteral("zelta_pec.sq_item_recebimento_gado")));
   if (MainTable)
     q.fieldByName(QStringLiteral("ID_RECEBIMENTO_GADO")).setValue(campo(QStringLiteral("Número Recebimento")).value());
 }
 
 void TF_RecebimentoGadoDetalheRecebimento::Q_ItemBeforePost(Query& q) {
   if (q.inserting()) {
-    const double oc = ordem();
+    const zelta::Id oc = ordem();
     Query n(q.database());
     n.loadSql(QStringLiteral(":/truck_receipt/recebimento_gado_detalhe_recebimento_especie_negociada.sql"));
-    n.paramByName(QStringLiteral("id_especie_gado")).setAsFloat(q.fieldByName(QStringLiteral("Código Espécie")).asFloat());
-    n.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(oc);
+    n.paramByName(QStringLiteral("id_especie_gado")).setAsId(q.fieldByName(QStringLiteral("Código Espécie")).asId());
+    n.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsId(oc);
     n.open();
     if (n.isEmpty() || n.field(0).asInteger() != 1) {
       // Without an employee row the user has no right to receive it.
@@ -127,7 +127,7 @@ void TF_RecebimentoGadoDetalheRecebimento::Q_ItemBeforePost(Query& q) {
           Q_Funcionario.hasRows() && Q_Funcionario.fieldByName(QStringLiteral("permite_recepcionar_especie")).asInteger() != 0;
       const QString texto = tr("A espécie informada no recebimento não foi negociada na Ordem de Compra.\r"
                                "Ordem de Compra: ") +
-          QString::number(oc, 'f', 0) + QStringLiteral("\r");
+          QString::number(oc) + QStringLiteral("\r");
       if (!permite) {
         zelta::ui::dialogs().warning(
             texto + tr("Será necessário incluir esta espécie na Ordem de Compra para que o Recebimento seja efetuado!"));

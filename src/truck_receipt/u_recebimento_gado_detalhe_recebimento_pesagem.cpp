@@ -47,20 +47,21 @@ const char* const kEscalaAbate =
 const char* const kLiberados = QT_TRANSLATE_NOOP("zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimentoPesagem",
                                                  "A pesagem não pode ser estornada. Lotes já liberados para o faturamento");
 // The reversal found the item's weighings other than the window showed them.
-QString naoEhMaisUltima(double mostrada, double ultima) {
+QString naoEhMaisUltima(zelta::Id mostrada, zelta::Id ultima) {
   return QCoreApplication::translate(
              "zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimentoPesagem",
              "A pesagem %1 não pode ser estornada! A pesagem %2 do item foi registrada depois dela em outra "
              "estação. As pesagens foram lidas novamente: confira antes de estornar.")
-      .arg(mostrada, 0, 'f', 0)
-      .arg(ultima, 0, 'f', 0);
+      .arg(mostrada)
+      .arg(ultima);
 }
-QString jaEstornada(double mostrada) {
+QString jaEstornada(zelta::Id mostrada) {
   return QCoreApplication::translate("zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimentoPesagem",
                                      "A pesagem %1 não pode ser estornada! Ela já foi estornada em outra estação. As pesagens "
                                      "foram lidas novamente: confira antes de estornar.")
-      .arg(mostrada, 0, 'f', 0);
+      .arg(mostrada);
 }
+zelta::Id pesagemDe(const QVariant& v) { return zelta::db::toId(v, QStringLiteral("ID_LOTE_ABATE_PESAGEM")); }
 const char* const kPesoNegativo =
     QT_TRANSLATE_NOOP("zelta::truck_receipt::TF_RecebimentoGadoDetalheRecebimentoPesagem",
                       "Peso líquido negativo! O peso do grupo não pode ser menor que zero: confira a tara informada.");
@@ -112,8 +113,8 @@ TF_RecebimentoGadoDetalheRecebimentoPesagem::TF_RecebimentoGadoDetalheRecebiment
   };
   Q_Pesagem.afterInsert = [this](Query& q) {
     q.fieldByName(QStringLiteral("ID_LOTE_ABATE_PESAGEM"))
-        .setAsFloat(zelta::data::ProximoSequencial(QStringLiteral("zelta_pec.sq_lote_abate_pesagem")));
-    q.fieldByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsFloat(idItem());
+        .setAsId(zelta::data::ProximoSequencial(QStringLiteral("zelta_pec.sq_lote_abate_pesagem")));
+    q.fieldByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsId(idItem());
   };
   Q_Pesagem.beforePost = [this](Query&) { Q_PesagemBeforePost(); };
   Q_Pesagem.afterPost = [this](Query&) { gravarPesagens(); };
@@ -132,7 +133,7 @@ TF_RecebimentoGadoDetalheRecebimentoPesagem::TF_RecebimentoGadoDetalheRecebiment
   OnCommit = [this](bool excluindo) {
     if (excluindo || !MainTable) return;
     auto q = consulta(MainTable->database(), QStringLiteral("grava_quantidade_pesada"));
-    q->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsFloat(idItem());
+    q->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsId(idItem());
     q->execSql();
   };
 
@@ -226,8 +227,8 @@ bool TF_RecebimentoGadoDetalheRecebimentoPesagem::eventFilter(QObject* watched, 
   return TCF_RecebimentoGadoDetalheRecebimentoPesagem::eventFilter(watched, event);
 }
 
-double TF_RecebimentoGadoDetalheRecebimentoPesagem::idItem() const {
-  return MainTable ? MainTable->fieldByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).asFloat() : 0;
+zelta::Id TF_RecebimentoGadoDetalheRecebimentoPesagem::idItem() const {
+  return MainTable ? MainTable->fieldByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).asId() : 0;
 }
 
 // --- showing -------------------------------------------------------------------------------------
@@ -264,7 +265,7 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::FormShow() {
   // A closed receipt (closed perhaps by another workstation after this one read it) is only looked
   // at: no weighing, reversal or change, no scale, nothing saved on the way out.
   motivoSomenteLeitura_ = zelta::data::mensagemSituacao(zelta::data::situacaoRecebimento(
-      *MainTable->database(), MainTable->fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).asFloat()));
+      *MainTable->database(), MainTable->fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).asId()));
   somenteLeitura_ = !motivoSomenteLeitura_.isEmpty();
   if (somenteLeitura_) {
     NO_Insert = NO_Update = NO_Delete = true;
@@ -314,13 +315,13 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::FormShow() {
 
 void TF_RecebimentoGadoDetalheRecebimentoPesagem::reabrirPesagens() {
   Q_Pesagem.close();
-  Q_Pesagem.paramByName(QStringLiteral("id_item_recebimento_gado")).setAsFloat(idItem());
+  Q_Pesagem.paramByName(QStringLiteral("id_item_recebimento_gado")).setAsId(idItem());
   Q_Pesagem.open();
 }
 
 void TF_RecebimentoGadoDetalheRecebimentoPesagem::reabrirCurral() {
   Q_LoteAbateCurral.close();
-  Q_LoteAbateCurral.paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsFloat(idItem());
+  Q_LoteAbateCurral.paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsId(idItem());
   Q_LoteAbateCurral.open();
 }
 
@@ -554,10 +555,10 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::Q_PesagemBeforePost() {
 double TF_RecebimentoGadoDetalheRecebimentoPesagem::gravarQuantidadeItem() {
   Database* db = Q_Pesagem.database();
   auto atualiza = consulta(db, QStringLiteral("atualiza_quantidade_item"));
-  atualiza->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsFloat(idItem());
+  atualiza->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsId(idItem());
   atualiza->execSql();
   auto soma = consulta(db, QStringLiteral("quantidade_item"));
-  soma->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsFloat(idItem());
+  soma->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsId(idItem());
   soma->open();
   return soma->fieldByName(QStringLiteral("QUANTIDADE")).asFloat();
 }
@@ -581,7 +582,7 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::gravarPesagens(const std::func
     emTransacao(db, [&] {
       // Weighings of one item are written one station at a time.
       auto item = consulta(&db, QStringLiteral("bloqueia_item"));
-      item->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsFloat(idItem());
+      item->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsId(idItem());
       item->open();
       if (conferir) conferir();
       Q_Pesagem.applyUpdates();
@@ -631,23 +632,23 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::btnAlterarClick() {
 
 // --- reversal ------------------------------------------------------------------------------------
 
-QVariant TF_RecebimentoGadoDetalheRecebimentoPesagem::ObterUltimaPesagemItemRecebimento(double item) {
+QVariant TF_RecebimentoGadoDetalheRecebimentoPesagem::ObterUltimaPesagemItemRecebimento(zelta::Id item) {
   auto q = consulta(Q_Pesagem.database(), QStringLiteral("ultima_pesagem"));
-  q->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsFloat(item);
+  q->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsId(item);
   q->open();
   return q->isEmpty() ? QVariant() : q->fieldByName(QStringLiteral("ID_LOTE_ABATE_PESAGEM")).value();
 }
 
-bool TF_RecebimentoGadoDetalheRecebimentoPesagem::VerificarMontagemEscalaAbate(double idPesagem) {
+bool TF_RecebimentoGadoDetalheRecebimentoPesagem::VerificarMontagemEscalaAbate(zelta::Id idPesagem) {
   auto q = consulta(Q_Pesagem.database(), QStringLiteral("escala_abate"));
-  q->paramByName(QStringLiteral("ID_LOTE_ABATE_PESAGEM")).setAsFloat(idPesagem);
+  q->paramByName(QStringLiteral("ID_LOTE_ABATE_PESAGEM")).setAsId(idPesagem);
   q->open();
   return q->fieldByName(QStringLiteral("QUANTIDADE")).asFloat() > 0;
 }
 
-bool TF_RecebimentoGadoDetalheRecebimentoPesagem::VerificarLotesLiberadosFaturamento(double item) {
+bool TF_RecebimentoGadoDetalheRecebimentoPesagem::VerificarLotesLiberadosFaturamento(zelta::Id item) {
   auto q = consulta(Q_Pesagem.database(), QStringLiteral("lotes_liberados"));
-  q->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsFloat(item);
+  q->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsId(item);
   q->open();
   return q->fieldByName(QStringLiteral("QUANTIDADE")).asFloat() > 0;
 }
@@ -658,12 +659,12 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::SpeedButtonEstornaUltimaPesage
   // The user reverses the weighing he sees as the last, and only while it still is the last.
   const QVariant mostrada = ultimaMostrada_;
   const QVariant ultima = ObterUltimaPesagemItemRecebimento(idItem());
-  if (mostrada.isNull() || ultima.isNull() || !mesmoValor(mostrada.toDouble(), ultima.toDouble())) {
+  if (mostrada.isNull() || ultima.isNull() || pesagemDe(mostrada) != pesagemDe(ultima)) {
     QString mensagem = tr(kSemPesagem);
     if (!mostrada.isNull())
-      mensagem = !ultima.isNull() && ultima.toDouble() > mostrada.toDouble()
-          ? naoEhMaisUltima(mostrada.toDouble(), ultima.toDouble())
-          : jaEstornada(mostrada.toDouble());
+      mensagem = !ultima.isNull() && pesagemDe(ultima) > pesagemDe(mostrada)
+          ? naoEhMaisUltima(pesagemDe(mostrada), pesagemDe(ultima))
+          : jaEstornada(pesagemDe(mostrada));
     if (!mostrada.isNull() || !ultima.isNull()) {
       reabrirPesagens();
       reabrirCurral();
@@ -671,7 +672,7 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::SpeedButtonEstornaUltimaPesage
     zelta::ui::dialogs().warning(mensagem);
     zelta::Abort();
   }
-  const double id = mostrada.toDouble();
+  const zelta::Id id = pesagemDe(mostrada);
   if (VerificarMontagemEscalaAbate(id)) {
     zelta::ui::dialogs().warning(tr(kEscalaAbate));
     zelta::Abort();
@@ -683,7 +684,7 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::SpeedButtonEstornaUltimaPesage
   EstornarUltimaPesagem(id);
 }
 
-void TF_RecebimentoGadoDetalheRecebimentoPesagem::EstornarUltimaPesagem(double idPesagem) {
+void TF_RecebimentoGadoDetalheRecebimentoPesagem::EstornarUltimaPesagem(zelta::Id idPesagem) {
   if (!Q_Pesagem.locate(QStringLiteral("ID_LOTE_ABATE_PESAGEM"), idPesagem)) {
     reabrirPesagens();
     if (!Q_Pesagem.locate(QStringLiteral("ID_LOTE_ABATE_PESAGEM"), idPesagem)) {
@@ -701,24 +702,24 @@ void TF_RecebimentoGadoDetalheRecebimentoPesagem::EstornarUltimaPesagem(double i
   }
   estornando_ = false;
   Database* db = Q_Pesagem.database();
-  const double item = idItem();
+  const zelta::Id item = idItem();
   try {
     gravarPesagens([&] {
       // The same guards again, now that the weighing, its pen and the order's lots are held.
       auto pesagem = consulta(db, QStringLiteral("bloqueia_pesagem"));
-      pesagem->paramByName(QStringLiteral("ID_LOTE_ABATE_PESAGEM")).setAsFloat(idPesagem);
+      pesagem->paramByName(QStringLiteral("ID_LOTE_ABATE_PESAGEM")).setAsId(idPesagem);
       pesagem->open();
       const QVariant ultima = ObterUltimaPesagemItemRecebimento(item);
       if (pesagem->isEmpty()) throw Recusa(jaEstornada(idPesagem));
-      if (ultima.isNull() || !mesmoValor(ultima.toDouble(), idPesagem))
-        throw Recusa(!ultima.isNull() && ultima.toDouble() > idPesagem ? naoEhMaisUltima(idPesagem, ultima.toDouble())
+      if (ultima.isNull() || pesagemDe(ultima) != idPesagem)
+        throw Recusa(!ultima.isNull() && pesagemDe(ultima) > idPesagem ? naoEhMaisUltima(idPesagem, pesagemDe(ultima))
                                                                        : jaEstornada(idPesagem));
       auto curral = consulta(db, QStringLiteral("bloqueia_curral"));
-      curral->paramByName(QStringLiteral("ID_LOTE_ABATE_PESAGEM")).setAsFloat(idPesagem);
+      curral->paramByName(QStringLiteral("ID_LOTE_ABATE_PESAGEM")).setAsId(idPesagem);
       curral->open();
       if (VerificarMontagemEscalaAbate(idPesagem)) throw Recusa(tr(kEscalaAbate));
       auto lotes = consulta(db, QStringLiteral("bloqueia_lotes"));
-      lotes->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsFloat(item);
+      lotes->paramByName(QStringLiteral("ID_ITEM_RECEBIMENTO_GADO")).setAsId(item);
       lotes->open();
       if (VerificarLotesLiberadosFaturamento(item)) throw Recusa(tr(kLiberados));
     });

@@ -18,6 +18,7 @@
 //   F->NovoRegistro(*Q_Item);   or   F->AlteraRegistro(*Q_Item);
 // While it is open the window holds the scale's serial port: the truck receipt's port is closed
 // (its settings kept in "PORT.INI") and reopened by the truck receipt afterwards.
+#include "platform/core/id.h"
 #include "scale/parametrizacao_periferico.h"
 #include "truck_receipt/c_recebimento_gado_detalhe_recebimento_pesagem.h"
 #include "truck_receipt/contexto_recebimento.h"
@@ -36,14 +37,14 @@ public:
   // Stores the group on the entry panel as a weighing of the item.
   void IncluirPesagem();
   // The id of the item's last weighing (null when it has none).
-  QVariant ObterUltimaPesagemItemRecebimento(double idItem);
+  QVariant ObterUltimaPesagemItemRecebimento(zelta::Id idItem);
   // True when the weighing's pen is already in a slaughter lot of the schedule.
-  bool VerificarMontagemEscalaAbate(double idPesagem);
+  bool VerificarMontagemEscalaAbate(zelta::Id idPesagem);
   // True when a slaughter lot of the item's purchase order is released for invoicing.
-  bool VerificarLotesLiberadosFaturamento(double idItem);
+  bool VerificarLotesLiberadosFaturamento(zelta::Id idItem);
   // Deletes that weighing with the reversal's guards checked again under row locks, the first of
   // them that it is still the item's last.
-  void EstornarUltimaPesagem(double idPesagem);
+  void EstornarUltimaPesagem(zelta::Id idPesagem);
   // The item's head count := the heads of its stored weighings (1 when none).
   void AtualizarQuantidadeItem();
   // The species can be changed only while the item has no weighing.
@@ -74,7 +75,7 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  double idItem() const;
+  zelta::Id idItem() const;
   bool manual() const { return CheckBoxManual->isChecked(); }
   void aplicarManual();
   void reabrirPesagens();

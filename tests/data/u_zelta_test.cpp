@@ -62,7 +62,7 @@ TEST(SharedRoutines, BuscaValorGivesNullOrTheFirstRow) {
 TEST(SharedRoutines, ProximoSequencialTrimsAndRefusesWhatIsNotASequence) {
   TestDatabase tdb;
   SharedDataModule m(tdb);
-  const double a = ProximoSequencial("  zelta_pec.sq_recebimento_gado ");
+  const zelta::Id a = ProximoSequencial("  zelta_pec.sq_recebimento_gado ");
   EXPECT_EQ(ProximoSequencial("ZELTA_PEC.SQ_RECEBIMENTO_GADO"), a + 1);
   struct Case {
     const char* name;

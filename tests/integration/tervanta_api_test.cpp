@@ -399,7 +399,7 @@ TEST_F(TervantaApi, ResolvingAFailedScheduleRow) {
   server.answer(ScriptedAnswer::json(200, R"({"result":0,"status":"Escala bloqueada"})"));
   tTervantaApi api(shared());
   EXPECT_THROW(api.integrarEscalaAbate(kDiaAbate, tInsere), IntegrationError);
-  const double falha = std::stod(logScalar("id_integracao_log"));
+  const zelta::Id falha = std::stoll(logScalar("id_integracao_log"));
   // The line may have gone offline since: repeating is always online.
   offline();
   db.exec("UPDATE zelta_pcp.tervantaapi_contingencia SET data_fim = '2026-12-16'");

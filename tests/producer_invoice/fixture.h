@@ -60,7 +60,7 @@ protected:
   }
 
   // The form as the receiving detail prepares it.
-  std::unique_ptr<TF_OrdemCompraDetalheNFP> prepara(double nota = 0, double ordem = 1001, const QString& uf = "MT",
+  std::unique_ptr<TF_OrdemCompraDetalheNFP> prepara(zelta::Id nota = 0, zelta::Id ordem = 1001, const QString& uf = "MT",
                                                     double pecuarista = 1001, double propriedade = 1) {
     auto f = std::make_unique<TF_OrdemCompraDetalheNFP>();
     f->SetCodigo_Empresa(1);

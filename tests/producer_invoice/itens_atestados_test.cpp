@@ -139,7 +139,7 @@ TEST_F(InvoiceItemsTest, ItemsRewriteTheTotalsAndAWrongTotalKeepsTheScreenOnTheI
     EXPECT_EQ(dialogs.texts().value(0), mismatch);
     // "&Novo" is refused too, and the screen stays on this invoice with its own items.
     dialogs.clear();
-    const double id = f->idNotaFiscal();
+    const zelta::Id id = f->idNotaFiscal();
     f->B_Novo->click();
     EXPECT_EQ(dialogs.texts(), QStringList{mismatch});
     EXPECT_EQ(f->idNotaFiscal(), id);
@@ -460,7 +460,7 @@ TEST_F(InvoiceItemsTest, GeneratingItemsAndChangingACertificateAreOfferedOnlyWit
   db.exec("UPDATE zelta_pec.parametros SET itens_recebido_automatico = 1");
   struct Case {
     const char* nome;
-    double nota;  // 6001 has an item; 0: a new invoice
+    zelta::Id nota;  // 6001 has an item; 0: a new invoice
     bool gerar;
   } cases[] = {{"an invoice with items", 6001, false}, {"a new invoice", 0, true}};
   for (const Case& c : cases) {

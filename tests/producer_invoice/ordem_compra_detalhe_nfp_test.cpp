@@ -65,7 +65,7 @@ TEST_F(InvoiceFormTest, SavesANewInvoiceAndChangesItThroughTheCallersOperations)
                    " coalesce(id_recebimento_gado::text, 'null') || '|' || especie || '|' || modelo_documento_fiscal"
                    " FROM zelta_pec.nota_fiscal_produtor WHERE numero_nota_fiscal_produtor = 1777"),
             "1777|1|1500.50|101|null|NFP|4");
-  const double id = std::stod(
+  const zelta::Id id = std::stoll(
       scalar("SELECT id_nota_fiscal_produtor FROM zelta_pec.nota_fiscal_produtor WHERE numero_nota_fiscal_produtor = 1777"));
 
   // Opened again for a change: the document is shown and written back by its key.
@@ -255,8 +255,8 @@ TEST_F(InvoiceFormTest, TheFarmSearchOffersOnlyTheProducersFarmsAlsoAfterTheUser
 
 TEST_F(InvoiceFormTest, AProducerCodeReplacesThePropertyOnlyOnANewInvoice) {
   struct Case {
-    double nota;
-    double propriedade;
+    zelta::Id nota;
+    zelta::Id propriedade;
     const char* nomePropriedade;
   } cases[] = {{0, 3, "Fazenda São Jorge"}, {6001, 1, ""}};
   for (const auto& c : cases) {

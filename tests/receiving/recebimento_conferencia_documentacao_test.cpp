@@ -80,7 +80,7 @@ protected:
   // Runs the check of an order; `preenche` fills the dialog and confirms or closes it. The
   // password dialog answers with `senhas`, one per time it is shown.
   std::unique_ptr<TF_RecebimentoConferenciaDocumentacao> confere(
-      double ordem, const std::function<void(TF_RecebimentoConferenciaDocumentacao&)>& preenche, QStringList senhas = {}) {
+      zelta::Id ordem, const std::function<void(TF_RecebimentoConferenciaDocumentacao&)>& preenche, QStringList senhas = {}) {
     auto form = std::make_unique<TF_RecebimentoConferenciaDocumentacao>();
     dialogs.onModal = [&](QWidget* w) {
       if (auto* login = qobject_cast<TF_LoginOrdemCompra*>(w)) {
@@ -220,7 +220,7 @@ TEST_F(DocumentCheckTest, TheServerChecksThePasswordExactlyAsTypedAndTheCheckCou
 
 TEST_F(DocumentCheckTest, ARefusedCheckMovesTheLotsDownOnlyWhereALowerDestinationNeedsNoCheck) {
   struct Case {
-    double ordem;
+    zelta::Id ordem;
     bool insere;
     const char* lotes;
   } cases[] = {{1, true, "51:3,52:2"}, {2, false, "51:3,52:2"}};

@@ -45,7 +45,7 @@ namespace {
 // 22 males), 1019 (company 2, line 5; invoice 6006 entered by the supplies department), 1022
 // (company 1, line 1, slaughtered yesterday, settlement closed; invoice 6009).
 struct Ordem {
-  double id;
+  zelta::Id id;
   int linha;
   int diasAbate;
 };

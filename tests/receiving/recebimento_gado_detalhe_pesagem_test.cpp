@@ -72,7 +72,7 @@ protected:
     Q_Pesagem = criarQPesagem(&module.database());
     // The receiving detail's defaults of a new weighing.
     Q_Pesagem->afterInsert = [](zelta::db::Query& q) {
-      q.fieldByName("ID_PESAGEM_GADO").setAsFloat(zelta::data::ProximoSequencial("zelta_pec.sq_pesagem_gado"));
+      q.fieldByName("ID_PESAGEM_GADO").setAsId(zelta::data::ProximoSequencial("zelta_pec.sq_pesagem_gado"));
       q.fieldByName("ID_ORDEM_COMPRA_GADO").setAsFloat(1);
       q.fieldByName("Balanceiro").setAsString(zelta::data::UsuarioAtual());
       for (const char* f : {"Peso Líquido", "Peso Bruto", "Tara"}) q.fieldByName(f).setAsFloat(0);
@@ -98,7 +98,7 @@ protected:
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
   }
 
-  void abrirPesagens(double id) {
+  void abrirPesagens(zelta::Id id) {
     Q_Pesagem->close();
     Q_Pesagem->paramByName("ID_ORDEM_COMPRA_GADO").setAsFloat(1);
     Q_Pesagem->paramByName("ID_PESAGEM_GADO").setAsFloat(id);

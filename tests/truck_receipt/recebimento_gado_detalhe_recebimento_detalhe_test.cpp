@@ -80,7 +80,7 @@ protected:
   }
 
   // The truck receipt's datasets as they stand when it opens the form for item `id`.
-  void abre(double id) {
+  void abre(zelta::Id id) {
     for (zelta::db::Query* q : {recebimento.get(), parametro.get()}) {
       q->close();
       q->open();
@@ -91,7 +91,7 @@ protected:
     ASSERT_TRUE(item->locate("ID_ITEM_RECEBIMENTO_GADO", id));
   }
   // Opens item `id` in change mode; `acoes` run while the form is shown, then it is closed.
-  void altera(double id, std::function<void()> acoes) {
+  void altera(zelta::Id id, std::function<void()> acoes) {
     abre(id);
     onForm = std::move(acoes);
     form->AlteraRegistro(*item);
@@ -116,7 +116,7 @@ protected:
     zelta::guarded([&] { form->Q_Curral.post(); });
   }
   std::string scalar(const std::string& sql) { return db.scalar(sql); }
-  std::string pens(double idItem) {
+  std::string pens(zelta::Id idItem) {
     return scalar(
         "SELECT coalesce(string_agg(numero_curral || ':' || quantidade || '/' || coalesce(quantidade_morto::text, '-') || '/' ||"
         " coalesce(quantidade_rejeitado::text, '-') || '/' || coalesce(quantidade_emergencia::text, '-'), ' '"

@@ -84,7 +84,7 @@ public:
     Q_Item = criarQItem(&module.database());
     // The truck receipt's defaults of a new item.
     Q_Item->afterInsert = [](zelta::db::Query& q) {
-      q.fieldByName("ID_ITEM_RECEBIMENTO_GADO").setAsFloat(zelta::data::ProximoSequencial("zelta_pec.sq_item_recebimento_gado"));
+      q.fieldByName("ID_ITEM_RECEBIMENTO_GADO").setAsId(zelta::data::ProximoSequencial("zelta_pec.sq_item_recebimento_gado"));
       q.fieldByName("ID_RECEBIMENTO_GADO").setAsFloat(700);
       q.fieldByName("ID_ORDEM_COMPRA_GADO").setAsFloat(1);
       q.fieldByName("Código Espécie").setAsFloat(1);
@@ -639,7 +639,7 @@ TEST_F(ItemWeighingWindowTest, TheNoticeLineTellsWhyTheScaleCannotWeigh) {
 
 TEST_F(ItemWeighingWindowTest, AnInactiveOrUnknownSpeciesIsRefusedOnLeavingItsCode) {
   struct Case {
-    double codigo;
+    zelta::Id codigo;
     QString mensagem;
   } cases[] = {
       {6, "Atenção! Esta espécie Bezerro está inativado no sistema!"},
@@ -651,7 +651,7 @@ TEST_F(ItemWeighingWindowTest, AnInactiveOrUnknownSpeciesIsRefusedOnLeavingItsCo
     showActive(modal);
     for (const Case& c : cases) {
       dialogs.clear();
-      Q_Item->fieldByName("Código Espécie").setAsFloat(c.codigo);
+      Q_Item->fieldByName("Código Espécie").setAsId(c.codigo);
       EXPECT_FALSE(zelta::guarded([&] { w.DBEditEspecieExit(); }));
       EXPECT_EQ(dialogs.texts(), QStringList{c.mensagem});
       EXPECT_TRUE(Q_Item->fieldByName("Espécie").isNull());

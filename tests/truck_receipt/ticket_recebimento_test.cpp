@@ -79,7 +79,7 @@ protected:
   }
 
   // Prints the ticket to a file through the set-up window; returns the file's bytes.
-  QByteArray imprime(double pesagem, double recebimento) {
+  QByteArray imprime(zelta::Id pesagem, zelta::Id recebimento) {
     QTemporaryDir dir;
     const QString arquivo = dir.filePath("ticket.prn");
     dialogs.onModal = imprimeEm(arquivo);
@@ -205,7 +205,7 @@ TEST_F(TicketRecebimentoTest, NothingReachesThePrinterWhenTheTicketDoesNotGoThro
   const QString arquivo = dir.filePath("ticket.prn");
   struct Case {
     const char* name;
-    double pesagem;
+    zelta::Id pesagem;
     std::function<int(QWidget*)> setup;
     bool falha;
     QStringList mensagens;

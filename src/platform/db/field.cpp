@@ -1,12 +1,18 @@
 #include "platform/db/field.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/core/format.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 
 namespace zelta::db {
+
+bool isWholeNumber(const QVariant& v) {
+  const int t = v.typeId();
+  return t == QMetaType::Int || t == QMetaType::UInt || t == QMetaType::Long || t == QMetaType::LongLong;
+}
 
 Field::Field(Query* query, QString name, FieldType type) : query_(query), name_(std::move(name)), type_(type) {}
 
@@ -32,6 +38,8 @@ QVariant Field::convert(const QVariant& v) const {
         if (!d) throw DatasetError(QStringLiteral("'%1' não é um valor numérico válido para o campo '%2'").arg(s, name_));
         return *d;
       }
+      // A whole number a double cannot hold exactly (a key past 2^53) keeps its digits.
+      if (isWholeNumber(v) && std::llabs(v.toLongLong()) > (1LL << 53)) return v.toLongLong();
       const double d = v.toDouble(&ok);
       if (ok) return d;
       break;
@@ -45,6 +53,7 @@ QVariant Field::convert(const QVariant& v) const {
           throw DatasetError(QStringLiteral("'%1' não é um número inteiro válido para o campo '%2'").arg(s, name_));
         return static_cast<qlonglong>(*d);
       }
+      if (isWholeNumber(v)) return v.toLongLong();
       const double d = v.toDouble(&ok);
       if (ok) return static_cast<qlonglong>(std::llround(d));
       break;
@@ -104,6 +113,44 @@ double Field::asFloat() const {
 }
 
 qlonglong Field::asInteger() const { return static_cast<qlonglong>(std::llround(asFloat())); }
+
+Id Field::asId() const { return toId(value(), name_); }
+
+Id toId(const QVariant& v, const QString& what) {
+  if (!v.isValid() || v.isNull()) return 0;
+  const auto refuse = [&] {
+    return DatasetError(QStringLiteral("'%1' não é um código válido para '%2'").arg(v.toString(), what));
+  };
+  switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong: return v.toLongLong();
+    case QMetaType::ULong:
+    case QMetaType::ULongLong: {
+      const qulonglong u = v.toULongLong();
+      if (u > static_cast<qulonglong>(std::numeric_limits<Id>::max())) throw refuse();
+      return static_cast<Id>(u);
+    }
+    case QMetaType::Double: {
+      // Beyond 2^53 a double no longer tells one key from the next: it may already be another one.
+      constexpr double kExact = 9007199254740992.0;
+      const double d = v.toDouble();
+      if (!std::isfinite(d) || std::trunc(d) != d || std::fabs(d) > kExact) throw refuse();
+      return static_cast<Id>(d);
+    }
+    case QMetaType::QString: {
+      // A blank text is what an empty code edit leaves: no id, as null.
+      const QString text = v.toString().trimmed();
+      if (text.isEmpty()) return 0;
+      bool ok = false;
+      const Id id = text.toLongLong(&ok);
+      if (!ok) throw refuse();
+      return id;
+    }
+    default: throw refuse();
+  }
+}
 
 QString Field::asString() const {
   const QVariant v = value();

@@ -7,11 +7,18 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/core/id.h"
+
 namespace zelta::db {
 
 class Query;
 
 enum class FieldType { Unknown, Float, Integer, String, DateTime, Boolean, Blob };
+
+// A value read as a key (see Field::asId); `what` names it in the error.
+Id toId(const QVariant& value, const QString& what);
+// Whether a value holds a signed integer (as keys do), which compares exactly where a double may not.
+bool isWholeNumber(const QVariant& value);
 
 class Field {
 public:
@@ -32,14 +39,18 @@ public:
   bool isNull() const;
   void clear() { setValue(QVariant()); }
 
-  double asFloat() const;        // null → 0
-  qlonglong asInteger() const;   // null → 0; a fraction is rounded
+  double asFloat() const;       // null → 0
+  qlonglong asInteger() const;  // null → 0; a fraction is rounded
+  // The value as a key: null → 0 (no id); raises DatasetError, naming the field, for a value that
+  // is not a whole number within 64 bits, rather than rounding it to some other record's key.
+  Id asId() const;
   QString asString() const;      // null → ""; numbers in plain C notation, dates "dd/mm/yyyy hh:nn:ss"
   QDateTime asDateTime() const;  // null → invalid
   bool asBoolean() const;
   QByteArray asBytes() const;
   void setAsFloat(double v) { setValue(v); }
   void setAsInteger(qlonglong v) { setValue(v); }
+  void setAsId(Id v) { setValue(QVariant::fromValue<qlonglong>(v)); }
   void setAsString(const QString& v);  // converted to the field's type; "" stores null
   void setAsDateTime(const QDateTime& v) { setValue(v.isValid() ? QVariant(v) : QVariant()); }
 

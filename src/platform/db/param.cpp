@@ -1,6 +1,10 @@
 #include "platform/db/param.h"
 
+#include "platform/db/field.h"
+
 namespace zelta::db {
+
+Id Param::asId() const { return toId(value_, name_); }
 
 void Param::setValue(const QVariant& v) {
   value_ = v;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/core/id.h"
+
 namespace zelta::db {
 
 enum class ParamType { Unknown, Float, Integer, String, DateTime, Boolean, Blob };
@@ -26,6 +28,9 @@ public:
     type_ = ParamType::Integer;
     value_ = v;
   }
+  // A key is bound as a 64-bit integer, exact at any size (the server widens it for numeric
+  // columns).
+  void setAsId(Id v) { setAsInteger(v); }
   void setAsString(const QString& v) {
     type_ = ParamType::String;
     value_ = v;
@@ -51,6 +56,7 @@ public:
   }
 
   double asFloat() const { return value_.toDouble(); }
+  Id asId() const;  // as Field::asId
   QString asString() const { return value_.toString(); }
 
 private:

@@ -445,6 +445,8 @@ bool Query::locate(const QStringList& names, const QVariantList& values, bool ca
       const QVariant want = k < static_cast<size_t>(values.size()) ? values[static_cast<int>(k)] : QVariant();
       if (have.isNull() || !have.isValid() || want.isNull() || !want.isValid()) {
         all = (have.isNull() || !have.isValid()) == (want.isNull() || !want.isValid());
+      } else if (fs[k]->isNumeric() && isWholeNumber(have) && isWholeNumber(want)) {
+        all = have.toLongLong() == want.toLongLong();  // keys past 2^53 are told apart exactly
       } else if (fs[k]->isNumeric()) {
         bool ok = false;
         const double w = want.toDouble(&ok);

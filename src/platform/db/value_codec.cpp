@@ -122,6 +122,11 @@ FieldType fieldTypeOf(unsigned int oid) {
 QVariant decodeValue(FieldType type, const char* text, int length) {
   switch (type) {
     case FieldType::Float: {
+      // Keys are integral numerics: one past 2^53 keeps its exact digits as an integer, where a
+      // double would turn it into its neighbour. Smaller values stay doubles, as every number does.
+      long long whole = 0;
+      const auto w = std::from_chars(text, text + length, whole);
+      if (w.ec == std::errc() && w.ptr == text + length && (whole > (1LL << 53) || whole < -(1LL << 53))) return whole;
       double d = 0;
       const auto r = std::from_chars(text, text + length, d);
       if (r.ec == std::errc()) return d;
