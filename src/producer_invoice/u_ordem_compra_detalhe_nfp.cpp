@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTabWidget>
 #include <QValidator>

@@ -1,5 +1,6 @@
 #include "receiving/c_recebimento_gado_detalhe.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>

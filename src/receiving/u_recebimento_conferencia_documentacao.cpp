@@ -1,6 +1,7 @@
 #include "receiving/u_recebimento_conferencia_documentacao.h"
 
 #include <set>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>

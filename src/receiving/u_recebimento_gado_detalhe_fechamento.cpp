@@ -16,6 +16,7 @@
 //   peer is told to undo anything), aborted is undone as any failure, and when the server cannot
 //   tell, nothing is undone and the user is told that it is not known;
 // - no path leaves the transaction open.
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include "data/ordem_em_uso.h"

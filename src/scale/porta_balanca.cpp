@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <QCoreApplication>
 #include <QDir>
 
 #include "platform/core/guard.h"
