@@ -1,5 +1,7 @@
 #include "driver.h"
 
+#include "../devhost/gui_thread.h"
+
 #include <exception>
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -52,33 +54,13 @@ QString textoDoDialogoDeErro(QWidget* w) {
   return partes.join(QStringLiteral(" | "));
 }
 
-void teclar(QWidget* w, int key, const QString& texto = {}) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, texto);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, texto);
-  QCoreApplication::sendEvent(w, &press);
-  QCoreApplication::sendEvent(w, &release);
-}
-
 }  // namespace
 
 Driver::Driver(QString shotsDir) : dir_(std::move(shotsDir)) { QDir().mkpath(dir_); }
 
-void Driver::gui(const std::function<void()>& fn) {
-  std::exception_ptr erro;
-  QMetaObject::invokeMethod(
-      qApp,
-      [&] {
-        try {
-          fn();
-        } catch (...) {
-          erro = std::current_exception();
-        }
-      },
-      Qt::BlockingQueuedConnection);
-  if (erro) std::rethrow_exception(erro);
-}
+void Driver::gui(const std::function<void()>& fn) { onGuiThread(fn); }
 
-void Driver::post(const std::function<void()>& fn) { QMetaObject::invokeMethod(qApp, fn, Qt::QueuedConnection); }
+void Driver::post(const std::function<void()>& fn) { postToGuiThread(fn); }
 
 QWidget* Driver::findWindow(const QString& window) const {
   QWidget* modal = QApplication::activeModalWidget();
@@ -168,16 +150,16 @@ void Driver::type(const QString& window, const QString& control, const QString& 
     c->setFocus(Qt::TabFocusReason);
     if (auto* le = qobject_cast<QLineEdit*>(c)) {
       le->selectAll();
-      teclar(le, Qt::Key_Backspace);
+      pressKey(le, Qt::Key_Backspace);
       le->home(false);
     }
-    for (const QChar ch : text) teclar(c, 0, QString(ch));
+    for (const QChar ch : text) pressKey(c, 0, QString(ch));
   });
   // Leaving the control runs its exit checks, which may open a window.
   if (leave)
     post([this, window, control] {
       try {
-        if (QWidget* c = findControl(window, control)) teclar(c, Qt::Key_Return);
+        if (QWidget* c = findControl(window, control)) pressKey(c, Qt::Key_Return);
       } catch (...) {
       }
     });
@@ -188,8 +170,8 @@ void Driver::typeHere(const QString& text, int after) {
   gui([&] {
     QWidget* w = QApplication::focusWidget();
     if (!w) throw StepFailed("nenhum controle tem o foco para digitar");
-    for (const QChar ch : text) teclar(QApplication::focusWidget() ? QApplication::focusWidget() : w, 0, QString(ch));
-    if (after) teclar(QApplication::focusWidget() ? QApplication::focusWidget() : w, after);
+    for (const QChar ch : text) pressKey(QApplication::focusWidget() ? QApplication::focusWidget() : w, 0, QString(ch));
+    if (after) pressKey(QApplication::focusWidget() ? QApplication::focusWidget() : w, after);
   });
   settle(150);
 }

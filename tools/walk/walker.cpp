@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QThread>
 
+#include "../devhost/gui_thread.h"
 #include "window_probe.h"
 
 namespace walk {
@@ -51,31 +52,11 @@ public:
   std::atomic<int> changes{0};
 };
 
-void teclar(QWidget* w, int key, const QString& texto = {}) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, texto);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, texto);
-  QCoreApplication::sendEvent(w, &press);
-  QCoreApplication::sendEvent(w, &release);
-}
-
 }  // namespace
 
-void Walker::gui(const std::function<void()>& fn) {
-  std::exception_ptr erro;
-  QMetaObject::invokeMethod(
-      qApp,
-      [&] {
-        try {
-          fn();
-        } catch (...) {
-          erro = std::current_exception();
-        }
-      },
-      Qt::BlockingQueuedConnection);
-  if (erro) std::rethrow_exception(erro);
-}
+void Walker::gui(const std::function<void()>& fn) { onGuiThread(fn); }
 
-void Walker::post(const std::function<void()>& fn) { QMetaObject::invokeMethod(qApp, fn, Qt::QueuedConnection); }
+void Walker::post(const std::function<void()>& fn) { postToGuiThread(fn); }
 
 void Walker::say(const QString& text) {
   const QString linha = QString(depth_ * 2, QLatin1Char(' ')) + text;
@@ -451,11 +432,11 @@ void Walker::prepareList(const Window& list, const Pass& pass) {
     data->setFocus(Qt::TabFocusReason);
     if (auto* e = qobject_cast<QLineEdit*>(data)) {
       e->selectAll();
-      teclar(e, Qt::Key_Backspace);
+      pressKey(e, Qt::Key_Backspace);
       e->home(false);
     }
-    for (const QChar c : date) teclar(data, 0, QString(c));
-    teclar(data, Qt::Key_Return);
+    for (const QChar c : date) pressKey(data, 0, QString(c));
+    pressKey(data, Qt::Key_Return);
   });
   say(QStringLiteral("digitada a data: %1").arg(feito));
   feito = perform(list, [list] {
